@@ -1,0 +1,26 @@
+# One place for the compiler flags every target of the project shares.
+function(ob_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                                           -Wnull-dereference -Wformat=2)
+  if(OB_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# A library of the house: sources listed explicitly, headers found from src/.
+function(ob_library target)
+  add_library(${target} STATIC ${ARGN})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  ob_target_defaults(${target})
+endfunction()
+
+# A GoogleTest binary registered with CTest as one test.
+function(ob_test target)
+  add_executable(${target} ${ARGN})
+  ob_target_defaults(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "OB_ASSET_DIR=${OB_ASSET_DIR}")
+endfunction()
