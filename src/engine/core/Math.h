@@ -28,6 +28,19 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// A half-line from `origin` along the unit vector `direction`.
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+    Vector3 at(float distance) const { return origin + direction * distance; }
+};
+
+// A rectangle in pixels, origin at the bottom-left.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+};
+
 namespace math {
 
 inline constexpr float kPi = 3.14159265358979f;

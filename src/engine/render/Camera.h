@@ -1,0 +1,47 @@
+// A perspective camera. Screen points are pixels from the bottom-left of the screen; viewport
+// points run 0..1 across the camera's rectangle, with z the depth in front of the camera.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace ob {
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60; // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 3000;
+    Color clearColor{0.02f, 0.02f, 0.05f, 1};
+    UvRect viewport{0, 0, 1, 1}; // normalised rectangle of the screen
+
+    // The first enabled camera on an active object tagged "MainCamera", or null.
+    static Camera* main();
+
+    Rect pixelRect() const;
+    float aspect() const;
+    Matrix4 viewMatrix() const;
+    Matrix4 projectionMatrix() const; // to GL clip space
+    Vector3 viewPosition() const;     // the camera's position with its shake offset
+
+    Vector3 worldToScreenPoint(const Vector3& world) const;
+    Vector3 worldToViewportPoint(const Vector3& world) const;
+    // The world point at screen pixel (x, y) and depth z in front of the camera.
+    Vector3 screenToWorldPoint(const Vector3& screen) const;
+    Ray screenPointToRay(const Vector2& screenPixel) const;
+
+    // An offset applied on top of the camera's own placement when viewing (camera shake); it
+    // never changes the transform.
+    void setViewOffset(const Vector3& position, const Vector3& eulerDegrees);
+    Vector3 viewOffsetPosition() const { return offsetPosition_; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Vector3 offsetPosition_{0, 0, 0};
+    Quaternion offsetRotation_{1, 0, 0, 0};
+};
+
+} // namespace ob

@@ -1,0 +1,87 @@
+// Particles simulated in world space in the frame hook (scaled time) and drawn as camera-facing
+// quads. Each particle carries a random seed fixed for its life, which identifies it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ob {
+
+struct Particle {
+    Vector3 position{0, 0, 0};
+    Vector3 velocity{0, 0, 0};
+    Color color = Color::white();
+    float size = 1;
+    float remainingLifetime = 0;
+    float startLifetime = 0;
+    std::uint32_t randomSeed = 0;
+};
+
+class ParticleSystem : public Component {
+public:
+    enum class Shape { Point, Sphere, Cone };
+    struct Burst {
+        float time = 0; // seconds into the cycle
+        int count = 0;
+    };
+    struct Settings {
+        float duration = 1;
+        bool looping = true;
+        bool playOnEnable = true;
+        float rateOverTime = 10; // particles per second
+        std::vector<Burst> bursts;
+        float lifetimeMin = 1, lifetimeMax = 1;
+        float speedMin = 1, speedMax = 1;
+        float sizeMin = 0.5f, sizeMax = 0.5f;
+        float endSizeFactor = 1; // size multiplier reached at the end of a particle's life
+        Color startColor = Color::white();
+        Color endColor = Color::white();
+        float gravity = 0; // units per second squared, along -y
+        float drag = 0;    // fraction of velocity lost per second
+        Shape shape = Shape::Sphere;
+        float radius = 0.5f;
+        float coneAngle = 25; // degrees, around the object's forward axis
+        int maxParticles = 256;
+        // When a particle dies it releases this many particles of its colour at its place
+        // (fireworks); they do not burst again.
+        int burstOnDeath = 0;
+        float burstSpeed = 8;
+        float burstLifetime = 1.2f;
+    };
+
+    Settings settings;
+    std::shared_ptr<Material> material;
+
+    void play();
+    void stop(bool clearParticles = false);
+    void clear();
+    void emit(int count);
+    bool isPlaying() const { return playing_; }
+
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    // Copies up to `capacity` live particles into `out`; returns how many were copied.
+    int getParticles(Particle* out, int capacity) const;
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+private:
+    void spawn(const Vector3& position, const Vector3& velocity, float lifetime, const Color& color, bool child);
+
+    std::vector<Particle> particles_;
+    std::vector<std::uint8_t> isChild_;
+    float cycleTime_ = 0;
+    float emitDebt_ = 0;
+    int nextBurst_ = 0;
+    bool playing_ = false;
+};
+
+} // namespace ob
