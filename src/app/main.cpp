@@ -1,49 +1,30 @@
 // Entry point: reads the command line and runs the game with a window or headless.
+#include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
-
-namespace {
-
-void printHelp() {
-    std::puts("Usage: orbital-bloom [options]\n"
-              "  --help            show this help and exit\n"
-              "  --version         show the version and exit\n"
-              "  --headless        run without a window or sound\n"
-              "  --seconds N       stop after N seconds of simulated time");
-}
-
-} // namespace
+#include <vector>
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    double seconds = -1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help") {
-            printHelp();
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("orbital-bloom %s\n", OB_VERSION);
-            return 0;
-        }
-        if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--seconds" && i + 1 < argc) {
-            seconds = std::atof(argv[++i]);
-        } else {
-            std::fprintf(stderr, "orbital-bloom: unknown option '%s' (try --help)\n", argv[i]);
-            return 2;
-        }
+    const auto parsed = ob::app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "orbital-bloom: %s\n", parsed.error.c_str());
+        return 2;
     }
-    (void)headless;
+    const ob::app::Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(ob::app::helpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("orbital-bloom %s\n", OB_VERSION);
+        return 0;
+    }
+    const double seconds = options.seconds;
     ob::Engine engine;
     ob::SceneManager::registerScene("Empty", [](ob::Scene&) {});
     engine.loadSceneNow("Empty");

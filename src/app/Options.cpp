@@ -1,0 +1,102 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace ob::app {
+
+namespace {
+bool parseDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == 0 && out >= 0;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    auto [end1, error1] = std::from_chars(begin, begin + x, width);
+    auto [end2, error2] = std::from_chars(begin + x + 1, begin + text.size(), height);
+    return error1 == std::errc() && error2 == std::errc() && end1 == begin + x && end2 == begin + text.size() &&
+           width >= 160 && height >= 120 && width <= 16384 && height <= 16384;
+}
+} // namespace
+
+std::string helpText() {
+    return "Usage: orbital-bloom [options]\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "  --fullscreen         start in fullscreen (Alt+Enter or F11 toggles)\n"
+           "  --windowed           start in a window\n"
+           "  --size WxH           window size in points, for example 1280x720\n"
+           "  --headless           run without a window or sound\n"
+           "  --seconds N          stop after N seconds of simulated time\n"
+           "  --screenshot FILE    save a PNG of the screen at the time given by --at, then exit\n"
+           "  --at SECONDS         simulated time of the screenshot (default 0)\n"
+           "  --data-dir DIR       keep the saved progress in DIR instead of the user data folder\n"
+           "  --seed N             seed the random source (the same seed plays the same game)\n"
+           "  --autoplay           let the computer play (soak runs and demos); prints a summary\n"
+           "  --scene NAME         start in this scene instead of the first one\n"
+           "  --language CODE      use this language (en, es, fr, de, ru, pt, it, nl) instead of the device's\n"
+           "  --mute               no sound\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--windowed") {
+            o.fullscreen = false;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
+        } else if (arg == "--size") {
+            if (!value(text) || !parseSize(text, o.width, o.height))
+                return fail("--size needs WIDTHxHEIGHT, for example --size 1280x720");
+        } else if (arg == "--seconds") {
+            if (!value(text) || !parseDouble(text, o.seconds)) return fail("--seconds needs a number of seconds");
+        } else if (arg == "--at") {
+            if (!value(text) || !parseDouble(text, o.screenshotAt)) return fail("--at needs a number of seconds");
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDirectory) || o.dataDirectory.empty()) return fail("--data-dir needs a folder");
+        } else if (arg == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
+        } else if (arg == "--language") {
+            if (!value(o.language) || o.language.empty()) return fail("--language needs a code such as fr");
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) return fail("--seed needs a number");
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (error != std::errc() || end != text.data() + text.size()) return fail("--seed needs a number");
+            o.seed = seed;
+        } else {
+            return fail("unknown option '" + arg + "' (try --help)");
+        }
+    }
+    return result;
+}
+
+} // namespace ob::app

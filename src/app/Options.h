@@ -1,0 +1,37 @@
+// The command line of the game, parsed into plain values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ob::app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<bool> fullscreen; // unset: the window's default
+    int width = 1280;
+    int height = 720;
+    double seconds = -1; // stop after this much simulated time; < 0 runs until closed
+    std::string screenshot;
+    double screenshotAt = 0;
+    std::string dataDirectory;
+    std::optional<std::uint64_t> seed;
+    bool autoplay = false;
+    std::string scene;    // start in this scene instead of the default
+    std::string language; // "en", "fr", ... instead of the device language
+    bool mute = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line is fine
+};
+
+ParseResult parseOptions(const std::vector<std::string>& arguments);
+std::string helpText();
+
+} // namespace ob::app
