@@ -1,0 +1,35 @@
+// The persistent preference store the game reads and writes: a flat map from keys to typed values.
+// Every read names the default returned while the key holds no value of the type asked for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ob {
+
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    // A value written is visible to the next read at once; a value stored under another type
+    // than the one read yields the default.
+    virtual int getInt(std::string_view key, int defaultValue) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual float getFloat(std::string_view key, float defaultValue) const = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual std::string getString(std::string_view key, std::string_view defaultValue) const = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    // End of a frame: the writes of this frame become durable, all of them or none.
+    virtual void commitFrame() = 0;
+    // A quiet moment (scene change, window to the background, quit): pending writes are made
+    // durable and slower housekeeping that must never stall play may run.
+    virtual void checkpoint() = 0;
+
+  protected:
+    PreferenceStore() = default;
+    PreferenceStore(const PreferenceStore&) = default;
+    PreferenceStore& operator=(const PreferenceStore&) = default;
+};
+
+} // namespace ob

@@ -1,0 +1,94 @@
+// The typed key-value map shared by the memory and SQLite stores.
+#include "platform/prefs/PreferenceTable.h"
+
+namespace ob {
+
+namespace {
+// The game has a few dozen keys; reserving for them keeps the first frames free of rehashing.
+constexpr std::size_t kExpectedKeys = 64;
+} // namespace
+
+PreferenceTable::PreferenceTable() {
+    values_.reserve(kExpectedKeys);
+    pending_.reserve(kExpectedKeys);
+}
+
+const PreferenceTable::Value* PreferenceTable::find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+int PreferenceTable::getInt(std::string_view key, int defaultValue) const {
+    const Value* value = find(key);
+    return value && value->type == Type::Integer ? value->integer : defaultValue;
+}
+
+float PreferenceTable::getFloat(std::string_view key, float defaultValue) const {
+    const Value* value = find(key);
+    return value && value->type == Type::Real ? value->real : defaultValue;
+}
+
+std::string PreferenceTable::getString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = find(key);
+    return value && value->type == Type::Text ? value->text : std::string(defaultValue);
+}
+
+PreferenceTable::Entry& PreferenceTable::entry(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    return *it;
+}
+
+PreferenceTable::Value& PreferenceTable::write(std::string_view key, Type type) {
+    Entry& e = entry(key);
+    Value& value = e.second;
+    value.type = type;
+    if (!value.pending) {
+        value.pending = true;
+        pending_.push_back(&e);
+    }
+    return value;
+}
+
+void PreferenceTable::setInt(std::string_view key, int value) {
+    write(key, Type::Integer).integer = value;
+}
+
+void PreferenceTable::setFloat(std::string_view key, float value) {
+    write(key, Type::Real).real = value;
+}
+
+void PreferenceTable::setString(std::string_view key, std::string_view value) {
+    write(key, Type::Text).text.assign(value);
+}
+
+void PreferenceTable::loadInt(std::string_view key, int value) {
+    Value& v = entry(key).second;
+    v.type = Type::Integer;
+    v.integer = value;
+}
+
+void PreferenceTable::loadFloat(std::string_view key, float value) {
+    Value& v = entry(key).second;
+    v.type = Type::Real;
+    v.real = value;
+}
+
+void PreferenceTable::loadString(std::string_view key, std::string_view value) {
+    Value& v = entry(key).second;
+    v.type = Type::Text;
+    v.text.assign(value);
+}
+
+void PreferenceTable::clearPending() {
+    for (Entry* e : pending_)
+        e->second.pending = false;
+    pending_.clear();
+}
+
+void PreferenceTable::clear() {
+    pending_.clear();
+    values_.clear();
+}
+
+} // namespace ob

@@ -1,0 +1,65 @@
+// The typed key-value map behind every preference store, with the list of keys written since
+// the last commit so that a commit touches only what changed.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ob {
+
+class PreferenceTable {
+  public:
+    enum class Type : unsigned char { Integer, Real, Text };
+
+    struct Value {
+        Type type = Type::Integer;
+        int integer = 0;
+        float real = 0;
+        // Kept when the type changes, so a key rewritten every frame reuses its buffer.
+        std::string text;
+        bool pending = false;
+    };
+    using Entry = std::pair<const std::string, Value>;
+
+    PreferenceTable();
+
+    int getInt(std::string_view key, int defaultValue) const;
+    float getFloat(std::string_view key, float defaultValue) const;
+    std::string getString(std::string_view key, std::string_view defaultValue) const;
+
+    // Writes mark the key pending until clearPending().
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    // Values read back from a file: stored as they are, not pending.
+    void loadInt(std::string_view key, int value);
+    void loadFloat(std::string_view key, float value);
+    void loadString(std::string_view key, std::string_view value);
+
+    // Keys written since the last clearPending(), each once, in the order first written.
+    const std::vector<Entry*>& pending() const { return pending_; }
+    void clearPending();
+
+    std::size_t size() const { return values_.size(); }
+    void clear();
+
+  private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    const Value* find(std::string_view key) const;
+    Entry& entry(std::string_view key);
+    Value& write(std::string_view key, Type type);
+
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
+    std::vector<Entry*> pending_;
+};
+
+} // namespace ob

@@ -1,0 +1,424 @@
+// The SQLite preference store. Reads never touch the file; each frame's writes are one
+// transaction; checkpoints wait for quiet moments, because an automatic one stalls the frame
+// that triggers it by about 10 ms.
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace ob {
+
+namespace {
+
+// No declared type on `value`: SQLite then keeps each value's own type, which reads check.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
+constexpr const char* kUpsert = "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
+                                "UPDATE SET value = excluded.value";
+
+int primaryCode(int resultCode) {
+    return resultCode & 0xff;
+}
+
+// Only these say the file itself is bad; everything else (permissions, space, I/O) is the
+// place's fault, and moving the file would lose good data.
+bool isDamage(int resultCode) {
+    return primaryCode(resultCode) == SQLITE_NOTADB || primaryCode(resultCode) == SQLITE_CORRUPT;
+}
+
+bool isBusy(int resultCode) {
+    return primaryCode(resultCode) == SQLITE_BUSY || primaryCode(resultCode) == SQLITE_LOCKED;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path result = file;
+    result += suffix;
+    return result;
+}
+
+bool pathExists(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    if (std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local) == 0) return "unknown-time";
+    return text;
+}
+
+// A read-only URI for the file, so its values can still be read where SQLite may not create
+// the WAL index beside it. Every byte outside a safe set is escaped, as URI paths require.
+std::string immutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+        if (safe) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    uri += "?immutable=1";
+    return uri;
+}
+
+int stepOnce(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return result;
+}
+
+} // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    commitFrame();
+    // Closing the last connection folds the WAL into the file and removes it.
+    disconnect();
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::filesystem::path& file) {
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
+    OpenOutcome outcome = store->connect();
+    if (outcome == OpenOutcome::Damaged) {
+        store->disconnect();
+        store->table_.clear();
+        if (!store->moveAside()) return store;
+        outcome = store->connect();
+    }
+    const std::string where = "\"" + store->file_.string() + "\"";
+    const std::string readOnly =
+        "The saved preferences " + where + " cannot be written (" + store->openError_ +
+        "); they were read, but this run's changes are kept in memory only. Make the "
+        "file and its folder writable, or start the game with --data-dir DIR.";
+    switch (outcome) {
+    case OpenOutcome::Ready:
+        break;
+    case OpenOutcome::ReadOnly:
+        store->reportError(readOnly);
+        store->disconnect();
+        break;
+    case OpenOutcome::Damaged:
+    case OpenOutcome::Failed:
+        store->disconnect();
+        if (primaryCode(store->openResult_) == SQLITE_READONLY && store->loadValuesImmutable()) {
+            store->reportError(readOnly);
+        } else {
+            store->table_.clear();
+            store->reportError(
+                "Cannot open the saved preferences " + where + " (" + store->openError_ +
+                "); this run's preferences are kept in memory only and will not be saved. "
+                "Check that the folder can be written, or start the game with --data-dir DIR.");
+        }
+        break;
+    }
+    return store;
+}
+
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::classify(int resultCode) {
+    openResult_ = resultCode;
+    openError_ = database_ ? sqlite3_errmsg(database_) : sqlite3_errstr(resultCode);
+    return isDamage(resultCode) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+}
+
+bool SqlitePreferenceStore::prepare(const char* sql, sqlite3_stmt*& statement) {
+    return sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) ==
+           SQLITE_OK;
+}
+
+int SqlitePreferenceStore::runOnce(const char* sql, std::string* firstColumn) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(database_, sql, -1, &statement, nullptr);
+    if (result != SQLITE_OK) return result;
+    bool first = true;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (first && firstColumn) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            *firstColumn = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect() {
+    openResult_ = SQLITE_OK;
+    openError_.clear();
+    if (file_.has_parent_path()) {
+        // A missing folder would only fail the open below, with a clearer message.
+        std::error_code ignored;
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+    }
+    int result =
+        sqlite3_open_v2(file_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) return classify(result);
+    sqlite3_extended_result_codes(database_, 1);
+    // Until the file has proven sound, closing must not fold the WAL into it or delete the WAL:
+    // a damaged file is moved aside together with its journal, as it was.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+
+    // Reading the journal mode is the first access to the file, where a foreign file shows.
+    std::string journalMode;
+    if ((result = runOnce("PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) return classify(result);
+    if ((result = runOnce("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return classify(result);
+    if ((result = runOnce("PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return classify(result);
+    std::string check;
+    if ((result = runOnce("PRAGMA quick_check", &check)) != SQLITE_OK) return classify(result);
+    if (check != "ok") {
+        openResult_ = SQLITE_CORRUPT;
+        openError_ = "quick check: " + check;
+        return OpenOutcome::Damaged;
+    }
+    if ((result = runOnce(kCreateTable)) != SQLITE_OK) return classify(result);
+
+    if (sqlite3_db_readonly(database_, "main") == 1) {
+        const OpenOutcome loaded = loadValues();
+        if (loaded != OpenOutcome::Ready) return loaded;
+        openResult_ = SQLITE_READONLY;
+        openError_ = "the file is read-only";
+        return OpenOutcome::ReadOnly;
+    }
+    if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) || !prepare("COMMIT", commit_) ||
+        !prepare("ROLLBACK", rollback_))
+        return classify(sqlite3_extended_errcode(database_));
+    const OpenOutcome loaded = loadValues();
+    if (loaded != OpenOutcome::Ready) return loaded;
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
+    if (journalMode != "wal")
+        Log::warning(
+            "The saved preferences \"" + file_.string() + "\" could not use a WAL journal (\"" + journalMode +
+            "\"); they are still saved, but each frame's commit costs more. Keep the data folder on a "
+            "local disk.");
+    return loaded;
+}
+
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::loadValues() {
+    sqlite3_stmt* select = nullptr;
+    int result = sqlite3_prepare_v2(database_, kSelectAll, -1, &select, nullptr);
+    if (result != SQLITE_OK) return classify(result);
+    while ((result = sqlite3_step(select)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(select, 0);
+        if (!keyText) continue;
+        const std::string_view key(reinterpret_cast<const char*>(keyText),
+                                   static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        // The type is asked before any conversion could change it; a value of a type the game
+        // never writes is skipped, so its key reads as its default.
+        switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
+            if (value >= INT_MIN && value <= INT_MAX) table_.loadInt(key, static_cast<int>(value));
+            break;
+        }
+        case SQLITE_FLOAT:
+            table_.loadFloat(key, static_cast<float>(sqlite3_column_double(select, 1)));
+            break;
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_column_text(select, 1);
+            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(select, 1));
+            table_.loadString(key, std::string_view(reinterpret_cast<const char*>(text), bytes));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    sqlite3_finalize(select);
+    return result == SQLITE_DONE ? OpenOutcome::Ready : classify(result);
+}
+
+bool SqlitePreferenceStore::loadValuesImmutable() {
+    if (!pathExists(file_)) return false;
+    const std::string uri = immutableUri(file_);
+    bool loaded = sqlite3_open_v2(uri.c_str(), &database_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                  SQLITE_OK;
+    if (loaded) {
+        // Keep the reason of the first failure for the message.
+        const int reason = openResult_;
+        const std::string error = openError_;
+        loaded = loadValues() == OpenOutcome::Ready;
+        openResult_ = reason;
+        openError_ = error;
+    }
+    disconnect();
+    return loaded;
+}
+
+bool SqlitePreferenceStore::moveAside() {
+    const std::string reason = openError_;
+    const std::string stamp = timestamp();
+    const std::filesystem::path folder = file_.parent_path();
+    std::filesystem::path target;
+    for (int attempt = 1;; ++attempt) {
+        std::string name = file_.stem().string() + ".damaged-" + stamp;
+        if (attempt > 1) name += "-" + std::to_string(attempt);
+        name += file_.extension().string();
+        target = folder / name;
+        if (!pathExists(target) && !pathExists(withSuffix(target, "-wal")) &&
+            !pathExists(withSuffix(target, "-shm")))
+            break;
+    }
+    // The database first: if it cannot move, nothing else is touched. The -wal and -shm files
+    // must follow it, or SQLite would replay the old journal into the fresh file.
+    std::string moved;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path from = withSuffix(file_, suffix);
+        if (*suffix && !pathExists(from)) continue;
+        std::error_code error;
+        std::filesystem::rename(from, withSuffix(target, suffix), error);
+        if (error) {
+            reportError("The saved preferences \"" + file_.string() + "\" are damaged (" + reason +
+                        ") but could not be moved aside (" + error.message() +
+                        "); this run's preferences are kept in memory only. Move or delete \"" +
+                        from.string() + "\" by hand, or start the game with --data-dir DIR.");
+            return false;
+        }
+        if (!moved.empty()) moved += ", ";
+        moved += "\"" + withSuffix(target, suffix).string() + "\"";
+    }
+    Log::warning("The saved preferences \"" + file_.string() + "\" were damaged (" + reason +
+                 ") and were moved to " + moved +
+                 "; play goes on with fresh preferences. To try the old ones again, quit the game and "
+                 "rename the moved files back.");
+    return true;
+}
+
+void SqlitePreferenceStore::disconnect() {
+    for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(database_);
+    database_ = nullptr;
+}
+
+void SqlitePreferenceStore::reportError(const std::string& text) {
+    if (errorReported_) return;
+    errorReported_ = true;
+    Log::error(text);
+}
+
+void SqlitePreferenceStore::abandonFile(int resultCode) {
+    const std::string reason = database_ ? sqlite3_errmsg(database_) : sqlite3_errstr(resultCode);
+    reportError("Cannot save preferences to \"" + file_.string() + "\" (" + reason +
+                "); from now on this run's changes are kept in memory only. Free some storage space or "
+                "check the storage, then restart the game.");
+    disconnect();
+    table_.clearPending();
+}
+
+int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
+    return table_.getInt(key, defaultValue);
+}
+
+float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
+    return table_.getFloat(key, defaultValue);
+}
+
+std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
+    return table_.getString(key, defaultValue);
+}
+
+void SqlitePreferenceStore::setInt(std::string_view key, int value) {
+    table_.setInt(key, value);
+}
+
+void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
+    table_.setFloat(key, value);
+}
+
+void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
+    table_.setString(key, value);
+}
+
+int SqlitePreferenceStore::bindPending(const PreferenceTable::Entry& entry) {
+    // Both texts live in the table, unchanged until the statement has run.
+    const std::string& key = entry.first;
+    const PreferenceTable::Value& value = entry.second;
+    int result = sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (result != SQLITE_OK) return result;
+    switch (value.type) {
+    case PreferenceTable::Type::Integer:
+        return sqlite3_bind_int(upsert_, 2, value.integer);
+    case PreferenceTable::Type::Real:
+        return sqlite3_bind_double(upsert_, 2, static_cast<double>(value.real));
+    case PreferenceTable::Type::Text:
+        return sqlite3_bind_text(upsert_, 2, value.text.data(), static_cast<int>(value.text.size()),
+                                 SQLITE_STATIC);
+    }
+    return SQLITE_MISUSE;
+}
+
+void SqlitePreferenceStore::failCommit(int resultCode) {
+    if (!sqlite3_get_autocommit(database_)) stepOnce(rollback_);
+    // Another connection holds the write lock: the values wait in memory for a later frame.
+    if (isBusy(resultCode))
+        reportBusy();
+    else
+        abandonFile(resultCode);
+}
+
+void SqlitePreferenceStore::commitFrame() {
+    if (table_.pending().empty()) return;
+    if (!database_) {
+        table_.clearPending();
+        return;
+    }
+    int result = stepOnce(begin_);
+    if (result != SQLITE_DONE) {
+        failCommit(result);
+        return;
+    }
+    for (const PreferenceTable::Entry* entry : table_.pending()) {
+        result = bindPending(*entry);
+        if (result == SQLITE_OK) result = stepOnce(upsert_);
+        if (result != SQLITE_DONE) {
+            failCommit(result);
+            return;
+        }
+    }
+    result = stepOnce(commit_);
+    if (result != SQLITE_DONE) {
+        failCommit(result);
+        return;
+    }
+    table_.clearPending();
+}
+
+void SqlitePreferenceStore::reportBusy() {
+    if (busyReported_) return;
+    busyReported_ = true;
+    Log::warning("The saved preferences \"" + file_.string() +
+                 "\" are locked by another program (is the game " +
+                 "running twice?); changes wait in memory and are saved once the file is free.");
+}
+
+void SqlitePreferenceStore::checkpoint() {
+    commitFrame();
+    if (!database_) return;
+    // TRUNCATE rather than PASSIVE: at a quiet moment the extra cost is free, and it leaves the
+    // whole state in the database file alone (the WAL emptied), which is what the system may
+    // back up or keep when it ends a backgrounded app, and it stops the WAL from staying at its
+    // high-water size on a phone's storage. With no busy handler it never waits for a reader.
+    const int result =
+        sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (result == SQLITE_OK || isBusy(result)) return;
+    abandonFile(result);
+}
+
+} // namespace ob

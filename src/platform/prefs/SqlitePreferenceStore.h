@@ -1,0 +1,76 @@
+// The preference store of the real game: one SQLite file in WAL mode, read once at open into
+// memory, the writes of each frame committed together as one transaction at the frame's end.
+#pragma once
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/PreferenceTable.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ob {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+  public:
+    // Never null. A damaged file (not a database, or failing a quick check) is moved aside with
+    // its -wal and -shm files and a fresh one is started, with a warning. A file that cannot be
+    // opened or written (read-only place, full disk, I/O error) is left where it is: one error
+    // is logged and the values live in memory for the rest of the run.
+    static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    int getInt(std::string_view key, int defaultValue) const override;
+    void setInt(std::string_view key, int value) override;
+    float getFloat(std::string_view key, float defaultValue) const override;
+    void setFloat(std::string_view key, float value) override;
+    std::string getString(std::string_view key, std::string_view defaultValue) const override;
+    void setString(std::string_view key, std::string_view value) override;
+
+    // One transaction for every key written since the last commit; no file access when none was.
+    void commitFrame() override;
+    // Commits, then folds the WAL back into the database file and truncates it.
+    void checkpoint() override;
+
+    // False once writes no longer reach the file (values are then kept in memory only).
+    bool writesToFile() const { return database_ != nullptr; }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    enum class OpenOutcome { Ready, ReadOnly, Damaged, Failed };
+
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+
+    OpenOutcome connect();
+    OpenOutcome classify(int resultCode);
+    bool prepare(const char* sql, sqlite3_stmt*& statement);
+    int runOnce(const char* sql, std::string* firstColumn = nullptr);
+    OpenOutcome loadValues();
+    bool loadValuesImmutable();
+    bool moveAside();
+    void disconnect();
+    int bindPending(const PreferenceTable::Entry& entry);
+    void failCommit(int resultCode);
+    void abandonFile(int resultCode);
+    void reportError(const std::string& text);
+    void reportBusy();
+
+    std::filesystem::path file_;
+    PreferenceTable table_;
+    sqlite3* database_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    int openResult_ = 0;
+    std::string openError_;
+    bool errorReported_ = false;
+    bool busyReported_ = false;
+};
+
+} // namespace ob
