@@ -1,0 +1,125 @@
+// A file that is not a database, or a damaged one, is moved aside with its -wal and -shm files
+// and play goes on with a fresh store.
+#include "FileContents.h"
+#include "SecondConnection.h"
+#include "TemporaryFolder.h"
+#include "engine/core/Random.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/TestWorld.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ob {
+namespace {
+
+std::string randomBytes(int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += static_cast<char>(Random::range(0, 256));
+    return bytes;
+}
+
+// A real preference file with enough rows to span several pages.
+std::string healthyDatabase(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "healthy.db";
+    {
+        auto store = SqlitePreferenceStore::open(file);
+        for (int i = 0; i < 200; ++i)
+            store->setString("planet" + std::to_string(i), std::string(100, 'x'));
+        store->checkpoint();
+    }
+    return test::readFile(file);
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::filesystem::path& folder)> contents;
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<Damage> {
+  protected:
+    test::TestWorld world_;
+    test::TemporaryFolder folder_;
+};
+
+TEST_P(DamagedFileTest, IsMovedAsideWithItsJournalFilesAndAFreshStoreWorks) {
+    const std::filesystem::path file = folder_ / "preferences.db";
+    const std::string damaged = GetParam().contents(folder_.path());
+    const std::string wal = randomBytes(3000);
+    std::filesystem::remove(folder_ / "healthy.db");
+    test::writeFile(file, damaged);
+    test::writeFile(folder_ / "preferences.db-wal", wal);
+    test::writeFile(folder_ / "preferences.db-shm", randomBytes(3000));
+
+    {
+        auto store = SqlitePreferenceStore::open(file);
+        EXPECT_TRUE(store->writesToFile());
+        EXPECT_EQ(store->getInt("planet0", -1), -1);
+        store->setInt("planetgreen", 1);
+    }
+    ASSERT_EQ(world_.countLevel(LogLevel::Warning), 1);
+    EXPECT_EQ(world_.countLevel(LogLevel::Error), 0);
+
+    // One set of three moved files, named alike, holding exactly the old bytes.
+    std::string moved;
+    for (const std::string& name : test::folderEntries(folder_.path()))
+        if (name.find(".damaged-") != std::string::npos && name.ends_with(".db")) moved = name;
+    ASSERT_FALSE(moved.empty()) << "no moved database in the folder";
+    const std::filesystem::path movedFile = folder_ / moved;
+    EXPECT_TRUE(test::readFile(movedFile) == damaged) << "the moved database differs from the damaged one";
+    EXPECT_TRUE(test::readFile(folder_ / (moved + "-wal")) == wal)
+        << "the moved WAL differs from the old one";
+    // The -shm is only SQLite's index of the WAL, rebuilt by whoever opens it: it moves along,
+    // but its bytes are SQLite's business.
+    EXPECT_TRUE(std::filesystem::exists(folder_ / (moved + "-shm")));
+    const std::string& warning = world_.log().front().text;
+    EXPECT_NE(warning.find(movedFile.string()), std::string::npos) << warning;
+
+    auto reopened = SqlitePreferenceStore::open(file);
+    EXPECT_EQ(reopened->getInt("planetgreen", 0), 1);
+    EXPECT_EQ(test::SecondConnection(file).text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(world_.countLevel(LogLevel::Warning), 1) << "the fresh file must not be moved again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFileTest,
+    ::testing::Values(Damage{"GarbageBytes", [](const std::filesystem::path&) { return randomBytes(5000); }},
+                      Damage{"ATextFile",
+                             [](const std::filesystem::path&) { return std::string("planetgreen=12\n"); }},
+                      Damage{"TruncatedDatabase",
+                             [](const std::filesystem::path& folder) {
+                                 std::string bytes = healthyDatabase(folder);
+                                 return bytes.substr(0, bytes.size() / 2);
+                             }},
+                      Damage{"OverwrittenPage",
+                             [](const std::filesystem::path& folder) {
+                                 std::string bytes = healthyDatabase(folder);
+                                 const std::string noise = randomBytes(4096);
+                                 return bytes.replace(2 * 4096, noise.size(), noise);
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(DamagedFileNamesTest, ALaterDamagedFileNeverReplacesAnEarlierOne) {
+    test::TestWorld world;
+    test::TemporaryFolder folder;
+    const std::filesystem::path file = folder / "preferences.db";
+    test::writeFile(file, "first");
+    SqlitePreferenceStore::open(file).reset();
+    test::writeFile(file, "second");
+    SqlitePreferenceStore::open(file).reset();
+
+    std::vector<std::string> contents;
+    for (const std::string& name : test::folderEntries(folder.path()))
+        if (name.find(".damaged-") != std::string::npos && name.ends_with(".db"))
+            contents.push_back(test::readFile(folder / name));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+} // namespace
+} // namespace ob

@@ -1,0 +1,23 @@
+// A fresh folder under the system's temporary folder for one test, removed with everything in
+// it (whatever permissions a test left) when the test ends.
+#pragma once
+
+#include <filesystem>
+
+namespace ob::test {
+
+class TemporaryFolder {
+  public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+} // namespace ob::test
