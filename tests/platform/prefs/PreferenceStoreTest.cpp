@@ -1,4 +1,5 @@
 // Typed reads and writes with defaults, the same on every store, and the game's facade.
+#include "AllocationCounter.h"
 #include "TemporaryFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Preferences.h"
@@ -120,6 +121,22 @@ TEST_P(StoreTest, AWriteIsVisibleAtOnceAndTheLastWriteDecidesValueAndType) {
     EXPECT_EQ(reader.getFloat("dificulty", 0), 2.5f);
     EXPECT_EQ(reader.getInt("dificulty", 0), 0);
     EXPECT_EQ(reader.getString("dificulty", "none"), "none");
+}
+
+TEST_P(StoreTest, AFrameOfKnownKeysAllocatesNothing) {
+    store().setInt("planetgreen", 0);
+    store().setFloat("planetgreenpercent", 0);
+    store().setString("planetToLoad", "planetgreen");
+    PreferenceStore& played = afterWrites();
+    test::AllocationCounter counter;
+    for (int kill = 0; kill < 100; ++kill) {
+        played.setInt("planetgreen", played.getInt("planetgreen", 0) + 1);
+        played.setFloat("planetgreenpercent", played.getFloat("planetgreenpercent", 0) + 0.05f);
+        played.setString("planetToLoad", "planetgreen");
+        played.commitFrame();
+    }
+    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(played.getInt("planetgreen", 0), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
