@@ -1,3 +1,4 @@
+// The input state behind Input's static interface, in fixed storage so a frame allocates nothing.
 #include "engine/input/Input.h"
 
 #include <algorithm>

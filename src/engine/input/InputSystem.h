@@ -7,6 +7,11 @@ namespace ob {
 
 class InputSystem : public EngineSystem {
 public:
+    InputSystem() = default;
+    ~InputSystem() override;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
     void frameEnd() override;
 };
 

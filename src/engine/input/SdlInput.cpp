@@ -1,3 +1,4 @@
+// SDL event translation: coordinates, finger ids, key positions, controllers coming and going.
 #include "engine/input/SdlInput.h"
 
 #include "engine/core/Log.h"
