@@ -1,0 +1,100 @@
+// The interface's part in the frame. At frame begin it lays the canvases out and hands the
+// pointers (mouse, fingers, bound keys) to the widgets under them; at render it walks the
+// canvases in order and fills the renderer's overlay. Add it to the engine before the
+// RenderSystem so its triangles are in the overlay when the frame is drawn.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/ui/PointerEvent.h"
+
+#include <array>
+#include <vector>
+
+namespace ob {
+
+class Canvas;
+class Component;
+class DrawList2D;
+class GameObject;
+class PointerHandler;
+class Transform;
+
+class UiSystem : public EngineSystem {
+public:
+    static constexpr int kMaximumPresses = 32;
+    static constexpr int kMaximumHandlersPerObject = 4;
+
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The interface system of the running engine, or null.
+    static UiSystem* instance() { return instance_; }
+
+    void frameBegin() override;
+    void render() override;
+    void frameEnd() override;
+    void sceneUnloaded() override;
+
+    // Lays every canvas out now and refreshes what pointers can hit.
+    void layout();
+    // Draws every canvas into `list` (the renderer's overlay at render time).
+    void draw(DrawList2D& list);
+
+    // The topmost active raycast target at a screen point, as laid out this frame, or null.
+    GameObject* raycast(const Vector2& screenPoint) const;
+    // The object a press at that point would go to: the hit object or its nearest ancestor with
+    // a pointer handler. Null when nothing there takes presses.
+    GameObject* pressTarget(const Vector2& screenPoint) const;
+    // Whether a pointer at that point lands on the interface rather than on the 3D scene.
+    bool isOverInterface(const Vector2& screenPoint) const { return raycast(screenPoint) != nullptr; }
+    // The object a pointer currently holds, or null.
+    GameObject* pressedObject(int pointerId) const;
+
+    // Drops a handler that is going away from every press (called by ~PointerHandler).
+    static void forgetHandler(PointerHandler& handler);
+
+private:
+    struct HitTarget {
+        GameObject* object = nullptr;
+        Vector2 corners[4];
+    };
+    struct HandlerRef {
+        PointerHandler* handler = nullptr;
+        Component* component = nullptr;
+    };
+    struct Press {
+        bool used = false;
+        bool seen = false;
+        bool fromKey = false;
+        int pointerId = 0;
+        GameObject* object = nullptr;
+        std::array<HandlerRef, kMaximumHandlersPerObject> handlers{};
+        int handlerCount = 0;
+        Vector2 pressPosition{0, 0};
+        Vector2 lastPosition{0, 0};
+    };
+
+    void gatherCanvases();
+    void visit(Transform& transform, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
+               bool isRoot, DrawList2D* list);
+
+    Press* findPress(int pointerId);
+    void begin(int pointerId, const Vector2& position, GameObject* target, bool fromKey);
+    void drag(Press& press, const Vector2& position);
+    void end(Press& press, const Vector2& position, bool mayClick);
+    PointerEvent eventFor(const Press& press, const Vector2& position) const;
+
+    void processMouse();
+    void processTouches();
+    void processKeys();
+
+    static inline UiSystem* instance_ = nullptr;
+    std::vector<Canvas*> canvases_;
+    std::vector<HitTarget> hits_;
+    std::array<Press, kMaximumPresses> presses_{};
+};
+
+} // namespace ob
