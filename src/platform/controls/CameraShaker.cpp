@@ -1,0 +1,89 @@
+// Shake fading, noise and the view offset handed to the camera.
+#include "platform/controls/CameraShaker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+#include <stb_perlin.h>
+
+#include <algorithm>
+
+namespace ob {
+
+CameraShaker::CameraShaker() { shakes_.reserve(kMaximumShakes); }
+
+void CameraShaker::onCreate() { registerInstance(this); }
+
+void CameraShaker::onStart() {
+    camera_ = gameObject().getComponent<Camera>();
+    if (!camera_)
+        Log::warning("CameraShaker on \"" + gameObject().name() +
+                     "\" has no Camera on its object; put it on the camera's object to see shakes.");
+}
+
+void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+    Shake shake;
+    shake.magnitude = magnitude;
+    shake.roughness = roughness;
+    shake.fadeInTime = std::max(0.f, fadeInTime);
+    shake.fadeOutTime = std::max(0.f, fadeOutTime);
+    if (shake.fadeInTime == 0) {
+        shake.fade = 1;
+        shake.fadingOut = true;
+    }
+    // Each shake reads its own stretch of the noise field, so stacked shakes do not move in step.
+    shake.tick = Random::range(0.f, 1000.f);
+    shake.seed = {Random::range(0.f, 100.f), Random::range(0.f, 100.f), Random::range(0.f, 100.f)};
+    if (static_cast<int>(shakes_.size()) < kMaximumShakes) {
+        shakes_.push_back(shake);
+        return;
+    }
+    // Full: the weakest shake makes room, since it is the least visible.
+    auto weakest = std::min_element(shakes_.begin(), shakes_.end(), [](const Shake& a, const Shake& b) {
+        return a.magnitude * a.fade < b.magnitude * b.fade;
+    });
+    *weakest = shake;
+}
+
+void CameraShaker::onFrame() {
+    const float dt = Time::deltaTime();
+    Vector3 sum{0, 0, 0};
+    for (Shake& s : shakes_) {
+        if (!s.fadingOut) {
+            s.fade += dt / s.fadeInTime;
+            if (s.fade >= 1) {
+                s.fade = 1;
+                s.fadingOut = true;
+            }
+        } else {
+            s.fade = s.fadeOutTime > 0 ? s.fade - dt / s.fadeOutTime : 0;
+        }
+        s.fade = std::clamp(s.fade, 0.f, 1.f);
+        // The noise is walked faster for rough shakes, and slows as a shake dies away.
+        s.tick += dt * s.roughness * s.fade;
+        const Vector3 noise{stb_perlin_noise3(s.tick, s.seed.x, 0, 0, 0, 0), stb_perlin_noise3(s.seed.y, s.tick, 0, 0, 0, 0),
+                            stb_perlin_noise3(0, s.seed.z, s.tick, 0, 0, 0)};
+        sum += noise * (s.magnitude * s.fade);
+    }
+    shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.fadingOut && s.fade <= 0; }),
+                  shakes_.end());
+    if (shakes_.empty()) sum = {0, 0, 0};
+    position_ = sum * positionInfluence;
+    rotation_ = sum * rotationInfluence;
+    apply();
+}
+
+void CameraShaker::onDisable() {
+    shakes_.clear();
+    position_ = rotation_ = {0, 0, 0};
+    apply();
+}
+
+void CameraShaker::apply() {
+    if (camera_) camera_->setViewOffset(position_, rotation_);
+}
+
+} // namespace ob
