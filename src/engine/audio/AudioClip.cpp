@@ -18,7 +18,9 @@ std::shared_ptr<AudioClip> AudioClip::loadAsset(std::string_view path) {
     if (path.empty()) return nullptr;
     const std::filesystem::path base = Resources::assetDirectory() / std::filesystem::path(path);
     std::error_code ignored;
-    if (base.has_extension() && std::filesystem::is_regular_file(base, ignored)) return loadFile(base);
+    // Another loader may own files of other kinds: only audio extensions are taken as they are.
+    if (const auto extension = base.extension(); extension == ".ogg" || extension == ".wav")
+        return std::filesystem::is_regular_file(base, ignored) ? loadFile(base) : nullptr;
     for (const char* extension : {".ogg", ".wav"}) {
         std::filesystem::path candidate = base;
         candidate += extension;

@@ -37,8 +37,9 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The clip at `path` below Resources::assetDirectory(), with ".ogg" or ".wav" added when the
-    // path has no extension; null when no such audio file exists or it cannot be decoded.
+    // The clip at `path` below Resources::assetDirectory(): the path as it is if it ends in ".ogg"
+    // or ".wav", else with one of them added; null when no such audio file exists or it cannot be
+    // decoded.
     static std::shared_ptr<AudioClip> loadAsset(std::string_view path);
     // Loads an Ogg Vorbis or 16-bit PCM WAV file, mono or stereo; null (after a warning that
     // names the file) when it cannot be decoded.

@@ -18,6 +18,8 @@ class AudioListener;
 class AudioSource;
 struct AudioVoiceSettings;
 
+// Made once at start-up and added to the engine with Engine::addSystem (it removes itself when
+// destroyed). Sources play only while one exists.
 class AudioSystem : public EngineSystem {
 public:
     enum class Backend {

@@ -78,11 +78,11 @@ TEST_F(AudioClipTest, PathsThatNameNoPlayableAudioGiveNull) {
     files.writeWav("music/track1.wav", 0.1, 8000);
     struct RefusedCase {
         const char* path;
-        int warnings; // a file that is there but cannot be played is worth a warning
+        int warnings; // an audio file that is there but cannot be played is worth a warning
     };
     const RefusedCase cases[] = {{"music/none", 0},     {"", 0},
                                  {"music", 0},          {"music/track1.ogg", 0},
-                                 {"sounds/broken", 1},  {"sounds/notes.txt", 1},
+                                 {"sounds/broken", 1},  {"sounds/notes.txt", 0},
                                  {"sounds/surround", 1}};
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.path);
