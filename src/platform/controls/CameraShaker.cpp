@@ -3,13 +3,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 #include <stb_perlin.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ob {
 
@@ -35,8 +35,11 @@ void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime,
         shake.fadingOut = true;
     }
     // Each shake reads its own stretch of the noise field, so stacked shakes do not move in step.
-    shake.tick = Random::range(0.f, 1000.f);
-    shake.seed = {Random::range(0.f, 100.f), Random::range(0.f, 100.f), Random::range(0.f, 100.f)};
+    // The stretch comes from a count rather than the game's random source, whose sequence the
+    // game's own draws depend on.
+    const float n = static_cast<float>(shakesStarted_++);
+    shake.tick = std::fmod(n * 97.31f, 1000.f);
+    shake.seed = {std::fmod(n * 13.17f + 3.1f, 100.f), std::fmod(n * 29.71f + 41.3f, 100.f), std::fmod(n * 7.93f + 77.7f, 100.f)};
     if (static_cast<int>(shakes_.size()) < kMaximumShakes) {
         shakes_.push_back(shake);
         return;

@@ -54,6 +54,7 @@ private:
     Camera* camera_ = nullptr;
     Vector3 position_{0, 0, 0};
     Vector3 rotation_{0, 0, 0};
+    int shakesStarted_ = 0;
 };
 
 } // namespace ob

@@ -88,8 +88,14 @@ TEST_F(CameraShakerTest, TheOffsetRisesOverTheFadeInAndDiesOverTheFadeOut) {
 }
 
 TEST_F(CameraShakerTest, TheOffsetScalesWithMagnitudeAndSpeedsUpWithRoughness) {
+    // Each run in a fresh scene, so its first shake reads the same stretch of noise.
     auto run = [this](float magnitude, float roughness) {
-        Random::seed(7);
+        world.load([this](Scene& s) {
+            GameObject& object = s.createObject("Main Camera");
+            camera = &object.addComponent<Camera>();
+            shaker = &object.addComponent<CameraShaker>();
+        });
+        world.frames(1);
         shaker->shakeOnce(magnitude, roughness, 0.2f, 0.8f);
         return record(60);
     };
@@ -103,6 +109,15 @@ TEST_F(CameraShakerTest, TheOffsetScalesWithMagnitudeAndSpeedsUpWithRoughness) {
         return sum;
     };
     EXPECT_GT(travel(run(1, 12)), 2 * travel(run(1, 2)));
+}
+
+TEST_F(CameraShakerTest, ShakingLeavesTheGamesRandomSequenceAlone) {
+    Random::seed(11);
+    const float expected = Random::value();
+    Random::seed(11);
+    shaker->shakeOnce(1, 2, 0.1f, 0.3f);
+    world.frames(5);
+    EXPECT_EQ(Random::value(), expected);
 }
 
 TEST_F(CameraShakerTest, ShakesAddUpAndDisablingStopsThemAtOnce) {
