@@ -79,7 +79,7 @@ void UiSystem::gatherCanvases() {
 }
 
 void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
-                     bool isRoot, DrawList2D* list) {
+                     const Canvas* rootCanvas, DrawList2D* list) {
     GameObject& object = t.gameObject();
     if (!object.activeSelf() || object.isBeingDestroyed()) return;
 
@@ -90,8 +90,8 @@ void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& pa
 
     Vector2 size{UiRect::kDefaultSize, UiRect::kDefaultSize};
     Vector2 pivot{0.5f, 0.5f};
-    if (isRoot) {
-        size = object.getComponent<Canvas>()->size();
+    if (rootCanvas) {
+        size = rootCanvas->size();
     } else if (rect) {
         rect->layout(parentSize, parentPivot);
         size = rect->rectSizeIn(parentSize);
@@ -115,30 +115,26 @@ void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& pa
     }
 
     // Children of a plain object (no rectangle) are measured from its pivot alone.
-    const Vector2 childSize = (isRoot || rect) ? size : Vector2{0, 0};
-    for (Transform* child : t.children()) visit(*child, world, childSize, pivot, false, list);
+    const Vector2 childSize = (rootCanvas || rect) ? size : Vector2{0, 0};
+    for (Transform* child : t.children()) visit(*child, world, childSize, pivot, nullptr, list);
+}
+
+void UiSystem::walk(DrawList2D* list) {
+    gatherCanvases();
+    for (Canvas* canvas : canvases_) {
+        canvas->placeRoot();
+        Transform& root = canvas->transform();
+        const Matrix4 parentWorld = root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1);
+        visit(root, parentWorld, {0, 0}, {0.5f, 0.5f}, canvas, list);
+    }
 }
 
 void UiSystem::layout() {
-    gatherCanvases();
     hits_.clear();
-    for (Canvas* canvas : canvases_) {
-        canvas->placeRoot();
-        Transform& root = canvas->transform();
-        const Matrix4 parentWorld = root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1);
-        visit(root, parentWorld, {0, 0}, {0.5f, 0.5f}, true, nullptr);
-    }
+    walk(nullptr);
 }
 
-void UiSystem::draw(DrawList2D& list) {
-    gatherCanvases();
-    for (Canvas* canvas : canvases_) {
-        canvas->placeRoot();
-        Transform& root = canvas->transform();
-        const Matrix4 parentWorld = root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1);
-        visit(root, parentWorld, {0, 0}, {0.5f, 0.5f}, true, &list);
-    }
-}
+void UiSystem::draw(DrawList2D& list) { walk(&list); }
 
 GameObject* UiSystem::raycast(const Vector2& screenPoint) const {
     for (std::size_t i = hits_.size(); i-- > 0;) {

@@ -78,8 +78,11 @@ private:
     };
 
     void gatherCanvases();
+    // Lays out (and draws into `list`, or gathers hit targets when null) the subtree at
+    // `transform`; `rootCanvas` is set for a canvas root, whose frame is the screen.
     void visit(Transform& transform, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
-               bool isRoot, DrawList2D* list);
+               const Canvas* rootCanvas, DrawList2D* list);
+    void walk(DrawList2D* list);
 
     Press* findPress(int pointerId);
     void begin(int pointerId, const Vector2& position, GameObject* target, bool fromKey);
