@@ -1,0 +1,200 @@
+// The enemy ship's parts. Sharp hexagonal sections and pincers make it read as hostile next to the
+// rounded white player ship, even as a few pixels on a phone.
+#include "art/EnemyArt.h"
+
+#include "art/Materials.h"
+#include "art/MeshBuilder.h"
+#include "art/Palette.h"
+#include "engine/render/Mesh.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace ob::art {
+
+namespace {
+
+constexpr float kPodX = 1.0f, kPodTuckedX = 0.5f, kPodY = -0.02f, kPodZ = -0.15f;
+const Vector3 kWeaponAwake{0, -0.32f, 0.45f};
+const Vector3 kWeaponAsleep{0, -0.16f, 0.05f};
+constexpr float kBarrelLength = 0.8f;
+
+Matrix4 translation(const Vector3& t) {
+    return glm::translate(Matrix4(1.f), t);
+}
+Matrix4 rotationDegrees(float degrees, const Vector3& axis) {
+    return glm::rotate(Matrix4(1.f), degrees * math::kDegToRad, axis);
+}
+
+Color hullFacet(int side) {
+    // Hexagon facets from +x counter-clockwise: 0 upper right, 1 top, 2 upper left, 3..5 below.
+    if (side == 1) return Palette::enemyPlateLight;
+    if (side == 0 || side == 2) return Palette::enemyPlate;
+    return Palette::enemyTrim;
+}
+
+std::shared_ptr<Mesh> body() {
+    MeshBuilder b;
+    struct Section {
+        float z, width, height, lift;
+    };
+    const Section sections[] = {{1.05f, 0, 0, -0.05f},
+                                {0.6f, 0.32f, 0.18f, 0},
+                                {0.0f, 0.55f, 0.3f, 0.02f},
+                                {-0.55f, 0.45f, 0.25f, 0},
+                                {-0.9f, 0.2f, 0.12f, 0}};
+    std::vector<std::vector<Vector3>> rings;
+    for (const Section& s : sections)
+        rings.push_back(MeshBuilder::ellipseAroundZ(6, s.width, s.height, {0, s.lift, s.z}));
+    b.setColor(Palette::enemyTrim);
+    b.loft(rings, [](int, int side) { return hullFacet(side); });
+
+    // The glowing visor slit, tilted to follow the nose.
+    b.setColor(Palette::enemyGlow);
+    b.pushTransform(translation({0, 0.17f, 0.5f}) * rotationDegrees(-24, {1, 0, 0}));
+    b.box({0, 0, 0}, {0.36f, 0.05f, 0.2f});
+    b.popTransform();
+
+    // Pincers reaching past the nose.
+    b.setColor(Palette::enemyMetal);
+    for (float s : {-1.f, 1.f})
+        b.tube({{s * 0.24f, -0.06f, 0.45f}, {s * 0.44f, -0.07f, 0.95f}, {s * 0.3f, -0.09f, 1.4f}},
+               {{0.08f, 0.06f}, {0.06f, 0.05f}, {0, 0}}, 4, {0, 1, 0}, 45);
+
+    // Pylons the propulsors ride out on when the ship wakes.
+    b.setColor(Palette::enemyMetal);
+    for (float s : {-1.f, 1.f}) {
+        b.pushTransform(glm::scale(Matrix4(1.f), Vector3{s, 1, 1}) * translation({0, kPodY, 0}) *
+                        rotationDegrees(90, {1, 0, 0}));
+        b.extrude({{0.35f, 0.1f}, {0.35f, -0.4f}, {0.88f, -0.32f}, {0.88f, -0.02f}}, 0.06f);
+        b.popTransform();
+    }
+
+    // Spines along the back, raked backwards.
+    b.setColor(Palette::enemyPlateLight);
+    const float spines[][2] = {{0.25f, 0.29f}, {-0.15f, 0.3f}, {-0.5f, 0.24f}};
+    for (const auto& spine : spines) {
+        b.pushTransform(translation({0, spine[1], spine[0]}) * rotationDegrees(-35, {1, 0, 0}));
+        b.lathe({{0.07f, -0.05f}, {0, 0.34f}}, 4, 45);
+        b.popTransform();
+    }
+    return b.build();
+}
+
+// The right pod; the left one is its mirror image.
+std::shared_ptr<Mesh> propulsor(bool left) {
+    MeshBuilder b;
+    if (left) b.pushTransform(glm::scale(Matrix4(1.f), Vector3{-1, 1, 1}));
+    const std::vector<std::vector<Vector3>> rings = {
+        MeshBuilder::ellipseAroundZ(6, 0, 0, {0, 0, 0.5f}),
+        MeshBuilder::ellipseAroundZ(6, 0.13f, 0.13f, {0, 0, 0.28f}),
+        MeshBuilder::ellipseAroundZ(6, 0.2f, 0.2f, {0, 0, -0.3f}),
+        MeshBuilder::ellipseAroundZ(6, 0.16f, 0.16f, {0, 0, -0.55f}),
+    };
+    b.setColor(Palette::enemyTrim);
+    b.loft(rings, [](int, int side) { return hullFacet(side); });
+    b.setColor(Palette::enemyGlow);
+    b.pushTransform(translation({0, 0, -0.55f}) * rotationDegrees(-90, {1, 0, 0}));
+    b.frustum(6, 0.13f, 0.11f, 0.05f);
+    b.popTransform();
+    // A swept blade standing out from the pod.
+    b.setColor(Palette::enemyPlate);
+    b.pushTransform(rotationDegrees(90, {1, 0, 0}));
+    b.extrude({{0.12f, 0.25f}, {0.6f, -0.4f}, {0.56f, -0.58f}, {0.12f, -0.35f}}, 0.05f);
+    b.popTransform();
+    b.setColor(Palette::enemyGlow);
+    b.box({0.58f, 0, -0.5f}, {0.06f, 0.08f, 0.16f});
+    if (left) b.popTransform();
+    return b.build();
+}
+
+std::shared_ptr<Mesh> weapon() {
+    MeshBuilder b;
+    const std::vector<std::vector<Vector3>> hub = {
+        MeshBuilder::ellipseAroundZ(6, 0.1f, 0.1f, {0, 0, -0.18f}),
+        MeshBuilder::ellipseAroundZ(6, 0.16f, 0.16f, {0, 0, 0.05f}),
+        MeshBuilder::ellipseAroundZ(6, 0.12f, 0.12f, {0, 0, 0.25f}),
+    };
+    b.setColor(Palette::enemyTrim);
+    b.loft(hub, [](int, int side) { return side % 2 ? Palette::enemyTrim : Palette::enemyMetal; });
+    for (int i = 0; i < 3; ++i) {
+        const float a = (90 + 120.f * static_cast<float>(i)) * math::kDegToRad;
+        const Vector3 at{0.085f * std::cos(a), 0.085f * std::sin(a), 0};
+        b.setColor(Palette::enemyMetal);
+        b.tube({at + Vector3{0, 0, 0.1f}, at + Vector3{0, 0, kBarrelLength}},
+               {{0.035f, 0.035f}, {0.035f, 0.035f}}, 4, {0, 1, 0}, 45);
+        // Hot muzzles, and a vane per barrel so the spin reads at a glance.
+        b.setColor(Palette::enemyGlow);
+        b.box(at + Vector3{0, 0, kBarrelLength + 0.02f}, {0.06f, 0.06f, 0.04f});
+        b.setColor(Palette::enemyPlate);
+        b.pushTransform(rotationDegrees(90 + 120.f * static_cast<float>(i), {0, 0, 1}));
+        b.box({0.2f, 0, 0.02f}, {0.14f, 0.03f, 0.16f});
+        b.popTransform();
+    }
+    return b.build();
+}
+
+std::shared_ptr<Mesh> shield() {
+    MeshBuilder b;
+    b.setColor(Color::white());
+    b.sphere({0, 0, 0}, EnemyArt::kShieldRadius, 2);
+    return b.build();
+}
+
+} // namespace
+
+const std::array<EnemyPart, EnemyArt::kPartCount>& EnemyArt::parts() {
+    static const std::array<EnemyPart, kPartCount> all = {EnemyPart::Body, EnemyPart::PropulsorLeft,
+                                                          EnemyPart::PropulsorRight, EnemyPart::Weapon,
+                                                          EnemyPart::Shield};
+    return all;
+}
+
+std::string_view EnemyArt::name(EnemyPart part) {
+    static constexpr std::string_view names[kPartCount] = {
+        "Enemy Body", "Enemy Propulsor Left", "Enemy Propulsor Right", "Enemy Weapon", "Enemy Shield"};
+    return names[static_cast<int>(part)];
+}
+
+EnemyMounts EnemyArt::mounts() {
+    EnemyMounts m;
+    m.propulsorLeftAwake = {-kPodX, kPodY, kPodZ};
+    m.propulsorLeftAsleep = {-kPodTuckedX, kPodY, kPodZ};
+    m.propulsorRightAwake = {kPodX, kPodY, kPodZ};
+    m.propulsorRightAsleep = {kPodTuckedX, kPodY, kPodZ};
+    m.weaponAwake = kWeaponAwake;
+    m.weaponAsleep = kWeaponAsleep;
+    m.aim = kWeaponAwake + Vector3{0, 0, kBarrelLength + 0.1f};
+    return m;
+}
+
+std::shared_ptr<Mesh> EnemyArt::build(EnemyPart part) {
+    switch (part) {
+    case EnemyPart::Body:
+        return body();
+    case EnemyPart::PropulsorLeft:
+        return propulsor(true);
+    case EnemyPart::PropulsorRight:
+        return propulsor(false);
+    case EnemyPart::Weapon:
+        return weapon();
+    case EnemyPart::Shield:
+        return shield();
+    }
+    return body();
+}
+
+std::shared_ptr<const Mesh> EnemyArt::mesh(EnemyPart part) {
+    static std::shared_ptr<const Mesh> cache[kPartCount];
+    auto& slot = cache[static_cast<int>(part)];
+    if (!slot) slot = build(part);
+    return slot;
+}
+
+std::shared_ptr<Material> EnemyArt::material(EnemyPart part) {
+    static std::shared_ptr<Material> lit = Materials::lit();
+    static std::shared_ptr<Material> shield = Materials::shield(Palette::enemyShield);
+    return part == EnemyPart::Shield ? shield : lit;
+}
+
+} // namespace ob::art
