@@ -65,7 +65,7 @@ AudioBuffer bombBlast() {
     p.crackle(0.1, 1.8, 30.0f, 0.4f, 2500.0f);
     p.saturate(1.0f);
     p.room(2.5f, 0.3f);
-    return p.finish(0.89f, 0.24f);
+    return p.finish(0.8f, 0.24f);
 }
 
 // The bomb's shock wave rushing outwards.

@@ -79,7 +79,8 @@ void Mastering::limit(AudioBuffer& buffer, float ceiling, float attackSeconds, f
         const auto& samples = buffer.channel(c);
         for (std::size_t i = 0; i < frames; ++i) {
             const float a = std::abs(samples[i]);
-            if (a > ceiling) gain[i] = std::min(gain[i], ceiling / a);
+            // A hair under the exact ratio, so rounding in the multiply cannot land above.
+            if (a > ceiling) gain[i] = std::min(gain[i], ceiling / a * 0.999999f);
         }
     }
     // Backwards, the reduction each peak needs spreads ahead of it: the gain is already down when

@@ -295,7 +295,8 @@ void SongRenderer::playChords(Buses& buses, unsigned layers) const {
     stab.calibrate(static_cast<float>(plan_.root + 12 * plan_.padOctave + 5));
     std::vector<int> padVoicing;
     std::vector<int> stabVoicing;
-    const int centre = plan_.root + 12 * plan_.padOctave;
+    // A little above the root keeps chords out of the bass's way.
+    const int centre = plan_.root + 12 * plan_.padOctave + 4;
     for (std::size_t s = 0; s < plan_.sections.size(); ++s) {
         const Section& section = plan_.sections[s];
         const long steps = static_cast<long>(section.bars) * StepsPerBar;
@@ -460,6 +461,51 @@ void SongRenderer::playRisers(Buses& buses, unsigned layers) const {
     }
 }
 
+// The track closes on the key's chord instead of stopping mid-phrase: a last downbeat (with a
+// cymbal when the track has drums) and the tonic held while the music fades.
+void SongRenderer::playEnding(Buses& buses, const DrumKit& kit, unsigned layers) const {
+    const double at = stepTime(sectionStartStep_.back());
+    const std::size_t offset = buses.frameAt(at);
+    bool drums = false;
+    for (const Section& section : plan_.sections) drums = drums || (section.layers & Layer::Kick);
+    if (drums && (layers & Layer::Kick)) {
+        const auto& crash = kit.sound(DrumSound::Crash);
+        buses.mix.addPanned(crash.data(), crash.size(), offset, plan_.mix.crash, 0.3f);
+        addToSend(buses.reverb, crash, offset, plan_.mix.crash * 0.3f);
+        const auto& kick = kit.sound(DrumSound::Kick);
+        buses.mix.addPanned(kick.data(), kick.size(), offset, plan_.mix.kick, 0.0f);
+    }
+    if (layers & Layer::Pad) {
+        Instrument pad(plan_.pad, plan_.seed + 43u);
+        pad.calibrate(static_cast<float>(plan_.root + 12 * plan_.padOctave));
+        std::vector<int> none;
+        const auto notes = voicing(0, plan_.root + 12 * plan_.padOctave + 4, none);
+        for (std::size_t v = 0; v < notes.size(); ++v) {
+            Note note;
+            note.start = at;
+            note.length = plan_.tailSeconds * 0.5;
+            note.pitch = static_cast<float>(notes[v]);
+            note.velocity = plan_.mix.pad;
+            note.pan = (static_cast<float>(v) / static_cast<float>(notes.size() - 1) - 0.5f) * 0.5f;
+            note.brightness = 0.6f;
+            note.brightnessEnd = 0.3f;
+            pad.play(note, {&buses.mix, &buses.reverb, plan_.sends.pad, nullptr, 0.0f, nullptr});
+        }
+    }
+    if (layers & Layer::Bass) {
+        Instrument bass(plan_.bass, plan_.seed + 47u);
+        bass.calibrate(static_cast<float>(plan_.root + 12 * plan_.bassOctave));
+        Note note;
+        note.start = at;
+        note.length = plan_.tailSeconds * 0.4;
+        note.pitch = static_cast<float>(scale_.note(0) + 12 * plan_.bassOctave);
+        note.velocity = plan_.mix.bass;
+        note.brightness = 0.7f;
+        note.brightnessEnd = 0.4f;
+        bass.play(note, {&buses.mix});
+    }
+}
+
 AudioBuffer SongRenderer::render() { return renderRaw(~0u, true); }
 
 AudioBuffer SongRenderer::renderLayers(unsigned layers) { return renderRaw(layers, false); }
@@ -476,6 +522,7 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     playArpeggio(buses, layers);
     playLead(buses, layers);
     playRisers(buses, layers);
+    playEnding(buses, kit, layers);
 
     StereoDelay delay({static_cast<float>(plan_.delayBeats * stepSeconds_ * 4.0), plan_.delayFeedback, 4000.0f});
     delay.process(buses.delay, buses.mix, plan_.delayReturn, &buses.reverb, 0.3f);
@@ -486,7 +533,7 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     Mastering::removeDc(buses.mix);
     Mastering::normaliseLoudness(buses.mix, plan_.loudness);
     Mastering::limit(buses.mix, 0.84f, 0.004f, 0.15f);
-    Mastering::fadeEdges(buses.mix, 0.02f, std::min(3.0f, plan_.tailSeconds));
+    Mastering::fadeEdges(buses.mix, 0.02f, plan_.tailSeconds);
     return std::move(buses.mix);
 }
 

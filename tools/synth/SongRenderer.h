@@ -45,6 +45,7 @@ private:
     void playArpeggio(Buses& buses, unsigned layers) const;
     void playLead(Buses& buses, unsigned layers);
     void playRisers(Buses& buses, unsigned layers) const;
+    void playEnding(Buses& buses, const DrumKit& kit, unsigned layers) const;
 
     const SongPlan& plan_;
     Scale scale_;

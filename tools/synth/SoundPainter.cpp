@@ -134,12 +134,21 @@ AudioBuffer SoundPainter::finish(float peak, float maxRms) {
     Mastering::trimTail(buffer, 0.0005f * std::max(1e-6f, Mastering::peak(buffer)), 0.02f);
     Mastering::fadeEdges(buffer, 0.001f, 0.015f);
     Mastering::normalisePeak(buffer, peak);
-    const float level = Mastering::rms(buffer);
+    float level = Mastering::rms(buffer);
+    // A sound that is all sharp transient (a click, a bang) reads much quieter than its peak
+    // suggests: shave up to 6 dB off its peaks so it holds its own beside the others.
+    constexpr float quietRms = 0.063f;
+    if (level > 1e-6f && level < quietRms) {
+        buffer.scale(std::min(2.0f, quietRms / level));
+        Mastering::limit(buffer, peak, 0.001f, 0.06f);
+        level = Mastering::rms(buffer);
+    }
     if (level > maxRms) buffer.scale(maxRms / level);
     return buffer;
 }
 
-AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak) {
+AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak,
+                                     float maxRms) {
     const std::size_t start = static_cast<std::size_t>(preRollSeconds * SampleRate);
     const std::size_t length = static_cast<std::size_t>(loopSeconds * SampleRate);
     const std::size_t fade = std::min({static_cast<std::size_t>(crossfadeSeconds * SampleRate), start, length});
@@ -158,6 +167,8 @@ AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, 
     mean /= static_cast<double>(std::max<std::size_t>(1, out.size()));
     for (float& s : out) s -= static_cast<float>(mean);
     Mastering::normalisePeak(buffer, peak);
+    const float level = Mastering::rms(buffer);
+    if (level > maxRms) buffer.scale(maxRms / level);
     return buffer;
 }
 

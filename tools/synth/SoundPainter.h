@@ -67,11 +67,13 @@ public:
     void echo(float seconds, float feedback, float wet);
     void room(float decaySeconds, float wet);
 
-    // Peak-normalised, and turned down if its average level would still be overbearing.
-    AudioBuffer finish(float peak = 0.89f, float maxRms = 0.2f);
+    // Peak-normalised, and turned down if its average level would still be overbearing. The
+    // default peak leaves room for the encoder, whose output can overshoot its input a little.
+    AudioBuffer finish(float peak = 0.8f, float maxRms = 0.2f);
     // A seamless loop of loopSeconds taken after a settling pre-roll, its end cross-faded into
     // its start.
-    AudioBuffer finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak = 0.89f);
+    AudioBuffer finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak = 0.8f,
+                           float maxRms = 0.2f);
 
     RandomSource& random() { return random_; }
 
