@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/PointerHandler.h"
@@ -58,6 +59,8 @@ UiSystem::UiSystem() {
     canvases_.reserve(16);
     hits_.reserve(256);
     instance_ = this;
+    // The glyph atlas takes a few milliseconds to pack: at start-up, not at the first label.
+    FontAtlas::shared();
 }
 
 UiSystem::~UiSystem() {
