@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
+#include <vector>
+
 namespace ob {
 
 class Camera : public Component {
@@ -18,21 +20,27 @@ public:
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
+    // Every enabled camera on an active object, in the order they were enabled.
+    static const std::vector<Camera*>& allCameras();
 
     Rect pixelRect() const;
     float aspect() const;
     Matrix4 viewMatrix() const;
     Matrix4 projectionMatrix() const; // to GL clip space
-    Vector3 viewPosition() const;     // the camera's position with its shake offset
+    Vector3 viewPosition() const; // the camera's position with its shake offset
+    Quaternion viewRotation() const; // the camera's rotation with its shake offset
 
     Vector3 worldToScreenPoint(const Vector3& world) const;
     Vector3 worldToViewportPoint(const Vector3& world) const;
     // The world point at screen pixel (x, y) and depth z in front of the camera.
     Vector3 screenToWorldPoint(const Vector3& screen) const;
+    Vector3 viewportToWorldPoint(const Vector3& viewportPoint) const;
+    // From the near plane through the screen pixel; the direction is a unit vector.
     Ray screenPointToRay(const Vector2& screenPixel) const;
 
-    // An offset applied on top of the camera's own placement when viewing (camera shake); it
-    // never changes the transform.
+    // An offset applied on top of the camera's own placement when viewing (camera shake): the
+    // position is in the camera's own axes, the rotation turns about them. It never changes the
+    // transform.
     void setViewOffset(const Vector3& position, const Vector3& eulerDegrees);
     Vector3 viewOffsetPosition() const { return offsetPosition_; }
 

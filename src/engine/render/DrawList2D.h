@@ -30,10 +30,13 @@ public:
     DrawList2D();
     void clear();
     // Appends triangles; consecutive calls with the same texture and blend share one command.
+    // A quad's corners go around it (bottom-left, bottom-right, top-right, top-left, or the
+    // reverse); the overlay is not culled. Triangle indices are relative to `vertices`.
     void addQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const Texture* texture,
                  bool additive = false, bool alphaTexture = false);
     void addTriangles(const OverlayVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                      std::size_t indexCount, const Texture* texture, bool additive = false, bool alphaTexture = false);
+                      std::size_t indexCount, const Texture* texture, bool additive = false,
+                      bool alphaTexture = false);
 
     const std::vector<OverlayVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }

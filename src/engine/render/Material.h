@@ -1,5 +1,8 @@
 // How a surface is shaded: a shader kind and its named colour and float properties.
 // Property names are turned into ids once (Material::propertyId) and looked up by id afterwards.
+// Properties per kind: every kind has "mainColor" (white); Lit, Planet, Transparent, Additive and
+// Interface have "_EmissionColor" (black); Planet also has "progress" (0). Setting a property the
+// kind lacks is ignored with one warning.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -13,13 +16,21 @@ namespace ob {
 class Texture;
 
 enum class ShaderKind {
-    Lit,         // diffuse lighting from the scene's lights, vertex colour x "mainColor", plus "_EmissionColor"
-    Unlit,       // vertex colour x "mainColor", no lighting
-    Planet,      // lit; "progress" 0..8 blends the surface from barren to green
+    Lit, // diffuse lighting from the scene's lights, vertex colour x "mainColor", plus "_EmissionColor"
+    Unlit, // vertex colour x "mainColor", no lighting
+    Planet, // lit; "progress" 0..8 blends the surface from barren to green
     Transparent, // lit, alpha-blended, drawn after opaque objects; "mainColor".a is the opacity
-    Additive,    // unlit, added onto the frame (glows, flames, beams)
-    Shield,      // fresnel shell tinted by "mainColor", alpha-blended
-    Interface,   // screen and world interface: texture x vertex colour x "mainColor"
+    Additive, // unlit, added onto the frame (glows, flames, beams)
+    Shield, // fresnel shell tinted by "mainColor", alpha-blended
+    Interface, // screen and world interface: texture x vertex colour x "mainColor"
+};
+
+// The pass a material is drawn in, in drawing order.
+enum class RenderPass {
+    Opaque, // Lit, Unlit, Planet: depth-written
+    Transparent, // Transparent, Shield: back to front, alpha-blended
+    Additive, // added onto the frame, not depth-written
+    Interface, // world-space interface: alpha-blended, depth-tested, not depth-written
 };
 
 class Material {
@@ -35,7 +46,9 @@ public:
     explicit Material(ShaderKind kind);
 
     ShaderKind kind() const { return kind_; }
+    // Drawn after the opaque pass (every pass but RenderPass::Opaque).
     bool transparent() const;
+    RenderPass pass() const;
 
     // The id of the named property if this material's shader has it, otherwise -1.
     int findProperty(std::string_view name) const;
@@ -63,11 +76,13 @@ private:
     };
     Property* slot(int id);
     const Property* slot(int id) const;
+    void warnMissing(int id) const;
 
     ShaderKind kind_;
     std::array<Property, kMaxProperties> properties_{};
     int propertyCount_ = 0;
     std::shared_ptr<const Texture> texture_;
+    mutable unsigned long long warnedMissing_ = 0;
 };
 
 } // namespace ob

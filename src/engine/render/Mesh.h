@@ -1,4 +1,6 @@
 // Triangles with per-vertex normals, colours and texture coordinates.
+// Winding: a triangle (a, b, c) faces the side of cross(b - a, c - a), which is clockwise as seen
+// from that side in the left-handed world; back faces are culled.
 #pragma once
 
 #include "engine/core/Math.h"

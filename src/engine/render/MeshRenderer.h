@@ -12,8 +12,8 @@ namespace ob {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
-        : mesh(std::move(mesh)), sharedMaterial_(std::move(material)) {}
+    MeshRenderer(std::shared_ptr<const Mesh> meshToDraw, std::shared_ptr<Material> material)
+        : mesh(std::move(meshToDraw)), sharedMaterial_(std::move(material)) {}
 
     std::shared_ptr<const Mesh> mesh;
 

@@ -12,6 +12,7 @@
 
 namespace ob {
 
+// `size` is the quad's width in world units.
 struct Particle {
     Vector3 position{0, 0, 0};
     Vector3 velocity{0, 0, 0};
@@ -30,7 +31,7 @@ public:
         int count = 0;
     };
     struct Settings {
-        float duration = 1;
+        float duration = 1; // seconds of one emission cycle
         bool looping = true;
         bool playOnEnable = true;
         float rateOverTime = 10; // particles per second
@@ -42,7 +43,9 @@ public:
         Color startColor = Color::white();
         Color endColor = Color::white();
         float gravity = 0; // units per second squared, along -y
-        float drag = 0;    // fraction of velocity lost per second
+        float drag = 0; // fraction of velocity lost per second
+        // Point: from the centre in every direction. Sphere: from inside the radius, outwards.
+        // Cone: from a disc of the radius across the forward axis, within coneAngle of it.
         Shape shape = Shape::Sphere;
         float radius = 0.5f;
         float coneAngle = 25; // degrees, around the object's forward axis
@@ -57,10 +60,14 @@ public:
     Settings settings;
     std::shared_ptr<Material> material;
 
+    // Starts a new cycle (existing particles live on).
     void play();
+    // Stops emitting; the particles alive live out their lives unless cleared.
     void stop(bool clearParticles = false);
     void clear();
+    // Releases `count` particles now, from the shape, whether playing or not.
     void emit(int count);
+    // Emitting: from play() until stop(), or until the end of a cycle that does not loop.
     bool isPlaying() const { return playing_; }
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
@@ -74,13 +81,28 @@ public:
     void onFrame() override;
 
 private:
-    void spawn(const Vector3& position, const Vector3& velocity, float lifetime, const Color& color, bool child);
+    // What a particle ramps between over its life, kept beside it.
+    struct Look {
+        Color startColor;
+        Color endColor;
+        float startSize = 1;
+        bool child = false;
+    };
+    struct Death {
+        Vector3 position;
+        Color color;
+    };
+
+    void spawn(const Vector3& position, const Vector3& velocity, float lifetime, const Color& color,
+               bool child);
+    void emitBursts(float from, float to);
+    void reserveStorage();
 
     std::vector<Particle> particles_;
-    std::vector<std::uint8_t> isChild_;
+    std::vector<Look> looks_;
+    std::vector<Death> deaths_;
     float cycleTime_ = 0;
     float emitDebt_ = 0;
-    int nextBurst_ = 0;
     bool playing_ = false;
 };
 

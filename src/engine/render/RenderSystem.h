@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
 
 #include <cstdint>
@@ -16,14 +17,18 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class PostProcessing;
+class Scene;
 
 struct RenderFrame {
-    const Camera* camera = nullptr;
-    const std::vector<MeshRenderer*>* renderers = nullptr; // sorted by material
+    const Camera* camera = nullptr; // null: the frame is cleared to black and only the overlay drawn
+    // Sorted by pass, render queue, material and mesh; renderers without a mesh or a material last.
+    const std::vector<MeshRenderer*>* renderers = nullptr;
     const std::vector<Light*>* lights = nullptr;
-    const std::vector<ParticleSystem*>* particles = nullptr;
-    const PostProcessing* postProcessing = nullptr;
+    const std::vector<ParticleSystem*>* particles = nullptr; // sorted by material
+    const PostProcessing* postProcessing = nullptr; // null: no post-processing this frame
     const DrawList2D* overlay = nullptr;
+    Color ambient{0.3f, 0.3f, 0.34f, 1};
+    int width = 0, height = 0; // the drawing surface in pixels (Screen's size)
 };
 
 class RenderBackend {
@@ -53,7 +58,20 @@ public:
     void removeCamera(Camera& camera);
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
-    // The interface draws into this during its own render stage, before the frame is drawn.
+    const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+    // Asks for a new sort of the draw order (a renderer's material changed).
+    void markRenderersChanged() { renderersDirty_ = true; }
+    // How many times the draw order was sorted; it stays put while nothing changes.
+    long sortCount() const { return sortCount_; }
+    // The camera a frame is drawn with: the main camera, else the first live camera, else null.
+    const Camera* frameCamera() const;
+
+    // The soft light that reaches every lit surface, whatever its facing.
+    Color ambientLight{0.3f, 0.3f, 0.34f, 1};
+
+    // The interface draws into this during its own render stage, before the frame is drawn; it is
+    // emptied at the end of every frame.
     DrawList2D& overlay() { return overlay_; }
 
     void render() override;
@@ -63,6 +81,9 @@ public:
     bool saveScreenshot(const std::string& path);
 
 private:
+    void adoptLiveComponents(Scene& scene);
+    void sortIfChanged();
+
     static inline RenderSystem* instance_ = nullptr;
     RenderBackend* backend_ = nullptr;
     std::vector<MeshRenderer*> renderers_;
@@ -70,6 +91,8 @@ private:
     std::vector<Camera*> cameras_;
     DrawList2D overlay_;
     bool renderersDirty_ = false;
+    bool particlesDirty_ = false;
+    long sortCount_ = 0;
 };
 
 } // namespace ob

@@ -1,4 +1,5 @@
 // Pixels on the CPU side; the render backend uploads them and re-uploads after a change.
+// The first row of `pixels` is sampled at v = 0 (texture coordinates do not flip rows).
 #pragma once
 
 #include "engine/core/Resources.h"
@@ -10,6 +11,8 @@ namespace ob {
 
 class Texture : public Resource {
 public:
+    // Rgba8: four bytes per pixel. R8: one byte per pixel, drawn as coverage (alpha) of the
+    // colour, as glyph atlases need, by every material and by the overlay.
     enum class Format { Rgba8, R8 };
 
     Texture(int width, int height, Format format, std::vector<std::uint8_t> pixels, bool filtered = true);
