@@ -104,6 +104,14 @@ void Mastering::limit(AudioBuffer& buffer, float ceiling, float attackSeconds, f
     }
 }
 
+void Mastering::addAir(AudioBuffer& buffer, float shelfHz, float gainDb) {
+    const float extra = std::pow(10.0f, gainDb / 20.0f) - 1.0f;
+    for (int c = 0; c < buffer.channels(); ++c) {
+        OnePoleFilter split(shelfHz);
+        for (float& s : buffer.channel(c)) s += extra * split.highPass(s);
+    }
+}
+
 void Mastering::fadeEdges(AudioBuffer& buffer, float inSeconds, float outSeconds) {
     const std::size_t frames = buffer.frames();
     const std::size_t in = std::min(frames, static_cast<std::size_t>(inSeconds * SampleRate));

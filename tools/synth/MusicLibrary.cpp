@@ -73,6 +73,7 @@ SongPlan MusicLibrary::slowBloom() {
     s.mix.bass = 0.25f;
     s.mix.arp = 0.12f;
     s.mix.lead = 0.2f;
+    s.airDb = 2.0f;
     s.sections = {
         {.bars = 4, .layers = Pad, .brightnessStart = 0.3f, .brightnessEnd = 0.8f},
         {.bars = 8, .layers = Pad | Arp | Bass, .brightnessStart = 0.8f, .brightnessEnd = 1.0f},
@@ -115,6 +116,7 @@ SongPlan MusicLibrary::solarDrift() {
     s.reverb = {.decaySeconds = 2.6f, .sizeSeconds = 0.045f, .damping = 6000.0f, .preDelaySeconds = 0.02f};
     s.sidechain = 0.55f;
     s.mix.arp = 0.22f;
+    s.mix.hats = 0.5f;
     s.sections = {
         {.bars = 8, .layers = Kick | Hats | Pad, .brightnessStart = 0.25f, .brightnessEnd = 0.6f},
         {.bars = 8, .layers = Kick | Hats | Groove | Bass | Pad | Arp, .brightnessStart = 0.6f, .brightnessEnd = 1.0f,
@@ -174,6 +176,7 @@ SongPlan MusicLibrary::ionRain() {
     s.reverb = {.decaySeconds = 2.0f, .sizeSeconds = 0.038f, .damping = 7000.0f, .preDelaySeconds = 0.015f};
     s.delayBeats = 0.5f;
     s.sidechain = 0.4f;
+    s.airDb = 1.5f;
     s.sections = {
         {.bars = 4, .layers = Hats | Arp, .brightnessStart = 0.3f, .brightnessEnd = 0.7f},
         {.bars = 8, .layers = Kick | Hats | Groove | Bass | Arp, .brightnessStart = 0.7f, .brightnessEnd = 1.0f,
@@ -228,7 +231,8 @@ SongPlan MusicLibrary::cometChase() {
     s.sidechain = 0.35f;
     s.mix.arp = 0.1f;
     s.mix.lead = 0.32f;
-    s.mix.bass = 0.38f;
+    s.mix.bass = 0.3f;
+    s.mix.kick = 0.7f;
     s.sections = {
         {.bars = 8, .layers = Pad | Arp, .brightnessStart = 0.3f, .brightnessEnd = 1.0f, .riserBars = 2},
         {.bars = 16, .layers = Drums | Bass | Arp | Lead, .melody = 0, .crash = true, .fill = FillKind::Toms},
@@ -324,15 +328,15 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.bass.wave2Level = 0.2f;
     s.pad = PatchPresets::superSawPad();
     s.pad.unisonCents = 34.0f;
+    s.pad.cutoff = 3800.0f;
     s.arp = PatchPresets::pluck();
-    s.arp.cutoff = 900.0f;
+    s.arp.cutoff = 1400.0f;
     s.arpRhythm = "x.xx.xx.x.xx.xx.";
     s.arpOctave = 1;
     s.arpSpan = 1;
     s.lead = PatchPresets::softLead();
     s.lead.wave = Waveform::Square;
-    s.lead.cutoff = 2400.0f;
-    s.lead.gain = 0.55f;
+    s.lead.cutoff = 4000.0f;
     s.harmony = PatchPresets::softLead();
     s.melodies = {{.density = 0.4f, .lowest = -2, .highest = 8}, {.density = 0.5f, .lowest = 0, .highest = 9}};
     s.leadOctave = 1;
@@ -341,6 +345,8 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.delayFeedback = 0.4f;
     s.sidechain = 0.6f;
     s.mix.bass = 0.55f;
+    s.mix.hats = 0.55f;
+    s.airDb = 5.0f;
     s.sections = {
         {.bars = 8, .layers = Kick | Pad | Arp, .brightnessStart = 0.2f, .brightnessEnd = 0.6f},
         {.bars = 8, .layers = Drums | Bass | Pad | Arp, .drums = 1, .brightnessStart = 0.6f, .brightnessEnd = 0.9f},
@@ -399,6 +405,7 @@ SongPlan MusicLibrary::starfallRun() {
     s.mix.lead = 0.3f;
     s.mix.bass = 0.35f;
     s.mix.pad = 0.07f;
+    s.airDb = 1.5f;
     s.sections = {
         {.bars = 8, .layers = Pad | Arp | Groove, .brightnessStart = 0.3f, .brightnessEnd = 0.8f,
          .fill = FillKind::Toms},
@@ -444,8 +451,10 @@ SongPlan MusicLibrary::lastLight() {
     s.bass.fmIndex = 3.0f;
     s.bass.fmDecay = 0.05f;
     s.pad = PatchPresets::warmPad();
+    s.pad.cutoff = 2200.0f;
     s.padOctave = 1;
     s.stab = PatchPresets::electricPiano();
+    s.stab.fmIndex = 3.0f;
     s.stabRhythm = "..x...x.o..x..x.";
     s.arp = PatchPresets::pluck();
     s.lead = PatchPresets::softLead();
@@ -463,6 +472,8 @@ SongPlan MusicLibrary::lastLight() {
     s.delayBeats = 0.75f;
     s.sidechain = 0.2f;
     s.mix.pad = 0.07f;
+    s.mix.hats = 0.55f;
+    s.airDb = 5.0f;
     s.sections = {
         {.bars = 4, .layers = Kick | Hats | Stab, .brightnessStart = 0.5f, .brightnessEnd = 1.0f},
         {.bars = 8, .layers = Drums | Bass | Stab, .fill = FillKind::SnareRoll},

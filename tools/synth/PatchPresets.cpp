@@ -11,7 +11,7 @@ Patch PatchPresets::superSawPad() {
     p.unisonCents = 28.0f;
     p.stereoWidth = 0.9f;
     p.amp = {0.35f, 1.0f, 0.85f, 0.45f};
-    p.cutoff = 2400.0f;
+    p.cutoff = 3200.0f;
     p.resonance = 0.1f;
     p.keyTracking = 0.3f;
     p.gain = 0.5f;

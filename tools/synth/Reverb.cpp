@@ -1,4 +1,4 @@
-// An eight-line feedback delay network behind a chain of diffusing all-passes. The all-passes
+// A sixteen-line feedback delay network behind a chain of diffusing all-passes. The all-passes
 // smear each input into a dense cloud before it enters the loop, so the tail does not flutter.
 #include "Reverb.h"
 
@@ -57,7 +57,7 @@ void Reverb::process(const std::vector<float>& send, AudioBuffer& out, float wet
     const std::size_t preDelay = static_cast<std::size_t>(settings_.preDelaySeconds * SampleRate);
     float* left = out.channel(0).data();
     float* right = out.channels() > 1 ? out.channel(1).data() : left;
-    const float outputGain = wet * 0.35f;
+    const float outputGain = wet * 0.25f;
     constexpr float diffusion = 0.62f;
     const float householder = 2.0f / Lines;
     float taps[Lines];

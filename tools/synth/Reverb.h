@@ -23,7 +23,7 @@ public:
     void process(const std::vector<float>& send, AudioBuffer& out, float wet);
 
 private:
-    static constexpr int Lines = 8;
+    static constexpr int Lines = 16;
 
     struct Line {
         std::vector<float> samples;

@@ -531,8 +531,10 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
 
     if (!master) return std::move(buses.mix);
     Mastering::removeDc(buses.mix);
+    Mastering::addAir(buses.mix, 3000.0f, plan_.airDb);
     Mastering::normaliseLoudness(buses.mix, plan_.loudness);
-    Mastering::limit(buses.mix, 0.84f, 0.004f, 0.15f);
+    // -2 dBFS: the encoder can overshoot its input by a decibel or so.
+    Mastering::limit(buses.mix, 0.8f, 0.004f, 0.15f);
     Mastering::fadeEdges(buses.mix, 0.02f, plan_.tailSeconds);
     return std::move(buses.mix);
 }

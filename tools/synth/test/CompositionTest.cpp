@@ -91,7 +91,7 @@ TEST(SongRendererTest, MasteredSongIsCleanStereoOfTheRightLength) {
     EXPECT_NEAR(song.seconds(), 2 * renderer.barSeconds() + plan.tailSeconds, 0.01);
     for (int c = 0; c < 2; ++c)
         for (float s : song.channel(c)) ASSERT_TRUE(std::isfinite(s));
-    EXPECT_LE(Mastering::peak(song), 0.84f);
+    EXPECT_LE(Mastering::peak(song), 0.8f);
     EXPECT_GT(Mastering::rms(song), 0.03f);
     EXPECT_LT(std::abs(song.channel(0).front()), 1e-3f);
     EXPECT_LT(std::abs(song.channel(0).back()), 1e-3f);
