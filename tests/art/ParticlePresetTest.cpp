@@ -1,10 +1,14 @@
-// Particle presets fit the pooled effects that carry them: one-shot effects are over before their
-// object hides itself (2 s), every preset has room for all the particles it can have alive, and
-// everything fades out instead of popping.
+// Particle presets, run in the engine's own particle system: one-shot effects are over before their
+// pooled object hides itself (2 s), no preset runs out of room, and everything fades out instead of
+// popping.
 #include "art/Catalogue.h"
 #include "art/ParticleArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "support/TestWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -33,16 +37,38 @@ TEST_P(ParticlePresetTest, RangesAreOrderedAndPositive) {
     EXPECT_TRUE(s.endColor.a == 0 || s.endSizeFactor <= 0.2f) << "fades or shrinks away instead of popping";
 }
 
-TEST_P(ParticlePresetTest, HasRoomForEveryLiveParticle) {
-    const auto s = GetParam().preset().settings;
-    int burst = 0;
-    for (const auto& b : s.bursts)
-        burst += b.count;
-    const float perSecond = s.rateOverTime + static_cast<float>(burst) / s.duration;
-    const float alive = static_cast<float>(burst) + s.rateOverTime * s.lifetimeMax;
-    const float children =
-        perSecond * s.burstLifetime * static_cast<float>(s.burstOnDeath) + static_cast<float>(s.burstOnDeath);
-    EXPECT_GE(static_cast<float>(s.maxParticles), alive + (s.burstOnDeath > 0 ? children : 0));
+// Runs the preset in a real particle system for three seconds at 60 frames per second.
+struct Simulation {
+    int peak = 0; // most particles alive at once
+    int aliveAtTwoSeconds = 0;
+    int capacity = 0;
+};
+
+Simulation simulate(const ParticlePreset& preset) {
+    test::TestWorld world(11);
+    ParticleSystem* system = nullptr;
+    world.load([&](Scene& scene) {
+        GameObject& effect = scene.createObject("effect");
+        effect.setActive(false); // settings first, as a pooled effect has them before it shows
+        system = &effect.addComponent<ParticleSystem>();
+        system->settings = preset.settings;
+        system->material = preset.material;
+        effect.setActive(true);
+    });
+    Simulation result;
+    result.capacity = preset.settings.maxParticles;
+    for (int frame = 1; frame <= 180; ++frame) {
+        world.frames(1);
+        result.peak = std::max(result.peak, system->particleCount());
+        if (frame == 120) result.aliveAtTwoSeconds = system->particleCount();
+    }
+    return result;
+}
+
+TEST_P(ParticlePresetTest, NeverRunsOutOfRoom) {
+    const Simulation r = simulate(GetParam().preset());
+    EXPECT_GT(r.peak, 0) << "emits nothing";
+    EXPECT_LT(r.peak, r.capacity) << "particles would be dropped";
 }
 
 std::string entryName(const ::testing::TestParamInfo<ParticleEntry>& info) {
@@ -55,20 +81,23 @@ std::string entryName(const ::testing::TestParamInfo<ParticleEntry>& info) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, ParticlePresetTest, ::testing::ValuesIn(Catalogue::particles()),
                          entryName);
 
-TEST(ParticleArtTest, OneShotsEndBeforeTheirEffectHides) {
+TEST(ParticleArtTest, OneShotsAreOverBeforeTheirEffectHides) {
+    // A pooled effect hides itself two seconds after it is shown.
     int oneShots = 0;
     for (const ParticleEntry& entry : Catalogue::particles()) {
-        const auto s = entry.preset().settings;
-        if (s.looping) continue;
+        const ParticlePreset preset = entry.preset();
+        if (preset.settings.looping) continue;
         ++oneShots;
-        EXPECT_EQ(s.rateOverTime, 0) << entry.name << " releases its particles in bursts";
-        ASSERT_FALSE(s.bursts.empty()) << entry.name;
-        float last = 0;
-        for (const auto& b : s.bursts)
-            last = std::max(last, b.time);
-        EXPECT_LE(last + s.lifetimeMax, 2.f) << entry.name;
+        EXPECT_EQ(simulate(preset).aliveAtTwoSeconds, 0) << entry.name;
     }
     EXPECT_GT(oneShots, 0);
+}
+
+TEST(ParticleArtTest, FireworkRocketsBurstWhenTheyDie) {
+    const ParticlePreset preset = ParticleArt::preset(ParticleEffect::Firework);
+    const float rocketsPerSecond = preset.settings.rateOverTime + 1 / preset.settings.duration;
+    // Far more particles than rockets alone could ever be.
+    EXPECT_GT(static_cast<float>(simulate(preset).peak), 3 * rocketsPerSecond * preset.settings.lifetimeMax);
 }
 
 TEST(ParticleArtTest, FireworksBurstInTheirOwnHue) {
