@@ -31,8 +31,8 @@ class PlanetArt {
     static constexpr int kLookCount = 6;
     // Mean radius in mesh units; mountains rise and craters sink up to about a tenth of it.
     static constexpr float kRadius = 1;
-    // Icosahedron edges are split this many times: 20 x 12 x 12 = 2880 facets.
-    static constexpr int kFrequency = 12;
+    // Icosahedron edges are split this many times: 20 x 14 x 14 = 3920 facets.
+    static constexpr int kFrequency = 14;
 
     static const std::array<PlanetLook, kLookCount>& looks();
     static std::string_view name(PlanetLook look);
