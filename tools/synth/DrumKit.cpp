@@ -16,9 +16,9 @@ namespace ob::synth {
 
 namespace {
 
-constexpr float Sr = static_cast<float>(SampleRate);
+constexpr float Rate = static_cast<float>(SampleRate);
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * Sr), 0.0f); }
+std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * Rate), 0.0f); }
 
 float decay(float t, float timeConstant) { return std::exp(-t / timeConstant); }
 
@@ -40,9 +40,9 @@ std::vector<float> kick(const KitSettings& k, RandomSource& random) {
     float phase = 0.0f;
     OnePoleFilter clickTone(3500.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float frequency = k.kickPitch + (k.kickSweep - k.kickPitch) * decay(t, 0.03f) + 500.0f * decay(t, 0.002f);
-        phase += frequency / Sr;
+        phase += frequency / Rate;
         float body = Oscillator::sine(phase) * decay(t, k.kickDecay);
         body = SoftClip::apply(body * (1.0f + 2.5f * k.kickDrive));
         const float click = clickTone.highPass(random.bipolar()) * decay(t, 0.0025f) * k.kickClick;
@@ -59,10 +59,10 @@ std::vector<float> snare(const KitSettings& k, RandomSource& random) {
     float p1 = 0.0f;
     float p2 = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float bend = 1.0f + 0.5f * decay(t, 0.008f);
-        p1 += k.snarePitch * bend / Sr;
-        p2 += k.snarePitch * 1.62f * bend / Sr;
+        p1 += k.snarePitch * bend / Rate;
+        p2 += k.snarePitch * 1.62f * bend / Rate;
         const float tone = (Oscillator::sine(p1) + 0.5f * Oscillator::sine(p2)) * decay(t, 0.045f);
         const float noise = low.lowPass(band.process(random.bipolar())) * decay(t, k.snareDecay);
         out[i] = (tone * (1.0f - 0.6f * k.snareNoise) + noise * 2.2f * k.snareNoise) * onset(t);
@@ -75,7 +75,7 @@ std::vector<float> clap(const KitSettings& k, RandomSource& random) {
     StateVariableFilter band(FilterMode::BandPass);
     band.set(k.clapTone, 0.35f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         // Several hands a few milliseconds apart, then the room.
         float env = 0.0f;
         for (float at : {0.0f, 0.011f, 0.022f})
@@ -91,7 +91,7 @@ float metalCluster(float* phases, float base) {
     static constexpr float ratios[6] = {1.0f, 1.342f, 1.587f, 1.905f, 2.471f, 2.813f};
     float sum = 0.0f;
     for (int i = 0; i < 6; ++i) {
-        phases[i] += base * ratios[i] / Sr;
+        phases[i] += base * ratios[i] / Rate;
         phases[i] = Oscillator::wrap(phases[i]);
         sum += phases[i] < 0.5f ? 1.0f : -1.0f;
     }
@@ -108,7 +108,7 @@ std::vector<float> cymbal(const KitSettings& k, RandomSource& random, float leng
     OnePoleFilter tone(std::min(16000.0f, k.hatBrightness * 1.5f));
     float phases[6] = {0.1f, 0.3f, 0.7f, 0.2f, 0.9f, 0.5f};
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float source = metal * metalCluster(phases, base) + (1.0f - metal) * random.bipolar();
         const float env = decay(t, timeConstant) * std::min(1.0f, t / 0.001f);
         out[i] = tone.lowPass(high2.process(high.process(source))) * env;
@@ -121,8 +121,8 @@ std::vector<float> tom(const KitSettings& k, RandomSource& random) {
     float phase = 0.0f;
     OnePoleFilter noiseTone(2500.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
-        phase += k.tomPitch * (1.0f + 0.6f * decay(t, 0.05f)) / Sr;
+        const float t = static_cast<float>(i) / Rate;
+        phase += k.tomPitch * (1.0f + 0.6f * decay(t, 0.05f)) / Rate;
         const float body = Oscillator::sine(phase) * decay(t, 0.12f);
         const float skin = noiseTone.lowPass(random.bipolar()) * decay(t, 0.02f) * 0.4f;
         out[i] = SoftClip::apply((body + skin) * 1.5f) * onset(t);
@@ -136,8 +136,8 @@ std::vector<float> rim(RandomSource& random) {
     band.set(2200.0f, 0.6f);
     float p = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
-        p += 1650.0f / Sr;
+        const float t = static_cast<float>(i) / Rate;
+        p += 1650.0f / Rate;
         out[i] = (Oscillator::sine(p) * decay(t, 0.008f) + band.process(random.bipolar()) * decay(t, 0.004f)) *
                  onset(t);
     }
@@ -149,7 +149,7 @@ std::vector<float> shaker(RandomSource& random) {
     StateVariableFilter band(FilterMode::BandPass);
     band.set(6500.0f, 0.3f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float env = std::min(1.0f, t / 0.012f) * decay(std::max(0.0f, t - 0.012f), 0.03f);
         out[i] = band.process(random.bipolar()) * env;
     }
@@ -160,8 +160,8 @@ std::vector<float> perc(const KitSettings& k) {
     auto out = silence(0.25f);
     float phase = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
-        phase += k.percPitch * (1.0f + 0.3f * decay(t, 0.01f)) / Sr;
+        const float t = static_cast<float>(i) / Rate;
+        phase += k.percPitch * (1.0f + 0.3f * decay(t, 0.01f)) / Rate;
         out[i] = Oscillator::sine(phase + 0.3f * Oscillator::sine(phase * 1.5f)) * decay(t, 0.05f) * onset(t);
     }
     return out;

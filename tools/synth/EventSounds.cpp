@@ -8,7 +8,7 @@ namespace ob::synth {
 
 namespace {
 
-float hz(float midiNote) { return Oscillator::noteFrequency(midiNote); }
+float frequency(float midiNote) { return Oscillator::noteFrequency(midiNote); }
 
 // Time itself slowing: everything glides down like a tape running out.
 AudioBuffer powerupSlowmo() {
@@ -29,9 +29,9 @@ AudioBuffer powerupAmmo() {
     SoundPainter p(0.75, 52);
     const float notes[] = {72.0f, 76.0f, 79.0f, 84.0f, 88.0f};
     for (int i = 0; i < 5; ++i)
-        p.tone({.start = 0.05 * i, .length = 0.18, .from = hz(notes[i]), .to = hz(notes[i]), .wave = Waveform::Pulse,
+        p.tone({.start = 0.05 * i, .length = 0.18, .from = frequency(notes[i]), .to = frequency(notes[i]), .wave = Waveform::Pulse,
                 .pulseWidth = 0.25f, .level = 0.3f, .attack = 0.002f, .decay = 0.06f, .cutoff = 5000.0f});
-    p.tone({.start = 0.25, .length = 0.4, .from = hz(84.0f), .to = hz(84.0f), .wave = Waveform::Triangle,
+    p.tone({.start = 0.25, .length = 0.4, .from = frequency(84.0f), .to = frequency(84.0f), .wave = Waveform::Triangle,
             .level = 0.35f, .attack = 0.003f, .decay = 0.12f});
     p.echo(0.08f, 0.3f, 0.25f);
     return p.finish();
@@ -71,8 +71,8 @@ AudioBuffer heartLoss(const float (&notes)[3], Waveform wave, std::uint64_t seed
     SoundPainter p(1.3, seed);
     p.tone({.length = 0.35, .from = 200.0f, .to = 55.0f, .level = 0.7f, .attack = 0.001f, .decay = 0.08f});
     for (int i = 0; i < 3; ++i)
-        p.tone({.start = 0.04 + 0.17 * i, .length = i == 2 ? 0.75 : 0.3, .from = hz(notes[i]),
-                .to = hz(notes[i]) * (i == 2 ? 0.94f : 1.0f), .glide = 2.0f, .wave = wave, .level = 0.32f,
+        p.tone({.start = 0.04 + 0.17 * i, .length = i == 2 ? 0.75 : 0.3, .from = frequency(notes[i]),
+                .to = frequency(notes[i]) * (i == 2 ? 0.94f : 1.0f), .glide = 2.0f, .wave = wave, .level = 0.32f,
                 .attack = 0.004f, .decay = i == 2 ? 0.3f : 0.12f, .vibratoHz = 5.5f,
                 .vibratoSemitones = i == 2 ? 0.15f : 0.0f, .cutoff = 3000.0f});
     p.room(1.1f, 0.25f);
@@ -124,15 +124,15 @@ AudioBuffer gameOver() {
     SoundPainter p(3.6, 60);
     const float line[] = {76.0f, 74.0f, 72.0f, 71.0f};
     for (int i = 0; i < 4; ++i)
-        p.tone({.start = 0.38 * i, .length = 0.42, .from = hz(line[i]), .to = hz(line[i]), .wave = Waveform::Triangle,
+        p.tone({.start = 0.38 * i, .length = 0.42, .from = frequency(line[i]), .to = frequency(line[i]), .wave = Waveform::Triangle,
                 .level = 0.35f, .attack = 0.01f, .decay = 0.3f, .vibratoHz = 5.0f, .vibratoSemitones = 0.1f});
     for (float note : {57.0f, 60.0f, 64.0f, 69.0f}) {
-        p.tone({.start = 1.52, .length = 1.9, .from = hz(note), .to = hz(note), .wave = Waveform::Saw, .level = 0.14f,
+        p.tone({.start = 1.52, .length = 1.9, .from = frequency(note), .to = frequency(note), .wave = Waveform::Saw, .level = 0.14f,
                 .attack = 0.04f, .decay = 0.8f, .fadeOut = 0.4f, .cutoff = 1800.0f, .cutoffTo = 500.0f});
-        p.tone({.start = 1.52, .length = 1.9, .from = hz(note) * 1.003f, .to = hz(note) * 1.003f,
+        p.tone({.start = 1.52, .length = 1.9, .from = frequency(note) * 1.003f, .to = frequency(note) * 1.003f,
                 .wave = Waveform::Triangle, .level = 0.14f, .attack = 0.04f, .decay = 0.9f, .fadeOut = 0.4f});
     }
-    p.tone({.start = 1.52, .length = 1.5, .from = hz(45.0f), .to = hz(45.0f), .level = 0.4f, .attack = 0.02f,
+    p.tone({.start = 1.52, .length = 1.5, .from = frequency(45.0f), .to = frequency(45.0f), .level = 0.4f, .attack = 0.02f,
             .decay = 0.6f});
     p.room(2.5f, 0.35f);
     return p.finish();
@@ -141,9 +141,9 @@ AudioBuffer gameOver() {
 // A planet tapped in the menu: a soft bell.
 AudioBuffer select() {
     SoundPainter p(0.4, 61);
-    p.tone({.length = 0.35, .from = hz(84.0f), .to = hz(84.0f), .level = 0.5f, .attack = 0.001f, .decay = 0.1f,
+    p.tone({.length = 0.35, .from = frequency(84.0f), .to = frequency(84.0f), .level = 0.5f, .attack = 0.001f, .decay = 0.1f,
             .fmRatio = 3.5f, .fmIndex = 1.5f});
-    p.tone({.length = 0.3, .from = hz(72.0f), .to = hz(72.0f), .wave = Waveform::Triangle, .level = 0.35f,
+    p.tone({.length = 0.3, .from = frequency(72.0f), .to = frequency(72.0f), .wave = Waveform::Triangle, .level = 0.35f,
             .attack = 0.002f, .decay = 0.08f});
     p.room(0.8f, 0.2f);
     return p.finish();
@@ -154,9 +154,9 @@ AudioBuffer unlock() {
     SoundPainter p(1.6, 62);
     const float notes[] = {72.0f, 76.0f, 79.0f, 84.0f, 88.0f};
     for (int i = 0; i < 5; ++i) {
-        p.tone({.start = 0.08 * i, .length = 1.0, .from = hz(notes[i]), .to = hz(notes[i]), .level = 0.3f,
+        p.tone({.start = 0.08 * i, .length = 1.0, .from = frequency(notes[i]), .to = frequency(notes[i]), .level = 0.3f,
                 .attack = 0.002f, .decay = 0.35f, .fmRatio = 3.5f, .fmIndex = 1.4f});
-        p.tone({.start = 0.08 * i, .length = 0.8, .from = hz(notes[i]), .to = hz(notes[i]), .wave = Waveform::Triangle,
+        p.tone({.start = 0.08 * i, .length = 0.8, .from = frequency(notes[i]), .to = frequency(notes[i]), .wave = Waveform::Triangle,
                 .level = 0.2f, .attack = 0.003f, .decay = 0.3f});
     }
     p.noise({.start = 0.3, .length = 0.9, .mode = FilterMode::HighPass, .from = 7000.0f, .to = 7000.0f,

@@ -46,19 +46,19 @@ void Instrument::play(const Note& note, const Destination& destination) {
     std::size_t count = static_cast<std::size_t>(patch_.amp.length(held) * SampleRate);
     count = std::min(count, mix.frames() - offset);
     const std::size_t releaseAt = static_cast<std::size_t>(held * SampleRate);
-    const float sr = static_cast<float>(SampleRate);
+    const float rate = static_cast<float>(SampleRate);
 
     // Pitch is shared by every oscillator of the note: vibrato, the attack's pitch drop, glides.
     const float baseFrequency = Oscillator::noteFrequency(note.pitch);
     increments_.resize(count);
-    const float vibratoRate = patch_.vibratoHz / sr;
+    const float vibratoRate = patch_.vibratoHz / rate;
     const float glideSemitones = note.glideFrom != 0.0f ? note.glideFrom - note.pitch : 0.0f;
     const bool steady = patch_.vibratoCents <= 0.0f && patch_.pitchDropSemitones == 0.0f && glideSemitones == 0.0f;
-    for (std::size_t i = 0; i < count && steady; ++i) increments_[i] = baseFrequency / sr;
+    for (std::size_t i = 0; i < count && steady; ++i) increments_[i] = baseFrequency / rate;
     // Pitch moves slowly compared with the waveform: updating it every 8 samples is inaudible.
     const float dropTime = std::max(0.001f, patch_.pitchDropSeconds);
     for (std::size_t block = 0; block < count && !steady; block += 8) {
-        const float t = static_cast<float>(block) / sr;
+        const float t = static_cast<float>(block) / rate;
         float cents = 0.0f;
         if (patch_.vibratoCents > 0.0f && t > patch_.vibratoDelay) {
             const float fadeIn = std::min(1.0f, (t - patch_.vibratoDelay) * 3.0f);
@@ -67,7 +67,7 @@ void Instrument::play(const Note& note, const Destination& destination) {
         float semitones = cents / 100.0f;
         if (patch_.pitchDropSemitones != 0.0f) semitones += patch_.pitchDropSemitones * std::exp(-t / dropTime);
         if (glideSemitones != 0.0f) semitones += glideSemitones * std::exp(-t / 0.05f);
-        const float increment = baseFrequency * std::exp2(semitones / 12.0f) / sr;
+        const float increment = baseFrequency * std::exp2(semitones / 12.0f) / rate;
         for (std::size_t i = block; i < std::min(count, block + 8); ++i) increments_[i] = increment;
     }
 
@@ -80,7 +80,7 @@ void Instrument::play(const Note& note, const Destination& destination) {
     if (patch_.fmIndex > 0.0f) {
         float carrier = 0.0f;
         float modulator = 0.0f;
-        const float decay = std::exp(-1.0f / (std::max(0.001f, patch_.fmDecay) * sr));
+        const float decay = std::exp(-1.0f / (std::max(0.001f, patch_.fmDecay) * rate));
         float depth = patch_.fmIndex - patch_.fmSustain;
         for (std::size_t i = 0; i < count; ++i) {
             const float m = Oscillator::sine(modulator);
@@ -130,7 +130,7 @@ void Instrument::play(const Note& note, const Destination& destination) {
     amp.setReleaseAt(releaseAt);
     filterEnvelope.setReleaseAt(releaseAt);
     const float tracking = std::pow(baseFrequency / 261.63f, patch_.keyTracking);
-    const float level = patch_.gain * note.velocity * normal_;
+    const float level = note.velocity * normal_;
     const bool filtered = patch_.cutoff < 15000.0f || patch_.filterEnvOctaves != 0.0f ||
                           patch_.filterMode != FilterMode::LowPass;
     const float drive = patch_.drive;

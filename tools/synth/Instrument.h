@@ -45,7 +45,6 @@ struct Patch {
     float pitchDropSemitones = 0.0f;
     float pitchDropSeconds = 0.03f;
     float drive = 0.0f;            // soft saturation, warmer and louder
-    float gain = 1.0f;
 };
 
 struct Note {

@@ -104,8 +104,8 @@ void Mastering::limit(AudioBuffer& buffer, float ceiling, float attackSeconds, f
     }
 }
 
-void Mastering::addAir(AudioBuffer& buffer, float shelfHz, float gainDb) {
-    const float extra = std::pow(10.0f, gainDb / 20.0f) - 1.0f;
+void Mastering::addAir(AudioBuffer& buffer, float shelfHz, float gainDecibels) {
+    const float extra = std::pow(10.0f, gainDecibels / 20.0f) - 1.0f;
     for (int c = 0; c < buffer.channels(); ++c) {
         OnePoleFilter split(shelfHz);
         for (float& s : buffer.channel(c)) s += extra * split.highPass(s);

@@ -27,9 +27,9 @@ public:
     // `attackSeconds` before each peak and recovers over `releaseSeconds`, so nothing clips or
     // crackles. Both channels share one gain, so the stereo image does not wander.
     static void limit(AudioBuffer& buffer, float ceiling, float attackSeconds, float releaseSeconds);
-    // A gentle high shelf: everything above about shelfHz is raised by gainDb, opening up a mix
+    // A gentle high shelf: everything above about shelfHz is raised by gainDecibels, opening up a mix
     // whose filtered synths sit a little dark.
-    static void addAir(AudioBuffer& buffer, float shelfHz, float gainDb);
+    static void addAir(AudioBuffer& buffer, float shelfHz, float gainDecibels);
     // Raised-cosine fades at the start and the end.
     static void fadeEdges(AudioBuffer& buffer, float inSeconds, float outSeconds);
     // Cuts trailing near-silence (keeping a short margin) so effects end when they are heard to.

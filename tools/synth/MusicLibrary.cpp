@@ -73,7 +73,7 @@ SongPlan MusicLibrary::slowBloom() {
     s.mix.bass = 0.25f;
     s.mix.arp = 0.12f;
     s.mix.lead = 0.2f;
-    s.airDb = 2.0f;
+    s.airDecibels = 2.0f;
     s.sections = {
         {.bars = 4, .layers = Pad, .brightnessStart = 0.3f, .brightnessEnd = 0.8f},
         {.bars = 8, .layers = Pad | Arp | Bass, .brightnessStart = 0.8f, .brightnessEnd = 1.0f},
@@ -176,7 +176,7 @@ SongPlan MusicLibrary::ionRain() {
     s.reverb = {.decaySeconds = 2.0f, .sizeSeconds = 0.038f, .damping = 7000.0f, .preDelaySeconds = 0.015f};
     s.delayBeats = 0.5f;
     s.sidechain = 0.4f;
-    s.airDb = 1.5f;
+    s.airDecibels = 1.5f;
     s.sections = {
         {.bars = 4, .layers = Hats | Arp, .brightnessStart = 0.3f, .brightnessEnd = 0.7f},
         {.bars = 8, .layers = Kick | Hats | Groove | Bass | Arp, .brightnessStart = 0.7f, .brightnessEnd = 1.0f,
@@ -346,7 +346,7 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.sidechain = 0.6f;
     s.mix.bass = 0.55f;
     s.mix.hats = 0.55f;
-    s.airDb = 5.0f;
+    s.airDecibels = 5.0f;
     s.sections = {
         {.bars = 8, .layers = Kick | Pad | Arp, .brightnessStart = 0.2f, .brightnessEnd = 0.6f},
         {.bars = 8, .layers = Drums | Bass | Pad | Arp, .drums = 1, .brightnessStart = 0.6f, .brightnessEnd = 0.9f},
@@ -405,7 +405,7 @@ SongPlan MusicLibrary::starfallRun() {
     s.mix.lead = 0.3f;
     s.mix.bass = 0.35f;
     s.mix.pad = 0.07f;
-    s.airDb = 1.5f;
+    s.airDecibels = 1.5f;
     s.sections = {
         {.bars = 8, .layers = Pad | Arp | Groove, .brightnessStart = 0.3f, .brightnessEnd = 0.8f,
          .fill = FillKind::Toms},
@@ -463,7 +463,6 @@ SongPlan MusicLibrary::lastLight() {
     s.lead.wave2Semitones = 12.0f;
     s.lead.vibratoCents = 18.0f;
     s.harmony = PatchPresets::squareLead();
-    s.harmony.gain = 0.35f;
     s.melodies = {{.density = 0.5f, .lowest = -2, .highest = 8, .leapiness = 0.3f},
                   {.density = 0.6f, .lowest = 0, .highest = 9}};
     s.leadOctave = 1;
@@ -473,7 +472,7 @@ SongPlan MusicLibrary::lastLight() {
     s.sidechain = 0.2f;
     s.mix.pad = 0.07f;
     s.mix.hats = 0.55f;
-    s.airDb = 5.0f;
+    s.airDecibels = 5.0f;
     s.sections = {
         {.bars = 4, .layers = Kick | Hats | Stab, .brightnessStart = 0.5f, .brightnessEnd = 1.0f},
         {.bars = 8, .layers = Drums | Bass | Stab, .fill = FillKind::SnareRoll},

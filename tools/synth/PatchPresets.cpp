@@ -1,5 +1,5 @@
-// Starting points for the instruments of the tracks. Gains are set so a single note peaks near
-// full scale; the track mix sets the balance.
+// Starting points for the instruments of the tracks. Levels are left out: each instrument is
+// calibrated when a track uses it, and the track's mix sets the balance.
 #include "PatchPresets.h"
 
 namespace ob::synth {
@@ -14,7 +14,6 @@ Patch PatchPresets::superSawPad() {
     p.cutoff = 3200.0f;
     p.resonance = 0.1f;
     p.keyTracking = 0.3f;
-    p.gain = 0.5f;
     return p;
 }
 
@@ -32,7 +31,6 @@ Patch PatchPresets::warmPad() {
     p.keyTracking = 0.3f;
     p.vibratoCents = 4.0f;
     p.vibratoHz = 4.5f;
-    p.gain = 0.55f;
     return p;
 }
 
@@ -48,7 +46,6 @@ Patch PatchPresets::glassPad() {
     p.amp = {1.8f, 3.0f, 0.8f, 1.4f};
     p.cutoff = 3500.0f;
     p.keyTracking = 0.2f;
-    p.gain = 0.6f;
     return p;
 }
 
@@ -59,7 +56,6 @@ Patch PatchPresets::subBass() {
     p.wave2Level = 0.25f;
     p.amp = {0.004f, 0.4f, 0.9f, 0.04f};
     p.drive = 0.3f;
-    p.gain = 0.8f;
     return p;
 }
 
@@ -74,7 +70,6 @@ Patch PatchPresets::sawBass() {
     p.keyTracking = 0.6f;
     p.amp = {0.002f, 0.3f, 0.8f, 0.03f};
     p.drive = 0.4f;
-    p.gain = 0.7f;
     return p;
 }
 
@@ -91,7 +86,6 @@ Patch PatchPresets::reeseBass() {
     p.keyTracking = 0.5f;
     p.amp = {0.004f, 0.5f, 0.85f, 0.05f};
     p.drive = 0.6f;
-    p.gain = 0.65f;
     return p;
 }
 
@@ -106,7 +100,6 @@ Patch PatchPresets::fmBass() {
     p.cutoff = 3000.0f;
     p.keyTracking = 0.0f;
     p.drive = 0.2f;
-    p.gain = 0.7f;
     return p;
 }
 
@@ -122,7 +115,6 @@ Patch PatchPresets::pluck() {
     p.filterEnv = {0.001f, 0.09f, 0.0f, 0.1f};
     p.keyTracking = 0.5f;
     p.amp = {0.002f, 0.22f, 0.0f, 0.08f};
-    p.gain = 0.8f;
     return p;
 }
 
@@ -133,7 +125,6 @@ Patch PatchPresets::bell() {
     p.fmSustain = 0.3f;
     p.fmDecay = 0.4f;
     p.amp = {0.002f, 0.9f, 0.0f, 0.8f};
-    p.gain = 0.7f;
     return p;
 }
 
@@ -147,7 +138,6 @@ Patch PatchPresets::electricPiano() {
     p.wave2Level = 0.15f;
     p.wave2Semitones = 12.0f;
     p.amp = {0.003f, 0.8f, 0.25f, 0.2f};
-    p.gain = 0.7f;
     return p;
 }
 
@@ -165,7 +155,6 @@ Patch PatchPresets::squareLead() {
     p.vibratoCents = 14.0f;
     p.vibratoHz = 5.5f;
     p.amp = {0.008f, 0.3f, 0.8f, 0.1f};
-    p.gain = 0.5f;
     return p;
 }
 
@@ -186,7 +175,6 @@ Patch PatchPresets::sawLead() {
     p.vibratoCents = 16.0f;
     p.vibratoHz = 5.8f;
     p.amp = {0.008f, 0.4f, 0.75f, 0.12f};
-    p.gain = 0.5f;
     return p;
 }
 
@@ -203,7 +191,6 @@ Patch PatchPresets::softLead() {
     p.vibratoHz = 5.0f;
     p.vibratoDelay = 0.35f;
     p.amp = {0.05f, 0.5f, 0.8f, 0.25f};
-    p.gain = 0.8f;
     return p;
 }
 
@@ -219,7 +206,6 @@ Patch PatchPresets::brassStab() {
     p.filterEnv = {0.01f, 0.15f, 0.2f, 0.1f};
     p.keyTracking = 0.4f;
     p.amp = {0.005f, 0.2f, 0.6f, 0.07f};
-    p.gain = 0.5f;
     return p;
 }
 

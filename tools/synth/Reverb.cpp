@@ -34,22 +34,22 @@ std::size_t powerOfTwoAbove(std::size_t n) {
 } // namespace
 
 Reverb::Reverb(const ReverbSettings& settings) : settings_(settings), dampingCoefficient_(1.0f) {
-    const float sr = static_cast<float>(SampleRate);
+    const float rate = static_cast<float>(SampleRate);
     for (int i = 0; i < Lines; ++i) {
         // Spread lengths over a bit more than an octave on a gentle curve.
         const float ratio = std::pow(2.3f, static_cast<float>(i) / (Lines - 1));
-        const std::size_t length = primeAtLeast(static_cast<std::size_t>(settings.sizeSeconds * ratio * sr));
+        const std::size_t length = primeAtLeast(static_cast<std::size_t>(settings.sizeSeconds * ratio * rate));
         Line& line = lines_[i];
         line.length = length;
         const std::size_t size = powerOfTwoAbove(length);
         line.samples.assign(size, 0.0f);
         line.mask = size - 1;
-        line.gain = std::pow(10.0f, -3.0f * static_cast<float>(length) / (sr * settings.decaySeconds));
+        line.gain = std::pow(10.0f, -3.0f * static_cast<float>(length) / (rate * settings.decaySeconds));
     }
     const float diffuserSeconds[4] = {0.0047f, 0.0071f, 0.0113f, 0.0167f};
     for (int i = 0; i < 4; ++i)
-        diffusers_[i].samples.assign(primeAtLeast(static_cast<std::size_t>(diffuserSeconds[i] * sr)), 0.0f);
-    dampingCoefficient_ = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * settings.damping / sr);
+        diffusers_[i].samples.assign(primeAtLeast(static_cast<std::size_t>(diffuserSeconds[i] * rate)), 0.0f);
+    dampingCoefficient_ = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * settings.damping / rate);
 }
 
 void Reverb::process(const std::vector<float>& send, AudioBuffer& out, float wet) {

@@ -13,7 +13,7 @@ namespace ob::synth {
 
 namespace {
 
-constexpr float Sr = static_cast<float>(SampleRate);
+constexpr float Rate = static_cast<float>(SampleRate);
 
 // The amplitude shape shared by tones and noises.
 float shape(float t, float length, float attack, float decay, float fadeOut) {
@@ -42,12 +42,12 @@ void SoundPainter::tone(const Tone& spec) {
     const bool filtered = spec.cutoff > 0.0f;
     const float cutoffTo = spec.cutoffTo > 0.0f ? spec.cutoffTo : spec.cutoff;
     for (std::size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float x = t / length;
         float frequency = spec.from * std::pow(ratio, std::pow(x, spec.glide));
         if (spec.vibratoSemitones > 0.0f)
             frequency *= std::exp2(spec.vibratoSemitones / 12.0f * Oscillator::sine(spec.vibratoHz * t));
-        const float increment = frequency / Sr;
+        const float increment = frequency / Rate;
         float value = 0.0f;
         if (spec.fmIndex > 0.0f) {
             value = Oscillator::sine(carrier + spec.fmIndex * 0.159155f * Oscillator::sine(modulator));
@@ -71,10 +71,10 @@ void SoundPainter::noise(const Noise& spec) {
     const std::size_t count = static_cast<std::size_t>(spec.length * SampleRate);
     const float length = static_cast<float>(spec.length);
     StateVariableFilter filter(spec.mode);
-    const std::size_t hold = spec.grainHz > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(Sr / spec.grainHz)) : 1;
+    const std::size_t hold = spec.grainHz > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(Rate / spec.grainHz)) : 1;
     float held = 0.0f;
     for (std::size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
-        const float t = static_cast<float>(i) / Sr;
+        const float t = static_cast<float>(i) / Rate;
         const float x = t / length;
         if (i % 16 == 0) filter.set(spec.from * std::pow(spec.to / spec.from, x), spec.resonance);
         if (i % hold == 0) held = random_.bipolar();
