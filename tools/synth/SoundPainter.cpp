@@ -29,58 +29,58 @@ float shape(float t, float length, float attack, float decay, float fadeOut) {
 SoundPainter::SoundPainter(double seconds, std::uint64_t seed)
     : samples_(static_cast<std::size_t>(seconds * SampleRate), 0.0f), random_(seed) {}
 
-void SoundPainter::tone(const Tone& spec) {
-    const std::size_t begin = static_cast<std::size_t>(spec.start * SampleRate);
-    const std::size_t count = static_cast<std::size_t>(spec.length * SampleRate);
-    const float length = static_cast<float>(spec.length);
-    const float ratio = spec.to / spec.from;
-    Oscillator osc(spec.wave);
-    osc.setPulseWidth(spec.pulseWidth);
+void SoundPainter::tone(const Tone& settings) {
+    const std::size_t begin = static_cast<std::size_t>(settings.start * SampleRate);
+    const std::size_t count = static_cast<std::size_t>(settings.length * SampleRate);
+    const float length = static_cast<float>(settings.length);
+    const float ratio = settings.to / settings.from;
+    Oscillator osc(settings.wave);
+    osc.setPulseWidth(settings.pulseWidth);
     float carrier = 0.0f;
     float modulator = 0.0f;
     StateVariableFilter filter(FilterMode::LowPass);
-    const bool filtered = spec.cutoff > 0.0f;
-    const float cutoffTo = spec.cutoffTo > 0.0f ? spec.cutoffTo : spec.cutoff;
+    const bool filtered = settings.cutoff > 0.0f;
+    const float cutoffTo = settings.cutoffTo > 0.0f ? settings.cutoffTo : settings.cutoff;
     for (std::size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
         const float t = static_cast<float>(i) / Rate;
         const float x = t / length;
-        float frequency = spec.from * std::pow(ratio, std::pow(x, spec.glide));
-        if (spec.vibratoSemitones > 0.0f)
-            frequency *= std::exp2(spec.vibratoSemitones / 12.0f * Oscillator::sine(spec.vibratoHz * t));
+        float frequency = settings.from * std::pow(ratio, std::pow(x, settings.glide));
+        if (settings.vibratoSemitones > 0.0f)
+            frequency *= std::exp2(settings.vibratoSemitones / 12.0f * Oscillator::sine(settings.vibratoHz * t));
         const float increment = frequency / Rate;
         float value = 0.0f;
-        if (spec.fmIndex > 0.0f) {
-            value = Oscillator::sine(carrier + spec.fmIndex * 0.159155f * Oscillator::sine(modulator));
+        if (settings.fmIndex > 0.0f) {
+            value = Oscillator::sine(carrier + settings.fmIndex * 0.159155f * Oscillator::sine(modulator));
             carrier += increment;
-            modulator += increment * spec.fmRatio;
+            modulator += increment * settings.fmRatio;
             carrier = Oscillator::wrap(carrier);
             modulator = Oscillator::wrap(modulator);
         } else {
             value = osc.next(increment);
         }
         if (filtered) {
-            if (i % 16 == 0) filter.set(spec.cutoff * std::pow(cutoffTo / spec.cutoff, x), spec.resonance);
+            if (i % 16 == 0) filter.set(settings.cutoff * std::pow(cutoffTo / settings.cutoff, x), settings.resonance);
             value = filter.process(value);
         }
-        samples_[begin + i] += value * spec.level * shape(t, length, spec.attack, spec.decay, spec.fadeOut);
+        samples_[begin + i] += value * settings.level * shape(t, length, settings.attack, settings.decay, settings.fadeOut);
     }
 }
 
-void SoundPainter::noise(const Noise& spec) {
-    const std::size_t begin = static_cast<std::size_t>(spec.start * SampleRate);
-    const std::size_t count = static_cast<std::size_t>(spec.length * SampleRate);
-    const float length = static_cast<float>(spec.length);
-    StateVariableFilter filter(spec.mode);
-    const std::size_t hold = spec.grainHz > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(Rate / spec.grainHz)) : 1;
+void SoundPainter::noise(const Noise& settings) {
+    const std::size_t begin = static_cast<std::size_t>(settings.start * SampleRate);
+    const std::size_t count = static_cast<std::size_t>(settings.length * SampleRate);
+    const float length = static_cast<float>(settings.length);
+    StateVariableFilter filter(settings.mode);
+    const std::size_t hold = settings.grainHz > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(Rate / settings.grainHz)) : 1;
     float held = 0.0f;
     for (std::size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
         const float t = static_cast<float>(i) / Rate;
         const float x = t / length;
-        if (i % 16 == 0) filter.set(spec.from * std::pow(spec.to / spec.from, x), spec.resonance);
+        if (i % 16 == 0) filter.set(settings.from * std::pow(settings.to / settings.from, x), settings.resonance);
         if (i % hold == 0) held = random_.bipolar();
-        float level = spec.level * shape(t, length, spec.attack, spec.decay, spec.fadeOut);
-        if (spec.tremoloDepth > 0.0f)
-            level *= 1.0f - spec.tremoloDepth * 0.5f * (1.0f + Oscillator::sine(spec.tremoloHz * t));
+        float level = settings.level * shape(t, length, settings.attack, settings.decay, settings.fadeOut);
+        if (settings.tremoloDepth > 0.0f)
+            level *= 1.0f - settings.tremoloDepth * 0.5f * (1.0f + Oscillator::sine(settings.tremoloHz * t));
         samples_[begin + i] += filter.process(held) * level;
     }
 }
