@@ -4,6 +4,7 @@
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/Palette.h"
+#include "art/PlanetArt.h"
 #include "art/SeededRandom.h"
 #include "engine/render/Mesh.h"
 
@@ -319,15 +320,20 @@ std::shared_ptr<Material> NatureArt::material(NatureKind kind) {
     return kind == NatureKind::Crystal ? glowing : plain;
 }
 
-NatureKind NatureArt::kindForIndex(int index, std::uint32_t seed) {
-    // Trees carry the look; the small plants fill in between them.
-    static constexpr NatureKind mix[] = {NatureKind::Pine,   NatureKind::Bush,    NatureKind::RoundTree,
-                                         NatureKind::Flower, NatureKind::Palm,    NatureKind::Mushroom,
-                                         NatureKind::Pine,   NatureKind::Cactus,  NatureKind::RoundTree,
-                                         NatureKind::Flower, NatureKind::Crystal, NatureKind::Bush};
-    constexpr int size = static_cast<int>(sizeof(mix) / sizeof(mix[0]));
-    const int shift = static_cast<int>(seed % static_cast<std::uint32_t>(size));
-    return mix[((index % size) + size + shift) % size];
+NatureKind NatureArt::kindFor(PlanetLook look, int index) {
+    // Each planet grows what suits it, trees carrying the look and small plants between them.
+    using K = NatureKind;
+    static constexpr std::array<std::array<K, 6>, PlanetArt::kLookCount> mixes = {{
+        {K::Cactus, K::Palm, K::Bush, K::Cactus, K::Flower, K::RoundTree}, // rocky desert
+        {K::Pine, K::Crystal, K::Pine, K::Bush, K::Crystal, K::Flower}, // icy
+        {K::Crystal, K::Mushroom, K::Pine, K::Bush, K::Crystal, K::Flower}, // volcanic
+        {K::Palm, K::Cactus, K::RoundTree, K::Palm, K::Bush, K::Flower}, // ochre
+        {K::Mushroom, K::Crystal, K::RoundTree, K::Mushroom, K::Flower, K::Bush}, // purple moon
+        {K::RoundTree, K::Cactus, K::Pine, K::Bush, K::Mushroom, K::Flower}, // rust canyon
+    }};
+    const auto& mix = mixes[static_cast<std::size_t>(look)];
+    const int size = static_cast<int>(mix.size());
+    return mix[static_cast<std::size_t>(((index % size) + size) % size)];
 }
 
 } // namespace ob::art

@@ -15,6 +15,8 @@ class Mesh;
 
 namespace ob::art {
 
+enum class PlanetLook;
+
 enum class NatureKind { Pine, RoundTree, Palm, Cactus, Bush, Flower, Mushroom, Crystal };
 
 class NatureArt {
@@ -30,8 +32,8 @@ class NatureArt {
     static std::shared_ptr<const Mesh> mesh(NatureKind kind, std::uint32_t seed = 0);
     // The shared material of a kind (lit vertex colours; crystals also glow).
     static std::shared_ptr<Material> material(NatureKind kind);
-    // A kind for the i-th object of a planet, cycling through a mix that suits the planet.
-    static NatureKind kindForIndex(int index, std::uint32_t seed = 0);
+    // The kind of a planet's i-th nature object, cycling through a mix that suits the planet.
+    static NatureKind kindFor(PlanetLook look, int index);
 };
 
 } // namespace ob::art

@@ -1,6 +1,7 @@
 // Nature objects stand on their pivot and grow up +y; pickups tumble about their centre; the
 // blast and the rings keep the colour properties the game drives.
 #include "art/NatureArt.h"
+#include "art/PlanetArt.h"
 #include "art/PropArt.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -31,12 +32,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NatureKindTest, ::testing::ValuesIn(NatureArt::k
                              return std::to_string(static_cast<int>(instance.param));
                          });
 
-TEST(NatureArtTest, KindForIndexMixesEveryKind) {
-    std::set<NatureKind> seen;
-    for (int i = 0; i < 40; ++i)
-        seen.insert(NatureArt::kindForIndex(i, 3));
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(NatureArt::kKindCount));
-    EXPECT_EQ(NatureArt::kindForIndex(5, 2), NatureArt::kindForIndex(5, 2));
+TEST(NatureArtTest, EachPlanetGrowsAMixAndEveryKindGrowsSomewhere) {
+    std::set<NatureKind> everywhere;
+    for (PlanetLook look : PlanetArt::looks()) {
+        std::set<NatureKind> here;
+        for (int i = 0; i < 40; ++i)
+            here.insert(NatureArt::kindFor(look, i));
+        EXPECT_GE(here.size(), 4u) << PlanetArt::name(look);
+        everywhere.insert(here.begin(), here.end());
+    }
+    EXPECT_EQ(everywhere.size(), static_cast<std::size_t>(NatureArt::kKindCount));
 }
 
 class PickupTest : public ::testing::TestWithParam<Prop> {};

@@ -215,7 +215,7 @@ void sceneSheet(Scene& scene) {
     planet.addComponent<MeshRenderer>(PlanetArt::mesh(look), PlanetArt::material(4.5f));
     const auto spots = PlanetArt::surfaceSpots(look, 40);
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        const NatureKind kind = NatureArt::kindForIndex(static_cast<int>(i));
+        const NatureKind kind = NatureArt::kindFor(look, static_cast<int>(i));
         GameObject& o = scene.createObject("nature", &planet.transform());
         o.transform().setLocalPosition(spots[i].position);
         o.transform().setLocalRotation(spots[i].rotation);
