@@ -33,7 +33,7 @@ struct SpriteEntry {
     std::string name;
     int width = 0, height = 0;
     bool round = false; // its corners are fully transparent
-    bool premultiplied = false; // colour already multiplied by alpha (added onto the frame)
+    bool additive = false; // meant to be added onto the frame (white; alpha is the strength)
     std::function<std::shared_ptr<const Sprite>()> sprite;
     std::function<std::shared_ptr<Texture>()> build;
 };

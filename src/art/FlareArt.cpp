@@ -118,9 +118,9 @@ int FlareArt::height(FlareElement element) {
 }
 
 std::shared_ptr<Texture> FlareArt::build(FlareElement element) {
-    SpriteCanvas canvas(width(element), height(element), {0, 0, 0, 0});
+    SpriteCanvas canvas(width(element), height(element));
     draw(element, canvas);
-    return canvas.toTexture(true);
+    return canvas.toTexture();
 }
 
 std::shared_ptr<const Sprite> FlareArt::sprite(FlareElement element) {

@@ -1,6 +1,6 @@
 // Lens-flare element pictures: a soft glow, a halo ring, a streak, a starburst and a hexagonal
-// ghost. They are white and premultiplied (colour equals coverage, black where empty), because
-// flares are added onto the frame and tinted per element.
+// ghost. They are pure white with the strength in alpha, so each element's tint alone colours it,
+// whether it is added onto the frame (colour times alpha) or blended.
 #pragma once
 
 #include <array>

@@ -65,7 +65,7 @@ Settings settingsFor(ParticleEffect effect) {
         s = oneShot(14, 0.5f);
         s.lifetimeMin = 0.15f, s.lifetimeMax = 0.4f;
         s.speedMin = 3, s.speedMax = 9;
-        s.sizeMin = 0.12f, s.sizeMax = 0.25f, s.endSizeFactor = 0.4f;
+        s.sizeMin = 0.18f, s.sizeMax = 0.35f, s.endSizeFactor = 0.4f;
         s.startColor = Palette::spark, s.endColor = {1, 0.3f, 0.05f, 0};
         s.gravity = 9, s.drag = 1.5f;
         s.shape = Shape::Point;
@@ -186,12 +186,12 @@ void ParticleArt::apply(ParticleSystem& system, ParticleEffect effect) {
 
 std::shared_ptr<const Texture> ParticleArt::dotTexture() {
     static const std::shared_ptr<const Texture> texture = [] {
-        SpriteCanvas c(64, 64, {0, 0, 0, 0});
+        SpriteCanvas c(64, 64);
         c.paint([](const Vector2& p) {
             const float t = std::clamp(1 - glm::length(p) / 0.96f, 0.f, 1.f);
             return Color{1, 1, 1, t * t * (3 - 2 * t)};
         });
-        return std::shared_ptr<const Texture>(c.toTexture(true));
+        return std::shared_ptr<const Texture>(c.toTexture());
     }();
     return texture;
 }

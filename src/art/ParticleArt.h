@@ -47,9 +47,9 @@ class ParticleArt {
     // Copies a preset onto a particle system.
     static void apply(ParticleSystem& system, ParticleEffect effect);
 
-    // The soft round dot every additive preset draws with (premultiplied, 64 x 64).
+    // The soft round dot every additive preset draws with (white, the strength in alpha, 64 x 64).
     static std::shared_ptr<const Texture> dotTexture();
-    // A ragged soft puff for smoke-like presets (white, straight alpha, 64 x 64).
+    // A ragged soft puff for smoke-like presets (white, 64 x 64).
     static std::shared_ptr<const Texture> puffTexture();
 };
 

@@ -132,9 +132,7 @@ std::shared_ptr<Mesh> shockWave() {
 
 std::shared_ptr<Mesh> blast() {
     MeshBuilder b;
-    b.setColorJitter(0.4f, 0x424C4153u);
-    const float k = PropArt::kBlastTintScale;
-    b.setColor({k, k, k});
+    b.setColor(Color::white());
     b.sphere({0, 0, 0}, 1, 3);
     return b.build();
 }
@@ -196,7 +194,7 @@ std::shared_ptr<Material> PropArt::material(Prop prop) {
             slot = Materials::additive();
             break;
         case Prop::Blast:
-            slot = Materials::additive({75, 0, 130, 0});
+            slot = Materials::shield({75, 0, 130, 0});
             break;
         default:
             slot = Materials::lit();

@@ -18,9 +18,6 @@ enum class Prop { Ring, Ammo, Energy, SlowMotion, HazardBarrel, NuclearBomb, Sho
 class PropArt {
   public:
     static constexpr int kPropCount = 8;
-    // The colour the exploder's blast is given by the game (far above 1 on purpose); the blast's
-    // vertex colours are scaled down so that this tint lands on a bright violet.
-    static constexpr float kBlastTintScale = 1.0f / 100.0f;
 
     static const std::array<Prop, kPropCount>& props();
     static std::string_view name(Prop prop);
@@ -32,8 +29,10 @@ class PropArt {
     // ShockWave, Blast: faceted spheres of radius 1, for the game to scale.
     static std::shared_ptr<Mesh> build(Prop prop);
     static std::shared_ptr<const Mesh> mesh(Prop prop);
-    // The shared material of a prop. The blast's is additive with "mainColor" set to the
-    // exploder's colour; the ring's is lit with a teal "_EmissionColor".
+    // The shared material of a prop. The blast's is a shield shell in the exploder's colour, like
+    // the exploder's own shield: the game gives it (75, 0, 130, 0), far above 1 with no alpha,
+    // which only a shell that ignores alpha shows (as a saturated magenta glow); the ring's is lit
+    // with a teal "_EmissionColor".
     static std::shared_ptr<Material> material(Prop prop);
 };
 

@@ -55,24 +55,23 @@ void SpriteCanvas::paint(const Paint& paint) {
             blend(index(x, row), paint(point(x, row)), 1);
 }
 
-std::vector<std::uint8_t> SpriteCanvas::bytes(bool premultiplied) const {
+std::vector<std::uint8_t> SpriteCanvas::bytes() const {
     std::vector<std::uint8_t> out;
     out.reserve(pixels_.size() * 4);
     auto byte = [](float v) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
     };
     for (const Color& c : pixels_) {
-        const float k = premultiplied ? c.a : 1.f;
-        out.push_back(byte(c.r * k));
-        out.push_back(byte(c.g * k));
-        out.push_back(byte(c.b * k));
+        out.push_back(byte(c.r));
+        out.push_back(byte(c.g));
+        out.push_back(byte(c.b));
         out.push_back(byte(c.a));
     }
     return out;
 }
 
-std::shared_ptr<Texture> SpriteCanvas::toTexture(bool premultiplied) const {
-    return std::make_shared<Texture>(width_, height_, Texture::Format::Rgba8, bytes(premultiplied), true);
+std::shared_ptr<Texture> SpriteCanvas::toTexture() const {
+    return std::make_shared<Texture>(width_, height_, Texture::Format::Rgba8, bytes(), true);
 }
 
 } // namespace ob::art

@@ -40,10 +40,9 @@ class SpriteCanvas {
     void paint(const Paint& paint);
 
     Color pixelAt(int x, int row) const { return pixels_[index(x, row)]; }
-    // Bytes row by row from the bottom; colours are straight, or multiplied by alpha for pictures
-    // drawn additively (glows: then black where empty, whatever the blend).
-    std::vector<std::uint8_t> bytes(bool premultiplied = false) const;
-    std::shared_ptr<Texture> toTexture(bool premultiplied = false) const;
+    // Bytes row by row from the bottom, straight (not premultiplied) colour and alpha.
+    std::vector<std::uint8_t> bytes() const;
+    std::shared_ptr<Texture> toTexture() const;
 
   private:
     std::size_t index(int x, int row) const {

@@ -54,8 +54,9 @@ TEST(SpriteCanvasTest, EdgesCoverHalfAPixelAndCornersStayEmpty) {
     EXPECT_LT(canvas.point(0, 0).y, -0.8f);
     // Painting over keeps the colour of an edge pixel (no dark fringe from empty pixels).
     EXPECT_FLOAT_EQ(soft.pixelAt(4, 2).r, 1);
-    const auto bytes = soft.bytes(true);
-    EXPECT_EQ(bytes[(2 * 8 + 4) * 4], 128); // premultiplied red equals its alpha
+    const auto bytes = soft.bytes();
+    EXPECT_EQ(bytes[(2 * 8 + 4) * 4], 255);
+    EXPECT_EQ(bytes[(2 * 8 + 4) * 4 + 3], 128);
 }
 
 struct PrimitiveCase {

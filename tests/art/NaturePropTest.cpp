@@ -1,5 +1,5 @@
 // Nature objects stand on their pivot and grow up +y; pickups tumble about their centre; the
-// blast's vertex colours turn the game's oversized tint into a visible violet.
+// blast and the rings keep the colour properties the game drives.
 #include "art/NatureArt.h"
 #include "art/PropArt.h"
 #include "engine/render/Material.h"
@@ -56,16 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Pickups, PickupTest,
                              return std::to_string(static_cast<int>(instance.param));
                          });
 
-TEST(PropArtTest, BlastTurnsTheExploderTintIntoViolet) {
+TEST(PropArtTest, BlastShowsTheExploderTintThatHasNoAlpha) {
+    // The game tints the blast (75, 0, 130, 0); alpha-driven blends would show nothing of it.
     const auto material = PropArt::material(Prop::Blast);
-    const Color tint = material->color();
-    EXPECT_EQ(tint, (Color{75, 0, 130, 0}));
-    for (const Vertex& v : PropArt::mesh(Prop::Blast)->vertices()) {
-        const Color seen{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, 1};
-        EXPECT_GT(seen.r, 0.3f);
-        EXPECT_LT(seen.b, 3.0f);
-        EXPECT_GT(seen.b, seen.r);
-    }
+    EXPECT_EQ(material->kind(), ShaderKind::Shield);
+    EXPECT_EQ(material->color(), (Color{75, 0, 130, 0}));
 }
 
 TEST(PropArtTest, RingGlowsThroughItsEmission) {

@@ -1,5 +1,6 @@
 // Every sprite of the catalogue: its stated size, round shapes with transparent corners and
-// antialiased edges, nothing blank, premultiplied flares, and the same pixels every time.
+// antialiased edges, nothing blank, white additive pictures that fade out before their edges, and
+// the same pixels every time.
 #include "art/Catalogue.h"
 #include "art/SpriteArt.h"
 #include "engine/render/Sprite.h"
@@ -69,17 +70,28 @@ std::string entryName(const ::testing::TestParamInfo<SpriteEntry>& info) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, SpriteCatalogueTest, ::testing::ValuesIn(Catalogue::sprites()),
                          entryName);
 
-TEST(SpriteArtTest, PremultipliedPicturesNeverOutshineTheirAlpha) {
-    int premultiplied = 0;
+TEST(SpriteArtTest, AdditivePicturesAreWhiteAndFadeBeforeTheirEdges) {
+    int additive = 0;
     for (const SpriteEntry& entry : Catalogue::sprites()) {
-        if (!entry.premultiplied) continue;
-        ++premultiplied;
+        if (!entry.additive) continue;
+        ++additive;
         const auto texture = entry.build();
+        const int w = texture->width(), h = texture->height();
         const auto& p = texture->pixels();
-        for (std::size_t i = 0; i < p.size(); i += 4)
-            ASSERT_LE(std::max({p[i], p[i + 1], p[i + 2]}), p[i + 3]) << entry.name << " pixel " << i / 4;
+        for (int row = 0; row < h; ++row)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(row * w + x)) * 4;
+                // The element's tint alone colours it.
+                if (p[i + 3] > 0) {
+                    ASSERT_EQ(std::min({p[i], p[i + 1], p[i + 2]}), 255) << entry.name;
+                }
+                // No square outline shows when it is added onto a bright sky.
+                if (row == 0 || x == 0 || row == h - 1 || x == w - 1) {
+                    ASSERT_EQ(p[i + 3], 0) << entry.name;
+                }
+            }
     }
-    EXPECT_GT(premultiplied, 0);
+    EXPECT_GT(additive, 0);
 }
 
 TEST(SpriteArtTest, RowsRunFromTheBottom) {

@@ -1,0 +1,125 @@
+// One frame: scene target (opaque, transparent, additive, particles, world interface), then the
+// post-processing grade into a second target when a PostProcessing is live, the overlay on top, and
+// a blit to the window. The finished image stays in its target, so screenshots can read it back at
+// any time, even after the window has swapped.
+#include "engine/render/gl/GlBackend.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlOverlayRenderer.h"
+#include "engine/render/gl/GlParticleRenderer.h"
+#include "engine/render/gl/GlPostProcess.h"
+#include "engine/render/gl/GlRenderTarget.h"
+#include "engine/render/gl/GlResourceCache.h"
+#include "engine/render/gl/GlSurfaceRenderer.h"
+
+#include <epoxy/gl.h>
+
+namespace ob::gl {
+
+GlBackend::GlBackend() = default;
+
+GlBackend::~GlBackend() = default;
+
+std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
+    std::unique_ptr<GlBackend> backend(new GlBackend());
+    if (!backend->build(error)) {
+        error = "The renderer cannot start: " + error;
+        return nullptr;
+    }
+    return backend;
+}
+
+bool GlBackend::build(std::string& error) {
+    openGlEs_ = !epoxy_is_desktop_gl();
+    cache_ = std::make_unique<GlResourceCache>();
+    surfaces_ = std::make_unique<GlSurfaceRenderer>();
+    particles_ = std::make_unique<GlParticleRenderer>();
+    overlay_ = std::make_unique<GlOverlayRenderer>();
+    post_ = std::make_unique<GlPostProcess>();
+    scene_ = std::make_unique<GlRenderTarget>();
+    graded_ = std::make_unique<GlRenderTarget>();
+    if (!surfaces_->build(openGlEs_, error) || !particles_->build(openGlEs_, error) ||
+        !overlay_->build(openGlEs_, error) || !post_->build(openGlEs_, error))
+        return false;
+    // Front faces wind clockwise as seen from the front in the left-handed world.
+    glFrontFace(GL_CW);
+    return true;
+}
+
+void GlBackend::drawFrame(const RenderFrame& frame) {
+    statistics_ = {};
+    const int width = frame.width > 0 ? frame.width : Screen::width();
+    const int height = frame.height > 0 ? frame.height : Screen::height();
+    scene_->ensure(width, height, true);
+    scene_->bind();
+    glFrontFace(GL_CW);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    const Camera* camera = frame.camera;
+    const Color clear = camera ? camera->clearColor : Color::black();
+    const Rect rect =
+        camera ? camera->pixelRect() : Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const bool fullView = rect.x <= 0 && rect.y <= 0 && rect.width >= static_cast<float>(width) &&
+                          rect.height >= static_cast<float>(height);
+    glClearColor(fullView ? clear.r : 0.f, fullView ? clear.g : 0.f, fullView ? clear.b : 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (camera) {
+        const auto x = static_cast<GLint>(rect.x), y = static_cast<GLint>(rect.y);
+        const auto w = static_cast<GLsizei>(rect.width), h = static_cast<GLsizei>(rect.height);
+        glViewport(x, y, w, h);
+        if (!fullView) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, w, h);
+            glClearColor(clear.r, clear.g, clear.b, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        const Matrix4 viewProjection = camera->projectionMatrix() * camera->viewMatrix();
+        surfaces_->prepare(frame, *camera, viewProjection);
+        statistics_.culled = surfaces_->culled();
+        surfaces_->drawPass(RenderPass::Opaque, *cache_, statistics_);
+        surfaces_->drawPass(RenderPass::Transparent, *cache_, statistics_);
+        surfaces_->drawPass(RenderPass::Additive, *cache_, statistics_);
+        if (frame.particles)
+            particles_->draw(*frame.particles, *camera, viewProjection, *cache_, statistics_);
+        surfaces_->drawPass(RenderPass::Interface, *cache_, statistics_);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    GlRenderTarget* target = scene_.get();
+    if (frame.postProcessing) {
+        post_->apply(*scene_, *frame.postProcessing, *graded_, statistics_);
+        target = graded_.get();
+    }
+    target->bind();
+    if (frame.overlay) overlay_->draw(*frame.overlay, width, height, *cache_, statistics_);
+
+    if (presentToWindow_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    lastFrame_ = target;
+    cache_->endFrame();
+}
+
+bool GlBackend::readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    if (!lastFrame_) return false;
+    width = lastFrame_->width();
+    height = lastFrame_->height();
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastFrame_->framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace ob::gl

@@ -1,0 +1,56 @@
+// The OpenGL 3.3 core / OpenGL ES 3.0 render backend: a forward renderer that draws a RenderFrame
+// into offscreen targets, post-processes the 3D image, draws the overlay and presents the result.
+#pragma once
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlFrameStatistics.h"
+
+#include <memory>
+#include <string>
+
+namespace ob::gl {
+
+class GlOverlayRenderer;
+class GlParticleRenderer;
+class GlPostProcess;
+class GlRenderTarget;
+class GlResourceCache;
+class GlSurfaceRenderer;
+
+class GlBackend : public RenderBackend {
+public:
+    // Needs a current context (Window::create makes one). Null, with `error` saying why, when a
+    // shader does not build; the app then reports it and runs headless or exits.
+    static std::unique_ptr<GlBackend> create(std::string& error);
+    // Must be destroyed while its context is still current, before the window.
+    ~GlBackend() override;
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    void drawFrame(const RenderFrame& frame) override;
+    bool readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+
+    // Copies each finished frame into the window's framebuffer (on by default); offscreen users
+    // turn it off.
+    void setPresentToWindow(bool present) { presentToWindow_ = present; }
+    bool openGlEs() const { return openGlEs_; }
+    const GlFrameStatistics& statistics() const { return statistics_; }
+
+private:
+    GlBackend();
+    bool build(std::string& error);
+
+    std::unique_ptr<GlResourceCache> cache_;
+    std::unique_ptr<GlSurfaceRenderer> surfaces_;
+    std::unique_ptr<GlParticleRenderer> particles_;
+    std::unique_ptr<GlOverlayRenderer> overlay_;
+    std::unique_ptr<GlPostProcess> post_;
+    std::unique_ptr<GlRenderTarget> scene_;
+    std::unique_ptr<GlRenderTarget> graded_;
+    const GlRenderTarget* lastFrame_ = nullptr;
+    GlFrameStatistics statistics_;
+    bool presentToWindow_ = true;
+    bool openGlEs_ = false;
+};
+
+} // namespace ob::gl

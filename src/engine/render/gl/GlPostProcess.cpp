@@ -1,0 +1,102 @@
+// Post-processing passes. The blur runs on a quarter-size image: the glow is soft anyway, and the
+// cost of a pass is in its pixels.
+#include "engine/render/gl/GlPostProcess.h"
+
+#include "engine/render/PostProcessing.h"
+#include "engine/render/gl/GlFrameStatistics.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace ob::gl {
+
+GlPostProcess::~GlPostProcess() {
+    if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+bool GlPostProcess::build(bool openGlEs, std::string& error) {
+    if (!bright_.build(fullScreenVertexShader(), brightPassFragmentShader(), "", openGlEs, error) ||
+        !blur_.build(fullScreenVertexShader(), blurFragmentShader(), "", openGlEs, error) ||
+        !grade_.build(fullScreenVertexShader(), gradeFragmentShader(), "", openGlEs, error)) {
+        error = "a post-processing shader does not build: " + error;
+        return false;
+    }
+    brightSource_ = bright_.uniform("uSource");
+    brightTexel_ = bright_.uniform("uSourceTexel");
+    brightThreshold_ = bright_.uniform("uThreshold");
+    blurSource_ = blur_.uniform("uSource");
+    blurStep_ = blur_.uniform("uStep");
+    gradeScene_ = grade_.uniform("uScene");
+    gradeBloom_ = grade_.uniform("uBloom");
+    gradeIntensity_ = grade_.uniform("uBloomIntensity");
+    gradeExposure_ = grade_.uniform("uExposure");
+    gradeContrast_ = grade_.uniform("uContrast");
+    gradeSaturation_ = grade_.uniform("uSaturation");
+    gradeTint_ = grade_.uniform("uTint");
+    gradeVignette_ = grade_.uniform("uVignette");
+    // Core profiles draw nothing without a vertex array, even one with no attributes.
+    glGenVertexArrays(1, &emptyVertexArray_);
+    return true;
+}
+
+void GlPostProcess::fullScreen(GlFrameStatistics& statistics) {
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++statistics.drawCalls;
+}
+
+void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GlRenderTarget& output,
+                          GlFrameStatistics& statistics) {
+    const int w = scene.width(), h = scene.height();
+    const int bw = w / 4 > 0 ? w / 4 : 1, bh = h / 4 > 0 ? h / 4 : 1;
+    bloomA_.ensure(bw, bh, false);
+    bloomB_.ensure(bw, bh, false);
+    output.ensure(w, h, false);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVertexArray_);
+    glActiveTexture(GL_TEXTURE0);
+
+    bloomA_.bind();
+    bright_.use();
+    glUniform1i(brightSource_, 0);
+    glUniform2f(brightTexel_, 1.f / static_cast<float>(w), 1.f / static_cast<float>(h));
+    glUniform1f(brightThreshold_, s.bloomThreshold);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    fullScreen(statistics);
+
+    // Two rounds of separable blur, the second twice as wide, give a broad glow for little work.
+    blur_.use();
+    glUniform1i(blurSource_, 0);
+    for (float spread : {1.f, 2.f}) {
+        bloomB_.bind();
+        glUniform2f(blurStep_, spread / static_cast<float>(bw), 0);
+        glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
+        fullScreen(statistics);
+        bloomA_.bind();
+        glUniform2f(blurStep_, 0, spread / static_cast<float>(bh));
+        glBindTexture(GL_TEXTURE_2D, bloomB_.colorTexture());
+        fullScreen(statistics);
+    }
+
+    output.bind();
+    grade_.use();
+    glUniform1i(gradeScene_, 0);
+    glUniform1i(gradeBloom_, 1);
+    glUniform1f(gradeIntensity_, s.bloomIntensity);
+    glUniform1f(gradeExposure_, s.exposure);
+    glUniform1f(gradeContrast_, s.contrast);
+    glUniform1f(gradeSaturation_, s.saturation);
+    glUniform3f(gradeTint_, s.tint.r, s.tint.g, s.tint.b);
+    glUniform1f(gradeVignette_, s.vignette);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
+    fullScreen(statistics);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace ob::gl

@@ -1,0 +1,42 @@
+// Bloom and colour grading: the scene image is thresholded and blurred at a quarter of its size,
+// then added back and graded into the output target.
+#pragma once
+
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderTarget.h"
+
+#include <epoxy/gl.h>
+#include <string>
+
+namespace ob {
+class PostProcessing;
+}
+
+namespace ob::gl {
+
+struct GlFrameStatistics;
+
+class GlPostProcess {
+public:
+    GlPostProcess() = default;
+    ~GlPostProcess();
+    GlPostProcess(const GlPostProcess&) = delete;
+    GlPostProcess& operator=(const GlPostProcess&) = delete;
+
+    bool build(bool openGlEs, std::string& error);
+    void apply(const GlRenderTarget& scene, const PostProcessing& settings, GlRenderTarget& output,
+               GlFrameStatistics& statistics);
+
+private:
+    void fullScreen(GlFrameStatistics& statistics);
+
+    GlProgram bright_, blur_, grade_;
+    GLint brightSource_ = -1, brightTexel_ = -1, brightThreshold_ = -1;
+    GLint blurSource_ = -1, blurStep_ = -1;
+    GLint gradeScene_ = -1, gradeBloom_ = -1, gradeIntensity_ = -1, gradeExposure_ = -1, gradeContrast_ = -1,
+          gradeSaturation_ = -1, gradeTint_ = -1, gradeVignette_ = -1;
+    GLuint emptyVertexArray_ = 0;
+    GlRenderTarget bloomA_, bloomB_;
+};
+
+} // namespace ob::gl

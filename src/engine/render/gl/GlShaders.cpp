@@ -1,0 +1,284 @@
+// Shader sources. Surfaces are shaded per vertex: the art is low-poly and flat-coloured, and on a
+// software rasteriser every value handed from the vertex to the pixel stage costs work per triangle.
+#include "engine/render/gl/GlShaders.h"
+
+namespace ob::gl {
+
+const char* surfaceVertexShader() {
+    return R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8]; // w = 0: xyz is the direction towards the light; w = 1: its position
+uniform vec4 uLightColor[8];    // rgb = colour x intensity, a = range of a point light
+uniform vec4 uMainColor;
+uniform vec4 uEmission;
+uniform float uProgress;
+
+// One colour per vertex (plus texture coordinates when textured): each interpolated value costs
+// set-up work for every triangle.
+out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    // The inverse transpose of a rotation-and-scale matrix, without an inverse.
+    mat3 linear = mat3(model);
+    vec3 inverseScaleSquared = 1.0 / vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+    vec3 normal = normalize(linear * (aNormal * inverseScaleSquared));
+
+    vec4 surface = aColor;
+#ifdef PLANET
+    // uv.x orders the greening of the surface, uv.y is the height that picks the shade of green.
+    vec3 green = mix(vec3(0.13, 0.50, 0.18), vec3(0.45, 0.72, 0.28), aUv.y);
+    float grown = smoothstep(aUv.x - 0.06, aUv.x + 0.06, uProgress / 8.0);
+    surface.rgb = mix(aColor.rgb, green, grown);
+#endif
+    vec4 base = surface * uMainColor;
+    vec3 light = vec3(1.0);
+#ifdef LIGHTING
+    // A soft sky-and-ground ambient, so that unlit sides keep their shape.
+    light = uAmbient * (0.85 + 0.15 * normal.y);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight = uLightPosition[i].xyz - world.xyz * uLightPosition[i].w;
+        float distance = length(toLight);
+        float attenuation = 1.0;
+        if (uLightPosition[i].w > 0.5) {
+            float fall = clamp(1.0 - distance / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
+            attenuation = fall * fall;
+        }
+        light += uLightColor[i].rgb * (max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * attenuation);
+    }
+#endif
+#ifdef SHIELD
+    // See-through shell: bright at the rim, faint in the middle, whatever the tint's alpha.
+    float fresnel = 1.0 - abs(dot(normal, normalize(uCameraPosition - world.xyz)));
+    fresnel *= fresnel;
+    vColor = vec4(uMainColor.rgb * (0.5 + 1.5 * fresnel), clamp(0.15 + 0.85 * fresnel, 0.0, 1.0));
+#else
+    vColor = vec4(base.rgb * light, base.a);
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
+#else
+    vColor.rgb += uEmission.rgb;
+#endif
+    gl_Position = uViewProjection * world;
+}
+)";
+}
+
+const char* surfaceFragmentShader() {
+    return R"(
+uniform vec4 uEmission;
+uniform sampler2D uTexture;
+uniform int uTextureMode; // 1 colour, 2 single-channel coverage
+
+in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    vec4 color = uTextureMode == 2 ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+    fragColor = vec4(color.rgb + uEmission.rgb, color.a);
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+}
+
+const char* particleVertexShader() {
+    return R"(
+layout(location = 0) in vec2 aCorner;     // -0.5..0.5
+layout(location = 1) in vec4 aCenterSize; // world position, width
+layout(location = 2) in vec4 aColor;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    vec3 world = aCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aCenterSize.w;
+    vColor = aColor;
+    vUv = aCorner + 0.5;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+}
+
+const char* particleFragmentShader() {
+    return R"(
+uniform vec4 uMainColor;
+uniform vec4 uEmission;
+uniform sampler2D uTexture;
+uniform int uTextureMode; // 0 soft disc, 1 colour, 2 coverage
+
+in vec4 vColor;
+in vec2 vUv;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 color = vColor * uMainColor;
+    if (uTextureMode == 1) {
+        color *= texture(uTexture, vUv);
+    } else if (uTextureMode == 2) {
+        color.a *= texture(uTexture, vUv).r;
+    } else {
+        float r = length(vUv - 0.5) * 2.0;
+        if (r > 1.0) discard;
+        color.a *= 1.0 - r * r;
+    }
+    fragColor = vec4(color.rgb + uEmission.rgb, color.a);
+}
+)";
+}
+
+const char* overlayVertexShader() {
+    return R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform vec2 uPixelToClip; // 2 / size of the surface
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition * uPixelToClip - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+const char* overlayFragmentShader() {
+    return R"(
+uniform sampler2D uTexture;
+uniform int uTextureMode; // 0 flat, 1 colour, 2 coverage
+
+in vec2 vUv;
+in vec4 vColor;
+
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec4 color = vColor;
+    if (uTextureMode == 1) {
+        color *= texture(uTexture, vUv);
+    } else if (uTextureMode == 2) {
+        color.a *= texture(uTexture, vUv).r;
+    }
+    fragColor = color;
+}
+)";
+}
+
+const char* fullScreenVertexShader() {
+    return R"(
+out vec2 vUv;
+
+void main() {
+    // One triangle that covers the screen, from the vertex index alone.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+const char* brightPassFragmentShader() {
+    return R"(
+uniform sampler2D uSource;
+uniform vec2 uSourceTexel;
+uniform float uThreshold;
+
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    // Four bilinear taps average a 4x4 block: the downsample and the threshold in one pass.
+    vec3 c = texture(uSource, vUv + uSourceTexel * vec2(-1.0, -1.0)).rgb;
+    c += texture(uSource, vUv + uSourceTexel * vec2(1.0, -1.0)).rgb;
+    c += texture(uSource, vUv + uSourceTexel * vec2(-1.0, 1.0)).rgb;
+    c += texture(uSource, vUv + uSourceTexel * vec2(1.0, 1.0)).rgb;
+    c *= 0.25;
+    float brightness = max(c.r, max(c.g, c.b));
+    float keep = max(brightness - uThreshold, 0.0) / max(brightness, 1e-4);
+    fragColor = vec4(c * keep, 1.0);
+}
+)";
+}
+
+const char* blurFragmentShader() {
+    return R"(
+uniform sampler2D uSource;
+uniform vec2 uStep; // one texel along the blur direction
+
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    // A 9-tap Gaussian from five bilinear taps.
+    vec3 c = texture(uSource, vUv).rgb * 0.2270270270;
+    c += texture(uSource, vUv + uStep * 1.3846153846).rgb * 0.3162162162;
+    c += texture(uSource, vUv - uStep * 1.3846153846).rgb * 0.3162162162;
+    c += texture(uSource, vUv + uStep * 3.2307692308).rgb * 0.0702702703;
+    c += texture(uSource, vUv - uStep * 3.2307692308).rgb * 0.0702702703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+}
+
+const char* gradeFragmentShader() {
+    return R"(
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform float uBloomIntensity;
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uTint;
+uniform float uVignette;
+
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+    c *= uExposure;
+    c = (c - 0.5) * uContrast + 0.5;
+    float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luminance), c, uSaturation);
+    c *= uTint;
+    vec2 fromCentre = (vUv - 0.5) * 1.41421356;
+    c *= 1.0 - uVignette * dot(fromCentre, fromCentre);
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+}
+
+} // namespace ob::gl

@@ -1,0 +1,497 @@
+// The GL backend drawing real frames offscreen (under Xvfb in CI): lighting, culling, blending,
+// particles, the overlay, post-processing, the planet and shield looks, instancing, screenshots,
+// and the same shaders on an OpenGL ES 3.0 context. Without a display these tests are skipped.
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TestMeshes.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlBackend.h"
+#include "support/TestWorld.h"
+
+#include <SDL.h>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+namespace ob {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+struct Pixel {
+    int r, g, b;
+    int sum() const { return r + g + b; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Pixel& p) {
+    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
+}
+
+// One hidden window and backend for the whole suite; each test builds its own scene.
+class GlContext {
+public:
+    static GlContext& shared(bool openGlEs) {
+        static GlContext desktop(false), es(true);
+        return openGlEs ? es : desktop;
+    }
+    std::string skipReason;
+    std::string buildError;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<gl::GlBackend> backend;
+
+    ~GlContext() {
+        // GL objects can only be released with their own context current.
+        if (window) window->makeCurrent();
+        backend.reset();
+    }
+
+private:
+    explicit GlContext(bool openGlEs) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            skipReason =
+                "DISPLAY is not set; start Xvfb (Xvfb :99 &) and export DISPLAY=:99 to run the GL tests";
+            return;
+        }
+        WindowOptions options;
+        options.title = "render test";
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.resizable = false;
+        options.vsync = false;
+        options.openGlEs = openGlEs;
+        std::string error;
+        window = Window::create(options, error);
+        if (!window) {
+            skipReason =
+                "no " + std::string(openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") + " context: " + error;
+            return;
+        }
+        backend = gl::GlBackend::create(buildError);
+        if (backend) backend->setPresentToWindow(false);
+    }
+};
+
+class GlRenderingTest : public ::testing::Test {
+protected:
+    virtual bool openGlEs() const { return false; }
+
+    void SetUp() override {
+        GlContext& context = GlContext::shared(openGlEs());
+        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
+        ASSERT_TRUE(context.backend) << context.buildError;
+        context.window->makeCurrent();
+        backend = context.backend.get();
+        Screen::setSize(kWidth, kHeight);
+        world.engine().addSystem(system);
+        system.setBackend(backend);
+    }
+    void TearDown() override { Screen::setSize(1280, 720); }
+
+    // A camera at (0, 0, -5) looking along +z over a black background.
+    static Camera& addCamera(Scene& s) {
+        GameObject& o = s.createObject("camera");
+        o.setTag("MainCamera");
+        o.transform().setPosition({0, 0, -5});
+        Camera& camera = o.addComponent<Camera>();
+        camera.clearColor = Color::black();
+        return camera;
+    }
+    static Light& addSun(Scene& s, const Vector3& travelling, float intensity = 1) {
+        GameObject& o = s.createObject("sun");
+        o.transform().setRotation(math::lookRotation(travelling));
+        Light& light = o.addComponent<Light>();
+        light.intensity = intensity;
+        return light;
+    }
+    static MeshRenderer& addMesh(Scene& s, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                                 const Vector3& position) {
+        GameObject& o = s.createObject("mesh");
+        o.transform().setPosition(position);
+        return o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+    static std::shared_ptr<Material> material(ShaderKind kind, const Color& color) {
+        auto m = std::make_shared<Material>(kind);
+        m->setColor(color);
+        return m;
+    }
+
+    void drawFrame() {
+        world.frames(1);
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend->readPixels(w, h, pixels));
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+    }
+    Pixel at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Pixel atWorld(const Vector3& point) const {
+        const Vector3 s = Camera::main()->worldToScreenPoint(point);
+        return at(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    void quad(const Vector2& from, const Vector2& to, const Color& color, const Texture* texture = nullptr,
+              bool additive = false, bool alphaTexture = false) {
+        const Vector2 corners[4] = {from, {to.x, from.y}, to, {from.x, to.y}};
+        const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        system.overlay().addQuad(corners, uvs, color, texture, additive, alphaTexture);
+    }
+
+    test::TestWorld world;
+    RenderSystem system;
+    gl::GlBackend* backend = nullptr;
+    std::vector<std::uint8_t> pixels;
+};
+
+TEST_F(GlRenderingTest, LitSideFacingTheLightIsBrighterThanTheShadowSide) {
+    world.load([](Scene& s) {
+        addCamera(s);
+        addSun(s, {-1, 0, 0}); // from the right
+        addMesh(s, test::sphereMesh(1.5f, 16, 24), material(ShaderKind::Lit, {0.8f, 0.8f, 0.8f, 1}),
+                {0, 0, 0});
+    });
+    drawFrame();
+    const float a = 60 * math::kDegToRad;
+    const Pixel lit = atWorld({1.5f * std::sin(a), 0, -1.5f * std::cos(a)});
+    const Pixel shadow = atWorld({-1.5f * std::sin(a), 0, -1.5f * std::cos(a)});
+    EXPECT_GT(lit.sum(), shadow.sum() + 200) << lit << " vs " << shadow;
+    EXPECT_GT(shadow.sum(), 3 * 30) << "the ambient term keeps the shadow side visible";
+    EXPECT_EQ(at(2, 2).sum(), 0) << "the background is the camera's clear colour";
+}
+
+TEST_F(GlRenderingTest, BackFacesAreCulled) {
+    world.load([](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(1.5f), material(ShaderKind::Unlit, {0, 1, 0, 1}), {-1.5f, 0, 0});
+        addMesh(s, test::backwardQuadMesh(1.5f), material(ShaderKind::Unlit, {0, 1, 0, 1}), {1.5f, 0, 0});
+    });
+    drawFrame();
+    EXPECT_EQ(atWorld({-1.5f, 0, 0}).g, 255);
+    EXPECT_EQ(atWorld({1.5f, 0, 0}).sum(), 0) << "a quad seen from behind is not drawn";
+}
+
+TEST_F(GlRenderingTest, TransparentSurfacesBlendWhatIsBehindThem) {
+    world.load([](Scene& s) {
+        addCamera(s);
+        // Listed first, drawn last: the transparent pass follows the opaque one.
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Transparent, {0, 0, 1, 0.5f}), {0.75f, 0, 0});
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Unlit, {1, 0, 0, 1}), {-0.75f, 0, 2});
+        addSun(s, {0, 0, 1}, 0.75f);
+    });
+    drawFrame();
+    // Points on the red quad's plane (z = 2) or the blue one's (z = 0).
+    const Pixel both = atWorld({0, 0, 2});
+    const Pixel redOnly = atWorld({-1.5f, 0, 2});
+    const Pixel blueOnly = atWorld({1.5f, 0, 0});
+    EXPECT_EQ(redOnly.r, 255);
+    EXPECT_EQ(redOnly.b, 0);
+    EXPECT_NEAR(blueOnly.b, 128, 20);
+    EXPECT_EQ(blueOnly.r, 0);
+    EXPECT_NEAR(both.r, 128, 8) << "half of the red behind shows through";
+    EXPECT_NEAR(both.b, blueOnly.b, 8);
+}
+
+TEST_F(GlRenderingTest, ParticlesChangePixelsWhereTheyAre) {
+    ParticleSystem* sparks = nullptr;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        GameObject& o = s.createObject("sparks");
+        o.transform().setPosition({1.5f, 0.5f, 0});
+        sparks = &o.addComponent<ParticleSystem>();
+        sparks->settings.rateOverTime = 0;
+        sparks->settings.shape = ParticleSystem::Shape::Point;
+        sparks->settings.speedMin = sparks->settings.speedMax = 0;
+        sparks->settings.sizeMin = sparks->settings.sizeMax = 1;
+        sparks->settings.lifetimeMin = sparks->settings.lifetimeMax = 5;
+        sparks->material = material(ShaderKind::Additive, {1, 0.8f, 0.2f, 1});
+    });
+    drawFrame();
+    EXPECT_EQ(atWorld({1.5f, 0.5f, 0}).sum(), 0);
+    sparks->emit(1);
+    drawFrame();
+    const Pixel centre = atWorld({1.5f, 0.5f, 0});
+    EXPECT_GT(centre.r, 200) << centre;
+    EXPECT_GT(centre.r, centre.b);
+    EXPECT_EQ(atWorld({-1.5f, 0.5f, 0}).sum(), 0) << "nothing where there is no particle";
+    EXPECT_EQ(atWorld({1.5f, 1.2f, 0}).sum(), 0) << "the quad is the particle's size";
+    EXPECT_EQ(backend->statistics().particles, 1);
+}
+
+TEST_F(GlRenderingTest, OverlayQuadsAreDrawnInPixelsFromTheBottomLeft) {
+    // Texture rows: the first row is v = 0, at the bottom of the quad.
+    const Texture texture(2, 2, Texture::Format::Rgba8,
+                          {0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255}, false);
+    const Texture coverage(1, 1, Texture::Format::R8, {128});
+    world.load([](Scene& s) { addCamera(s); });
+    quad({10, 10}, {30, 30}, {1, 0, 0, 1});
+    quad({50, 10}, {70, 30}, Color::white(), &texture);
+    quad({90, 10}, {110, 30}, Color::white(), &coverage, false, true);
+    quad({10, 50}, {30, 70}, {1, 0, 0, 1});
+    quad({20, 50}, {40, 70}, {0, 0, 1, 1}, nullptr, true);
+    drawFrame();
+    const std::array<std::pair<std::array<int, 2>, std::array<int, 3>>, 10> expected{{
+        {{20, 20}, {255, 0, 0}},
+        {{9, 20}, {0, 0, 0}},
+        {{20, 31}, {0, 0, 0}},
+        {{55, 15}, {0, 255, 0}},
+        {{65, 15}, {0, 0, 255}},
+        {{55, 25}, {255, 255, 255}},
+        {{65, 25}, {255, 255, 0}},
+        {{100, 20}, {128, 128, 128}},
+        {{25, 60}, {255, 0, 255}},
+        {{35, 60}, {0, 0, 255}},
+    }};
+    for (const auto& [where, colour] : expected) {
+        const Pixel p = at(where[0], where[1]);
+        EXPECT_NEAR(p.r, colour[0], 2) << "at " << where[0] << "," << where[1] << ": " << p;
+        EXPECT_NEAR(p.g, colour[1], 2) << "at " << where[0] << "," << where[1] << ": " << p;
+        EXPECT_NEAR(p.b, colour[2], 2) << "at " << where[0] << "," << where[1] << ": " << p;
+    }
+}
+
+TEST_F(GlRenderingTest, PostProcessingGradesTheSceneButNotTheOverlay) {
+    PostProcessing* post = nullptr;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(20), material(ShaderKind::Unlit, {0.4f, 0.4f, 0.4f, 1}), {0, 0, 0});
+        GameObject& o = s.createObject("post");
+        post = &o.addComponent<PostProcessing>();
+        post->bloomIntensity = 0;
+        post->contrast = 1;
+        post->saturation = 1;
+        post->vignette = 0;
+        post->exposure = 2;
+        post->tint = {1, 0.5f, 0.5f, 1};
+        o.setActive(false);
+    });
+    quad({0, 0}, {10, 10}, {0, 1, 0, 1});
+    drawFrame();
+    const Pixel plain = at(80, 60);
+    EXPECT_NEAR(plain.r, 102, 2);
+
+    post->gameObject().setActive(true);
+    quad({0, 0}, {10, 10}, {0, 1, 0, 1});
+    drawFrame();
+    const Pixel graded = at(80, 60);
+    EXPECT_NEAR(graded.r, 204, 3) << "exposure 2";
+    EXPECT_NEAR(graded.g, 102, 3) << "tint halves green";
+    const Pixel overlay = at(5, 5);
+    EXPECT_EQ(overlay.g, 255);
+    EXPECT_EQ(overlay.r, 0) << "the overlay is drawn after post-processing";
+}
+
+TEST_F(GlRenderingTest, BloomSpreadsLightAroundBrightObjects) {
+    PostProcessing* post = nullptr;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        auto glow = std::make_shared<Material>(ShaderKind::Lit);
+        glow->setColor(Color::black());
+        glow->setColor(Material::emissionColorId(), {3, 3, 3, 1}); // saturates to white
+        addMesh(s, test::quadMesh(1.5f), glow, {0, 0, 0});
+        GameObject& o = s.createObject("post");
+        post = &o.addComponent<PostProcessing>();
+        post->bloomThreshold = 0.5f;
+        post->bloomIntensity = 1;
+        post->contrast = 1;
+        post->saturation = 1;
+        post->vignette = 0;
+        o.setActive(false);
+    });
+    drawFrame();
+    EXPECT_EQ(at(80, 60).sum(), 3 * 255) << "emission adds onto the surface and saturates";
+    const Vector3 beside{1.05f, 0, 0}, further{1.5f, 0, 0};
+    EXPECT_EQ(atWorld(beside).sum(), 0);
+    post->gameObject().setActive(true);
+    drawFrame();
+    EXPECT_GT(atWorld(beside).sum(), 3 * 20) << "the glow reaches beyond the object";
+    EXPECT_GT(atWorld(beside).sum(), atWorld(further).sum()) << "and fades with distance";
+    EXPECT_EQ(at(2, 2).sum(), 0) << "far away stays dark";
+}
+
+TEST_F(GlRenderingTest, PlanetSurfaceTurnsGreenWithProgress) {
+    const Color barren{0.55f, 0.4f, 0.25f, 1};
+    std::shared_ptr<Material> planet = std::make_shared<Material>(ShaderKind::Planet);
+    world.load([&](Scene& s) {
+        addCamera(s);
+        addSun(s, {0, 0, 1}, 0.75f);
+        addMesh(s, test::quadMesh(3, barren, {0.5f, 1}), planet, {0, 0, 0});
+    });
+    auto render = [&](float progress) {
+        planet->setFloat(Material::progressId(), progress);
+        drawFrame();
+        return at(80, 60);
+    };
+    const Pixel start = render(0);
+    EXPECT_GT(start.r, start.g) << "barren at progress 0: " << start;
+    const float light = static_cast<float>(start.r) / (255 * barren.r);
+    // uv.y = 1 picks the high green; uv.x = 0.5 is half-way along the greening order.
+    const Vector3 green{0.45f, 0.72f, 0.28f};
+    for (const auto& [progress, blend] : {std::pair{4.f, 0.5f}, std::pair{8.f, 1.f}, std::pair{3.f, 0.f}}) {
+        const Pixel p = render(progress);
+        const Vector3 expected =
+            glm::mix(Vector3(barren.r, barren.g, barren.b), green, blend) * light * 255.f;
+        EXPECT_NEAR(p.r, expected.x, 4) << "progress " << progress << ": " << p;
+        EXPECT_NEAR(p.g, expected.y, 4) << "progress " << progress << ": " << p;
+        EXPECT_NEAR(p.b, expected.z, 4) << "progress " << progress << ": " << p;
+    }
+}
+
+TEST_F(GlRenderingTest, ShieldIsASeeThroughShellWithABrightRim) {
+    world.load([](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(8), material(ShaderKind::Unlit, {1, 0, 0, 1}), {0, 0, 4});
+        addMesh(s, test::sphereMesh(1.5f, 24, 32), material(ShaderKind::Shield, {0, 0.6f, 1, 0.01f}),
+                {0, 0, 0});
+    });
+    drawFrame();
+    const Pixel centre = atWorld({0, 0, -1.5f});
+    const float a = 80 * math::kDegToRad;
+    const Pixel rim = atWorld({1.5f * std::sin(a), 0, -1.5f * std::cos(a)});
+    EXPECT_GT(centre.r, 180) << "the centre lets what is behind show: " << centre;
+    EXPECT_GT(centre.b, 10) << "but is tinted: " << centre;
+    EXPECT_GT(rim.b, centre.b + 60) << "rim " << rim << " centre " << centre;
+    EXPECT_LT(rim.r, centre.r);
+}
+
+TEST_F(GlRenderingTest, WorldSpaceInterfaceUsesTextCoverageOverTheScene) {
+    // A label texture: left column covered, right column empty.
+    auto atlas =
+        std::make_shared<Texture>(2, 1, Texture::Format::R8, std::vector<std::uint8_t>{255, 0}, false);
+    world.load([&](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(6), material(ShaderKind::Unlit, {1, 0, 0, 1}), {0, 0, 2});
+        auto text = material(ShaderKind::Interface, {1, 1, 1, 1});
+        text->setTexture(atlas);
+        auto label = test::quadMesh(2);
+        std::vector<Vertex> v = label->vertices();
+        v[0].uv = {0, 0};
+        v[1].uv = {0, 1};
+        v[2].uv = {1, 1};
+        v[3].uv = {1, 0};
+        label->set(v, label->indices());
+        addMesh(s, label, text, {0, 0, 0});
+    });
+    drawFrame();
+    EXPECT_EQ(atWorld({-0.5f, 0, 0}).sum(), 3 * 255) << "covered texels draw the label colour";
+    const Pixel clear = atWorld({0.5f, 0, 0});
+    EXPECT_EQ(clear.r, 255);
+    EXPECT_EQ(clear.g, 0) << "uncovered texels show the scene behind";
+}
+
+TEST_F(GlRenderingTest, RepeatedMeshesAreOneInstancedDrawAndOffscreenOnesAreCulled) {
+    world.load([](Scene& s) {
+        addCamera(s);
+        auto mesh = test::sphereMesh(0.2f, 6, 8);
+        auto paint = material(ShaderKind::Unlit, {0, 1, 1, 1});
+        for (int i = 0; i < 30; ++i)
+            addMesh(s, mesh, paint,
+                    {-2.5f + static_cast<float>(i % 6), -1.5f + static_cast<float>(i / 6) * 0.75f, 0});
+        addMesh(s, mesh, paint, {0, 0, -20}); // behind the camera
+    });
+    drawFrame();
+    const gl::GlFrameStatistics& stats = backend->statistics();
+    EXPECT_EQ(stats.meshInstances, 30);
+    EXPECT_EQ(stats.culled, 1);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(atWorld({-2.5f, -1.5f, -0.2f}).g, 255);
+    EXPECT_EQ(atWorld({2.5f, 1.5f, -0.2f}).g, 255);
+}
+
+TEST_F(GlRenderingTest, ScreenshotSavesTheDrawnFrameTopRowFirst) {
+    const auto path = std::filesystem::temp_directory_path() / "ob-render-gl-shot.png";
+    world.load([](Scene& s) { addCamera(s); });
+    quad({0, kHeight - 20.f}, {20, static_cast<float>(kHeight)}, {1, 0, 0, 1}); // top-left
+    drawFrame();
+    ASSERT_TRUE(system.saveScreenshot(path.string()));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    const std::array<int, 4> topLeft{png[(5 * w + 5) * 4], png[(5 * w + 5) * 4 + 1], png[(5 * w + 5) * 4 + 2],
+                                     png[(5 * w + 5) * 4 + 3]};
+    const int bottomLeftRed = png[((h - 5) * w + 5) * 4];
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+    EXPECT_EQ(topLeft, (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(bottomLeftRed, 0);
+}
+
+class GlEsRenderingTest : public GlRenderingTest {
+protected:
+    bool openGlEs() const override { return true; }
+};
+
+TEST_F(GlEsRenderingTest, TheSameShadersBuildAndDrawOnOpenGlEs3) {
+    EXPECT_TRUE(backend->openGlEs());
+    world.load([](Scene& s) {
+        addCamera(s);
+        addSun(s, {0, 0, 1}, 0.7f);
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Lit, {1, 1, 1, 1}), {-1, 0, 0});
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Unlit, {0, 1, 0, 1}), {1.2f, 0, 0});
+    });
+    quad({0, 0}, {10, 10}, {0, 0, 1, 1});
+    drawFrame();
+    EXPECT_GT(atWorld({-1, 0, 0}).sum(), 3 * 200);
+    EXPECT_EQ(atWorld({1.2f, 0, 0}).g, 255);
+    EXPECT_EQ(at(5, 5).b, 255);
+}
+
+TEST(WindowTest, ScreenFollowsTheDrawableSizeThroughResizesAndFullScreen) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "DISPLAY is not set; start Xvfb and export DISPLAY to run it";
+    WindowOptions options;
+    options.title = "window test";
+    options.width = 320;
+    options.height = 240;
+    options.vsync = false;
+    std::string error;
+    std::unique_ptr<Window> window = Window::create(options, error);
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 context: " << error;
+    auto pump = [&window] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            window->handleEvent(event);
+    };
+    pump();
+    EXPECT_EQ(Screen::width(), 320);
+    EXPECT_EQ(Screen::height(), 240);
+
+    SDL_SetWindowSize(window->sdlWindow(), 500, 300);
+    pump();
+    EXPECT_EQ(Screen::width(), 500);
+    EXPECT_EQ(Screen::height(), 300);
+
+    SDL_Rect bounds{};
+    SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window->sdlWindow()), &bounds);
+    window->toggleFullscreen();
+    pump();
+    EXPECT_TRUE(window->isFullscreen());
+    EXPECT_EQ(Screen::width(), bounds.w);
+    EXPECT_EQ(Screen::height(), bounds.h);
+
+    window->toggleFullscreen();
+    pump();
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(Screen::width(), 500) << "leaving full screen gives the window its size back";
+    EXPECT_EQ(Screen::height(), 300);
+    EXPECT_EQ(Screen::pixelDensity(), static_cast<float>(window->drawableWidth()) / 500.f);
+    window.reset();
+    Screen::setSize(1280, 720);
+}
+
+} // namespace
+} // namespace ob
