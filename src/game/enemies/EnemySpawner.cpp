@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
 #include "game/enemies/ObjectPooler.h"
 #include "game/planet/PlanetController.h"
@@ -33,7 +34,6 @@ void EnemySpawner::onCreate() {
 
 void EnemySpawner::onStart() {
     objectPooler = ObjectPooler::Instance;
-    // The music controller is fetched here once the music subsystem exists.
     planetController = PlanetController::Instance;
     formations.clear();
     gameObject().getComponentsInChildren<Formation>(formations);
@@ -159,7 +159,7 @@ void EnemySpawner::CleanSceneEnemies() {
 void EnemySpawner::EndGame() {
     CleanSceneEnemies();
     inGame = false;
-    // The music returns to its menu track here once the music subsystem exists.
+    if (MusicController::Instance) MusicController::Instance->EndGame();
 }
 
 } // namespace ob::game

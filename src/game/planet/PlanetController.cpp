@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
+#include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/planet/Nature.h"
 #include "game/planet/SavedKeys.h"
@@ -125,7 +126,8 @@ void PlanetController::completeLevel() {
     }
     if (const Template* levelComplete = Resources::loadTemplate("LevelComplete"))
         scene().instantiate(*levelComplete, Vector3{0, 0, 0}, math::identity());
-    // The music volume slider is set to 0 here once the music subsystem exists.
+    if (MusicController* music = MusicController::Instance; music && music->musicVolumeSlider)
+        music->musicVolumeSlider->setValue(0);
     savePlanetPercent(planetTag, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/player/PlayerController.h"
 
@@ -17,7 +18,7 @@ void PlayButton::onStart() {
 }
 
 void PlayButton::StartGame() {
-    // The game playlist starts here once the music subsystem exists.
+    if (MusicController::Instance) MusicController::Instance->StartGame();
     if (enemySpawner) enemySpawner->StartWaves();
     if (playerController) playerController->StartGame();
     // An open settings panel is closed here once the settings subsystem exists.
