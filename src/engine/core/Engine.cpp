@@ -76,10 +76,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    if (scene_) {
-        scene_.reset();
-        for (EngineSystem* s : systems_) s->sceneUnloaded();
-    }
+    unloadScene();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -156,16 +153,19 @@ void Engine::advanceBackgroundLoad() {
 
 void Engine::loadSceneNow(std::string_view name) { switchScene(std::string(name)); }
 
+void Engine::unloadScene() {
+    if (!scene_) return;
+    scene_.reset();
+    for (EngineSystem* s : systems_) s->sceneUnloaded();
+}
+
 void Engine::switchScene(const std::string& name) {
     const SceneDefinition* def = SceneManager::definition(name);
     if (!def) {
         Log::error("Scene \"" + name + "\" is not registered; register it with SceneManager::registerScene.");
         return;
     }
-    if (scene_) {
-        scene_.reset();
-        for (EngineSystem* s : systems_) s->sceneUnloaded();
-    }
+    unloadScene();
     physicsAccumulator_ = 0;
     scene_ = std::make_unique<Scene>(name);
     Scene& scene = *scene_;

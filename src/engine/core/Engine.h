@@ -48,6 +48,8 @@ public:
 
     // Replaces the active scene now (start-up and tests); elsewhere use SceneManager::loadScene.
     void loadSceneNow(std::string_view name);
+    // Removes the active scene now, with its hooks, leaving none (shutdown).
+    void unloadScene();
     Scene* activeScene() const { return scene_.get(); }
 
     void requestQuit() { quitRequested_ = true; }

@@ -1,0 +1,19 @@
+#include "app/EngineSystems.h"
+
+#include "engine/core/Engine.h"
+
+namespace ob::app {
+
+EngineSystems::EngineSystems(Engine& engine, AudioSystem::Backend audioBackend)
+    : audio(audioBackend), engine_(engine) {
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&ui, &physics, &audio, &render, &preferences, &input})
+        engine.addSystem(*system);
+}
+
+EngineSystems::~EngineSystems() {
+    engine_.unloadScene();
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&ui, &physics, &audio, &render, &preferences, &input})
+        engine_.removeSystem(*system);
+}
+
+} // namespace ob::app

@@ -1,0 +1,92 @@
+#include "game/audio/MusicController.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace ob::game {
+
+namespace {
+constexpr float kPitchFollowsTimeScaleUntil = 1;
+
+void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+} // namespace
+
+void MusicController::onCreate() { registerInstance(this); }
+
+void MusicController::onStart() {
+    audioSource = gameObject().getComponent<AudioSource>();
+    if (nextButton)
+        if (auto* button = nextButton->getComponent<Button>()) button->addClickListener([this] { PlayNext(); });
+    if (prevButton)
+        if (auto* button = prevButton->getComponent<Button>()) button->addClickListener([this] { PlayPrevious(); });
+    setShown(nextButton, false);
+    setShown(prevButton, false);
+    LoadSong();
+}
+
+void MusicController::LoadSong() {
+    currentSong = index >= 0 && index < static_cast<int>(audioClips.size())
+                      ? Resources::load<AudioClip>(audioClips[static_cast<std::size_t>(index)])
+                      : nullptr;
+}
+
+void MusicController::playCurrent() {
+    if (!audioSource) return;
+    audioSource->clip = currentSong;
+    audioSource->play();
+}
+
+void MusicController::onFrame() {
+    if (!audioSource) return;
+    if (Time::realtimeSinceStartup() < kPitchFollowsTimeScaleUntil) audioSource->pitch = Time::timeScale();
+    if (audioSource->isPlaying()) return;
+    if (!inMainMenu) index = index >= kLastTrack ? 1 : index + 1;
+    LoadSong();
+    playCurrent();
+    // Only a track started here names itself on the label.
+    if (currentSong && musicText) musicText->setText("Kestu - " + currentSong->name());
+}
+
+void MusicController::StartGame() {
+    inMainMenu = false;
+    index = Random::roundToInt(Random::range(1.f, static_cast<float>(kLastTrack)));
+    setShown(prevButton, true);
+    setShown(nextButton, true);
+    LoadSong();
+    playCurrent();
+}
+
+void MusicController::PlayNext() {
+    index = index + 1 > kLastTrack ? 1 : index + 1;
+    LoadSong();
+    playCurrent();
+}
+
+void MusicController::PlayPrevious() {
+    index = index - 1 < 1 ? kLastTrack : index - 1;
+    LoadSong();
+    playCurrent();
+}
+
+void MusicController::EndGame() {
+    index = 0;
+    LoadSong();
+    setShown(nextButton, false);
+    setShown(prevButton, false);
+    playCurrent();
+}
+
+void MusicController::SetMusicVolume() {
+    if (audioSource && musicVolumeSlider) audioSource->volume = musicVolumeSlider->value();
+}
+
+} // namespace ob::game

@@ -1,0 +1,31 @@
+#include "game/enemies/EnemyShield.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+namespace ob::game {
+
+void EnemyShield::onCreate() {
+    if (auto* renderer = gameObject().getComponent<MeshRenderer>()) materialInstance = &renderer->material();
+}
+
+void EnemyShield::SetType(const Color& _newColor, float scorePercent, float dificulty) {
+    startColor = _newColor;
+    energy = maxEnergy = baseLife * std::pow(1.0035f, scorePercent) * dificulty;
+    if (materialInstance) materialInstance->setColor(Material::mainColorId(), startColor);
+}
+
+float EnemyShield::TakeDamage(float damage) {
+    energy -= damage;
+    // A full shield shows its kind's colour and pales to white as it drains.
+    if (materialInstance)
+        materialInstance->setColor(Material::mainColorId(), math::lerp(Color::white(), startColor, energy / maxEnergy));
+    return energy;
+}
+
+void EnemyShield::DisableShield() { gameObject().setActive(false); }
+
+} // namespace ob::game

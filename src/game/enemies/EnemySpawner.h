@@ -1,0 +1,60 @@
+// Releases the waves while a game runs, keeps the list of living enemies, counts kills into the
+// planet's progress, gates power-up drops and flags each enemy kind's first sighting.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+#include "game/enemies/Enemy.h"
+
+#include <vector>
+
+namespace ob {
+class GameObject;
+}
+
+namespace ob::game {
+
+class Formation;
+class ObjectPooler;
+class PlanetController;
+
+// Difficulty levels chosen at launch.
+enum class Dificulty { Easy = 0, Hard = 1, Legendary = 2 };
+
+class EnemySpawner : public Component, public SingleInstance<EnemySpawner> {
+public:
+    ObjectPooler* objectPooler = nullptr;
+    bool canSpawnPowerUp = true;
+    float spawnDelay = 1;
+    float nextSpawn = 0;
+    float scorePercent = 0;
+    int currentActiveEnemies = 0;
+    Dificulty selectedDificulty = Dificulty::Easy;
+    float delayMultiplier = 1;
+    std::vector<Formation*> formations;
+    PlanetController* planetController = nullptr;
+    bool inPause = false;
+    bool inGame = false;
+    std::vector<GameObject*> enemiesInScene;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+    void Spawn();
+    Formation* GetFormation();
+    Enemy::EnemyType GetEnemyType();
+    Enemy::EnemyType CheckFirstTimeEnemy(Enemy::EnemyType kind);
+    void EnemyKilled(GameObject* enemyKilled);
+    bool CanSpawnPowerUps() const { return canSpawnPowerUp; }
+    void SpawnedAPowerUp();
+    void CleanSceneEnemies();
+    void EndGame();
+    void StartWaves() { inGame = true; }
+    void PauseGame(bool state) { inPause = state; }
+
+private:
+    Routine EnablePowerUps();
+};
+
+} // namespace ob::game

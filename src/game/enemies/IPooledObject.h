@@ -1,0 +1,13 @@
+// The hook a pooled object implements to re-initialise itself each time the pooler hands it out.
+#pragma once
+
+namespace ob::game {
+
+class IPooledObject {
+public:
+    virtual ~IPooledObject() = default;
+    // Called after the object has been activated and placed.
+    virtual void OnObjectSpawn() = 0;
+};
+
+} // namespace ob::game

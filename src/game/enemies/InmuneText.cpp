@@ -1,0 +1,22 @@
+#include "game/enemies/InmuneText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace ob::game {
+
+namespace {
+// Per frame, not per second: the label rises faster at higher frame rates.
+constexpr float kRisePerFrame = 10;
+} // namespace
+
+void InmuneText::onFrame() {
+    transform().translate({0, kRisePerFrame, 0});
+    nextHide += Time::deltaTime();
+    if (nextHide > hideTime) {
+        nextHide = 0;
+        gameObject().setActive(false);
+    }
+}
+
+} // namespace ob::game

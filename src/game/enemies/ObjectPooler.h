@@ -1,0 +1,75 @@
+// Short-lived scene objects made in advance and handed out in rotation by tag. Objects go back to
+// their pool by deactivating themselves; a pool grows by one copy when its oldest copy is busy.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SingleInstance.h"
+#include "game/enemies/Pool.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ob {
+class GameObject;
+}
+
+namespace ob::game {
+
+// Pool tags of the game, spelled once.
+namespace poolTags {
+inline constexpr std::string_view Enemy = "Enemy";
+inline constexpr std::string_view Explosion = "Explosion";
+inline constexpr std::string_view EnemyMuzzle = "EnemyMuzzle";
+inline constexpr std::string_view EnemyHit = "EnemyHit";
+inline constexpr std::string_view AwakeEnemy = "AwakeEnemy";
+inline constexpr std::string_view InmunityText = "InmunityText";
+inline constexpr std::string_view EnemyTeleport = "EnemyTeleport";
+inline constexpr std::string_view ShieldExplosion = "ShieldExplosion";
+inline constexpr std::string_view ShieldExplosionDamage = "ShieldExplosionDamage";
+inline constexpr std::string_view AmmoPowerUp = "AmmoPowerUp";
+inline constexpr std::string_view EnerygPowerUp = "EnerygPowerUp";
+inline constexpr std::string_view SlowMotionPowerUp = "SlowMotionPowerUp";
+inline constexpr std::string_view HazardBarrel = "HazardBarrel";
+inline constexpr std::string_view NuclearBomb = "NuclearBomb";
+inline constexpr std::string_view PlayerMuzzle = "PlayerMuzzle";
+inline constexpr std::string_view PlayerHit = "PlayerHit";
+inline constexpr std::string_view FireWorkSound = "FireWorkSound";
+} // namespace poolTags
+
+// A first-in-first-out ring of the copies of one tag: the head is the copy handed out longest ago.
+class PoolQueue {
+public:
+    bool empty() const { return items_.empty(); }
+    std::size_t size() const { return items_.size(); }
+    GameObject* head() const { return items_[head_]; }
+    // The head copy goes to the tail.
+    void rotate() { head_ = (head_ + 1) % items_.size(); }
+    // A new copy joins at the tail; the head stays where it is.
+    void appendAtTail(GameObject* object);
+    // Copies from head to tail.
+    GameObject* at(std::size_t indexFromHead) const { return items_[(head_ + indexFromHead) % items_.size()]; }
+
+private:
+    std::vector<GameObject*> items_;
+    std::size_t head_ = 0;
+};
+
+class ObjectPooler : public Component, public SingleInstance<ObjectPooler> {
+public:
+    std::map<std::string, PoolQueue, std::less<>> poolDictionary;
+    std::vector<Pool> pools;
+
+    void onCreate() override;
+
+    // An active, placed and hooked copy for `tag`, or null (with a warning) for an unknown tag.
+    GameObject* SpawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation);
+
+private:
+    GameObject& makeCopy(const Pool& pool);
+    static void place(GameObject& object, const Vector3& position, const Quaternion& rotation);
+};
+
+} // namespace ob::game

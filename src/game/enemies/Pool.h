@@ -1,0 +1,18 @@
+// One pool of the designer's list: a tag, the template copied to fill it, and its starting size.
+#pragma once
+
+#include <string>
+
+namespace ob {
+class Template;
+}
+
+namespace ob::game {
+
+struct Pool {
+    std::string tag;
+    const Template* prefab = nullptr;
+    int size = 1;
+};
+
+} // namespace ob::game

@@ -1,0 +1,78 @@
+// Every key of the preference store, with its type and default, in one place: no key string is
+// spelled anywhere else in the game.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ob::game {
+
+struct IntKey {
+    std::string_view name;
+    int defaultValue;
+};
+struct FloatKey {
+    std::string_view name;
+    float defaultValue;
+};
+struct StringKey {
+    std::string_view name;
+    std::string_view defaultValue;
+};
+
+namespace keys {
+
+// The first planet: the default planet to load, and the one whose completion opens the menu.
+inline constexpr std::string_view kStartingPlanet = "planetgreen";
+
+inline constexpr StringKey planetToLoad{"planetToLoad", kStartingPlanet};
+inline constexpr IntKey dificulty{"dificulty", 0};
+inline constexpr IntKey unlockLaser{"unlockLaser", 0};
+inline constexpr IntKey firstEnemyAwake{"firstEnemyAwake", 0};
+inline constexpr IntKey firstTime{"firstTime", 0};
+inline constexpr IntKey firstTeleporter{"firstTeleporter", 0};
+inline constexpr IntKey firstShielder{"firstShielder", 0};
+inline constexpr IntKey firstExploder{"firstExploder", 0};
+inline constexpr IntKey firstRunner{"firstRunner", 0};
+inline constexpr IntKey firstGeneric{"firstGeneric", 0};
+inline constexpr IntKey firstAmmo{"firstAmmo", 0};
+inline constexpr IntKey firstEnergy{"firstEnergy", 0};
+inline constexpr IntKey firstTimeBarrel{"firstTimeBarrel", 0};
+inline constexpr IntKey firstBomb{"firstBomb", 0};
+
+// The ten information flags in the order of the panels they guard (panel index = position).
+inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,
+                                                         firstExploder, firstTimeBarrel, firstAmmo,     firstEnergy,
+                                                         firstBomb,     firstTime};
+
+// Per-planet keys, formed from the planet's name.
+std::string planetProgress(std::string_view planet); // absolute progress, integer, default 0
+std::string planetPercent(std::string_view planet);  // fraction 0..1, float, default 0
+std::string planetUnlock(std::string_view planet);   // 1 once unlocked, integer, default 0
+inline constexpr int kPlanetProgressDefault = 0;
+inline constexpr float kPlanetPercentDefault = 0;
+inline constexpr int kPlanetUnlockDefault = 0;
+
+} // namespace keys
+
+// Typed access with each key's own default.
+int load(const IntKey& key);
+void save(const IntKey& key, int value);
+float load(const FloatKey& key);
+void save(const FloatKey& key, float value);
+std::string load(const StringKey& key);
+void save(const StringKey& key, std::string_view value);
+
+int loadPlanetProgress(std::string_view planet);
+void savePlanetProgress(std::string_view planet, int value);
+float loadPlanetPercent(std::string_view planet);
+void savePlanetPercent(std::string_view planet, float value);
+int loadPlanetUnlock(std::string_view planet);
+void savePlanetUnlock(std::string_view planet, int value);
+
+// Show-once protocol of an information flag: false when it was already set; otherwise it is
+// written as 1 first and true is returned, so the caller shows the panel after the write.
+bool claimFirstTime(const IntKey& flag);
+
+} // namespace ob::game

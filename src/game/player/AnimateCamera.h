@@ -1,0 +1,44 @@
+// The game camera: follows the ship from its home, glides to an overview while a pause view is
+// on, and once turns to watch the first plant that grows back.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SingleInstance.h"
+
+namespace ob {
+class Camera;
+class Template;
+class Transform;
+} // namespace ob
+
+namespace ob::game {
+
+class PlanetController;
+
+class AnimateCamera : public Component, public SingleInstance<AnimateCamera> {
+public:
+    float speed = 2;
+    Transform* player = nullptr;
+    Camera* mainCamera = nullptr;
+    PlanetController* planetController = nullptr;
+    bool lookAtFirstPlant = false;
+    Transform* firstPlant = nullptr;
+    float lookTime = 4;
+    const Template* growNatureTutorial = nullptr;
+    bool pauseMenu = false;
+    Vector3 originalPos{0, 0, 0};
+    Transform* pausePosition = nullptr;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+    void TogglePauseMenu() { pauseMenu = !pauseMenu; }
+    void FirstEnemyKilled(Transform* lookAt);
+
+private:
+    void turnTowards(const Vector3& target);
+};
+
+} // namespace ob::game

@@ -1,0 +1,26 @@
+#include "game/player/Laser.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/Enemy.h"
+
+namespace ob::game {
+
+void Laser::onEnable() {
+    // The beam hums while it is on, and its charge sound marks the moment it lights.
+    if (laser) laser->play();
+    if (loader) loader->play();
+}
+
+void Laser::onFrame() {
+    if (laser) laser->pitch = Time::timeScale();
+    if (loader) loader->pitch = Time::timeScale();
+}
+
+void Laser::onTriggerStay(Collider& other) {
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->takeDamage(damagePerStep, damageSource::laser);
+}
+
+} // namespace ob::game

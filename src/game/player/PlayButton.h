@@ -1,0 +1,29 @@
+// The in-game start button: starts the music, the waves and the ship, and hides itself.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+namespace ob {
+class GameObject;
+}
+
+namespace ob::game {
+
+class EnemySpawner;
+class PlayerController;
+
+class PlayButton : public Component, public SingleInstance<PlayButton> {
+public:
+    GameObject* thisGO = nullptr;
+    EnemySpawner* enemySpawner = nullptr;
+    PlayerController* playerController = nullptr;
+    GameObject* GameOver = nullptr;
+
+    void onCreate() override;
+    void onStart() override;
+
+    void StartGame();
+};
+
+} // namespace ob::game

@@ -1,0 +1,56 @@
+#include "game/player/PlayerHearths.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/player/PlayerController.h"
+
+#include <string>
+
+namespace ob::game {
+
+void PlayerHearths::onCreate() {
+    registerInstance(this);
+    aud = gameObject().getComponent<AudioSource>();
+    startingLifes_ = lifes;
+}
+
+void PlayerHearths::onStart() {
+    playerController = PlayerController::Instance;
+    enemySpawner = EnemySpawner::Instance;
+}
+
+bool PlayerHearths::SubtractOneLife() {
+    lifes -= 1;
+    if (text) text->setText("x" + std::to_string(lifes));
+    if (lifes == 0) return true;
+    for (GameObject* heart : childs) heart->setActive(true);
+    startRoutine("ContinueGame", ContinueGame());
+    return false;
+}
+
+void PlayerHearths::RestoreLives() {
+    lifes = startingLifes_;
+    if (text) text->setText("x" + std::to_string(lifes));
+}
+
+Routine PlayerHearths::ContinueGame() {
+    if (enemySpawner) enemySpawner->inPause = true;
+    co_await WaitSeconds{1};
+    if (aud && !sounds.empty()) {
+        // The last clip of the list is kept out of the draw unless it is the only one.
+        const int last = static_cast<int>(sounds.size()) - 1;
+        aud->clip = sounds[static_cast<std::size_t>(Random::range(0, last > 0 ? last : 1))];
+        aud->play();
+    }
+    co_await WaitSeconds{2};
+    for (GameObject* heart : childs) heart->setActive(false);
+    co_await WaitSeconds{0.5f};
+    if (enemySpawner) enemySpawner->inPause = false;
+    if (playerController) playerController->ContinueGame();
+    stopRoutines("ContinueGame");
+}
+
+} // namespace ob::game

@@ -1,0 +1,33 @@
+#include "game/powerups/Positioned.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace ob::game {
+
+namespace {
+constexpr float kSlideFactor = 5;
+constexpr float kSlowestShownTimeScale = 0.1f;
+constexpr float kHiddenWithin = 1;
+} // namespace
+
+void Positioned::onFrame() {
+    const float factor = kSlideFactor * Time::deltaTime();
+    if (visible) {
+        transform().setLocalPosition(math::lerp(transform().localPosition(), visiblePosition, factor));
+        if (frezeTimeAtVisible) {
+            // The game slows as the panel arrives and settles at a tenth of normal speed.
+            const float remaining = math::distance(transform().localPosition(), visiblePosition);
+            const float span = math::length(visiblePosition);
+            if (span > 0) Time::setTimeScale(remaining / span + kSlowestShownTimeScale);
+        }
+        return;
+    }
+    transform().setLocalPosition(math::lerp(transform().localPosition(), Vector3{0, 0, 0}, factor));
+    if (math::length(transform().localPosition()) < kHiddenWithin) {
+        Time::setTimeScale(1);
+        gameObject().setActive(false);
+    }
+}
+
+} // namespace ob::game

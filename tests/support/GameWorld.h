@@ -1,0 +1,36 @@
+// The test world for game code: the real engine headless with every system of the game (physics,
+// input, interface, silent audio, a render system without a backend, preference commits), an
+// in-memory preference store, English as the device language and a 1280x720 screen.
+#pragma once
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "engine/input/Key.h"
+#include "support/TestWorld.h"
+
+#include <memory>
+
+namespace ob::app {
+class EngineSystems;
+}
+
+namespace ob::test {
+
+class GameWorld : public TestWorld {
+public:
+    explicit GameWorld(std::uint64_t seed = 1);
+    ~GameWorld();
+
+    MemoryPreferenceStore& preferences() { return preferences_; }
+    app::EngineSystems& systems() { return *systems_; }
+
+    // Holds a key down (or lets it go) from the next frame on, as a player would.
+    void holdKey(Key key, bool down = true);
+    // A finger down and up on a screen point over the next two frames.
+    void tap(const Vector2& screenPoint, int fingerId = 0);
+
+private:
+    MemoryPreferenceStore preferences_;
+    std::unique_ptr<app::EngineSystems> systems_;
+};
+
+} // namespace ob::test
