@@ -74,6 +74,7 @@ void draw(FlareElement element, SpriteCanvas& c) {
                 const float along = glm::dot(p, dir);
                 if (along <= 0) continue;
                 const float across = std::abs(p.x * dir.y - p.y * dir.x) / (ray.width * (1 + along));
+                if (across > 3 || along >= ray.length) continue; // adds nothing visible
                 a += 0.7f * std::exp(-across * across) * falloff(along, ray.length);
             }
             return white(a * edgeFade(r));
