@@ -1,0 +1,121 @@
+#include "app/Autoplayer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/planet/PlanetController.h"
+#include "game/player/PlayButton.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHearths.h"
+#include "game/powerups/ObjectsInformation.h"
+#include "game/powerups/Positioned.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace ob::app {
+
+using namespace ob::game;
+
+namespace {
+constexpr float kSteeringSlack = 0.8f;
+// A short pause between presses of the same key, so each press is seen as one.
+constexpr int kPressInterval = 20;
+
+bool panelShown() {
+    const ObjectsInformation* panels = ObjectsInformation::Instance;
+    if (!panels) return false;
+    for (const Positioned* panel : panels->ChildList)
+        if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
+    return false;
+}
+
+// The enemy the ship fights: the first awake one of the list, else the first alive one.
+const GameObject* target(const EnemySpawner& spawner) {
+    for (const GameObject* object : spawner.enemiesInScene)
+        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) return object;
+    for (const GameObject* object : spawner.enemiesInScene)
+        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) return object;
+    return nullptr;
+}
+} // namespace
+
+void Autoplayer::press(int key, bool& held, bool want) {
+    if (held == want) return;
+    held = want;
+    Input::setKey(static_cast<Key>(key), want);
+}
+
+void Autoplayer::frameEnd() {
+    summary_.seconds += Time::unscaledDeltaTime();
+    track();
+
+    // Start a game, close a panel, or leave the menu: each is one press of Enter.
+    const PlayButton* start = PlayButton::Instance;
+    const bool startShown = start && start->gameObject().activeInHierarchy();
+    const bool inMenu = !PlayerController::Instance;
+    const bool wantEnter = startShown || panelShown() || inMenu;
+    if (enterHeld_) {
+        press(static_cast<int>(Key::Enter), enterHeld_, false);
+        waitFrames_ = kPressInterval;
+    } else if (wantEnter && --waitFrames_ <= 0) {
+        if (startShown) ++summary_.games;
+        press(static_cast<int>(Key::Enter), enterHeld_, true);
+    }
+    steer();
+}
+
+void Autoplayer::steer() {
+    const PlayerController* ship = PlayerController::Instance;
+    const EnemySpawner* spawner = EnemySpawner::Instance;
+    bool up = false, down = false, fire = false, laser = false;
+    if (ship && spawner && ship->inGame && ship->alive) {
+        fire = true;
+        laser = ship->remainingBullets == 0;
+        if (const GameObject* enemy = target(*spawner)) {
+            const float gap = enemy->transform().position().y - ship->transform().position().y;
+            up = gap > kSteeringSlack;
+            down = gap < -kSteeringSlack;
+        }
+    }
+    press(static_cast<int>(Key::W), upHeld_, up);
+    press(static_cast<int>(Key::S), downHeld_, down);
+    press(static_cast<int>(Key::Space), fireHeld_, fire);
+    press(static_cast<int>(Key::L), laserHeld_, laser);
+}
+
+void Autoplayer::track() {
+    if (const PlanetController* planet = PlanetController::Instance) {
+        if (planet != planet_) {
+            planet_ = planet;
+            planetProgress_ = planet->absoluteProgress;
+        }
+        summary_.kills += std::max(0, planet->absoluteProgress - planetProgress_);
+        planetProgress_ = planet->absoluteProgress;
+        summary_.planet = planet->planetTag;
+        summary_.progress = planet->percentProgress;
+    }
+    if (const PlayerHearths* hearts = PlayerHearths::Instance) {
+        if (hearts != hearts_) {
+            hearts_ = hearts;
+            lives_ = hearts->lifes;
+        }
+        summary_.livesLost += std::max(0, lives_ - hearts->lifes);
+        lives_ = hearts->lifes;
+    }
+}
+
+std::string Autoplayer::summaryLine() const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "autoplay: %.1f s simulated, %d kills, %d lives lost, %d games, planet %s at %.0f%%, "
+                  "%d warnings, %d errors",
+                  summary_.seconds, summary_.kills, summary_.livesLost, summary_.games,
+                  summary_.planet.empty() ? "none" : summary_.planet.c_str(),
+                  static_cast<double>(std::min(summary_.progress, 1.f) * 100), summary_.warnings, summary_.errors);
+    return line;
+}
+
+} // namespace ob::app

@@ -1,0 +1,22 @@
+// The screen interface of the "Game" scene: controls, gauges, life bar, progress bar, music
+// controls, start and game-over screens, first-time panels and the fade image.
+#pragma once
+
+namespace ob {
+class GameObject;
+class Image;
+class Scene;
+} // namespace ob
+
+namespace ob::scenes {
+
+struct Hud {
+    GameObject* canvas = nullptr;
+    Image* lifeBar = nullptr;
+    Image* lifeOverlay = nullptr;
+    GameObject* gameOver = nullptr;
+};
+
+Hud buildHud(Scene& scene);
+
+} // namespace ob::scenes

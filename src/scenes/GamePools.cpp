@@ -1,0 +1,212 @@
+#include "scenes/GamePools.h"
+
+#include "art/EnemyArt.h"
+#include "art/ParticleArt.h"
+#include "art/PropArt.h"
+#include "art/SpriteArt.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyShield.h"
+#include "game/enemies/ExplosionObject.h"
+#include "game/enemies/HideInSeconds.h"
+#include "game/enemies/InmuneText.h"
+#include "game/enemies/ObjectPooler.h"
+#include "game/enemies/ShieldExplosionDamage.h"
+#include "scenes/GameLayout.h"
+#include "scenes/UiKit.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace ob::scenes {
+
+using art::EnemyArt;
+using art::EnemyPart;
+using art::ParticleArt;
+using art::ParticleEffect;
+using namespace ob::game;
+
+namespace {
+
+std::vector<AudioClip*> clips(std::initializer_list<const char*> names) {
+    std::vector<AudioClip*> found;
+    for (const char* name : names)
+        if (auto* clip = Resources::load<AudioClip>(std::string("sounds/") + name)) found.push_back(clip);
+    return found;
+}
+
+AudioSource& sound(GameObject& object, const char* name, float volume = 1, float spatial = 0.6f) {
+    AudioSource& source = object.addComponent<AudioSource>();
+    source.clip = Resources::load<AudioClip>(std::string("sounds/") + name);
+    source.volume = volume;
+    source.spatialBlend = spatial;
+    return source;
+}
+
+// A particle effect that plays its sounds and hides itself after two seconds.
+const Template& effect(Scene& scene, const char* name, ParticleEffect particles,
+                       std::initializer_list<const char*> sounds, float volume = 1) {
+    std::vector<AudioClip*> picked = clips(sounds);
+    return scene.addTemplate(name, [name, particles, picked, volume](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject(name);
+        ParticleArt::apply(root.addComponent<ParticleSystem>(), particles);
+        AudioSource& source = root.addComponent<AudioSource>();
+        source.volume = volume;
+        source.spatialBlend = 0.6f;
+        root.addComponent<ExplosionObject>().clips = picked;
+        return root;
+    });
+}
+
+// Pickups and the bomb arrive with their own subsystem; until then a drop is an empty object
+// that gives itself back to its pool.
+const Template& placeholder(Scene& scene, const char* name) {
+    return scene.addTemplate(name, [name](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject(name);
+        root.addComponent<HideInSeconds>();
+        return root;
+    });
+}
+
+const Template& blastTemplate(Scene& scene) {
+    return scene.addTemplate("ShieldExplosionDamage", [](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject("ShieldExplosionDamage");
+        root.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Blast), art::PropArt::material(art::Prop::Blast));
+        auto& volume = root.addComponent<SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = 1;
+        sound(root, "blast");
+        root.addComponent<ShieldExplosionDamage>();
+        return root;
+    });
+}
+
+const Template& immuneLabelTemplate(Scene& scene) {
+    return scene.addTemplate("InmunityText", [](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject("InmunityText");
+        root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, {160, 40}, {0, 0});
+        Text& words = root.addComponent<Text>("IMMUNE");
+        words.fontSize = 24;
+        words.color = Color(0.55f, 0.95f, 1, 1);
+        words.raycastTarget = false;
+        root.addComponent<InmuneText>();
+        return root;
+    });
+}
+
+const Template& fireworkSoundTemplate(Scene& scene) {
+    return scene.addTemplate("FireWorkSound", [](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject("FireWorkSound");
+        root.addComponent<AudioSource>().spatialBlend = 1;
+        return root;
+    });
+}
+
+} // namespace
+
+const Template& healthBarTemplate(Scene& scene) {
+    return scene.addTemplate("HealthBar", [](Scene& s) -> GameObject& {
+        const Sprite* white = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
+        auto makeBar = [&](GameObject* parent, const char* name, Vector2 size, Vector2 offset, Color back,
+                           Color front) -> Slider& {
+            GameObject& root = s.createObject(name, parent ? &parent->transform() : nullptr);
+            root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, size, offset);
+            Image& background = root.addComponent<Image>();
+            background.sprite = white;
+            background.color = back;
+            background.raycastTarget = false;
+            GameObject& area = fill(s, root, "Fill");
+            Image& bar = area.addComponent<Image>();
+            bar.sprite = white;
+            bar.color = front;
+            bar.raycastTarget = false;
+            Slider& slider = root.addComponent<Slider>();
+            slider.fillRect = area.getComponent<UiRect>();
+            slider.setValueWithoutNotify(1);
+            return slider;
+        };
+        Slider& health = makeBar(nullptr, "HealthBar", {64, 7}, {0, 0}, Color(0, 0, 0, 0.55f),
+                                 Color(1, 0.25f, 0.3f, 1));
+        makeBar(&health.gameObject(), "ShieldBar", {64, 5}, {0, -8}, Color(0, 0, 0, 0.55f),
+                Color(0.4f, 0.85f, 1, 1));
+        return health.gameObject();
+    });
+}
+
+const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
+    return scene.addTemplate("Enemy", [&healthBar](Scene& s) -> GameObject& {
+        const art::EnemyMounts mounts = EnemyArt::mounts();
+        GameObject& root = s.createObject("Enemy");
+        root.transform().setLocalScale(Vector3(layout::kEnemyScale));
+        root.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Body), EnemyArt::material(EnemyPart::Body));
+        root.addComponent<Rigidbody>().mass = 1;
+        root.addComponent<SphereCollider>().radius = 1.2f;
+        Enemy& enemy = root.addComponent<Enemy>();
+
+        auto child = [&](const char* name, const Vector3& at) -> Transform& {
+            GameObject& object = s.createObject(name, &root.transform());
+            object.transform().setLocalPosition(at);
+            return object.transform();
+        };
+        auto part = [&](const char* name, EnemyPart piece, const Vector3& at) -> Transform& {
+            Transform& t = child(name, at);
+            t.gameObject().addComponent<MeshRenderer>(EnemyArt::mesh(piece), EnemyArt::material(piece));
+            return t;
+        };
+        enemy.propulsorLeft = &part("PropulsorLeft", EnemyPart::PropulsorLeft, mounts.propulsorLeftAwake);
+        enemy.propulsorRight = &part("PropulsorRight", EnemyPart::PropulsorRight, mounts.propulsorRightAwake);
+        enemy.weapon = &part("Weapon", EnemyPart::Weapon, mounts.weaponAwake);
+        enemy.sleepLeft = &child("SleepLeft", mounts.propulsorLeftAsleep);
+        enemy.sleepRight = &child("SleepRight", mounts.propulsorRightAsleep);
+        enemy.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
+        enemy.aim = &child("Aim", mounts.aim);
+
+        Transform& shell = part("Shield", EnemyPart::Shield, {0, 0, 0});
+        shell.gameObject().addComponent<EnemyShield>();
+        enemy.healthBarSliderPrefab = &healthBar;
+        return root;
+    });
+}
+
+ObjectPooler& buildPools(Scene& scene) {
+    const Template& healthBar = healthBarTemplate(scene);
+    GameObject& object = scene.createObject("ObjectPooler");
+    ObjectPooler& pooler = object.addComponent<ObjectPooler>();
+    auto pool = [&](std::string_view tag, const Template& prefab, int size) {
+        pooler.pools.push_back({std::string(tag), &prefab, size});
+    };
+    pool(poolTags::Enemy, enemyTemplate(scene, healthBar), 24);
+    pool(poolTags::Explosion, effect(scene, "Explosion", ParticleEffect::Explosion,
+                                     {"explosion_1", "explosion_2", "explosion_3"}), 10);
+    pool(poolTags::EnemyMuzzle, effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f), 10);
+    pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}), 10);
+    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f), 8);
+    pool(poolTags::InmunityText, immuneLabelTemplate(scene), 8);
+    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}), 6);
+    pool(poolTags::ShieldExplosion, effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}), 10);
+    pool(poolTags::ShieldExplosionDamage, blastTemplate(scene), 3);
+    pool(poolTags::AmmoPowerUp, placeholder(scene, "AmmoPowerUp"), 2);
+    pool(poolTags::EnerygPowerUp, placeholder(scene, "EnerygPowerUp"), 2);
+    pool(poolTags::SlowMotionPowerUp, placeholder(scene, "SlowMotionPowerUp"), 2);
+    pool(poolTags::HazardBarrel, placeholder(scene, "HazardBarrel"), 3);
+    pool(poolTags::NuclearBomb, placeholder(scene, "NuclearBomb"), 1);
+    pool(poolTags::PlayerMuzzle, effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f), 12);
+    pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f), 12);
+    pool(poolTags::FireWorkSound, fireworkSoundTemplate(scene), 8);
+    return pooler;
+}
+
+} // namespace ob::scenes

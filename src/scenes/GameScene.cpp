@@ -1,0 +1,204 @@
+#include "scenes/GameScene.h"
+
+#include "art/ParticleArt.h"
+#include "art/PropArt.h"
+#include "art/ShipArt.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessing.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/Formation.h"
+#include "game/planet/PlanetInstancer.h"
+#include "game/player/AnimateCamera.h"
+#include "game/player/Laser.h"
+#include "game/player/PlayerController.h"
+#include "game/player/RingController.h"
+#include "game/player/Shield.h"
+#include "platform/controls/CameraShaker.h"
+#include "scenes/GameHud.h"
+#include "scenes/GameLayout.h"
+#include "scenes/GamePools.h"
+#include "scenes/PlanetTemplates.h"
+
+#include <string>
+#include <vector>
+
+namespace ob::scenes {
+
+using art::ShipArt;
+using art::ShipPart;
+using namespace ob::game;
+
+namespace {
+
+AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::string("sounds/") + name); }
+
+void camera(Scene& scene) {
+    GameObject& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setPosition(layout::kCameraHome);
+    object.transform().lookAt(layout::kShipBase + Vector3(0, layout::kShipStartHeight, 0));
+    Camera& view = object.addComponent<Camera>();
+    view.fieldOfView = 60;
+    view.farClip = 2500;
+    view.clearColor = Color(0.01f, 0.015f, 0.04f, 1);
+    object.addComponent<AudioListener>();
+    object.addComponent<CameraShaker>();
+    AnimateCamera& animate = object.addComponent<AnimateCamera>();
+    animate.speed = 2;
+    animate.growNatureTutorial = &natureHintTemplate(scene);
+    GameObject& pause = scene.createObject("PausePosition");
+    pause.transform().setPosition(layout::kPauseView);
+    animate.pausePosition = &pause.transform();
+}
+
+void lights(Scene& scene) {
+    GameObject& sun = scene.createObject("Sun");
+    sun.transform().setRotation(math::euler(40, 35, 0));
+    Light& light = sun.addComponent<Light>();
+    light.color = Color(1, 0.95f, 0.88f, 1);
+    light.intensity = 1.15f;
+
+    GameObject& rim = scene.createObject("Rim Light");
+    rim.transform().setRotation(math::euler(15, -140, 0));
+    Light& back = rim.addComponent<Light>();
+    back.color = Color(0.45f, 0.6f, 1, 1);
+    back.intensity = 0.45f;
+
+    GameObject& post = scene.createObject("PostProcessing");
+    post.addComponent<PostProcessing>();
+}
+
+void rings(Scene& scene) {
+    GameObject& holder = scene.createObject("Rings");
+    RingController& controller = holder.addComponent<RingController>();
+    controller.setEnabled(false); // the ship switches them on at its start
+    const std::vector<std::pair<float, Vector3>> placement = {
+        {125, {90, 0, 0}}, {140, {75, 20, 10}}, {155, {100, -25, -15}}};
+    for (const auto& [radius, tilt] : placement) {
+        GameObject& ring = scene.createObject("Ring", &holder.transform());
+        ring.transform().setLocalRotation(math::euler(tilt));
+        ring.transform().setLocalScale({radius, radius, radius * 0.6f});
+        controller.ringsRenderer.push_back(
+            &ring.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
+    }
+}
+
+GameObject& child(Scene& scene, GameObject& parent, const char* name, const Vector3& at = {0, 0, 0}) {
+    GameObject& object = scene.createObject(name, &parent.transform());
+    object.transform().setLocalPosition(at);
+    return object;
+}
+
+MeshRenderer& model(GameObject& object, ShipPart part) {
+    return object.addComponent<MeshRenderer>(ShipArt::mesh(part), ShipArt::material(part));
+}
+
+void ship(Scene& scene, const Hud& hud) {
+    const art::ShipMounts mounts = ShipArt::mounts();
+    GameObject& base = scene.createObject("ShipBase");
+    base.transform().setPosition(layout::kShipBase);
+
+    GameObject& body = child(scene, base, "Ship", {0, layout::kShipStartHeight, 0});
+    body.setTag("Player");
+    body.transform().setRotation(math::euler(0, 90, 0));
+    body.transform().setLocalScale(Vector3(layout::kShipScale));
+    PlayerController& controller = body.addComponent<PlayerController>();
+    controller.rend = &model(body, ShipPart::Body);
+    body.addComponent<Rigidbody>().isKinematic = true;
+    body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
+    controller.aud = &body.addComponent<AudioSource>();
+    controller.aud->clip = clip("ship_hit");
+    controller.aim = &child(scene, body, "Aim", mounts.muzzle).transform();
+
+    GameObject& shell = child(scene, body, "Shield");
+    Shield& shield = shell.addComponent<Shield>();
+    shield.rend = &model(shell, ShipPart::Shield);
+    shield.col = &shell.addComponent<BoxCollider>();
+    shield.col->size = Vector3(2 * ShipArt::kShieldRadius);
+    controller.ShieldGO = &shell;
+    controller.shieldScript = &shield;
+
+    GameObject& flame = child(scene, body, "AfterBurner", mounts.flame);
+    model(flame, ShipPart::Flame);
+    art::ParticleArt::apply(flame.addComponent<ParticleSystem>(), art::ParticleEffect::EngineTrail);
+    flame.setActive(false);
+    controller.afterBurner = &flame;
+
+    GameObject& beam = child(scene, body, "Laser", mounts.muzzle);
+    beam.transform().setLocalScale({1, 1, layout::kLaserLength / layout::kShipScale});
+    model(beam, ShipPart::LaserBeam);
+    BoxCollider& volume = beam.addComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {1.2f, 1.2f, 1};
+    volume.center = {0, 0, 0.5f};
+    Laser& laser = beam.addComponent<Laser>();
+    laser.laser = &beam.addComponent<AudioSource>();
+    laser.laser->clip = clip("laser_beam");
+    laser.laser->loop = true;
+    laser.laser->volume = 0.6f;
+    laser.loader = &beam.addComponent<AudioSource>();
+    laser.loader->clip = clip("laser_charge");
+    laser.loader->volume = 0.5f;
+    beam.setActive(false);
+    controller.laser = &beam;
+
+    GameObject& poison = child(scene, body, "Poison");
+    art::ParticleArt::apply(poison.addComponent<ParticleSystem>(), art::ParticleEffect::PoisonCloud);
+    poison.setActive(false);
+    controller.posionEffect = &poison;
+
+    controller.lifeBarPulse = hud.lifeBar;
+    controller.lifeOverlay = hud.lifeOverlay;
+    controller.GameOverGO = hud.gameOver;
+}
+
+// Wave shapes by size, as (x, height) offsets from the spawn line; several of each size.
+const std::vector<std::vector<Vector2>> kFormations = {
+    {{0, 112}}, {{0, 118}}, {{0, 108}}, {{0, 123}},
+    {{0, 109}, {0, 119}}, {{0, 112}, {6, 122}}, {{0, 106}, {6, 115}}, {{0, 116}, {5, 124}},
+    {{0, 108}, {0, 116}, {0, 124}}, {{0, 114}, {5, 107}, {5, 121}}, {{0, 106}, {5, 113}, {10, 120}},
+    {{0, 108}, {0, 120}, {6, 108}, {6, 120}}, {{0, 106}, {0, 112}, {0, 118}, {0, 124}},
+    {{0, 114}, {5, 107}, {5, 121}, {10, 114}},
+    {{0, 114}, {5, 108}, {5, 120}, {10, 104}, {10, 124}}, {{0, 106}, {0, 111}, {0, 116}, {0, 121}, {0, 126}},
+    {{0, 110}, {0, 120}, {6, 115}, {12, 108}, {12, 122}},
+};
+
+void waves(Scene& scene) {
+    GameObject& holder = scene.createObject("EnemySpawner");
+    holder.addComponent<EnemySpawner>();
+    int index = 0;
+    for (const auto& shape : kFormations) {
+        GameObject& formation = scene.createObject("Formation" + std::to_string(index++), &holder.transform());
+        formation.transform().setPosition({layout::kSpawnX, 0, 0});
+        for (const Vector2& point : shape) child(scene, formation, "SpawnPoint", {point.x, point.y, 0});
+        formation.addComponent<Formation>();
+    }
+}
+
+} // namespace
+
+void buildGameScene(Scene& scene) {
+    // Creation order matters where creation hooks look things up: the camera, the canvas and the
+    // power-up bars exist before the pools copy enemies that find them.
+    camera(scene);
+    lights(scene);
+    const Hud hud = buildHud(scene);
+    rings(scene);
+    ship(scene, hud);
+    buildPools(scene);
+    waves(scene);
+    scene.createObject("PlanetInstancer").addComponent<PlanetInstancer>();
+}
+
+} // namespace ob::scenes

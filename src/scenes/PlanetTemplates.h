@@ -1,0 +1,27 @@
+// The loadable templates of the game: the planets (by name), "LevelComplete", and the hint placed
+// at the first plant that grows back.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace ob {
+class Scene;
+class Template;
+} // namespace ob
+
+namespace ob::scenes {
+
+struct PlanetDefinition {
+    std::string_view name;
+    int look;          // art::PlanetLook
+    int natureObjects; // 15..40
+};
+
+const std::vector<PlanetDefinition>& planets();
+// Registers every planet template and "LevelComplete" with the resource registry.
+void registerPlanetTemplates();
+// The hint of the first growth, a template of the scene.
+const Template& natureHintTemplate(Scene& scene);
+
+} // namespace ob::scenes
