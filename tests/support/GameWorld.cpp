@@ -1,6 +1,14 @@
 #include "support/GameWorld.h"
 
 #include "app/EngineSystems.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/planet/Nature.h"
+#include "game/planet/PlanetController.h"
+#include "game/planet/SavedKeys.h"
+#include "game/player/PlayButton.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Scenes.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -23,6 +31,32 @@ GameWorld::~GameWorld() {
     Input::reset();
     SystemLanguage::setOverride(std::nullopt);
     Preferences::setStore(nullptr);
+}
+
+Scene& GameWorld::loadGame() {
+    scenes::registerScenes();
+    engine().loadSceneNow(scenes::kGameScene);
+    return scene();
+}
+
+void GameWorld::usePlanet(const std::string& name, const std::vector<Vector3>& natureSpots) {
+    Resources::registerTemplate(name, [name, natureSpots](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject(name);
+        root.addComponent<game::PlanetController>();
+        for (std::size_t i = 0; i < natureSpots.size(); ++i) {
+            GameObject& plant = s.createObject("Nature" + std::to_string(i), &root.transform());
+            plant.setTag("Nature");
+            plant.transform().setLocalPosition(natureSpots[i]);
+            plant.addComponent<game::Nature>();
+        }
+        return root;
+    });
+    game::save(game::keys::planetToLoad, name);
+}
+
+void GameWorld::startGame() {
+    if (game::PlayButton::Instance) game::PlayButton::Instance->StartGame();
+    frames(1);
 }
 
 void GameWorld::holdKey(Key key, bool down) { Input::setKey(key, down); }

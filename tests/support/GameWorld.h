@@ -8,6 +8,8 @@
 #include "support/TestWorld.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ob::app {
 class EngineSystems;
@@ -22,6 +24,15 @@ public:
 
     MemoryPreferenceStore& preferences() { return preferences_; }
     app::EngineSystems& systems() { return *systems_; }
+
+    // Loads the real "Game" scene (registering the game's scenes and templates first).
+    Scene& loadGame();
+    // Registers a bare planet template: nature objects (tagged "Nature", with a Nature component
+    // and unit scale) at these positions relative to the planet, which sits at the origin; and
+    // makes it the planet to load.
+    void usePlanet(const std::string& name, const std::vector<Vector3>& natureSpots);
+    // Starts a game as the start button does, then runs one frame.
+    void startGame();
 
     // Holds a key down (or lets it go) from the next frame on, as a player would.
     void holdKey(Key key, bool down = true);
