@@ -1,0 +1,21 @@
+# Runs the game headless with --autoplay from a fresh data folder, RUNS times with the same seed,
+# and fails when any run fails (an error was logged) or when the summaries differ.
+if(NOT RUNS)
+  set(RUNS 1)
+endif()
+set(first "")
+foreach(run RANGE 1 ${RUNS})
+  set(data "${WORK_DIR}/autoplay-${run}")
+  file(REMOVE_RECURSE "${data}")
+  execute_process(COMMAND "${GAME}" --headless --autoplay --seconds ${SECONDS} --seed ${SEED} --data-dir "${data}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  message("${out}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "autoplay run ${run} failed with code ${code}:\n${err}")
+  endif()
+  if(run EQUAL 1)
+    set(first "${out}")
+  elseif(NOT out STREQUAL first)
+    message(FATAL_ERROR "the same seed and data gave different summaries:\n${first}\n${out}")
+  endif()
+endforeach()
