@@ -86,7 +86,7 @@ int Application::run() {
         window = Window::create(windowOptions, error);
         if (window) backend = gl::GlBackend::create(error);
         if (!window || !backend) {
-            std::fprintf(stderr, "orbital-bloom: %s\nRun with --headless to play without a window.\n", error.c_str());
+            std::fprintf(stderr, "orbital-bloom: %s\n", error.c_str());
             backend.reset();
             window.reset();
             SDL_Quit();
