@@ -1,6 +1,7 @@
 // Where things are in the "Game" scene. The play area is the plane z = 0 above the planet: the ship
 // holds x = -28 and climbs between heights 104 and 128, enemies come in along -x from beyond the
-// right edge of the view and wake past x = -15, the camera looks on from the -z side.
+// right edge of the view and wake past x = -15, the camera looks on from above on the -z side, so
+// the planet's dome fills the lower part of the screen under the ship.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -9,12 +10,21 @@ namespace ob::scenes::layout {
 
 inline const Vector3 kShipBase{-28, 0, 0}; // the ship's parent; the ship climbs in its local y
 inline constexpr float kShipStartHeight = 114;
-inline const Vector3 kCameraHome{-16, 122, -58};
+inline const Vector3 kCameraHome{-34, 160, -62};
+// Where the ship sits on screen (fractions from the bottom-left), and the camera's vertical field
+// of view on a 16:9 screen; other shapes keep the same reach to the right edge.
+inline const Vector2 kShipOnScreen{0.3f, 0.55f};
+inline constexpr float kCameraFieldOfView = 46;
 inline const Vector3 kPauseView{0, 190, -230};
 inline constexpr float kPlanetRadius = 80;
-inline constexpr float kSpawnX = 52; // just beyond the right edge of the view
+inline constexpr float kSpawnX = 58; // just beyond the right edge of the view
 inline constexpr float kLaserLength = 30;
-inline constexpr float kEnemyScale = 1.4f;
-inline constexpr float kShipScale = 1.5f;
+inline constexpr float kLaserWidth = 1.8f; // across the beam, in world units
+inline constexpr float kEnemyScale = 2.0f;
+inline constexpr float kShipScale = 2.8f;
+// Degrees the ship's model rolls about its nose, and the enemy's model about its weapon axis,
+// towards the camera.
+inline constexpr float kShipBank = -30;
+inline constexpr float kEnemyBank = 75;
 
 } // namespace ob::scenes::layout

@@ -151,13 +151,19 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         const art::EnemyMounts mounts = EnemyArt::mounts();
         GameObject& root = s.createObject("Enemy");
         root.transform().setLocalScale(Vector3(layout::kEnemyScale));
-        root.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Body), EnemyArt::material(EnemyPart::Body));
         root.addComponent<Rigidbody>().mass = 1;
         root.addComponent<SphereCollider>().radius = 1.2f;
         Enemy& enemy = root.addComponent<Enemy>();
 
+        // Every part rides on a model rolled about the weapon's axis: awake, facing the ship, the
+        // enemy shows the camera its top; asleep, in the fixed starting turn, it drifts rolled
+        // over on its side inside the shield. The roll keeps the barrels and the aim along +z.
+        GameObject& model = s.createObject("Model", &root.transform());
+        model.transform().setLocalRotation(math::euler(0, 0, layout::kEnemyBank));
+        model.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Body), EnemyArt::material(EnemyPart::Body));
+
         auto child = [&](const char* name, const Vector3& at) -> Transform& {
-            GameObject& object = s.createObject(name, &root.transform());
+            GameObject& object = s.createObject(name, &model.transform());
             object.transform().setLocalPosition(at);
             return object.transform();
         };
@@ -174,8 +180,9 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         enemy.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
         enemy.aim = &child("Aim", mounts.aim);
 
-        Transform& shell = part("Shield", EnemyPart::Shield, {0, 0, 0});
-        shell.gameObject().addComponent<EnemyShield>();
+        GameObject& shell = s.createObject("Shield", &root.transform());
+        shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
+        shell.addComponent<EnemyShield>();
         enemy.healthBarSliderPrefab = &healthBar;
         return root;
     });

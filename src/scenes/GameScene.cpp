@@ -25,6 +25,7 @@
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "platform/controls/CameraShaker.h"
+#include "scenes/CameraFraming.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameLayout.h"
 #include "scenes/GamePools.h"
@@ -49,9 +50,11 @@ void camera(Scene& scene) {
     object.transform().setPosition(layout::kCameraHome);
     object.transform().lookAt(layout::kShipBase + Vector3(0, layout::kShipStartHeight, 0));
     Camera& view = object.addComponent<Camera>();
-    view.fieldOfView = 60;
     view.farClip = 2500;
     view.clearColor = Color(0.01f, 0.015f, 0.04f, 1);
+    CameraFraming& framing = object.addComponent<CameraFraming>();
+    framing.focus = layout::kShipOnScreen;
+    framing.fieldOfView = layout::kCameraFieldOfView;
     object.addComponent<AudioListener>();
     object.addComponent<CameraShaker>();
     AnimateCamera& animate = object.addComponent<AnimateCamera>();
@@ -114,7 +117,11 @@ void ship(Scene& scene, const Hud& hud) {
     body.transform().setRotation(math::euler(0, 90, 0));
     body.transform().setLocalScale(Vector3(layout::kShipScale));
     PlayerController& controller = body.addComponent<PlayerController>();
-    controller.rend = &model(body, ShipPart::Body);
+    // The model banks towards the camera inside the upright body, so the player sees the ship's
+    // top and wings instead of a thin side view, whatever heading the weapons give the body.
+    GameObject& hull = child(scene, body, "Model");
+    hull.transform().setLocalRotation(math::euler(0, 0, layout::kShipBank));
+    controller.rend = &model(hull, ShipPart::Body);
     body.addComponent<Rigidbody>().isKinematic = true;
     body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
     controller.aud = &body.addComponent<AudioSource>();
@@ -129,7 +136,7 @@ void ship(Scene& scene, const Hud& hud) {
     controller.ShieldGO = &shell;
     controller.shieldScript = &shield;
 
-    GameObject& flame = child(scene, body, "AfterBurner", mounts.flame);
+    GameObject& flame = child(scene, hull, "AfterBurner", mounts.flame);
     model(flame, ShipPart::Flame);
     art::ParticleArt::apply(flame.addComponent<ParticleSystem>(), art::ParticleEffect::EngineTrail);
     flame.setActive(false);
@@ -140,7 +147,8 @@ void ship(Scene& scene, const Hud& hud) {
     model(beam, ShipPart::LaserBeam);
     BoxCollider& volume = beam.addComponent<BoxCollider>();
     volume.isTrigger = true;
-    volume.size = {1.2f, 1.2f, 1};
+    // The beam's reach across stays the same in the world whatever size the ship is drawn at.
+    volume.size = {layout::kLaserWidth / layout::kShipScale, layout::kLaserWidth / layout::kShipScale, 1};
     volume.center = {0, 0, 0.5f};
     Laser& laser = beam.addComponent<Laser>();
     laser.laser = &beam.addComponent<AudioSource>();
