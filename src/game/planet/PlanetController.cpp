@@ -14,6 +14,7 @@
 #include "game/player/AnimateCamera.h"
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ob::game {
