@@ -1,6 +1,6 @@
 // The catalogue lists each family's pieces with the triangle budget each must keep: a planet
-// 2000-5000, a nature object 20-200, a ship 100-600, so the whole scene stays cheap enough for a
-// software renderer at 60 frames per second.
+// 2000-5000, a nature object 20-200, a ship 100-600, the sky a few thousand, so the whole scene
+// stays cheap enough for a software renderer at 60 frames per second.
 #include "art/Catalogue.h"
 
 #include "art/EnemyArt.h"
@@ -9,6 +9,7 @@
 #include "art/PlanetArt.h"
 #include "art/PropArt.h"
 #include "art/ShipArt.h"
+#include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -62,6 +63,11 @@ Budget propBudget(Prop prop) {
     }
 }
 
+// The sky is drawn behind everything every frame, so it stays within a ship or two of triangles.
+Budget skyBudget(SkyPart part) {
+    return part == SkyPart::Stars ? Budget{1000, 3000} : Budget{200, 1200};
+}
+
 } // namespace
 
 const std::vector<MeshEntry>& Catalogue::meshes() {
@@ -90,6 +96,13 @@ const std::vector<MeshEntry>& Catalogue::meshes() {
                             [part] { return EnemyArt::mesh(part); },
                             [part](std::uint32_t) { return EnemyArt::build(part); }, false,
                             [part] { return EnemyArt::material(part); }});
+        }
+        for (SkyPart part : SkyArt::parts()) {
+            const Budget budget = skyBudget(part);
+            list.push_back({std::string(SkyArt::name(part)), "Sky", budget.min, budget.max,
+                            [part] { return SkyArt::mesh(part); },
+                            [part](std::uint32_t seed) { return SkyArt::build(part, seed); }, true,
+                            [part] { return SkyArt::material(part); }});
         }
         for (Prop prop : PropArt::props()) {
             const Budget budget = propBudget(prop);

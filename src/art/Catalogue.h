@@ -21,7 +21,7 @@ namespace ob::art {
 
 struct MeshEntry {
     std::string name;
-    std::string family; // "Planet", "Nature", "Ship", "Enemy", "Prop"
+    std::string family; // "Planet", "Nature", "Ship", "Enemy", "Sky", "Prop"
     int minTriangles = 0, maxTriangles = 0;
     std::function<std::shared_ptr<const Mesh>()> mesh; // the shared one
     std::function<std::shared_ptr<Mesh>(std::uint32_t)> build; // a new one for a seed

@@ -58,7 +58,6 @@ class Palette {
     static constexpr Color hazard{1.00f, 0.80f, 0.08f};
     static constexpr Color bombBody{0.28f, 0.31f, 0.27f};
     static constexpr Color warning{2.20f, 0.30f, 0.15f};
-    static constexpr Color ringBase{0.10f, 0.10f, 0.13f};
     static constexpr Color ringGlow{0.20f, 0.90f, 1.00f};
 
     // Particles.

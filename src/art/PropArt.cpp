@@ -24,9 +24,12 @@ Matrix4 rotationDegrees(float degrees, const Vector3& axis) {
 
 std::shared_ptr<Mesh> ring() {
     MeshBuilder b;
-    b.setColor(Color::white());
+    // Nearly black: the glow is the emission alone, so the ring shows the controller's colour.
+    b.setColor({0.03f, 0.03f, 0.04f});
     b.pushTransform(rotationDegrees(90, {1, 0, 0})); // the torus's axis y becomes z
-    b.torus(1, 0.045f, 36, 4, 45);
+    // A fine thread: drawn added onto the frame, it reads as a line of light around the planet
+    // rather than a band across the view.
+    b.torus(1, 0.012f, 64, 3, 0);
     b.popTransform();
     return b.build();
 }
@@ -188,7 +191,8 @@ std::shared_ptr<Material> PropArt::material(Prop prop) {
     if (!slot) {
         switch (prop) {
         case Prop::Ring:
-            slot = Materials::lit(Palette::ringBase, Palette::ringGlow);
+            slot = Materials::additive(Color::white());
+            slot->setColor(Material::emissionColorId(), Palette::ringGlow);
             break;
         case Prop::ShockWave:
             slot = Materials::additive();

@@ -22,7 +22,7 @@ class PropArt {
     static const std::array<Prop, kPropCount>& props();
     static std::string_view name(Prop prop);
 
-    // Ring: a torus of radius 1 around local +z (lying in the xy plane), thin and faceted; its lit
+    // Ring: a fine torus of radius 1 around local +z (lying in the xy plane); its additive
     // material glows through "_EmissionColor", which the ring controller cycles.
     // Pickups (Ammo, Energy, SlowMotion, HazardBarrel, NuclearBomb): about one unit across,
     // centred on their origin so they tumble in place.
@@ -31,8 +31,8 @@ class PropArt {
     static std::shared_ptr<const Mesh> mesh(Prop prop);
     // The shared material of a prop. The blast's is a shield shell in the exploder's colour, like
     // the exploder's own shield: the game gives it (75, 0, 130, 0), far above 1 with no alpha,
-    // which only a shell that ignores alpha shows (as a saturated magenta glow); the ring's is lit
-    // with a teal "_EmissionColor".
+    // which only a shell that ignores alpha shows (as a saturated magenta glow); the ring's is
+    // additive with a teal "_EmissionColor".
     static std::shared_ptr<Material> material(Prop prop);
 };
 

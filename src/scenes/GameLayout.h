@@ -15,6 +15,7 @@ inline const Vector3 kCameraHome{-34, 160, -62};
 // of view on a 16:9 screen; other shapes keep the same reach to the right edge.
 inline const Vector2 kShipOnScreen{0.3f, 0.55f};
 inline constexpr float kCameraFieldOfView = 46;
+inline constexpr float kSkyDistance = 1800; // inside the camera's far clip from every view
 inline const Vector3 kPauseView{0, 190, -230};
 inline constexpr float kPlanetRadius = 80;
 inline constexpr float kSpawnX = 58; // just beyond the right edge of the view

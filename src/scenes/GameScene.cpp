@@ -3,6 +3,7 @@
 #include "art/ParticleArt.h"
 #include "art/PropArt.h"
 #include "art/ShipArt.h"
+#include "art/SkyArt.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -80,6 +81,19 @@ void lights(Scene& scene) {
 
     GameObject& post = scene.createObject("PostProcessing");
     post.addComponent<PostProcessing>();
+}
+
+// Stars and a faint nebula far behind everything, gathered where the camera looks; a few thousand
+// triangles and a thin additive haze instead of a full-screen backdrop.
+void sky(Scene& scene) {
+    GameObject& holder = scene.createObject("Sky");
+    holder.transform().setPosition(layout::kCameraHome);
+    holder.transform().setRotation(
+        math::lookRotation(layout::kShipBase + Vector3(0, layout::kShipStartHeight, 0) - layout::kCameraHome));
+    holder.transform().setLocalScale(Vector3(layout::kSkyDistance / art::SkyArt::kRadius));
+    for (art::SkyPart part : art::SkyArt::parts())
+        scene.createObject(std::string(art::SkyArt::name(part)), &holder.transform())
+            .addComponent<MeshRenderer>(art::SkyArt::mesh(part), art::SkyArt::material(part));
 }
 
 void rings(Scene& scene) {
@@ -201,6 +215,7 @@ void buildGameScene(Scene& scene) {
     // power-up bars exist before the pools copy enemies that find them.
     camera(scene);
     lights(scene);
+    sky(scene);
     const Hud hud = buildHud(scene);
     rings(scene);
     ship(scene, hud);

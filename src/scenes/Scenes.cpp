@@ -3,6 +3,7 @@
 #include "art/EnemyArt.h"
 #include "art/PlanetArt.h"
 #include "art/ShipArt.h"
+#include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GameScene.h"
@@ -23,6 +24,7 @@ std::vector<std::function<void()>> warmUpArt() {
     steps.push_back([] {
         for (auto part : art::ShipArt::parts()) art::ShipArt::mesh(part);
         for (auto part : art::EnemyArt::parts()) art::EnemyArt::mesh(part);
+        for (auto part : art::SkyArt::parts()) art::SkyArt::mesh(part);
     });
     steps.push_back([] {
         for (auto kind : art::SpriteArt::kinds()) art::SpriteArt::sprite(kind);
