@@ -13,12 +13,14 @@ void PlayButton::onCreate() { registerInstance(this); }
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });
     thisGO = &gameObject();
+    // The settings panel is fetched here too once the settings subsystem exists.
+    musicController = MusicController::Instance;
     enemySpawner = EnemySpawner::Instance;
     playerController = PlayerController::Instance;
 }
 
 void PlayButton::StartGame() {
-    if (MusicController::Instance) MusicController::Instance->StartGame();
+    if (musicController) musicController->StartGame();
     if (enemySpawner) enemySpawner->StartWaves();
     if (playerController) playerController->StartGame();
     // An open settings panel is closed here once the settings subsystem exists.

@@ -11,10 +11,12 @@ class GameObject;
 namespace ob::game {
 
 class EnemySpawner;
+class MusicController;
 class PlayerController;
 
 class PlayButton : public Component, public SingleInstance<PlayButton> {
 public:
+    MusicController* musicController = nullptr;
     GameObject* thisGO = nullptr;
     EnemySpawner* enemySpawner = nullptr;
     PlayerController* playerController = nullptr;
