@@ -1,0 +1,100 @@
+// The ship in the real "Game" scene: started by a tap on the start button, flown with the real
+// joystick, and taken through three lost lives, a game over and a new game.
+#include "engine/core/GameObject.h"
+#include "engine/input/Key.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/audio/MusicController.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/player/BulletShoot.h"
+#include "game/player/PlayButton.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHearths.h"
+#include "game/player/ShootLaser.h"
+#include "platform/controls/FixedJoystick.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace ob::game {
+namespace {
+
+class ShipInGameSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.loadGame();
+        world.frames(10);
+        ship = PlayerController::Instance;
+        ASSERT_NE(ship, nullptr);
+        ASSERT_NE(PlayerHearths::Instance, nullptr);
+        ASSERT_NE(PlayerHearths::Instance->text, nullptr);
+    }
+    void TearDown() override {
+        EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+        EXPECT_EQ(world.countLevel(LogLevel::Warning), 0);
+    }
+    void tapStartButton() {
+        const UiRect* rect = PlayButton::Instance->gameObject().getComponent<UiRect>();
+        ASSERT_NE(rect, nullptr);
+        world.tap(rect->screenCenter());
+    }
+    const std::string& livesLabel() const { return PlayerHearths::Instance->text->text(); }
+    void fatalHit() { ship->takeDamage(ship->currentHealth); }
+
+    test::GameWorld world;
+    PlayerController* ship = nullptr;
+};
+
+TEST_F(ShipInGameSceneTest, ATapOnTheStartButtonStartsAGameFlownWithTheJoystick) {
+    EXPECT_FALSE(FixedJoystick::Instance->gameObject().activeSelf());
+    tapStartButton();
+    EXPECT_TRUE(ship->inGame);
+    EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
+    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_GE(MusicController::Instance->index, 1) << "a game track begins";
+    EXPECT_TRUE(FixedJoystick::Instance->gameObject().activeSelf());
+    // Nothing unlocked yet in a fresh store.
+    EXPECT_FALSE(BulletShoot::Instance->gameObject().activeSelf());
+    EXPECT_FALSE(ShootLaser::Instance->gameObject().activeSelf());
+
+    const float start = ship->transform().localPosition().y;
+    ASSERT_LT(start, PlayerController::maxY - 1);
+    world.holdKey(Key::W);
+    world.advance(0.05f);
+    world.holdKey(Key::W, false);
+    EXPECT_NEAR(ship->transform().localPosition().y - start, 3 * 3 * 5.f / 60, 1e-3f)
+        << "three frames of climb";
+}
+
+TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAgain) {
+    world.startGame();
+    for (const char* label : {"x2", "x1"}) {
+        fatalHit();
+        EXPECT_EQ(livesLabel(), label);
+        EXPECT_FALSE(ship->alive);
+        world.advance(3.6f);
+        EXPECT_TRUE(ship->alive) << label;
+        EXPECT_TRUE(ship->inGame);
+    }
+    fatalHit();
+    EXPECT_EQ(livesLabel(), "x0");
+    EXPECT_FALSE(ship->inGame);
+    EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf());
+    EXPECT_TRUE(ship->GameOverGO->activeSelf());
+    EXPECT_FALSE(EnemySpawner::Instance->inGame);
+    EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track is back";
+    world.advance(1.5f);
+
+    tapStartButton();
+    ASSERT_TRUE(ship->inGame);
+    EXPECT_EQ(PlayerHearths::Instance->lifes, 3);
+    EXPECT_EQ(livesLabel(), "x3");
+    fatalHit();
+    EXPECT_EQ(livesLabel(), "x2");
+    EXPECT_TRUE(ship->inGame) << "the first loss of the new game is continued";
+    world.advance(3.6f);
+    EXPECT_TRUE(ship->alive);
+}
+
+} // namespace
+} // namespace ob::game
