@@ -34,7 +34,9 @@ void EnemySpawner::onCreate() {
 
 void EnemySpawner::onStart() {
     objectPooler = ObjectPooler::Instance;
+    musicController = MusicController::Instance;
     planetController = PlanetController::Instance;
+    enemiesInformation = ObjectsInformation::Instance;
     formations.clear();
     gameObject().getComponentsInChildren<Formation>(formations);
     std::stable_sort(formations.begin(), formations.end(),
@@ -106,7 +108,7 @@ Enemy::EnemyType EnemySpawner::GetEnemyType() {
 }
 
 Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {
-    ObjectsInformation* panels = ObjectsInformation::Instance;
+    ObjectsInformation* panels = enemiesInformation;
     if (!panels) return kind;
     switch (kind) {
     case Enemy::EnemyType::teleporter:
@@ -159,7 +161,7 @@ void EnemySpawner::CleanSceneEnemies() {
 void EnemySpawner::EndGame() {
     CleanSceneEnemies();
     inGame = false;
-    if (MusicController::Instance) MusicController::Instance->EndGame();
+    if (musicController) musicController->EndGame();
 }
 
 } // namespace ob::game

@@ -15,7 +15,9 @@ class GameObject;
 namespace ob::game {
 
 class Formation;
+class MusicController;
 class ObjectPooler;
+class ObjectsInformation;
 class PlanetController;
 
 // Difficulty levels chosen at launch.
@@ -33,6 +35,9 @@ public:
     float delayMultiplier = 1;
     std::vector<Formation*> formations;
     PlanetController* planetController = nullptr;
+    // Null when the panel set removed itself at creation, every hint having been seen.
+    ObjectsInformation* enemiesInformation = nullptr;
+    MusicController* musicController = nullptr;
     bool inPause = false;
     bool inGame = false;
     std::vector<GameObject*> enemiesInScene;
