@@ -27,9 +27,13 @@ Matrix4 rotationDegrees(float degrees, const Vector3& axis) {
 }
 
 Color hullFacet(int side) {
-    // Hexagon facets from +x counter-clockwise: 0 upper right, 1 top, 2 upper left, 3..5 below.
+    // Hexagon facets from +x counter-clockwise: 0 upper right, 1 top, 2 upper left, 3 lower left,
+    // 4 bottom, 5 lower right. Only the belly is dark, so the flanks stay crimson when a sleeping
+    // ship drifts rolled over on its side.
     if (side == 1) return Palette::enemyPlateLight;
     if (side == 0 || side == 2) return Palette::enemyPlate;
+    if (side == 3 || side == 5) return Color{Palette::enemyPlate.r * 0.7f, Palette::enemyPlate.g * 0.7f,
+                                             Palette::enemyPlate.b * 0.8f};
     return Palette::enemyTrim;
 }
 
@@ -192,7 +196,8 @@ std::shared_ptr<const Mesh> EnemyArt::mesh(EnemyPart part) {
 }
 
 std::shared_ptr<Material> EnemyArt::material(EnemyPart part) {
-    static std::shared_ptr<Material> lit = Materials::lit();
+    // A faint red glow of its own keeps the hull's shape in view on its unlit side.
+    static std::shared_ptr<Material> lit = Materials::lit(Color::white(), {0.07f, 0.015f, 0.025f, 1});
     static std::shared_ptr<Material> shield = Materials::shield(Palette::enemyShield);
     return part == EnemyPart::Shield ? shield : lit;
 }

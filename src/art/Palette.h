@@ -22,11 +22,12 @@ class Palette {
     static constexpr Color laserSheath{0.15f, 0.75f, 1.30f};
     static constexpr Color playerShield{0.30f, 0.85f, 1.00f, 0.6f};
 
-    // Enemy ships: dark crimson plates, charcoal trim, red-hot eyes and nozzles.
-    static constexpr Color enemyPlate{0.50f, 0.09f, 0.16f};
-    static constexpr Color enemyPlateLight{0.70f, 0.16f, 0.22f};
-    static constexpr Color enemyTrim{0.13f, 0.11f, 0.15f};
-    static constexpr Color enemyMetal{0.38f, 0.36f, 0.42f};
+    // Enemy ships: crimson plates, charcoal trim, red-hot eyes and nozzles. Bright enough to
+    // read against black space as well as against a sunlit planet.
+    static constexpr Color enemyPlate{0.80f, 0.13f, 0.20f};
+    static constexpr Color enemyPlateLight{1.00f, 0.34f, 0.30f};
+    static constexpr Color enemyTrim{0.24f, 0.21f, 0.29f};
+    static constexpr Color enemyMetal{0.58f, 0.57f, 0.65f};
     static constexpr Color enemyGlow{2.80f, 0.35f, 0.18f};
     static constexpr Color enemyShield{0.f, 1.f, 0.f, 1.f}; // the generic kind's shield colour
 
