@@ -1,7 +1,8 @@
 // The frame benchmark: 300 mesh draws of about 500 triangles (three meshes repeated), 200 particles
-// and 60 overlay quads at 1280x720 in a real window, presented every frame. Reports frames per
-// second and heap allocations per steady-state frame (of the whole process, driver included).
-// Without a display it says so and exits 0.
+// and 60 overlay quads at 1280x720 in a real window, presented every frame, with and without
+// post-processing; BareReferenceBenchmark draws the same meshes with bare GL in the same run.
+// Reports frames per second and heap allocations per steady-state frame (of the whole process,
+// driver included). Without a display it says so and exits 0.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,77 +19,14 @@
 #include "engine/render/gl/GlBackend.h"
 #include "support/AllocationCounter.h"
 
-#include <SDL.h>
+#include "FrameLoad.h"
+
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace ob {
 namespace {
-
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-// Faces are wound so that cross(b - a, c - a) points outwards.
-void addOutward(std::vector<Vertex>& v, std::vector<std::uint32_t>& indices, std::uint32_t a, std::uint32_t b,
-                std::uint32_t c, const Vector3& centre) {
-    const Vector3 facing = glm::cross(v[b].position - v[a].position, v[c].position - v[a].position);
-    if (glm::dot(facing, facing) < 1e-12f) return;
-    if (glm::dot(facing, (v[a].position + v[b].position + v[c].position) / 3.f - centre) < 0) std::swap(b, c);
-    indices.insert(indices.end(), {a, b, c});
-}
-
-// A grid wrapped by `place(u, v)`: rows x columns x 2 triangles.
-template <class Place> std::shared_ptr<Mesh> wrapped(int rows, int columns, const Color& color, Place place) {
-    std::vector<Vertex> v;
-    std::vector<std::uint32_t> indices;
-    for (int i = 0; i <= rows; ++i)
-        for (int j = 0; j <= columns; ++j) {
-            const float s = static_cast<float>(i) / static_cast<float>(rows);
-            const float t = static_cast<float>(j) / static_cast<float>(columns);
-            auto [position, centre] = place(s, t);
-            v.push_back({position, math::normalized(position - centre), color, {t, s}});
-        }
-    auto at = [columns](int i, int j) { return static_cast<std::uint32_t>(i * (columns + 1) + j); };
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < columns; ++j) {
-            auto [p, centre] = place((static_cast<float>(i) + 0.5f) / static_cast<float>(rows),
-                                     (static_cast<float>(j) + 0.5f) / static_cast<float>(columns));
-            addOutward(v, indices, at(i, j), at(i + 1, j), at(i + 1, j + 1), centre);
-            addOutward(v, indices, at(i, j), at(i + 1, j + 1), at(i, j + 1), centre);
-        }
-    return std::make_shared<Mesh>(std::move(v), std::move(indices));
-}
-
-std::shared_ptr<Mesh> sphere() {
-    return wrapped(16, 16, {0.8f, 0.7f, 0.5f, 1}, [](float s, float t) {
-        const float theta = s * math::kPi, phi = t * 2 * math::kPi;
-        return std::pair{
-            Vector3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)) * 0.5f,
-            Vector3(0, 0, 0)};
-    });
-}
-
-std::shared_ptr<Mesh> torus() {
-    return wrapped(12, 20, {0.4f, 0.8f, 1, 1}, [](float s, float t) {
-        const float a = t * 2 * math::kPi, b = s * 2 * math::kPi;
-        const Vector3 ring(std::cos(a) * 0.4f, 0, std::sin(a) * 0.4f);
-        return std::pair{ring + (math::normalized(ring) * std::cos(b) + Vector3(0, std::sin(b), 0)) * 0.15f,
-                         ring};
-    });
-}
-
-std::shared_ptr<Mesh> rock() {
-    return wrapped(10, 24, {0.6f, 0.55f, 0.5f, 1}, [](float s, float t) {
-        const float theta = s * math::kPi, phi = t * 2 * math::kPi;
-        const float bump = 1 + 0.15f * std::sin(phi * 3) * std::sin(theta * 4);
-        return std::pair{Vector3(std::sin(theta) * std::cos(phi), std::cos(theta) * 0.8f,
-                                 std::sin(theta) * std::sin(phi)) *
-                             (0.5f * bump),
-                         Vector3(0, 0, 0)};
-    });
-}
 
 // Fills the overlay as the interface would: 60 quads, flat, textured and text-like.
 class OverlayFiller : public EngineSystem {
@@ -121,8 +59,11 @@ private:
 void buildScene(Scene& s, bool postProcessing) {
     GameObject& cameraObject = s.createObject("camera");
     cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -14});
-    cameraObject.addComponent<Camera>();
+    cameraObject.transform().setPosition(bench::kCameraPosition);
+    Camera& camera = cameraObject.addComponent<Camera>();
+    camera.fieldOfView = bench::kFieldOfView;
+    camera.nearClip = bench::kNearClip;
+    camera.farClip = bench::kFarClip;
 
     GameObject& sun = s.createObject("sun");
     sun.transform().setRotation(math::lookRotation({-0.4f, -0.6f, 0.7f}));
@@ -134,19 +75,18 @@ void buildScene(Scene& s, bool postProcessing) {
     point.color = {1, 0.6f, 0.3f, 1};
     point.range = 8;
 
-    const std::shared_ptr<Mesh> meshes[3] = {sphere(), torus(), rock()};
-    std::shared_ptr<Material> materials[3] = {std::make_shared<Material>(ShaderKind::Lit),
-                                              std::make_shared<Material>(ShaderKind::Lit),
-                                              std::make_shared<Material>(ShaderKind::Planet)};
+    std::shared_ptr<Material> materials[bench::kMaterialKinds] = {std::make_shared<Material>(ShaderKind::Lit),
+                                                                   std::make_shared<Material>(ShaderKind::Lit),
+                                                                   std::make_shared<Material>(ShaderKind::Planet)};
     materials[1]->setColor(Material::emissionColorId(), {0.2f, 0.4f, 0.8f, 1});
     materials[2]->setFloat(Material::progressId(), 4);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < bench::kPlacementCount; ++i) {
+        const bench::Placement p = bench::placement(i);
         GameObject& o = s.createObject("thing");
-        const int column = i % 20, row = (i / 20) % 15;
-        o.transform().setPosition({-9.5f + static_cast<float>(column),
-                                   -5.2f + static_cast<float>(row) * 0.75f, static_cast<float>(i % 3)});
-        o.transform().setEulerAngles({static_cast<float>(i * 17 % 360), static_cast<float>(i * 29 % 360), 0});
-        o.addComponent<MeshRenderer>(meshes[i % 3], materials[(i / 3) % 3]);
+        o.transform().setPosition(p.position);
+        o.transform().setEulerAngles(p.eulerDegrees);
+        o.addComponent<MeshRenderer>(bench::frameMeshes()[static_cast<std::size_t>(p.mesh)],
+                                     materials[p.material]);
     }
 
     GameObject& sparks = s.createObject("sparks");
@@ -165,23 +105,13 @@ void buildScene(Scene& s, bool postProcessing) {
     if (postProcessing) s.createObject("post").addComponent<PostProcessing>();
 }
 
-struct Display {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<gl::GlBackend> backend;
-};
-Display* display = nullptr;
-
-void pumpEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        display->window->handleEvent(event);
-}
+gl::GlBackend* backend = nullptr;
 
 void frame(benchmark::State& state, bool postProcessing) {
     Engine engine;
     OverlayFiller overlay;
     RenderSystem renderSystem;
-    renderSystem.setBackend(display->backend.get());
+    renderSystem.setBackend(backend);
     engine.addSystem(overlay);
     engine.addSystem(renderSystem);
     SceneManager::registerScene("Frame", [postProcessing](Scene& s) { buildScene(s, postProcessing); });
@@ -189,19 +119,19 @@ void frame(benchmark::State& state, bool postProcessing) {
     // Warm up: uploads, shader variants, the particle count reaching its ceiling.
     for (int i = 0; i < 90; ++i) {
         engine.tick(1.f / 60);
-        display->window->swapBuffers();
-        pumpEvents();
+        bench::frameWindow().swapBuffers();
+        bench::pumpWindowEvents();
     }
 
     const std::uint64_t allocationsBefore = bench::AllocationCounter::allocations();
     for (auto _ : state) {
         engine.tick(1.f / 60);
-        display->window->swapBuffers();
-        pumpEvents();
+        bench::frameWindow().swapBuffers();
+        bench::pumpWindowEvents();
     }
     const std::uint64_t allocations = bench::AllocationCounter::allocations() - allocationsBefore;
 
-    const auto& stats = display->backend->statistics();
+    const auto& stats = backend->statistics();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocations/frame"] =
@@ -236,26 +166,27 @@ int main(int argc, char** argv) {
     }
     ob::WindowOptions options;
     options.title = "render benchmark";
-    options.width = ob::kWidth;
-    options.height = ob::kHeight;
+    options.width = ob::bench::kFrameWidth;
+    options.height = ob::bench::kFrameHeight;
     options.resizable = false;
     options.vsync = false;
     std::string error;
-    ob::Display shown;
-    shown.window = ob::Window::create(options, error);
-    if (!shown.window) {
+    std::unique_ptr<ob::Window> window = ob::Window::create(options, error);
+    if (!window) {
         std::printf("bench_engine_render: skipped, %s\n", error.c_str());
         return 0;
     }
-    shown.backend = ob::gl::GlBackend::create(error);
-    if (!shown.backend) {
+    std::unique_ptr<ob::gl::GlBackend> backend = ob::gl::GlBackend::create(error);
+    if (!backend) {
         std::fprintf(stderr, "bench_engine_render: %s\n", error.c_str());
         return 1;
     }
-    ob::display = &shown;
+    ob::bench::setFrameWindow(window.get());
+    ob::backend = backend.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    ob::display = nullptr;
-    shown.backend.reset();
+    ob::backend = nullptr;
+    ob::bench::setFrameWindow(nullptr);
+    backend.reset();
     return 0;
 }
