@@ -55,6 +55,9 @@ void EnemySpawner::onFrame() {
 }
 
 void EnemySpawner::Spawn() {
+    // The planet works out its share of saved progress in its own start hook, which can run after
+    // this spawner's: read it again, so that progress from earlier games counts from the first wave.
+    if (planetController) scorePercent = planetController->percentProgress * 100;
     Formation* formation = GetFormation();
     if (!formation || !objectPooler) return;
     for (Transform* point : formation->spawnPoints) {

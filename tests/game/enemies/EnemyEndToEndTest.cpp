@@ -118,5 +118,29 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_EQ(world.countLevel(LogLevel::Warning), 0);
 }
 
+TEST(EnemyEndToEndTest, ProgressSavedInEarlierGamesShapesTheVeryFirstWave) {
+    test::GameWorld world;
+    world.loadGame();
+    world.frames(2);
+    // Half of the planet's points, saved as an earlier game would have left them.
+    const PlanetController* planet = PlanetController::Instance;
+    const int half = static_cast<int>(planet->natureObjectsLength) / 2;
+    ASSERT_GT(half, 0);
+    savePlanetProgress(planet->planetTag, half);
+    world.loadGame();
+    world.frames(2);
+    planet = PlanetController::Instance;
+    const float percent = planet->percentProgress * 100;
+    EXPECT_GT(percent, 40);
+
+    world.startGame();
+    EnemySpawner& spawner = *EnemySpawner::Instance;
+    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); }));
+    EXPECT_FLOAT_EQ(spawner.scorePercent, percent);
+    const Enemy* first = spawner.enemiesInScene.front()->getComponent<Enemy>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->damage, std::pow(1.001f, percent), 1e-5f) << "its values follow the saved progress";
+}
+
 } // namespace
 } // namespace ob::game
