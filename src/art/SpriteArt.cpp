@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace ob::art {
 
@@ -27,6 +28,7 @@ constexpr Color kYellow{1.0f, 0.85f, 0.2f, 1};
 constexpr Color kToxic{0.45f, 0.9f, 0.2f, 1};
 constexpr Color kDark{0.1f, 0.11f, 0.14f, 1};
 constexpr Color kRed{0.95f, 0.3f, 0.22f, 1};
+constexpr int kMagazine = 30; // rounds in the ship's magazine
 
 Color withAlpha(Color c, float a) {
     c.a = a;
@@ -111,6 +113,19 @@ Field heartShape() {
         const float kite = SD::polygon(p, {bottom, rightTangent, {0, 0.3f}, leftTangent});
         return SD::unite(kite, SD::unite(SD::circle(p, left, r), SD::circle(p, right, r)));
     };
+}
+
+// Signed horizontal distance from a zigzag crack running down the heart, positive to its right.
+float besideCrack(const Vector2& p) {
+    static const Vector2 crack[] = {{0, 0.4f},     {-0.1f, 0.14f}, {0.09f, -0.1f},
+                                    {-0.07f, -0.36f}, {0.05f, -0.6f}, {0, -0.95f}};
+    if (p.y >= crack[0].y) return p.x - crack[0].x;
+    for (std::size_t i = 0; i + 1 < std::size(crack); ++i)
+        if (p.y >= crack[i + 1].y) {
+            const float t = (p.y - crack[i].y) / (crack[i + 1].y - crack[i].y);
+            return p.x - (crack[i].x + (crack[i + 1].x - crack[i].x) * t);
+        }
+    return p.x - crack[std::size(crack) - 1].x;
 }
 
 void draw(SpriteKind kind, SpriteCanvas& c) {
@@ -200,6 +215,24 @@ void draw(SpriteKind kind, SpriteCanvas& c) {
             withAlpha(kWhite, 0.55f));
         break;
     }
+    case SpriteKind::BrokenHeart: {
+        const Field heart = heartShape();
+        const auto colour = [](const Vector2& p) {
+            return math::lerp(Color{0.62f, 0.06f, 0.16f, 1}, Color{0.95f, 0.3f, 0.38f, 1}, (p.y + 0.9f) * 0.55f);
+        };
+        // Each half is the heart on its side of the crack, pushed out and tipped away from it.
+        for (float side : {-1.f, 1.f}) {
+            const Vector2 shift{0.07f * side, -0.02f};
+            const float tip = -7.f * side;
+            const Field half = [=](const Vector2& p) {
+                const Vector2 q = SD::rotate(p - shift, {0, -0.85f}, tip);
+                return SD::intersect(heart(q * 1.08f) / 1.08f, -side * besideCrack(q) + 0.025f);
+            };
+            c.fill(half, colour);
+        }
+        c.fill([](const Vector2& p) { return SD::circle(p, {-0.44f, 0.3f}, 0.11f); }, withAlpha(kWhite, 0.5f));
+        break;
+    }
     case SpriteKind::Play:
         c.fill(
             [](const Vector2& p) {
@@ -280,8 +313,12 @@ void draw(SpriteKind kind, SpriteCanvas& c) {
         c.fill([](const Vector2&) { return -1.f; }, kWhite);
         break;
     case SpriteKind::BulletGauge:
-        for (int i = 0; i < 10; ++i)
-            paintBullet(c, {-3.51f + 0.78f * static_cast<float>(i), -0.8f}, 0.24f, 1.6f);
+        // One bullet per round of the magazine, each in its own thirtieth of the width, so a
+        // horizontal fill of k / 30 shows exactly k whole bullets.
+        for (int i = 0; i < kMagazine; ++i) {
+            const float cell = 2 * c.aspect() / kMagazine;
+            paintBullet(c, {-c.aspect() + cell * (static_cast<float>(i) + 0.5f), -0.78f}, cell * 0.3f, 1.56f);
+        }
         break;
     case SpriteKind::SlowMotionIcon:
         badge(c, kCyan);
@@ -368,7 +405,8 @@ const std::array<SpriteKind, SpriteArt::kKindCount>& SpriteArt::kinds() {
         SpriteKind::PreviousTrack, SpriteKind::Close,          SpriteKind::Lock,
         SpriteKind::Video,         SpriteKind::Panel,          SpriteKind::WhiteSquare,
         SpriteKind::BulletGauge,   SpriteKind::SlowMotionIcon, SpriteKind::AmmoIcon,
-        SpriteKind::EnergyIcon,    SpriteKind::BarrelIcon,     SpriteKind::BombIcon};
+        SpriteKind::EnergyIcon,    SpriteKind::BarrelIcon,     SpriteKind::BombIcon,
+        SpriteKind::BrokenHeart};
     return all;
 }
 
@@ -393,15 +431,17 @@ std::string_view SpriteArt::name(SpriteKind kind) {
                                                            "Ammo Icon",
                                                            "Energy Icon",
                                                            "Barrel Icon",
-                                                           "Bomb Icon"};
+                                                           "Bomb Icon",
+                                                           "Broken Heart"};
     return names[static_cast<int>(kind)];
 }
 
 int SpriteArt::width(SpriteKind kind) {
     switch (kind) {
+    case SpriteKind::BulletGauge:
+        return 512;
     case SpriteKind::JoystickBase:
     case SpriteKind::Panel:
-    case SpriteKind::BulletGauge:
         return 256;
     case SpriteKind::WhiteSquare:
         return 4;

@@ -31,17 +31,18 @@ enum class SpriteKind {
     Video, // watch an advertisement to unlock
     Panel, // rounded panel background, white with a grey border (tint it)
     WhiteSquare, // plain panels and bars
-    BulletGauge, // a row of bullets, revealed by the image's fill amount
+    BulletGauge, // thirty bullets in a row, one per round, revealed by the image's fill amount
     SlowMotionIcon,
     AmmoIcon,
     EnergyIcon,
     BarrelIcon,
     BombIcon,
+    BrokenHeart, // a life lost: the heart split by a crack, its halves leaning apart
 };
 
 class SpriteArt {
   public:
-    static constexpr int kKindCount = 21;
+    static constexpr int kKindCount = 22;
     static constexpr int kLaserGaugeFrames = 6;
 
     static const std::array<SpriteKind, kKindCount>& kinds();

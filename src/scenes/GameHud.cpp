@@ -43,21 +43,37 @@ AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::strin
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kLaserColor{1, 0.45f, 0.85f, 1};
 const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.92f};
+// Behind labels and gauges that sit over the planet or bright effects, so they read on anything.
+const Color kBackdrop{0.02f, 0.04f, 0.09f, 0.55f};
+const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
+
+// A dark rounded plate under a label or a gauge.
+Image& backdrop(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
+                Vector2 offset = {0, 0}, Color color = kBackdrop) {
+    Image& plate = image(scene, parent, name, sprite(SpriteKind::Panel), at, size, offset, color);
+    plate.raycastTarget = false;
+    return plate;
+}
 
 void joystick(Scene& scene, GameObject& canvas) {
-    Image& base = image(scene, canvas, "Joystick", sprite(SpriteKind::JoystickBase), anchor::bottomLeft, {230, 230},
-                        {175, 175}, Color(1, 1, 1, 0.8f));
-    Image& knob = image(scene, base.gameObject(), "Knob", sprite(SpriteKind::JoystickKnob), anchor::center, {96, 96});
+    Image& base = image(scene, canvas, "Joystick", sprite(SpriteKind::JoystickBase), anchor::bottomLeft, {250, 250},
+                        {170, 165}, Color(1, 1, 1, 0.85f));
+    Image& knob = image(scene, base.gameObject(), "Knob", sprite(SpriteKind::JoystickKnob), anchor::center, {104, 104});
     knob.raycastTarget = false;
-    base.gameObject().addComponent<FixedJoystick>().knob = knob.gameObject().getComponent<UiRect>();
+    FixedJoystick& stick = base.gameObject().addComponent<FixedJoystick>();
+    stick.knob = knob.gameObject().getComponent<UiRect>();
+    // The knob stays inside the ring at full deflection instead of hanging over its edge.
+    stick.knobRange = 0.5f;
 }
 
 void fireButton(Scene& scene, GameObject& canvas) {
-    Image& face = image(scene, canvas, "FireButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {170, 170},
-                        {-135, 140}, kAccent);
-    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::FireIcon), anchor::center, {96, 96}).raycastTarget = false;
+    Image& face = image(scene, canvas, "FireButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {184, 184},
+                        {-140, 140}, kAccent);
+    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::FireIcon), anchor::center, {104, 104}).raycastTarget = false;
+    // The magazine above the button, where the thumb on it does not hide it.
+    backdrop(scene, face.gameObject(), "BulletGaugeBack", anchor::top, {236, 40}, {0, 34});
     Image& gauge = image(scene, face.gameObject(), "BulletGauge", sprite(SpriteKind::BulletGauge), anchor::top,
-                         {190, 36}, {0, 32});
+                         {224, 28}, {0, 34});
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     BulletShoot& fire = face.gameObject().addComponent<BulletShoot>();
@@ -69,11 +85,11 @@ void fireButton(Scene& scene, GameObject& canvas) {
 }
 
 void laserButton(Scene& scene, GameObject& canvas) {
-    Image& face = image(scene, canvas, "LaserButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {130, 130},
-                        {-330, 95}, kLaserColor);
-    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::LaserIcon), anchor::center, {78, 78}).raycastTarget = false;
+    Image& face = image(scene, canvas, "LaserButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {140, 140},
+                        {-350, 100}, kLaserColor);
+    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::LaserIcon), anchor::center, {84, 84}).raycastTarget = false;
     Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
-                         anchor::top, {150, 38}, {0, 30});
+                         anchor::top, {156, 39}, {0, 30});
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
@@ -87,55 +103,70 @@ void laserButton(Scene& scene, GameObject& canvas) {
 }
 
 void progressBar(Scene& scene, GameObject& canvas) {
-    Text& title = label(scene, canvas, "Score", "Progress of the planet", anchor::top, {520, 30}, {0, -28}, 22);
-    bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {440, 14}, {0, -10}, Color(0, 0, 0, 0.5f),
-        Color(0.35f, 0.9f, 0.4f, 1))
+    backdrop(scene, canvas, "ScoreBack", anchor::top, {480, 62}, {0, -38});
+    Text& title = label(scene, canvas, "Score", "Progress of the planet", anchor::top, {460, 28}, {0, -24}, 20);
+    // An outline around the track, so an empty bar still shows where it will fill.
+    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom, {424, 16},
+          {0, -14}, Color(0.6f, 0.9f, 0.65f, 0.45f))
+        .raycastTarget = false;
+    bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {420, 12}, {0, -14}, kTrack,
+        Color(0.4f, 0.95f, 0.45f, 1))
         .setValueWithoutNotify(0);
     title.gameObject().addComponent<Score>();
 }
 
 Image& lifeBar(Scene& scene, GameObject& canvas) {
+    // The plate behind the lives and the life bar comes first, so it is drawn under both.
+    backdrop(scene, canvas, "StatusBack", anchor::topLeft, {352, 50}, {186, -36});
     const Sprite* white = sprite(SpriteKind::WhiteSquare);
-    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {300, 18}, {190, -34},
-                        Color(0, 0, 0, 0.55f));
+    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {244, 18}, {232, -36}, kTrack);
     back.raycastTarget = false;
-    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {296, 14}, {0, 0},
-                         Color(1, 0.3f, 0.35f, 1));
+    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {240, 14}, {0, 0},
+                         Color(1, 0.3f, 0.38f, 1));
     pulse.fillMethod = Image::Horizontal;
     pulse.raycastTarget = false;
     return pulse;
 }
 
 void lives(Scene& scene, GameObject& canvas) {
-    GameObject& holder = element(scene, canvas, "PlayerHearths", anchor::topLeft, {60, 30}, {25, -34});
-    image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {26, 26}).raycastTarget = false;
-    Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {60, 30}, {62, -34}, 22);
+    GameObject& holder = element(scene, canvas, "PlayerHearths", anchor::topLeft, {40, 40}, {36, -36});
+    image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34}).raycastTarget = false;
+    Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {50, 34}, {80, -36}, 24);
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
     hearts.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
         if (AudioClip* sound = clip(name)) hearts.sounds.push_back(sound);
-    for (int i = 0; i < 3; ++i) {
-        Image& heart = image(scene, canvas, "Heart" + std::to_string(i), sprite(SpriteKind::Heart), anchor::center,
-                             {110, 110}, {-140.f + 140.f * static_cast<float>(i), 70});
-        heart.raycastTarget = false;
-        heart.gameObject().setActive(false);
-        hearts.childs.push_back(&heart.gameObject());
-    }
+    // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
+    // beside the life bar says how many are left.
+    GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
+    backdrop(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.6f));
+    image(scene, announcement, "Heart", sprite(SpriteKind::BrokenHeart), anchor::center, {150, 150}, {0, 24})
+        .raycastTarget = false;
+    label(scene, announcement, "Caption", "A life lost", anchor::center, {340, 40}, {0, -82}, 30,
+          Color(1, 0.75f, 0.78f, 1));
+    announcement.setActive(false);
+    hearts.childs.push_back(&announcement);
 }
 
 void music(Scene& scene, GameObject& canvas) {
-    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {360, 80}, {-200, -40});
-    Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {360, 24}, {0, 18}, 18,
-                       Color(1, 1, 1, 0.8f));
+    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {330, 84}, {-185, -44});
+    backdrop(scene, holder, "Back", anchor::center, {330, 84});
+    Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {300, 24}, {0, 20}, 17,
+                       Color(1, 1, 1, 0.85f));
     Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack), anchor::center,
-                              {40, 40}, {-150, -16});
-    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {40, 40},
-                          {150, -16});
-    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {220, 10}, {0, -16}, Color(0, 0, 0, 0.5f),
+                              {46, 46}, {-132, -14});
+    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {46, 46},
+                          {132, -14});
+    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {190, 10}, {0, -14}, kTrack,
                          Color(1, 1, 1, 0.85f));
     volume.draggable = true;
-    volume.gameObject().getComponent<Image>()->raycastTarget = true;
+    if (Image* track = volume.gameObject().getComponent<Image>()) track->raycastTarget = true;
+    // The handle spans the track's height plus its own size, so 12 more than the track's 10.
+    Image& knob = image(scene, volume.gameObject(), "Handle", sprite(SpriteKind::JoystickKnob), anchor::center,
+                        {22, 12});
+    knob.raycastTarget = false;
+    volume.handleRect = knob.gameObject().getComponent<UiRect>();
     volume.setValueWithoutNotify(0.8f);
 
     AudioSource& player = holder.addComponent<AudioSource>();
@@ -149,18 +180,27 @@ void music(Scene& scene, GameObject& canvas) {
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
 
-void startButton(Scene& scene, GameObject& canvas) {
-    Button& start = button(scene, canvas, "StartButton", sprite(SpriteKind::Play), anchor::center, {170, 170},
-                           {0, -40}, kAccent);
-    label(scene, start.gameObject(), "Hint", "Tap to start", anchor::bottom, {400, 40}, {0, -34}, 28);
-    start.gameObject().addComponent<PlayButton>();
+void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
+    Button& start = button(scene, canvas, "StartButton", sprite(SpriteKind::ButtonFace), anchor::center, {188, 188},
+                           {0, -30}, kAccent);
+    // The triangle sits a little right of centre, where the eye puts the middle of a play sign.
+    image(scene, start.gameObject(), "Icon", sprite(SpriteKind::Play), anchor::center, {104, 104}, {8, 0})
+        .raycastTarget = false;
+    backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {280, 52}, {0, -44});
+    label(scene, start.gameObject(), "Hint", "Tap to start", anchor::bottom, {280, 40}, {0, -44}, 28);
+    // The title stands high enough to leave room for the game-over plate between it and the button.
+    label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
+          Color(0.75f, 1, 0.85f, 1));
+    PlayButton& play = start.gameObject().addComponent<PlayButton>();
+    play.GameOver = &gameOver;
     start.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                 std::initializer_list<GamepadButton>{GamepadButton::Start});
 }
 
 GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
-    GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {600, 120}, {0, 130});
-    label(scene, screen, "Title", "GAME OVER", anchor::center, {600, 90}, {0, 0}, 72, Color(1, 0.45f, 0.45f, 1));
+    GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {520, 92}, {0, 122});
+    backdrop(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.75f));
+    label(scene, screen, "Title", "GAME OVER", anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
     screen.setActive(false);
     return screen;
 }
@@ -192,21 +232,25 @@ const std::array<PanelText, 10> kPanels{{
 }};
 
 void informationPanels(Scene& scene, GameObject& canvas) {
-    // The panels wait above the top edge and slide down into view.
-    GameObject& set = element(scene, canvas, "ObjectsInformation", anchor::top, {10, 10}, {0, 260});
+    // The panels wait above the top edge and slide down into view, to a place under the top bar
+    // that leaves the ship on the left third in sight.
+    GameObject& set = element(scene, canvas, "ObjectsInformation", anchor::top, {10, 10}, {0, 240});
     for (const PanelText& text : kPanels) {
-        Image& panel = image(scene, set, text.title, sprite(SpriteKind::Panel), anchor::center, {620, 250}, {0, 0},
+        Image& panel = image(scene, set, text.title, sprite(SpriteKind::Panel), anchor::center, {580, 200}, {0, 0},
                              kPanelColor);
-        image(scene, panel.gameObject(), "Icon", sprite(text.icon), anchor::center, {110, 110}, {-215, 25}, text.tint)
+        image(scene, panel.gameObject(), "Icon", sprite(text.icon), anchor::center, {100, 100}, {-205, 0}, text.tint)
             .raycastTarget = false;
-        label(scene, panel.gameObject(), "Title", text.title, anchor::center, {400, 50}, {60, 75}, 36, kAccent);
-        label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 120}, {60, 0}, 22);
-        Button& close = button(scene, panel.gameObject(), "Close", sprite(SpriteKind::Close), anchor::center,
-                               {70, 70}, {0, -85});
+        label(scene, panel.gameObject(), "Title", text.title, anchor::center, {400, 44}, {55, 56}, 32, kAccent);
+        label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18}, 21);
+        // A round close button on the panel's corner, big enough for a thumb.
+        Button& close = button(scene, panel.gameObject(), "Close", sprite(SpriteKind::ButtonFace), anchor::topRight,
+                               {64, 64}, {-14, -14}, Color(0.95f, 0.4f, 0.45f, 1));
+        image(scene, close.gameObject(), "Icon", sprite(SpriteKind::Close), anchor::center, {32, 32})
+            .raycastTarget = false;
         close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                     std::initializer_list<GamepadButton>{GamepadButton::B});
         Positioned& slide = panel.gameObject().addComponent<Positioned>();
-        slide.visiblePosition = {0, -560, 0};
+        slide.visiblePosition = {0, -425, 0};
         slide.frezeTimeAtVisible = true;
     }
     set.addComponent<ObjectsInformation>();
@@ -236,7 +280,7 @@ Hud buildHud(Scene& scene) {
     laserButton(scene, root);
     fireButton(scene, root);
     hud.gameOver = &gameOverScreen(scene, root);
-    startButton(scene, root);
+    startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");

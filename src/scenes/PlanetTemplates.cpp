@@ -80,9 +80,9 @@ const Template& natureHintTemplate(Scene& scene) {
     return scene.addTemplate("GrowNatureHint", [](Scene& s) -> GameObject& {
         GameObject& root = s.createObject("GrowNatureHint");
         GameObject& words = s.createObject("Text", &root.transform());
-        words.transform().setLocalPosition({0, 12, 0});
+        words.transform().setLocalPosition({0, 14, 0});
         WorldText& text = words.addComponent<WorldText>("Nature grows back!");
-        text.size = 5;
+        text.size = 3.5f;
         text.color = Color(0.6f, 1, 0.6f, 1);
         root.addComponent<game::HideInSeconds>();
         return root;

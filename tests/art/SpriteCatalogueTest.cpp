@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace ob::art {
@@ -105,6 +106,29 @@ TEST(SpriteArtTest, RowsRunFromTheBottom) {
         if (count > widest) widest = count, widestRow = row;
     }
     EXPECT_GT(widestRow, heart->height() / 2);
+}
+
+TEST(SpriteArtTest, BulletGaugeFilledToEachRoundShowsWholeBullets) {
+    // The gun fills the gauge to remaining / 30: every thirtieth of the width must fall in a gap
+    // between bullets, and every thirtieth must hold a bullet.
+    constexpr int kRounds = 30;
+    const auto gauge = SpriteArt::build(SpriteKind::BulletGauge);
+    const int w = gauge->width(), h = gauge->height();
+    auto columnCover = [&](int x) {
+        int cover = 0;
+        for (int row = 0; row < h; ++row)
+            cover = std::max(cover, alphaAt(*gauge, x, row));
+        return cover;
+    };
+    for (int i = 1; i < kRounds; ++i) {
+        const int cut = static_cast<int>(std::lround(static_cast<double>(i) * w / kRounds));
+        EXPECT_EQ(columnCover(cut), 0) << "a fill of " << i << "/30 cuts a bullet";
+        EXPECT_EQ(columnCover(cut - 1), 0) << "a fill of " << i << "/30 cuts a bullet";
+    }
+    for (int i = 0; i < kRounds; ++i) {
+        const int middle = static_cast<int>((static_cast<double>(i) + 0.5) * w / kRounds);
+        EXPECT_GE(columnCover(middle), 200) << "round " << i << " has no bullet";
+    }
 }
 
 TEST(SpriteArtTest, LaserGaugeFramesAnimate) {
