@@ -375,7 +375,9 @@ void Enemy::onCollisionBegin(const Collision& collision) {
 }
 
 void Enemy::Die() {
-    if (!alive) return;
+    // A removed enemy is not killed again: a ram that costs the ship a life clears the sky
+    // (DieNoReward) before the rammer's own death would count a kill below zero enemies.
+    if (!alive || !gameObject().activeSelf()) return;
     speed = 4;
     if (spawner) spawner->EnemyKilled(&gameObject());
     spawnEffect(poolTags::Explosion);

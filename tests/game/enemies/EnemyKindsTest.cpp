@@ -333,6 +333,22 @@ TEST_P(RamTest, RammingTheShipCosts8AndTakesTheShieldOrTheEnemy) {
 INSTANTIATE_TEST_SUITE_P(Shield, RamTest, ::testing::Bool(),
                          [](const auto& c) { return c.param ? "Shielded" : "Unshielded"; });
 
+TEST_F(EnemyKindsTest, ARamThatEndsTheGameClearsTheEnemyWithoutCountingAKill) {
+    EnemyScene scene(world);
+    scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
+    scene.spawner->StartWaves();
+    Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
+    enemy.shield->DisableShield();
+    scene.ship->currentHealth = 5;
+    ASSERT_TRUE(runUntil(world, [&] { return !scene.spawner->inGame; })) << "the ram costs the last health";
+
+    EXPECT_FALSE(enemy.gameObject().activeSelf());
+    EXPECT_TRUE(enemy.IsAlive()) << "removed by the clean-up, not killed";
+    EXPECT_EQ(scene.spawner->currentActiveEnemies, 0);
+    EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+    EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "the ship's own explosion only";
+}
+
 struct TouchCase {
     Kind kind;
     bool survives;
