@@ -40,7 +40,8 @@ void startGrowing(GameObject& object) {
 void PlanetController::onCreate() {
     registerInstance(this);
     planetTag = withoutCloneSuffix(gameObject().name());
-    absoluteProgress = savedAbsoluteProgress = loadPlanetProgress(planetTag);
+    keys_ = PlanetKeys(planetTag);
+    absoluteProgress = savedAbsoluteProgress = loadPlanetProgress(keys_);
     xFinalSpeed = Random::range(-speed, speed);
     yFinalSpeed = Random::range(-speed, speed);
     zFinalSpeed = Random::range(-speed, speed);
@@ -88,8 +89,8 @@ void PlanetController::AddToProgress(int amount) {
     absoluteProgress += amount;
     UpdatePlanetPercent();
     CheckLaserUnlock();
-    savePlanetProgress(planetTag, absoluteProgress);
-    savePlanetPercent(planetTag, percentProgress);
+    savePlanetProgress(keys_, absoluteProgress);
+    savePlanetPercent(keys_, percentProgress);
     UpdateScore();
     GrowNearestToPlayer();
 }
@@ -129,7 +130,7 @@ void PlanetController::completeLevel() {
         scene().instantiate(*levelComplete, Vector3{0, 0, 0}, math::identity());
     if (MusicController* music = MusicController::Instance; music && music->musicVolumeSlider)
         music->musicVolumeSlider->setValue(0);
-    savePlanetPercent(planetTag, 1);
+    savePlanetPercent(keys_, 1);
 }
 
 void PlanetController::GrowSavedProgress() {

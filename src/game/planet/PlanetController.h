@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/planet/SavedKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -56,6 +57,8 @@ private:
     Routine GrowSavedProgressSlowly();
     Routine OccludeNature();
     void completeLevel();
+
+    PlanetKeys keys_;
 };
 
 } // namespace ob::game

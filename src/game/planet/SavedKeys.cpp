@@ -17,6 +17,15 @@ void save(const FloatKey& key, float value) { Preferences::setFloat(key.name, va
 std::string load(const StringKey& key) { return Preferences::getString(key.name, std::string(key.defaultValue)); }
 void save(const StringKey& key, std::string_view value) { Preferences::setString(key.name, std::string(value)); }
 
+PlanetKeys::PlanetKeys(std::string_view planet)
+    : progress(keys::planetProgress(planet)), percent(keys::planetPercent(planet)), unlock(keys::planetUnlock(planet)) {}
+
+int loadPlanetProgress(const PlanetKeys& planet) {
+    return Preferences::getInt(planet.progress, keys::kPlanetProgressDefault);
+}
+void savePlanetProgress(const PlanetKeys& planet, int value) { Preferences::setInt(planet.progress, value); }
+void savePlanetPercent(const PlanetKeys& planet, float value) { Preferences::setFloat(planet.percent, value); }
+
 int loadPlanetProgress(std::string_view planet) {
     return Preferences::getInt(keys::planetProgress(planet), keys::kPlanetProgressDefault);
 }

@@ -64,6 +64,17 @@ void save(const FloatKey& key, float value);
 std::string load(const StringKey& key);
 void save(const StringKey& key, std::string_view value);
 
+// The three keys of one planet, formed once so that saving a kill builds no strings.
+struct PlanetKeys {
+    explicit PlanetKeys(std::string_view planet = {});
+    std::string progress;
+    std::string percent;
+    std::string unlock;
+};
+int loadPlanetProgress(const PlanetKeys& planet);
+void savePlanetProgress(const PlanetKeys& planet, int value);
+void savePlanetPercent(const PlanetKeys& planet, float value);
+
 int loadPlanetProgress(std::string_view planet);
 void savePlanetProgress(std::string_view planet, int value);
 float loadPlanetPercent(std::string_view planet);
