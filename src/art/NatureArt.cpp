@@ -315,7 +315,8 @@ std::shared_ptr<const Mesh> NatureArt::mesh(NatureKind kind, std::uint32_t seed)
 }
 
 std::shared_ptr<Material> NatureArt::material(NatureKind kind) {
-    static std::shared_ptr<Material> plain = Materials::lit();
+    // A touch of light of their own keeps plants on the planet's shaded side from going murky.
+    static std::shared_ptr<Material> plain = Materials::lit(Color::white(), {0.04f, 0.05f, 0.03f, 1});
     static std::shared_ptr<Material> glowing = Materials::lit(Color::white(), {0.08f, 0.22f, 0.3f, 1});
     return kind == NatureKind::Crystal ? glowing : plain;
 }

@@ -31,16 +31,17 @@ class Palette {
     static constexpr Color enemyGlow{2.80f, 0.35f, 0.18f};
     static constexpr Color enemyShield{0.f, 1.f, 0.f, 1.f}; // the generic kind's shield colour
 
-    // Nature.
-    static constexpr Color bark{0.45f, 0.29f, 0.17f};
-    static constexpr Color barkDark{0.32f, 0.20f, 0.12f};
-    static constexpr Color pine{0.09f, 0.42f, 0.27f};
-    static constexpr Color pineLight{0.16f, 0.55f, 0.32f};
-    static constexpr Color leaf{0.22f, 0.62f, 0.22f};
-    static constexpr Color leafLight{0.48f, 0.80f, 0.28f};
-    static constexpr Color leafDark{0.12f, 0.45f, 0.18f};
-    static constexpr Color cactus{0.30f, 0.62f, 0.30f};
-    static constexpr Color cactusLight{0.45f, 0.74f, 0.38f};
+    // Nature. The restored ground is green too, so foliage is brighter and yellower than it and
+    // the evergreens darker and bluer, and trunks stay dark: every plant stands out from the grass.
+    static constexpr Color bark{0.42f, 0.25f, 0.14f};
+    static constexpr Color barkDark{0.28f, 0.16f, 0.09f};
+    static constexpr Color pine{0.05f, 0.32f, 0.30f};
+    static constexpr Color pineLight{0.10f, 0.46f, 0.38f};
+    static constexpr Color leaf{0.40f, 0.80f, 0.22f};
+    static constexpr Color leafLight{0.70f, 0.95f, 0.30f};
+    static constexpr Color leafDark{0.20f, 0.58f, 0.20f};
+    static constexpr Color cactus{0.36f, 0.70f, 0.42f};
+    static constexpr Color cactusLight{0.55f, 0.86f, 0.55f};
     static constexpr Color stem{0.30f, 0.58f, 0.22f};
     static constexpr Color mushroomCap{0.86f, 0.18f, 0.16f};
     static constexpr Color mushroomStem{0.94f, 0.90f, 0.80f};

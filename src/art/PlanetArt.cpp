@@ -315,6 +315,16 @@ float castFromCenter(const Mesh& mesh, const Vector3& direction) {
     return nearest;
 }
 
+SurfaceSpot spotOn(const Mesh& surface, const Vector3& direction, float turnDegrees) {
+    float distance = castFromCenter(surface, direction);
+    if (distance <= 0) distance = PlanetArt::kRadius;
+    SurfaceSpot spot;
+    spot.position = direction * distance;
+    spot.up = direction;
+    spot.rotation = glm::rotation(math::kUp, direction) * math::angleAxis(turnDegrees, math::kUp);
+    return spot;
+}
+
 } // namespace
 
 const std::array<PlanetLook, PlanetArt::kLookCount>& PlanetArt::looks() {
@@ -432,16 +442,13 @@ std::vector<SurfaceSpot> PlanetArt::surfaceSpots(PlanetLook look, int count, std
         direction =
             glm::normalize(direction + (side * std::cos(jitterAngle) + other * std::sin(jitterAngle)) *
                                            std::tan(jitterAmount));
-        float distance = castFromCenter(*surface, direction);
-        if (distance <= 0) distance = kRadius;
-        SurfaceSpot spot;
-        spot.position = direction * distance;
-        spot.up = direction;
-        spot.rotation =
-            glm::rotation(math::kUp, direction) * math::angleAxis(random.range(0.f, 360.f), math::kUp);
-        spots.push_back(spot);
+        spots.push_back(spotOn(*surface, direction, random.range(0.f, 360.f)));
     }
     return spots;
+}
+
+SurfaceSpot PlanetArt::spotAt(PlanetLook look, const Vector3& direction, std::uint32_t seed, float turnDegrees) {
+    return spotOn(*mesh(look, seed), glm::normalize(direction), turnDegrees);
 }
 
 } // namespace ob::art

@@ -50,6 +50,10 @@ class PlanetArt {
     // `count` spots spread evenly over the whole surface of mesh(look, seed): a Fibonacci lattice,
     // turned and jittered by the seed, each point dropped onto the facet below it.
     static std::vector<SurfaceSpot> surfaceSpots(PlanetLook look, int count, std::uint32_t seed = 0);
+    // The spot of mesh(look, seed) straight out from the centre along `direction`, turned about its
+    // up by `turnDegrees`: for placing things beside a spot, on the ground and not above it.
+    static SurfaceSpot spotAt(PlanetLook look, const Vector3& direction, std::uint32_t seed = 0,
+                              float turnDegrees = 0);
 };
 
 } // namespace ob::art

@@ -18,9 +18,14 @@ inline constexpr float kCameraFieldOfView = 46;
 inline constexpr float kSkyDistance = 1800; // inside the camera's far clip from every view
 inline const Vector3 kPauseView{0, 190, -230};
 inline constexpr float kPlanetRadius = 80;
+// Grown nature objects stand this tall and up to three steps more, in world units.
+inline constexpr float kNatureHeight = 12;
+inline constexpr float kNatureHeightStep = 2;
 inline constexpr float kSpawnX = 58; // just beyond the right edge of the view
 inline constexpr float kLaserLength = 30;
 inline constexpr float kLaserWidth = 1.8f; // across the beam, in world units
+// The scale at which the particle presets were made: a ship drawn at this scale gets them as they are.
+inline constexpr float kArtShipLength = 1.4f;
 inline constexpr float kEnemyScale = 2.0f;
 inline constexpr float kShipScale = 2.8f;
 // Degrees the ship's model rolls about its nose, and the enemy's model about its weapon axis,

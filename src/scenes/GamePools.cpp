@@ -58,11 +58,13 @@ AudioSource& sound(GameObject& object, const char* name, float volume = 1, float
 
 // A particle effect that plays its sounds and hides itself after two seconds.
 const Template& effect(Scene& scene, const char* name, ParticleEffect particles,
-                       std::initializer_list<const char*> sounds, float volume = 1) {
+                       std::initializer_list<const char*> sounds, float volume = 1, float size = 1) {
     std::vector<AudioClip*> picked = clips(sounds);
-    return scene.addTemplate(name, [name, particles, picked, volume](Scene& s) -> GameObject& {
+    return scene.addTemplate(name, [name, particles, picked, volume, size](Scene& s) -> GameObject& {
         GameObject& root = s.createObject(name);
-        ParticleArt::apply(root.addComponent<ParticleSystem>(), particles);
+        ParticleSystem& system = root.addComponent<ParticleSystem>();
+        ParticleArt::apply(system, particles);
+        scaleParticles(system, size);
         AudioSource& source = root.addComponent<AudioSource>();
         source.volume = volume;
         source.spatialBlend = 0.6f;
@@ -188,6 +190,17 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
     });
 }
 
+void scaleParticles(ParticleSystem& system, float factor) {
+    ParticleSystem::Settings& s = system.settings;
+    s.sizeMin *= factor;
+    s.sizeMax *= factor;
+    s.speedMin *= factor;
+    s.speedMax *= factor;
+    s.radius *= factor;
+    s.gravity *= factor;
+    s.burstSpeed *= factor;
+}
+
 ObjectPooler& buildPools(Scene& scene) {
     const Template& healthBar = healthBarTemplate(scene);
     GameObject& object = scene.createObject("ObjectPooler");
@@ -196,22 +209,30 @@ ObjectPooler& buildPools(Scene& scene) {
         pooler.pools.push_back({std::string(tag), &prefab, size});
     };
     pool(poolTags::Enemy, enemyTemplate(scene, healthBar), 24);
+    // Effects at the enemies grow with their models; the blast of a kill a little more, as the
+    // reward the eye looks for.
+    const float enemy = layout::kEnemyScale / layout::kArtShipLength;
     pool(poolTags::Explosion, effect(scene, "Explosion", ParticleEffect::Explosion,
-                                     {"explosion_1", "explosion_2", "explosion_3"}), 10);
-    pool(poolTags::EnemyMuzzle, effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f), 10);
-    pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}), 10);
-    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f), 8);
+                                     {"explosion_1", "explosion_2", "explosion_3"}, 1, enemy * 1.25f), 10);
+    pool(poolTags::EnemyMuzzle,
+         effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f, enemy), 10);
+    pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}, 1, enemy), 10);
+    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy), 8);
     pool(poolTags::InmunityText, immuneLabelTemplate(scene), 8);
-    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}), 6);
-    pool(poolTags::ShieldExplosion, effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}), 10);
+    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 6);
+    pool(poolTags::ShieldExplosion,
+         effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 10);
     pool(poolTags::ShieldExplosionDamage, blastTemplate(scene), 3);
     pool(poolTags::AmmoPowerUp, placeholder(scene, "AmmoPowerUp"), 2);
     pool(poolTags::EnerygPowerUp, placeholder(scene, "EnerygPowerUp"), 2);
     pool(poolTags::SlowMotionPowerUp, placeholder(scene, "SlowMotionPowerUp"), 2);
     pool(poolTags::HazardBarrel, placeholder(scene, "HazardBarrel"), 3);
     pool(poolTags::NuclearBomb, placeholder(scene, "NuclearBomb"), 1);
-    pool(poolTags::PlayerMuzzle, effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f), 12);
-    pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f), 12);
+    // The ship's muzzle flash grows with the ship; its hits land on enemies, so they take their size.
+    const float ship = layout::kShipScale / layout::kArtShipLength;
+    pool(poolTags::PlayerMuzzle,
+         effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f, ship), 12);
+    pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f, enemy), 12);
     pool(poolTags::FireWorkSound, fireworkSoundTemplate(scene), 8);
     return pooler;
 }

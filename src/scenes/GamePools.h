@@ -3,6 +3,7 @@
 #pragma once
 
 namespace ob {
+class ParticleSystem;
 class Scene;
 class Template;
 } // namespace ob
@@ -17,5 +18,8 @@ namespace ob::scenes {
 const Template& healthBarTemplate(Scene& scene);
 const Template& enemyTemplate(Scene& scene, const Template& healthBar);
 game::ObjectPooler& buildPools(Scene& scene);
+// The particle presets are sized for ships about a unit long; the scene draws its ships larger,
+// so their effects grow with them: sizes, speeds (and so spreads) and emitter shapes.
+void scaleParticles(ParticleSystem& system, float factor);
 
 } // namespace ob::scenes

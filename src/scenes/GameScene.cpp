@@ -152,7 +152,9 @@ void ship(Scene& scene, const Hud& hud) {
 
     GameObject& flame = child(scene, hull, "AfterBurner", mounts.flame);
     model(flame, ShipPart::Flame);
-    art::ParticleArt::apply(flame.addComponent<ParticleSystem>(), art::ParticleEffect::EngineTrail);
+    ParticleSystem& trail = flame.addComponent<ParticleSystem>();
+    art::ParticleArt::apply(trail, art::ParticleEffect::EngineTrail);
+    scaleParticles(trail, layout::kShipScale / layout::kArtShipLength);
     flame.setActive(false);
     controller.afterBurner = &flame;
 
@@ -176,7 +178,9 @@ void ship(Scene& scene, const Hud& hud) {
     controller.laser = &beam;
 
     GameObject& poison = child(scene, body, "Poison");
-    art::ParticleArt::apply(poison.addComponent<ParticleSystem>(), art::ParticleEffect::PoisonCloud);
+    ParticleSystem& fumes = poison.addComponent<ParticleSystem>();
+    art::ParticleArt::apply(fumes, art::ParticleEffect::PoisonCloud);
+    scaleParticles(fumes, layout::kShipScale / layout::kArtShipLength);
     poison.setActive(false);
     controller.posionEffect = &poison;
 

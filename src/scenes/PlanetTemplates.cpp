@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/WorldText.h"
 #include "game/enemies/HideInSeconds.h"
@@ -15,6 +16,8 @@
 #include "game/planet/PlanetSurfaceTint.h"
 #include "scenes/GameLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ob::scenes {
@@ -36,9 +39,40 @@ const std::vector<PlanetDefinition>& planets() {
 
 namespace {
 
+constexpr std::uint32_t kSeed = 7;
+
+// Heights in world units, and the scale that makes a nature mesh that tall.
+float scaleFor(const Mesh& mesh, float height) { return height / std::max(mesh.bounds().max.y, 0.5f); }
+
+// Two smaller plants beside a nature object, on the ground around it and under it in the
+// hierarchy, so they grow, show and hide with it: from the camera only a handful of the planet's
+// objects face it at once, and each is a small grove rather than a lone plant.
+void companions(Scene& scene, GameObject& plant, PlanetLook look, const art::SurfaceSpot& spot, int index,
+                float height) {
+    const float parentScale = plant.transform().localScale().x;
+    const Quaternion toPlant = glm::conjugate(spot.rotation);
+    Vector3 across = glm::normalize(glm::cross(spot.up, std::abs(spot.up.y) < 0.9f ? math::kUp : math::kRight));
+    const Vector3 other = glm::cross(spot.up, across);
+    for (int k = 0; k < 2; ++k) {
+        const float around = (73.f * static_cast<float>(index) + 150.f * static_cast<float>(k)) * math::kDegToRad;
+        const float away = (0.55f + 0.2f * static_cast<float>(k)) * height / layout::kPlanetRadius;
+        const Vector3 direction =
+            spot.up + (across * std::cos(around) + other * std::sin(around)) * std::tan(away);
+        const art::SurfaceSpot beside = PlanetArt::spotAt(look, direction, kSeed, 97.f * static_cast<float>(index + k));
+        const auto kind = art::NatureArt::kindFor(look, index + 2 + 3 * k);
+        const auto mesh = art::NatureArt::mesh(kind, static_cast<std::uint32_t>(100 + 2 * index + k));
+        GameObject& buddy = scene.createObject("Companion", &plant.transform());
+        buddy.transform().setLocalPosition(toPlant * ((beside.position - spot.position) * layout::kPlanetRadius) /
+                                           parentScale);
+        buddy.transform().setLocalRotation(toPlant * beside.rotation);
+        const float size = height * (0.6f - 0.12f * static_cast<float>(k));
+        buddy.transform().setLocalScale(Vector3(scaleFor(*mesh, size) / parentScale));
+        buddy.addComponent<MeshRenderer>(mesh, art::NatureArt::material(kind));
+    }
+}
+
 GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition) {
     const auto look = static_cast<PlanetLook>(definition.look);
-    constexpr std::uint32_t kSeed = 7;
     GameObject& root = scene.createObject(std::string(definition.name));
     root.addComponent<game::PlanetController>();
 
@@ -50,14 +84,18 @@ GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition) {
 
     const auto spots = PlanetArt::surfaceSpots(look, definition.natureObjects, kSeed);
     for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
+        const art::SurfaceSpot& spot = spots[static_cast<std::size_t>(i)];
         const auto kind = art::NatureArt::kindFor(look, i);
         GameObject& plant = scene.createObject("Nature" + std::to_string(i), &root.transform());
         plant.setTag("Nature");
-        plant.transform().setLocalPosition(spots[static_cast<std::size_t>(i)].position * layout::kPlanetRadius);
-        plant.transform().setLocalRotation(spots[static_cast<std::size_t>(i)].rotation);
-        plant.transform().setLocalScale(Vector3(4.5f + static_cast<float>(i % 4)));
-        plant.addComponent<MeshRenderer>(art::NatureArt::mesh(kind, static_cast<std::uint32_t>(i)),
-                                         art::NatureArt::material(kind));
+        plant.transform().setLocalPosition(spot.position * layout::kPlanetRadius);
+        plant.transform().setLocalRotation(spot.rotation);
+        // Every kind grows to a height that reads from the camera, a flower as tall as a tree.
+        const auto mesh = art::NatureArt::mesh(kind, static_cast<std::uint32_t>(i));
+        const float height = layout::kNatureHeight + layout::kNatureHeightStep * static_cast<float>(i % 4);
+        plant.transform().setLocalScale(Vector3(scaleFor(*mesh, height)));
+        plant.addComponent<MeshRenderer>(mesh, art::NatureArt::material(kind));
+        companions(scene, plant, look, spot, i, height);
         plant.addComponent<game::Nature>();
     }
     return root;

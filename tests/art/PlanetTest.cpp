@@ -139,6 +139,22 @@ TEST_P(SurfaceSpotTest, SpotsStandOnTheSurfaceFacingOutwards) {
     }
 }
 
+TEST_P(SurfaceSpotTest, SpotsBesideASpotStandOnTheSurfaceToo) {
+    const SpotCase& c = GetParam();
+    const auto mesh = PlanetArt::mesh(c.look, c.seed);
+    const auto spots = PlanetArt::surfaceSpots(c.look, c.count, c.seed);
+    for (std::size_t i = 0; i + 1 < spots.size(); ++i) {
+        const SurfaceSpot again = PlanetArt::spotAt(c.look, spots[i].up, c.seed);
+        EXPECT_LT(glm::length(again.position - spots[i].position), 1e-4f);
+        // Halfway to the next spot the ground is elsewhere: the spot follows it, up and down.
+        const Vector3 between = glm::normalize(spots[i].up + spots[i + 1].up);
+        const SurfaceSpot beside = PlanetArt::spotAt(c.look, between * 3.f, c.seed, 40);
+        EXPECT_LT(test::distanceToSurface(*mesh, beside.position), 1e-4f);
+        EXPECT_GT(glm::dot(beside.up, between), 0.9999f);
+        EXPECT_LT(glm::length(beside.rotation * Vector3{0, 1, 0} - beside.up), 1e-3f);
+    }
+}
+
 TEST_P(SurfaceSpotTest, SpotsSpreadOverTheWholeSurface) {
     const SpotCase& c = GetParam();
     const auto spots = PlanetArt::surfaceSpots(c.look, c.count, c.seed);
