@@ -23,6 +23,7 @@
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
 #include "platform/controls/FixedJoystick.h"
+#include "scenes/HideWhenClear.h"
 #include "scenes/UiKit.h"
 
 #include <array>
@@ -256,12 +257,14 @@ void informationPanels(Scene& scene, GameObject& canvas) {
     set.addComponent<ObjectsInformation>();
 }
 
+// A full-screen tint (damage, fade) that draws only while it tints anything.
 Image& fullScreen(Scene& scene, GameObject& canvas, const char* name, Color color) {
     GameObject& area = fill(scene, canvas, name);
     Image& picture = area.addComponent<Image>();
     picture.sprite = sprite(SpriteKind::WhiteSquare);
     picture.color = color;
     picture.raycastTarget = false;
+    area.addComponent<HideWhenClear>().target = &picture;
     return picture;
 }
 
