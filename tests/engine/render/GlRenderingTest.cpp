@@ -430,6 +430,65 @@ TEST_F(GlRenderingTest, ScreenshotSavesTheDrawnFrameTopRowFirst) {
     EXPECT_EQ(bottomLeftRed, 0);
 }
 
+// Presented frames are drawn straight into the window (the grade writes there when post-processing
+// is on), so the window needs its own depth buffer and the same passes; the picture must not change.
+class GlWindowFrameTest : public GlRenderingTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        if (backend) backend->setPresentToWindow(false);
+        GlRenderingTest::TearDown();
+    }
+};
+
+TEST_P(GlWindowFrameTest, AFrameDrawnIntoTheWindowIsTheOffscreenPicture) {
+    const bool postProcessing = GetParam();
+    ParticleSystem* sparks = nullptr;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        addSun(s, {-0.5f, -0.3f, 1}, 0.8f);
+        // A sphere in front of a wall: only the depth buffer keeps the wall off the sphere.
+        addMesh(s, test::quadMesh(8), material(ShaderKind::Lit, {0.3f, 0.6f, 0.9f, 1}), {0, 0, 2});
+        addMesh(s, test::sphereMesh(1, 12, 16), material(ShaderKind::Lit, {0.9f, 0.5f, 0.2f, 1}), {0, 0, 0});
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Transparent, {0, 1, 0, 0.5f}), {1.5f, -1, -1});
+        GameObject& o = s.createObject("sparks");
+        o.transform().setPosition({-1.5f, 1, -1});
+        sparks = &o.addComponent<ParticleSystem>();
+        sparks->settings.rateOverTime = 0;
+        sparks->settings.shape = ParticleSystem::Shape::Point;
+        sparks->settings.speedMin = sparks->settings.speedMax = 0;
+        sparks->settings.sizeMin = sparks->settings.sizeMax = 1;
+        sparks->settings.lifetimeMin = sparks->settings.lifetimeMax = 5;
+        sparks->material = material(ShaderKind::Additive, {1, 0.8f, 0.2f, 1});
+        if (postProcessing) s.createObject("post").addComponent<PostProcessing>();
+    });
+    sparks->emit(1);
+    auto draw = [&](bool inWindow) {
+        backend->setPresentToWindow(inWindow);
+        quad({4, 4}, {40, 24}, {1, 0, 1, 0.75f});
+        drawFrame();
+        return pixels;
+    };
+    const std::vector<std::uint8_t> offscreen = draw(false);
+    const std::vector<std::uint8_t> inWindow = draw(true);
+    ASSERT_EQ(inWindow.size(), offscreen.size());
+    int different = 0;
+    for (std::size_t i = 0; i < offscreen.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (inWindow[i + c] != offscreen[i + c]) {
+                ++different;
+                break;
+            }
+    EXPECT_EQ(different, 0) << "pixels that differ between the window and the offscreen frame";
+    const Pixel sphere = atWorld({0, 0, -1});
+    EXPECT_GT(sphere.r, sphere.b) << "the sphere is in front of the wall in the window too: " << sphere;
+    EXPECT_EQ(at(20, 14).g, 0) << "the overlay is drawn into the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(PostProcessing, GlWindowFrameTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("Graded") : std::string("Plain");
+                         });
+
 class GlEsRenderingTest : public GlRenderingTest {
 protected:
     bool openGlEs() const override { return true; }

@@ -1,7 +1,8 @@
-// One frame: scene target (opaque, transparent, additive, particles, world interface), then the
-// post-processing grade into a second target when a PostProcessing is live, the overlay on top, and
-// a blit to the window. The finished image stays in its target, so screenshots can read it back at
-// any time, even after the window has swapped.
+// One frame: the 3D passes (opaque, transparent, additive, particles, world interface), the
+// post-processing grade when a PostProcessing is live, then the overlay on top. Presented frames go
+// straight into the window: without post-processing the scene itself is drawn there, with it the
+// grade writes there, so no full-screen copy is made. Offscreen frames stay in a target that can
+// be read back at any time.
 #include "engine/render/gl/GlBackend.h"
 
 #include "engine/render/Camera.h"
@@ -52,8 +53,17 @@ void GlBackend::drawFrame(const RenderFrame& frame) {
     statistics_ = {};
     const int width = frame.width > 0 ? frame.width : Screen::width();
     const int height = frame.height > 0 ? frame.height : Screen::height();
-    scene_->ensure(width, height, true);
-    scene_->bind();
+    const bool grading = frame.postProcessing != nullptr;
+    // Grading reads the scene back, so it needs the scene in a texture; otherwise the scene goes
+    // where the frame ends up.
+    const bool sceneInWindow = presentToWindow_ && !grading;
+    if (sceneInWindow) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+    } else {
+        scene_->ensure(width, height, true);
+        scene_->bind();
+    }
     glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -90,32 +100,30 @@ void GlBackend::drawFrame(const RenderFrame& frame) {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    GlRenderTarget* target = scene_.get();
-    if (frame.postProcessing) {
-        post_->apply(*scene_, *frame.postProcessing, *graded_, statistics_);
-        target = graded_.get();
+    GLuint output = 0;
+    if (!presentToWindow_) {
+        if (grading) graded_->ensure(width, height, false);
+        output = grading ? graded_->framebuffer() : scene_->framebuffer();
     }
-    target->bind();
+    if (grading) post_->apply(*scene_, *frame.postProcessing, output, statistics_);
+    glBindFramebuffer(GL_FRAMEBUFFER, output);
+    glViewport(0, 0, width, height);
     if (frame.overlay) overlay_->draw(*frame.overlay, width, height, *cache_, statistics_);
 
-    if (presentToWindow_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    lastFrame_ = target;
+    lastFrame_ = {true, output, width, height};
     cache_->endFrame();
 }
 
 bool GlBackend::readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
-    if (!lastFrame_) return false;
-    width = lastFrame_->width();
-    height = lastFrame_->height();
+    if (!lastFrame_.drawn) return false;
+    width = lastFrame_.width;
+    height = lastFrame_.height;
     rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     while (glGetError() != GL_NO_ERROR) {
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastFrame_->framebuffer());
+    // The window's frame is in its back buffer, which is what framebuffer 0 reads by default.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, lastFrame_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

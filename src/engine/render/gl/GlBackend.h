@@ -1,5 +1,5 @@
-// The OpenGL 3.3 core / OpenGL ES 3.0 render backend: a forward renderer that draws a RenderFrame
-// into offscreen targets, post-processes the 3D image, draws the overlay and presents the result.
+// The OpenGL 3.3 core / OpenGL ES 3.0 render backend: a forward renderer that draws a RenderFrame,
+// post-processes the 3D image, draws the overlay, into the window or into an offscreen target.
 #pragma once
 
 #include "engine/render/RenderSystem.h"
@@ -28,10 +28,12 @@ public:
     GlBackend& operator=(const GlBackend&) = delete;
 
     void drawFrame(const RenderFrame& frame) override;
+    // A frame drawn into the window can be read until the window swaps; an offscreen frame until
+    // the next frame is drawn.
     bool readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
 
-    // Copies each finished frame into the window's framebuffer (on by default); offscreen users
-    // turn it off.
+    // Draws each frame into the window's framebuffer (on by default), for the window to swap.
+    // Offscreen users turn it off: their frames stay in an offscreen target.
     void setPresentToWindow(bool present) { presentToWindow_ = present; }
     bool openGlEs() const { return openGlEs_; }
     const GlFrameStatistics& statistics() const { return statistics_; }
@@ -47,7 +49,12 @@ private:
     std::unique_ptr<GlPostProcess> post_;
     std::unique_ptr<GlRenderTarget> scene_;
     std::unique_ptr<GlRenderTarget> graded_;
-    const GlRenderTarget* lastFrame_ = nullptr;
+    struct DrawnFrame {
+        bool drawn = false;
+        unsigned framebuffer = 0; // 0: the window
+        int width = 0, height = 0;
+    };
+    DrawnFrame lastFrame_;
     GlFrameStatistics statistics_;
     bool presentToWindow_ = true;
     bool openGlEs_ = false;

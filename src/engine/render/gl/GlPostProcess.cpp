@@ -42,13 +42,12 @@ void GlPostProcess::fullScreen(GlFrameStatistics& statistics) {
     ++statistics.drawCalls;
 }
 
-void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GlRenderTarget& output,
+void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GLuint outputFramebuffer,
                           GlFrameStatistics& statistics) {
     const int w = scene.width(), h = scene.height();
     const int bw = w / 4 > 0 ? w / 4 : 1, bh = h / 4 > 0 ? h / 4 : 1;
     bloomA_.ensure(bw, bh, false);
     bloomB_.ensure(bw, bh, false);
-    output.ensure(w, h, false);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -79,7 +78,8 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
         fullScreen(statistics);
     }
 
-    output.bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
+    glViewport(0, 0, w, h);
     grade_.use();
     glUniform1i(gradeScene_, 0);
     glUniform1i(gradeBloom_, 1);

@@ -1,5 +1,5 @@
 // Bloom and colour grading: the scene image is thresholded and blurred at a quarter of its size,
-// then added back and graded into the output target.
+// then added back and graded into the output framebuffer.
 #pragma once
 
 #include "engine/render/gl/GlProgram.h"
@@ -24,7 +24,8 @@ public:
     GlPostProcess& operator=(const GlPostProcess&) = delete;
 
     bool build(bool openGlEs, std::string& error);
-    void apply(const GlRenderTarget& scene, const PostProcessing& settings, GlRenderTarget& output,
+    // Grades `scene` into `outputFramebuffer` (0 is the window), which has the scene's size.
+    void apply(const GlRenderTarget& scene, const PostProcessing& settings, GLuint outputFramebuffer,
                GlFrameStatistics& statistics);
 
 private:
