@@ -66,18 +66,20 @@ void camera(Scene& scene) {
     animate.pausePosition = &pause.transform();
 }
 
+// The sun comes from the upper left, so the planet's dome shades off towards the lane and its
+// relief shows; a cool light from behind outlines the ships against space.
 void lights(Scene& scene) {
     GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(math::euler(40, 35, 0));
+    sun.transform().setRotation(math::euler(32, 70, 0));
     Light& light = sun.addComponent<Light>();
     light.color = Color(1, 0.95f, 0.88f, 1);
-    light.intensity = 1.15f;
+    light.intensity = 1.05f;
 
     GameObject& rim = scene.createObject("Rim Light");
     rim.transform().setRotation(math::euler(15, -140, 0));
     Light& back = rim.addComponent<Light>();
     back.color = Color(0.45f, 0.6f, 1, 1);
-    back.intensity = 0.45f;
+    back.intensity = 0.6f;
 
     GameObject& post = scene.createObject("PostProcessing");
     post.addComponent<PostProcessing>();
