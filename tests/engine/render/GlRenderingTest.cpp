@@ -262,6 +262,50 @@ TEST_F(GlRenderingTest, OverlayQuadsAreDrawnInPixelsFromTheBottomLeft) {
     }
 }
 
+// Each case stacks full quads on one square; the last one is on top. Flat, colour-textured and text
+// (coverage) quads can share a draw; a second colour texture or a change of blend cannot.
+TEST_F(GlRenderingTest, OverlayRunsOfFlatTexturedAndTextQuadsAreOneDrawInSubmissionOrder) {
+    const Texture green(1, 1, Texture::Format::Rgba8, {0, 255, 0, 255}, false);
+    const Texture blue(1, 1, Texture::Format::Rgba8, {0, 0, 255, 255}, false);
+    const Texture text(1, 1, Texture::Format::R8, {255}, false);
+    const Texture otherText(1, 1, Texture::Format::R8, {255}, false);
+    struct Layer {
+        const Texture* texture;
+        Color color;
+        bool additive = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Layer> layers;
+        int draws;
+        std::array<int, 3> top;
+    };
+    const Color white = Color::white(), red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
+    const std::vector<Case> cases{
+        {"flat, icon and text alternating", {{nullptr, red}, {&green, white}, {&text, yellow}, {nullptr, red},
+                                             {&green, white}, {&text, yellow}}, 1, {255, 255, 0}},
+        {"text under an icon", {{&text, yellow}, {&green, white}}, 1, {0, 255, 0}},
+        {"two icons", {{&green, white}, {&blue, white}}, 2, {0, 0, 255}},
+        {"two text atlases", {{&text, red}, {&otherText, yellow}}, 2, {255, 255, 0}},
+        {"an added glow", {{nullptr, red}, {nullptr, {0, 1, 0, 1}, true}}, 2, {255, 255, 0}},
+        {"back after the glow", {{nullptr, red}, {nullptr, {0, 0, 1, 1}, true}, {&green, white}}, 3, {0, 255, 0}},
+    };
+    world.load([](Scene& s) { addCamera(s); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Layer& layer : c.layers)
+            quad({10, 10}, {30, 30}, layer.color, layer.texture, layer.additive, layer.texture == &text);
+        drawFrame();
+        EXPECT_EQ(backend->statistics().drawCalls, c.draws);
+        EXPECT_EQ(backend->statistics().overlayCommands, static_cast<int>(c.layers.size()));
+        const Pixel p = at(20, 20);
+        EXPECT_NEAR(p.r, c.top[0], 2) << p;
+        EXPECT_NEAR(p.g, c.top[1], 2) << p;
+        EXPECT_NEAR(p.b, c.top[2], 2) << p;
+        EXPECT_EQ(at(5, 5).sum(), 0) << "nothing outside the quads";
+    }
+}
+
 TEST_F(GlRenderingTest, PostProcessingGradesTheSceneButNotTheOverlay) {
     PostProcessing* post = nullptr;
     world.load([&](Scene& s) {

@@ -1,4 +1,6 @@
-// The overlay's vertices go up in one upload per frame, straight from the draw list's storage.
+// The overlay's vertices go up in one upload per frame, straight from the draw list's storage, with
+// a parallel stream saying how each vertex is textured. Batches keep the list's order, so what is
+// drawn over what never changes.
 #include "engine/render/gl/GlOverlayRenderer.h"
 
 #include "engine/render/DrawList2D.h"
@@ -13,6 +15,9 @@
 namespace ob::gl {
 
 namespace {
+
+enum Mode { Flat = 0, ColorTexture = 1, CoverageTexture = 2 };
+
 const void* byteOffset(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }
@@ -23,12 +28,25 @@ void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t 
     glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
+
+Mode modeOf(const OverlayCommand& command) {
+    if (!command.texture) return Flat;
+    return command.alphaTexture || command.texture->format() == Texture::Format::R8 ? CoverageTexture
+                                                                                      : ColorTexture;
+}
+
 } // namespace
+
+GlOverlayRenderer::GlOverlayRenderer() {
+    modes_.reserve(8192);
+    batches_.reserve(256);
+}
 
 GlOverlayRenderer::~GlOverlayRenderer() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    if (modeBuffer_) glDeleteBuffers(1, &modeBuffer_);
 }
 
 bool GlOverlayRenderer::build(bool openGlEs, std::string& error) {
@@ -37,12 +55,13 @@ bool GlOverlayRenderer::build(bool openGlEs, std::string& error) {
         return false;
     }
     pixelToClip_ = program_.uniform("uPixelToClip");
-    texture_ = program_.uniform("uTexture");
-    textureMode_ = program_.uniform("uTextureMode");
+    colorTexture_ = program_.uniform("uColorTexture");
+    coverageTexture_ = program_.uniform("uCoverageTexture");
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
+    glGenBuffers(1, &modeBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -53,44 +72,84 @@ bool GlOverlayRenderer::build(bool openGlEs, std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(OverlayVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(OverlayVertex, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, modeBuffer_);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     glBindVertexArray(0);
     return true;
+}
+
+void GlOverlayRenderer::batch(const DrawList2D& list) {
+    batches_.clear();
+    modes_.assign(list.vertices().size(), 0.f);
+    const std::vector<std::uint32_t>& indices = list.indices();
+    for (const OverlayCommand& command : list.commands()) {
+        if (command.indexCount == 0) continue;
+        const Mode mode = modeOf(command);
+        const std::uint32_t end = command.firstIndex + command.indexCount;
+        for (std::uint32_t i = command.firstIndex; i < end; ++i)
+            modes_[indices[i]] = static_cast<float>(mode);
+
+        Batch* last = batches_.empty() ? nullptr : &batches_.back();
+        const bool fits = last && last->additive == command.additive &&
+                          last->firstIndex + last->indexCount == command.firstIndex &&
+                          (mode != ColorTexture || !last->colorTexture || last->colorTexture == command.texture) &&
+                          (mode != CoverageTexture || !last->coverageTexture ||
+                           last->coverageTexture == command.texture);
+        if (!fits) {
+            batches_.push_back({nullptr, nullptr, command.additive, command.firstIndex, 0});
+            last = &batches_.back();
+        }
+        if (mode == ColorTexture) last->colorTexture = command.texture;
+        if (mode == CoverageTexture) last->coverageTexture = command.texture;
+        last->indexCount += command.indexCount;
+    }
 }
 
 void GlOverlayRenderer::draw(const DrawList2D& list, int width, int height, GlResourceCache& cache,
                              GlFrameStatistics& statistics) {
     if (list.commands().empty() || list.indices().empty()) return;
+    batch(list);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     upload(GL_ARRAY_BUFFER, vertexBytes_, list.vertices().data(),
            list.vertices().size() * sizeof(OverlayVertex));
+    glBindBuffer(GL_ARRAY_BUFFER, modeBuffer_);
+    upload(GL_ARRAY_BUFFER, modeBytes_, modes_.data(), modes_.size() * sizeof(float));
     upload(GL_ELEMENT_ARRAY_BUFFER, indexBytes_, list.indices().data(),
            list.indices().size() * sizeof(std::uint32_t));
 
     program_.use();
     glUniform2f(pixelToClip_, 2.f / static_cast<float>(width), 2.f / static_cast<float>(height));
-    glUniform1i(texture_, 0);
+    glUniform1i(colorTexture_, 0);
+    glUniform1i(coverageTexture_, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glActiveTexture(GL_TEXTURE0);
-    for (const OverlayCommand& command : list.commands()) {
-        if (command.indexCount == 0) continue;
-        int mode = 0;
-        if (command.texture) {
-            glBindTexture(GL_TEXTURE_2D, cache.texture(*command.texture));
-            mode = command.alphaTexture || command.texture->format() == Texture::Format::R8 ? 2 : 1;
+    int blend = -1;
+    for (const Batch& b : batches_) {
+        if (b.colorTexture) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, cache.texture(*b.colorTexture));
         }
-        glUniform1i(textureMode_, mode);
-        if (command.additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       byteOffset(command.firstIndex * sizeof(std::uint32_t)));
+        if (b.coverageTexture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, cache.texture(*b.coverageTexture));
+        }
+        if (blend != static_cast<int>(b.additive)) {
+            blend = static_cast<int>(b.additive);
+            if (b.additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       byteOffset(b.firstIndex * sizeof(std::uint32_t)));
         ++statistics.drawCalls;
-        ++statistics.overlayCommands;
     }
+    for (const OverlayCommand& command : list.commands())
+        statistics.overlayCommands += command.indexCount > 0;
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }
 

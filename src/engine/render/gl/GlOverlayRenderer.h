@@ -1,14 +1,19 @@
-// Draws the 2D overlay (DrawList2D) in pixels over the finished 3D image, command by command.
+// Draws the 2D overlay (DrawList2D) in pixels over the finished 3D image, in submission order.
+// Consecutive commands with the same blend are drawn together as long as they need at most one
+// colour texture and one coverage texture between them: an interface alternating flat panels,
+// icons and text is then a handful of draws instead of one per change.
 #pragma once
 
 #include "engine/render/gl/GlProgram.h"
 
 #include <epoxy/gl.h>
 #include <string>
+#include <vector>
 
 namespace ob {
 class DrawList2D;
-}
+class Texture;
+} // namespace ob
 
 namespace ob::gl {
 
@@ -17,7 +22,7 @@ struct GlFrameStatistics;
 
 class GlOverlayRenderer {
 public:
-    GlOverlayRenderer() = default;
+    GlOverlayRenderer();
     ~GlOverlayRenderer();
     GlOverlayRenderer(const GlOverlayRenderer&) = delete;
     GlOverlayRenderer& operator=(const GlOverlayRenderer&) = delete;
@@ -27,10 +32,23 @@ public:
               GlFrameStatistics& statistics);
 
 private:
+    struct Batch {
+        const Texture* colorTexture = nullptr;
+        const Texture* coverageTexture = nullptr;
+        bool additive = false;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
+    // Splits the list into batches and marks every vertex with the way it is textured.
+    void batch(const DrawList2D& list);
+
     GlProgram program_;
-    GLint pixelToClip_ = -1, texture_ = -1, textureMode_ = -1;
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::size_t vertexBytes_ = 0, indexBytes_ = 0;
+    GLint pixelToClip_ = -1, colorTexture_ = -1, coverageTexture_ = -1;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, modeBuffer_ = 0;
+    std::size_t vertexBytes_ = 0, indexBytes_ = 0, modeBytes_ = 0;
+    std::vector<float> modes_;
+    std::vector<Batch> batches_;
 };
 
 } // namespace ob::gl

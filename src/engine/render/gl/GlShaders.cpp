@@ -161,15 +161,18 @@ const char* overlayVertexShader() {
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMode; // 0 flat, 1 colour texture, 2 coverage texture
 
 uniform vec2 uPixelToClip; // 2 / size of the surface
 
 out vec2 vUv;
 out vec4 vColor;
+flat out int vMode;
 
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vMode = int(aMode + 0.5);
     gl_Position = vec4(aPosition * uPixelToClip - 1.0, 0.0, 1.0);
 }
 )";
@@ -177,20 +180,26 @@ void main() {
 
 const char* overlayFragmentShader() {
     return R"(
-uniform sampler2D uTexture;
-uniform int uTextureMode; // 0 flat, 1 colour, 2 coverage
+// Flat, colour-textured and coverage-textured triangles share one draw: the colour texture and the
+// coverage texture are bound side by side and each vertex says which of them it uses.
+uniform sampler2D uColorTexture;
+uniform sampler2D uCoverageTexture;
 
 in vec2 vUv;
 in vec4 vColor;
+flat in int vMode;
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
+    // Both are sampled outside the branch, where texture coordinates have derivatives.
+    vec4 texel = texture(uColorTexture, vUv);
+    float coverage = texture(uCoverageTexture, vUv).r;
     vec4 color = vColor;
-    if (uTextureMode == 1) {
-        color *= texture(uTexture, vUv);
-    } else if (uTextureMode == 2) {
-        color.a *= texture(uTexture, vUv).r;
+    if (vMode == 1) {
+        color *= texel;
+    } else if (vMode == 2) {
+        color.a *= coverage;
     }
     fragColor = color;
 }
