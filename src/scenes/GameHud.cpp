@@ -103,14 +103,16 @@ void laserButton(Scene& scene, GameObject& canvas) {
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
 }
 
+// The top bar's three plates (lives and health, progress, music) fit side by side down to a 4:3
+// window, whose canvas is about 1100 reference units wide.
 void progressBar(Scene& scene, GameObject& canvas) {
-    backdrop(scene, canvas, "ScoreBack", anchor::top, {480, 62}, {0, -38});
-    Text& title = label(scene, canvas, "Score", "Progress of the planet", anchor::top, {460, 28}, {0, -24}, 20);
+    backdrop(scene, canvas, "ScoreBack", anchor::top, {400, 62}, {0, -38});
+    Text& title = label(scene, canvas, "Score", "Progress of the planet", anchor::top, {380, 28}, {0, -24}, 20);
     // An outline around the track, so an empty bar still shows where it will fill.
-    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom, {424, 16},
+    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom, {344, 16},
           {0, -14}, Color(0.6f, 0.9f, 0.65f, 0.45f))
         .raycastTarget = false;
-    bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {420, 12}, {0, -14}, kTrack,
+    bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {340, 12}, {0, -14}, kTrack,
         Color(0.4f, 0.95f, 0.45f, 1))
         .setValueWithoutNotify(0);
     title.gameObject().addComponent<Score>();
@@ -118,11 +120,11 @@ void progressBar(Scene& scene, GameObject& canvas) {
 
 Image& lifeBar(Scene& scene, GameObject& canvas) {
     // The plate behind the lives and the life bar comes first, so it is drawn under both.
-    backdrop(scene, canvas, "StatusBack", anchor::topLeft, {352, 50}, {186, -36});
+    backdrop(scene, canvas, "StatusBack", anchor::topLeft, {300, 50}, {160, -36});
     const Sprite* white = sprite(SpriteKind::WhiteSquare);
-    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {244, 18}, {232, -36}, kTrack);
+    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {192, 18}, {206, -36}, kTrack);
     back.raycastTarget = false;
-    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {240, 14}, {0, 0},
+    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {188, 14}, {0, 0},
                          Color(1, 0.3f, 0.38f, 1));
     pulse.fillMethod = Image::Horizontal;
     pulse.raycastTarget = false;
@@ -151,15 +153,15 @@ void lives(Scene& scene, GameObject& canvas) {
 }
 
 void music(Scene& scene, GameObject& canvas) {
-    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {330, 84}, {-185, -44});
-    backdrop(scene, holder, "Back", anchor::center, {330, 84});
-    Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {300, 24}, {0, 20}, 17,
+    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {300, 84}, {-160, -44});
+    backdrop(scene, holder, "Back", anchor::center, {300, 84});
+    Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {280, 24}, {0, 20}, 17,
                        Color(1, 1, 1, 0.85f));
     Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack), anchor::center,
-                              {46, 46}, {-132, -14});
+                              {46, 46}, {-118, -14});
     Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {46, 46},
-                          {132, -14});
-    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {190, 10}, {0, -14}, kTrack,
+                          {118, -14});
+    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {160, 10}, {0, -14}, kTrack,
                          Color(1, 1, 1, 0.85f));
     volume.draggable = true;
     if (Image* track = volume.gameObject().getComponent<Image>()) track->raycastTarget = true;

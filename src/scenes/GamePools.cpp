@@ -144,6 +144,9 @@ const Template& healthBarTemplate(Scene& scene) {
                                  Color(1, 0.25f, 0.3f, 1));
         makeBar(&health.gameObject(), "ShieldBar", {64, 5}, {0, -8}, Color(0, 0, 0, 0.55f),
                 Color(0.4f, 0.85f, 1, 1));
+        // Copies start hidden: the pool makes its enemies at the world's origin, and their bars
+        // would wait there on screen, stacked, until each enemy is first sent in (which shows it).
+        health.gameObject().setActive(false);
         return health.gameObject();
     });
 }
