@@ -43,7 +43,8 @@ class Palette {
     static constexpr Color cactus{0.36f, 0.70f, 0.42f};
     static constexpr Color cactusLight{0.55f, 0.86f, 0.55f};
     static constexpr Color stem{0.30f, 0.58f, 0.22f};
-    static constexpr Color mushroomCap{0.86f, 0.18f, 0.16f};
+    // Violet rather than red, so a cap never reads as an enemy at a glance.
+    static constexpr Color mushroomCap{0.64f, 0.30f, 0.90f};
     static constexpr Color mushroomStem{0.94f, 0.90f, 0.80f};
     static constexpr Color berry{0.95f, 0.25f, 0.35f};
     static constexpr Color crystal{0.35f, 1.25f, 1.60f};

@@ -19,8 +19,8 @@ inline constexpr float kSkyDistance = 1800; // inside the camera's far clip from
 inline const Vector3 kPauseView{0, 190, -230};
 inline constexpr float kPlanetRadius = 80;
 // Grown nature objects stand this tall and up to three steps more, in world units.
-inline constexpr float kNatureHeight = 12;
-inline constexpr float kNatureHeightStep = 2;
+inline constexpr float kNatureHeight = 10;
+inline constexpr float kNatureHeightStep = 1.5f;
 inline constexpr float kSpawnX = 58; // just beyond the right edge of the view
 inline constexpr float kLaserLength = 30;
 inline constexpr float kLaserWidth = 1.8f; // across the beam, in world units
