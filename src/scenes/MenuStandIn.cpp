@@ -8,10 +8,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
+#include "game/planet/SavedKeys.h"
+#include "scenes/PlanetTemplates.h"
 #include "scenes/SceneNames.h"
 #include "scenes/UiKit.h"
 
+#include <string>
+
 namespace ob::scenes {
+
+namespace {
+// The first planet of the list still to restore; the last one when every planet blooms.
+const PlanetDefinition& nextPlanet() {
+    for (const PlanetDefinition& planet : planets())
+        if (game::loadPlanetPercent(planet.name) < 1) return planet;
+    return planets().back();
+}
+} // namespace
 
 void buildMenuStandIn(Scene& scene) {
     GameObject& eye = scene.createObject("Main Camera");
@@ -23,8 +36,13 @@ void buildMenuStandIn(Scene& scene) {
           Color(0.5f, 1, 0.6f, 1));
     Button& play = button(scene, root, "Play", art::SpriteArt::sprite(art::SpriteKind::Play).get(), anchor::center,
                           {170, 170}, {0, -40}, Color(0.35f, 0.95f, 0.85f, 1));
-    label(scene, play.gameObject(), "Hint", "Play again", anchor::bottom, {400, 40}, {0, -34}, 28);
-    play.addClickListener([] { SceneManager::loadScene(kGameScene); });
+    const PlanetDefinition& next = nextPlanet();
+    label(scene, play.gameObject(), "Hint", "Next: " + std::string(next.title), anchor::bottom, {500, 40}, {0, -34},
+          28);
+    play.addClickListener([name = next.name] {
+        game::save(game::keys::planetToLoad, name);
+        SceneManager::loadScene(kGameScene);
+    });
     play.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                std::initializer_list<GamepadButton>{GamepadButton::Start});
 }

@@ -1,4 +1,5 @@
-// A plain "Main Menu" until the planet-selection menu exists: it congratulates and starts "Game" again.
+// A plain "Main Menu" until the planet-selection menu exists: it congratulates and offers the next
+// planet still to restore (stored as the planet to load, as the menu's play button does).
 #pragma once
 
 namespace ob {

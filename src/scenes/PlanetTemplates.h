@@ -16,6 +16,7 @@ struct PlanetDefinition {
     std::string_view name;
     int look;          // art::PlanetLook
     int natureObjects; // 15..40
+    std::string_view title; // shown to the player
 };
 
 const std::vector<PlanetDefinition>& planets();
