@@ -26,7 +26,7 @@
 namespace ob::game {
 namespace {
 
-using bench::AllocationCounter;
+using test::AllocationCounter;
 
 constexpr int kEnemies = 60;
 constexpr float kProgress = 0.6f;

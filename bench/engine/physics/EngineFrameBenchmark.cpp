@@ -23,7 +23,7 @@
 namespace ob {
 namespace {
 
-using bench::AllocationCounter;
+using test::AllocationCounter;
 
 // One frame of 1/50 s is exactly one physics step of 0.02 s.
 constexpr float kFrameSeconds = 0.02f;

@@ -123,13 +123,13 @@ void frame(benchmark::State& state, bool postProcessing) {
         bench::pumpWindowEvents();
     }
 
-    const std::uint64_t allocationsBefore = bench::AllocationCounter::allocations();
+    const std::uint64_t allocationsBefore = test::AllocationCounter::allocations();
     for (auto _ : state) {
         engine.tick(1.f / 60);
         bench::frameWindow().swapBuffers();
         bench::pumpWindowEvents();
     }
-    const std::uint64_t allocations = bench::AllocationCounter::allocations() - allocationsBefore;
+    const std::uint64_t allocations = test::AllocationCounter::allocations() - allocationsBefore;
 
     const auto& stats = backend->statistics();
     state.counters["fps"] =

@@ -1,6 +1,6 @@
 // A frame with sounds playing allocates nothing: pitch written every frame, one-shots started,
 // a streamed track refilled, on the silent device and on the OpenAL mixer alike.
-#include "engine/audio/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -91,9 +91,9 @@ TEST_P(AudioAllocationTest, FramesWithSoundsPlayingAllocateNothing) {
         }
     };
     run(60); // first plays make the device's buffers
-    test::AllocationCounter::start();
+    const test::AllocationScope scope;
     run(240);
-    EXPECT_EQ(test::AllocationCounter::stop(), 0);
+    EXPECT_EQ(scope.count(), 0u);
     EXPECT_TRUE(player->music->isPlaying());
     Resources::clearCache();
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "AllocationCount.h"
+#include "support/AllocationCounter.h"
 #include "UiWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +66,9 @@ TEST(UiAllocationTest, ASteadyFrameAllocatesNothing) {
     };
     for (int i = 0; i < 120; ++i) frame(i); // warm-up: first layouts, reserved buffers settle
 
-    test::AllocationCount::start();
+    const test::AllocationScope scope;
     for (int i = 120; i < 240; ++i) frame(i);
-    EXPECT_EQ(test::AllocationCount::stop(), 0);
+    EXPECT_EQ(scope.count(), 0u);
     EXPECT_EQ(clicks, 0); // everything stayed held
 }
 

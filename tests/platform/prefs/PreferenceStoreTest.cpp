@@ -1,5 +1,5 @@
 // Typed reads and writes with defaults, the same on every store, and the game's facade.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "TemporaryFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Preferences.h"
@@ -128,14 +128,14 @@ TEST_P(StoreTest, AFrameOfKnownKeysAllocatesNothing) {
     store().setFloat("planetgreenpercent", 0);
     store().setString("planetToLoad", "planetgreen");
     PreferenceStore& played = afterWrites();
-    test::AllocationCounter counter;
+    const test::AllocationScope counter;
     for (int kill = 0; kill < 100; ++kill) {
         played.setInt("planetgreen", played.getInt("planetgreen", 0) + 1);
         played.setFloat("planetgreenpercent", played.getFloat("planetgreenpercent", 0) + 0.05f);
         played.setString("planetToLoad", "planetgreen");
         played.commitFrame();
     }
-    EXPECT_EQ(counter.count(), 0);
+    EXPECT_EQ(counter.count(), 0u);
     EXPECT_EQ(played.getInt("planetgreen", 0), 100);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace ob::bench {
+namespace ob::test {
 
 namespace {
 std::atomic<std::uint64_t> allocationCount{0};
@@ -48,12 +48,12 @@ void AllocationCounter::count(std::size_t bytes) {
     byteCount.fetch_add(bytes, std::memory_order_relaxed);
 }
 
-} // namespace ob::bench
+} // namespace ob::test
 
-using ob::bench::allocate;
-using ob::bench::allocateAligned;
-using ob::bench::allocateAlignedOrThrow;
-using ob::bench::allocateOrThrow;
+using ob::test::allocate;
+using ob::test::allocateAligned;
+using ob::test::allocateAlignedOrThrow;
+using ob::test::allocateOrThrow;
 
 void* operator new(std::size_t size) {
     return allocateOrThrow(size);
