@@ -17,6 +17,7 @@
 #include "support/TestWorld.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +171,91 @@ TEST_F(GlRenderingTest, LitSideFacingTheLightIsBrighterThanTheShadowSide) {
     EXPECT_GT(lit.sum(), shadow.sum() + 200) << lit << " vs " << shadow;
     EXPECT_GT(shadow.sum(), 3 * 30) << "the ambient term keeps the shadow side visible";
     EXPECT_EQ(at(2, 2).sum(), 0) << "the background is the camera's clear colour";
+}
+
+// A grey quad facing the camera under light set-ups that follow one another frame by frame; each
+// shade is the lighting model's at the quad's corners (all four alike), which the surface between
+// them takes on.
+TEST_F(GlRenderingTest, LightsOfEitherTypeAddUpFrameByFrameAsTheSetUpChanges) {
+    struct Lamp {
+        Light::Type type;
+        Vector3 place; // the direction a sun travels in, or a point light's position
+        Color color;
+        float intensity;
+        float range = 10;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Lamp> lights;
+    };
+    const Lamp sun{Light::Type::Directional, {0, 0, 1}, Color::white(), 0.6f};
+    const Lamp redSideSun{Light::Type::Directional, {1, 0, 1}, {1, 0, 0, 1}, 0.5f};
+    const Lamp lamp{Light::Type::Point, {0, 0, -2}, Color::white(), 1, 4};
+    const Lamp greenLamp{Light::Type::Point, {0, 0, -1.5f}, {0, 1, 0, 1}, 1.5f, 5};
+    const Lamp farLamp{Light::Type::Point, {0, 0, -6}, Color::white(), 1, 4};
+    const Lamp faintSun{Light::Type::Directional, {0, 0, 1}, Color::white(), 0.05f};
+    const std::vector<Case> cases{
+        {"ambient alone", {}},
+        {"a sun from the camera", {sun}},
+        {"a second sun from the side", {sun, redSideSun}},
+        {"a lamp in front", {lamp}},
+        {"a lamp out of reach", {farLamp}},
+        {"suns and lamps together", {redSideSun, lamp, sun, greenLamp}},
+        {"the first eight of nine", std::vector<Lamp>(9, faintSun)},
+        {"back to one sun", {sun}},
+    };
+    const float albedo = 0.5f;
+    const Vector3 normal{0, 0, -1};
+    const Vector3 corner{1, 1, 0};
+    auto expectedShade = [&](const std::vector<Lamp>& lights) {
+        const Color ambient = system.ambientLight;
+        Vector3 light = Vector3(ambient.r, ambient.g, ambient.b) * (0.85f + 0.15f * normal.y);
+        for (std::size_t i = 0; i < lights.size() && i < 8; ++i) {
+            const Lamp& l = lights[i];
+            const Vector3 color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
+            if (l.type == Light::Type::Directional) {
+                light += color * std::max(glm::dot(normal, -glm::normalize(l.place)), 0.f);
+            } else {
+                const Vector3 toLight = l.place - corner;
+                const float fall = std::clamp(1 - glm::length(toLight) / l.range, 0.f, 1.f);
+                light += color * std::max(glm::dot(normal, glm::normalize(toLight)), 0.f) * fall * fall;
+            }
+        }
+        return glm::clamp(light * albedo, Vector3(0), Vector3(1)) * 255.f;
+    };
+
+    world.load([&](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Lit, {albedo, albedo, albedo, 1}), {0, 0, 0});
+    });
+    std::vector<GameObject*> previous;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (GameObject* o : previous)
+            o->setActive(false);
+        previous.clear();
+        for (const Lamp& l : c.lights) {
+            GameObject& o = world.scene().createObject("light");
+            if (l.type == Light::Type::Directional)
+                o.transform().setRotation(math::lookRotation(l.place));
+            else
+                o.transform().setPosition(l.place);
+            Light& light = o.addComponent<Light>();
+            light.type = l.type;
+            light.color = l.color;
+            light.intensity = l.intensity;
+            light.range = l.range;
+            previous.push_back(&o);
+        }
+        drawFrame();
+        const Vector3 expected = expectedShade(c.lights);
+        for (const Vector2& where : {Vector2{80, 60}, Vector2{70, 52}}) {
+            const Pixel p = at(static_cast<int>(where.x), static_cast<int>(where.y));
+            EXPECT_NEAR(p.r, expected.x, 2) << p;
+            EXPECT_NEAR(p.g, expected.y, 2) << p;
+            EXPECT_NEAR(p.b, expected.z, 2) << p;
+        }
+    }
 }
 
 TEST_F(GlRenderingTest, BackFacesAreCulled) {

@@ -18,9 +18,16 @@ layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8]; // w = 0: xyz is the direction towards the light; w = 1: its position
-uniform vec4 uLightColor[8];    // rgb = colour x intensity, a = range of a point light
+// The light counts are compile-time constants (one program per light set-up): a loop bounded by a
+// uniform is several times dearer on a software rasteriser than the same loop unrolled.
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalDirection[DIRECTIONAL_LIGHTS]; // towards the light, unit length
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];     // colour x intensity
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS]; // xyz position, w range
+uniform vec3 uPointColor[POINT_LIGHTS];    // colour x intensity
+#endif
 uniform vec4 uMainColor;
 uniform vec4 uEmission;
 uniform float uProgress;
@@ -33,12 +40,11 @@ out vec2 vUv;
 #endif
 
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    // The inverse transpose of a rotation-and-scale matrix, without an inverse.
-    mat3 linear = mat3(model);
-    vec3 inverseScaleSquared = 1.0 / vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-    vec3 normal = normalize(linear * (aNormal * inverseScaleSquared));
+    // Columns 0-2 hold the object's axes in xyz and 1 / |axis|^2 in w, where an affine matrix has
+    // 0: the inverse transpose that normals need, without working it out for every vertex.
+    mat3 linear = mat3(aModel0.xyz, aModel1.xyz, aModel2.xyz);
+    vec3 world = linear * aPosition + aModel3.xyz;
+    vec3 normal = normalize(linear * (aNormal * vec3(aModel0.w, aModel1.w, aModel2.w)));
 
     vec4 surface = aColor;
 #ifdef PLANET
@@ -52,20 +58,22 @@ void main() {
 #ifdef LIGHTING
     // A soft sky-and-ground ambient, so that unlit sides keep their shape.
     light = uAmbient * (0.85 + 0.15 * normal.y);
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 toLight = uLightPosition[i].xyz - world.xyz * uLightPosition[i].w;
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i)
+        light += uDirectionalColor[i] * max(dot(normal, uDirectionalDirection[i]), 0.0);
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 toLight = uPointPosition[i].xyz - world;
         float distance = length(toLight);
-        float attenuation = 1.0;
-        if (uLightPosition[i].w > 0.5) {
-            float fall = clamp(1.0 - distance / max(uLightColor[i].a, 1e-4), 0.0, 1.0);
-            attenuation = fall * fall;
-        }
-        light += uLightColor[i].rgb * (max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * attenuation);
+        float fall = clamp(1.0 - distance / max(uPointPosition[i].w, 1e-4), 0.0, 1.0);
+        light += uPointColor[i] * (max(dot(normal, toLight / max(distance, 1e-4)), 0.0) * (fall * fall));
     }
+#endif
 #endif
 #ifdef SHIELD
     // See-through shell: bright at the rim, faint in the middle, whatever the tint's alpha.
-    float fresnel = 1.0 - abs(dot(normal, normalize(uCameraPosition - world.xyz)));
+    float fresnel = 1.0 - abs(dot(normal, normalize(uCameraPosition - world)));
     fresnel *= fresnel;
     vColor = vec4(uMainColor.rgb * (0.5 + 1.5 * fresnel), clamp(0.15 + 0.85 * fresnel, 0.0, 1.0));
 #else
@@ -76,7 +84,7 @@ void main() {
 #else
     vColor.rgb += uEmission.rgb;
 #endif
-    gl_Position = uViewProjection * world;
+    gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 }

@@ -4,7 +4,8 @@
 
 namespace ob::gl {
 
-// Meshes of every ShaderKind: one source, specialised by LIGHTING, PLANET, SHIELD and TEXTURED.
+// Meshes of every ShaderKind: one source, specialised by LIGHTING, PLANET, SHIELD and TEXTURED, and
+// by the light set-up (DIRECTIONAL_LIGHTS and POINT_LIGHTS, both defined, 0 for unlit kinds).
 const char* surfaceVertexShader();
 const char* surfaceFragmentShader();
 // Camera-facing particle quads, one instance per particle.

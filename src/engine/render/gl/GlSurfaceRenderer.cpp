@@ -1,8 +1,10 @@
 // The mesh passes. Items are kept in the render system's order (pass, queue, material, mesh), so a
 // run of equal material and mesh is one glDrawElementsInstanced; only the transparent and
-// world-interface passes are re-sorted, by distance, every frame.
+// world-interface passes are re-sorted, by distance, every frame. Lit kinds have one program per
+// light set-up, with the light loops unrolled.
 #include "engine/render/gl/GlSurfaceRenderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -20,6 +22,10 @@
 namespace ob::gl {
 
 namespace {
+
+bool isLit(ShaderKind kind) {
+    return kind == ShaderKind::Lit || kind == ShaderKind::Transparent || kind == ShaderKind::Planet;
+}
 
 const char* definesFor(ShaderKind kind) {
     switch (kind) {
@@ -85,31 +91,49 @@ GlSurfaceRenderer::~GlSurfaceRenderer() {
 }
 
 bool GlSurfaceRenderer::build(bool openGlEs, std::string& error) {
-    for (std::size_t k = 0; k < programs_.size(); ++k) {
-        const auto kind = static_cast<ShaderKind>(k / 2);
-        const bool textured = k % 2 == 1;
-        Program& p = programs_[k];
-        const std::string defines = std::string(definesFor(kind)) + (textured ? "#define TEXTURED\n" : "");
-        if (!p.program.build(surfaceVertexShader(), surfaceFragmentShader(), defines, openGlEs, error)) {
-            error = std::string("the ") + (textured ? "textured " : "") + kindName(kind) +
-                    " shader does not build: " + error;
-            return false;
-        }
-        const GlProgram& g = p.program;
-        p.viewProjection = g.uniform("uViewProjection");
-        p.cameraPosition = g.uniform("uCameraPosition");
-        p.ambient = g.uniform("uAmbient");
-        p.lightCount = g.uniform("uLightCount");
-        p.lightPosition = g.uniform("uLightPosition");
-        p.lightColor = g.uniform("uLightColor");
-        p.mainColor = g.uniform("uMainColor");
-        p.emission = g.uniform("uEmission");
-        p.progress = g.uniform("uProgress");
-        p.texture = g.uniform("uTexture");
-        p.textureMode = g.uniform("uTextureMode");
+    openGlEs_ = openGlEs;
+    programs_.reserve(64);
+    for (ShaderKind kind : {ShaderKind::Lit, ShaderKind::Unlit, ShaderKind::Planet, ShaderKind::Transparent,
+                            ShaderKind::Additive, ShaderKind::Shield, ShaderKind::Interface}) {
+        for (bool textured : {false, true})
+            if (!buildProgram(kind, textured, isLit(kind) ? 1 : 0, 0, error)) return false;
     }
     glGenBuffers(1, &instanceBuffer_);
     return true;
+}
+
+GlSurfaceRenderer::Program* GlSurfaceRenderer::buildProgram(ShaderKind kind, bool textured,
+                                                             int directionalLights, int pointLights,
+                                                             std::string& error) {
+    auto program = std::make_unique<Program>();
+    Program& p = *program;
+    p.kind = kind;
+    p.textured = textured;
+    p.directionalLights = directionalLights;
+    p.pointLights = pointLights;
+    const std::string defines = std::string(definesFor(kind)) + (textured ? "#define TEXTURED\n" : "") +
+                                "#define DIRECTIONAL_LIGHTS " + std::to_string(directionalLights) +
+                                "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n";
+    if (!p.program.build(surfaceVertexShader(), surfaceFragmentShader(), defines, openGlEs_, error)) {
+        error = std::string("the ") + (textured ? "textured " : "") + kindName(kind) +
+                " shader does not build: " + error;
+        return nullptr;
+    }
+    const GlProgram& g = p.program;
+    p.viewProjection = g.uniform("uViewProjection");
+    p.cameraPosition = g.uniform("uCameraPosition");
+    p.ambient = g.uniform("uAmbient");
+    p.directionalDirection = g.uniform("uDirectionalDirection");
+    p.directionalColor = g.uniform("uDirectionalColor");
+    p.pointPosition = g.uniform("uPointPosition");
+    p.pointColor = g.uniform("uPointColor");
+    p.mainColor = g.uniform("uMainColor");
+    p.emission = g.uniform("uEmission");
+    p.progress = g.uniform("uProgress");
+    p.texture = g.uniform("uTexture");
+    p.textureMode = g.uniform("uTextureMode");
+    programs_.push_back(std::move(program));
+    return programs_.back().get();
 }
 
 void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
@@ -119,25 +143,23 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
     cameraPosition_ = camera.viewPosition();
     ambient_ = Vector3(frame.ambient.r, frame.ambient.g, frame.ambient.b);
 
-    lightCount_ = 0;
+    directionalCount_ = pointCount_ = 0;
     if (frame.lights)
         for (const Light* light : *frame.lights) {
-            if (lightCount_ == kMaxLights) break;
+            if (directionalCount_ + pointCount_ == kMaxLights) break;
             if (light->isBeingDestroyed()) continue;
-            const auto at = static_cast<std::size_t>(lightCount_ * 4);
             const Transform& t = light->transform();
-            Vector4 position;
-            if (light->type == Light::Type::Directional)
-                position = Vector4(-math::normalized(t.forward()), 0); // light travels along its forward axis
-            else
-                position = Vector4(t.position(), 1);
-            for (int i = 0; i < 4; ++i)
-                lightPositions_[at + static_cast<std::size_t>(i)] = position[i];
-            lightColors_[at + 0] = light->color.r * light->intensity;
-            lightColors_[at + 1] = light->color.g * light->intensity;
-            lightColors_[at + 2] = light->color.b * light->intensity;
-            lightColors_[at + 3] = light->range;
-            ++lightCount_;
+            const Vector3 color = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+            if (light->type == Light::Type::Directional) {
+                const auto at = static_cast<std::size_t>(directionalCount_++);
+                // The light travels along its forward axis; the shader wants the way towards it.
+                directionalDirections_[at] = -math::normalized(t.forward());
+                directionalColors_[at] = color;
+            } else {
+                const auto at = static_cast<std::size_t>(pointCount_++);
+                pointPositions_[at] = Vector4(t.position(), light->range);
+                pointColors_[at] = color;
+            }
         }
 
     items_.clear();
@@ -182,8 +204,15 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
     }
 
     instances_.clear();
-    for (const Item& item : items_)
-        instances_.push_back(item.model);
+    for (const Item& item : items_) {
+        // Normals need the inverse transpose; for an affine matrix that is each axis divided by its
+        // squared length, which goes into the w of the axis's column (always 0 there).
+        Matrix4& m = instances_.emplace_back(item.model);
+        for (int axis = 0; axis < 3; ++axis) {
+            const float lengthSquared = glm::dot(Vector3(m[axis]), Vector3(m[axis]));
+            m[axis].w = lengthSquared > 0 ? 1.f / lengthSquared : 0.f;
+        }
+    }
     if (instances_.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const std::size_t bytes = instances_.size() * sizeof(Matrix4);
@@ -197,20 +226,45 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-GlSurfaceRenderer::Program& GlSurfaceRenderer::useProgram(ShaderKind kind, bool textured) {
-    Program& p = programs_[static_cast<std::size_t>(kind) * 2 + (textured ? 1 : 0)];
+GlSurfaceRenderer::Program* GlSurfaceRenderer::useProgram(ShaderKind kind, bool textured) {
+    const int directional = isLit(kind) ? directionalCount_ : 0;
+    const int point = isLit(kind) ? pointCount_ : 0;
+    Program* found = nullptr;
+    for (const auto& p : programs_)
+        if (p->kind == kind && p->textured == textured && p->directionalLights == directional &&
+            p->pointLights == point) {
+            found = p.get();
+            break;
+        }
+    if (!found) {
+        std::string error;
+        found = buildProgram(kind, textured, directional, point, error);
+        if (!found) {
+            if (!reportedBuildFailure_)
+                Log::error("Surfaces with this light set-up are not drawn: " + error +
+                           ". Report it together with the graphics driver in use.");
+            reportedBuildFailure_ = true;
+            return nullptr;
+        }
+    }
+    Program& p = *found;
     p.program.use();
     if (p.preparedFrame != frame_) {
         p.preparedFrame = frame_;
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
         glUniform3fv(p.cameraPosition, 1, glm::value_ptr(cameraPosition_));
         glUniform3fv(p.ambient, 1, glm::value_ptr(ambient_));
-        glUniform1i(p.lightCount, lightCount_);
-        glUniform4fv(p.lightPosition, kMaxLights, lightPositions_.data());
-        glUniform4fv(p.lightColor, kMaxLights, lightColors_.data());
+        if (p.directionalLights > 0) {
+            glUniform3fv(p.directionalDirection, p.directionalLights, glm::value_ptr(directionalDirections_[0]));
+            glUniform3fv(p.directionalColor, p.directionalLights, glm::value_ptr(directionalColors_[0]));
+        }
+        if (p.pointLights > 0) {
+            glUniform4fv(p.pointPosition, p.pointLights, glm::value_ptr(pointPositions_[0]));
+            glUniform3fv(p.pointColor, p.pointLights, glm::value_ptr(pointColors_[0]));
+        }
         glUniform1i(p.texture, 0);
     }
-    return p;
+    return found;
 }
 
 void GlSurfaceRenderer::setMaterial(Program& p, const Material& material, GlResourceCache& cache) {
@@ -270,12 +324,12 @@ void GlSurfaceRenderer::drawPass(RenderPass pass, GlResourceCache& cache, GlFram
             ++j;
 
         const GlResourceCache::MeshBuffers* buffers = cache.mesh(*first.mesh);
-        if (buffers) {
-            if (first.material != currentMaterial) {
-                program = &useProgram(first.material->kind(), first.material->texture() != nullptr);
-                setMaterial(*program, *first.material, cache);
-                currentMaterial = first.material;
-            }
+        if (first.material != currentMaterial) {
+            program = useProgram(first.material->kind(), first.material->texture() != nullptr);
+            if (program) setMaterial(*program, *first.material, cache);
+            currentMaterial = first.material;
+        }
+        if (buffers && program) {
             glBindVertexArray(buffers->vertexArray);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
             const std::size_t offset = i * sizeof(Matrix4);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <epoxy/gl.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ struct GlFrameStatistics;
 
 class GlSurfaceRenderer {
 public:
+    // Lights that take part in a frame: the first ones enabled, of either type.
+    static constexpr int kMaxLights = 8;
+
     GlSurfaceRenderer();
     ~GlSurfaceRenderer();
     GlSurfaceRenderer(const GlSurfaceRenderer&) = delete;
     GlSurfaceRenderer& operator=(const GlSurfaceRenderer&) = delete;
 
+    // Builds every kind for a scene lit by one directional light, so that a shader that does not
+    // build is reported at start-up; other light set-ups are built when first drawn.
     bool build(bool openGlEs, std::string& error);
 
     // Culls and orders this frame's renderers and uploads their placements in one buffer. The
@@ -38,6 +44,8 @@ public:
     void drawPass(RenderPass pass, GlResourceCache& cache, GlFrameStatistics& statistics);
     // Renderers left out by prepare() because they are outside the view.
     int culled() const { return culled_; }
+    // Programs built so far (one per kind, texturing and light set-up drawn).
+    std::size_t programCount() const { return programs_.size(); }
 
 private:
     struct Item {
@@ -47,19 +55,28 @@ private:
         Matrix4 model;
     };
     struct Program {
+        ShaderKind kind = ShaderKind::Lit;
+        bool textured = false;
+        int directionalLights = 0, pointLights = 0;
         GlProgram program;
-        GLint viewProjection = -1, cameraPosition = -1, ambient = -1, lightCount = -1, lightPosition = -1,
-              lightColor = -1, mainColor = -1, emission = -1, progress = -1, texture = -1, textureMode = -1;
+        GLint viewProjection = -1, cameraPosition = -1, ambient = -1, directionalDirection = -1,
+              directionalColor = -1, pointPosition = -1, pointColor = -1, mainColor = -1, emission = -1,
+              progress = -1, texture = -1, textureMode = -1;
         long preparedFrame = -1;
     };
-    static constexpr int kMaxLights = 8;
-    static constexpr int kKinds = 7;
 
-    // Each kind comes in two variants: without and with a texture.
-    Program& useProgram(ShaderKind kind, bool textured);
+    // The program for a kind under this frame's lights, built on first use; null if it does not
+    // build (logged once).
+    Program* useProgram(ShaderKind kind, bool textured);
+    Program* buildProgram(ShaderKind kind, bool textured, int directionalLights, int pointLights,
+                          std::string& error);
     void setMaterial(Program& program, const Material& material, GlResourceCache& cache);
 
-    std::array<Program, kKinds * 2> programs_;
+    bool openGlEs_ = false;
+    // Few in practice (a handful of kinds times the light set-ups a game goes through); searched
+    // in order, and kept for the backend's life so that returning to a set-up costs nothing.
+    std::vector<std::unique_ptr<Program>> programs_;
+    bool reportedBuildFailure_ = false;
     std::vector<Item> items_;
     std::vector<Matrix4> instances_;
     std::array<std::size_t, 5> passStart_{}; // items of pass p are [passStart_[p], passStart_[p + 1])
@@ -69,9 +86,14 @@ private:
     Matrix4 viewProjection_{1.f};
     Vector3 cameraPosition_{0, 0, 0};
     Vector3 ambient_{0, 0, 0};
-    std::array<float, kMaxLights * 4> lightPositions_{};
-    std::array<float, kMaxLights * 4> lightColors_{};
-    int lightCount_ = 0;
+    // Directional and point lights apart: a directional light needs neither a distance nor a
+    // fall-off, which is most of a point light's cost per vertex.
+    std::array<Vector3, kMaxLights> directionalDirections_{};
+    std::array<Vector3, kMaxLights> directionalColors_{};
+    std::array<Vector4, kMaxLights> pointPositions_{}; // xyz position, w range
+    std::array<Vector3, kMaxLights> pointColors_{};
+    int directionalCount_ = 0;
+    int pointCount_ = 0;
     int culled_ = 0;
     long frame_ = 0;
 };
