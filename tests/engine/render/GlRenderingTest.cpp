@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
+#include "support/GlTestContext.h"
 #include "support/TestWorld.h"
 
 #include <SDL.h>
@@ -30,67 +31,14 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-struct Pixel {
-    int r, g, b;
-    int sum() const { return r + g + b; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Pixel& p) {
-    return out << "(" << p.r << ", " << p.g << ", " << p.b << ")";
-}
-
-// One hidden window and backend for the whole suite; each test builds its own scene.
-class GlContext {
-public:
-    static GlContext& shared(bool openGlEs) {
-        static GlContext desktop(false), es(true);
-        return openGlEs ? es : desktop;
-    }
-    std::string skipReason;
-    std::string buildError;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<gl::GlBackend> backend;
-
-    ~GlContext() {
-        // GL objects can only be released with their own context current.
-        if (window) window->makeCurrent();
-        backend.reset();
-    }
-
-private:
-    explicit GlContext(bool openGlEs) {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            skipReason =
-                "DISPLAY is not set; start Xvfb (Xvfb :99 &) and export DISPLAY=:99 to run the GL tests";
-            return;
-        }
-        WindowOptions options;
-        options.title = "render test";
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.resizable = false;
-        options.vsync = false;
-        options.openGlEs = openGlEs;
-        std::string error;
-        window = Window::create(options, error);
-        if (!window) {
-            skipReason =
-                "no " + std::string(openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") + " context: " + error;
-            return;
-        }
-        backend = gl::GlBackend::create(buildError);
-        if (backend) backend->setPresentToWindow(false);
-    }
-};
+using test::Pixel;
 
 class GlRenderingTest : public ::testing::Test {
 protected:
     virtual bool openGlEs() const { return false; }
 
     void SetUp() override {
-        GlContext& context = GlContext::shared(openGlEs());
+        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight, openGlEs());
         if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
         ASSERT_TRUE(context.backend) << context.buildError;
         context.window->makeCurrent();
@@ -131,15 +79,11 @@ protected:
 
     void drawFrame() {
         world.frames(1);
-        int w = 0, h = 0;
-        ASSERT_TRUE(backend->readPixels(w, h, pixels));
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
+        ASSERT_TRUE(frame.read(*backend));
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
     }
-    Pixel at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
+    Pixel at(int x, int y) const { return frame.at(x, y); }
     Pixel atWorld(const Vector3& point) const {
         const Vector3 s = Camera::main()->worldToScreenPoint(point);
         return at(static_cast<int>(s.x), static_cast<int>(s.y));
@@ -154,7 +98,7 @@ protected:
     test::TestWorld world;
     RenderSystem system;
     gl::GlBackend* backend = nullptr;
-    std::vector<std::uint8_t> pixels;
+    test::FramePixels frame;
 };
 
 TEST_F(GlRenderingTest, LitSideFacingTheLightIsBrighterThanTheShadowSide) {
@@ -596,7 +540,7 @@ TEST_P(GlWindowFrameTest, AFrameDrawnIntoTheWindowIsTheOffscreenPicture) {
         backend->setPresentToWindow(inWindow);
         quad({4, 4}, {40, 24}, {1, 0, 1, 0.75f});
         drawFrame();
-        return pixels;
+        return frame.rgba;
     };
     const std::vector<std::uint8_t> offscreen = draw(false);
     const std::vector<std::uint8_t> inWindow = draw(true);

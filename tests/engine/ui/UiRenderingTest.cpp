@@ -17,11 +17,11 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldText.h"
+#include "support/GlTestContext.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,53 +31,12 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 
-struct Pixel {
-    int r, g, b;
-    bool operator==(const Pixel&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Pixel& p) { return out << "(" << p.r << ", " << p.g << ", " << p.b << ")"; }
-
-// One hidden window and backend for the whole binary.
-struct GlContext {
-    static GlContext& shared() {
-        static GlContext context;
-        return context;
-    }
-    std::string skipReason;
-    std::string buildError;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<gl::GlBackend> backend;
-
-private:
-    GlContext() {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            skipReason = "DISPLAY is not set; start Xvfb (Xvfb :99 &) and export DISPLAY=:99 to run the GL tests";
-            return;
-        }
-        WindowOptions options;
-        options.title = "interface test";
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.resizable = false;
-        options.vsync = false;
-        std::string error;
-        window = Window::create(options, error);
-        if (!window) {
-            skipReason = "no OpenGL 3.3 context: " + error;
-            return;
-        }
-        backend = gl::GlBackend::create(buildError);
-        if (backend) backend->setPresentToWindow(false);
-    }
-};
+using test::Pixel;
 
 class UiRenderingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlContext& context = GlContext::shared();
+        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
         if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
         ASSERT_TRUE(context.backend) << context.buildError;
         backend = context.backend.get();
@@ -107,15 +66,11 @@ protected:
 
     void drawFrame() {
         world.frames(1);
-        int w = 0, h = 0;
-        ASSERT_TRUE(backend->readPixels(w, h, pixels));
-        ASSERT_EQ(w, kWidth);
-        ASSERT_EQ(h, kHeight);
+        ASSERT_TRUE(frame.read(*backend));
+        ASSERT_EQ(frame.width, kWidth);
+        ASSERT_EQ(frame.height, kHeight);
     }
-    Pixel at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
+    Pixel at(int x, int y) const { return frame.at(x, y); }
     // Pixels in a screen rectangle brighter than the black background.
     int litPixels(int x0, int y0, int x1, int y1) const {
         int lit = 0;
@@ -132,7 +87,7 @@ protected:
     RenderSystem renderer;
     test::TestWorld world;
     gl::GlBackend* backend = nullptr;
-    std::vector<std::uint8_t> pixels;
+    test::FramePixels frame;
 };
 
 TEST_F(UiRenderingTest, AHalfFilledImageShowsItsFilledHalfOnly) {
