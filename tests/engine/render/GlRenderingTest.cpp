@@ -71,6 +71,19 @@ protected:
         o.transform().setPosition(position);
         return o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
     }
+    // Additive sparks that stay where they are emitted, of size 1, for five seconds; none yet.
+    static ParticleSystem& addStillSparks(Scene& s, const Vector3& position) {
+        GameObject& o = s.createObject("sparks");
+        o.transform().setPosition(position);
+        ParticleSystem& sparks = o.addComponent<ParticleSystem>();
+        sparks.settings.rateOverTime = 0;
+        sparks.settings.shape = ParticleSystem::Shape::Point;
+        sparks.settings.speedMin = sparks.settings.speedMax = 0;
+        sparks.settings.sizeMin = sparks.settings.sizeMax = 1;
+        sparks.settings.lifetimeMin = sparks.settings.lifetimeMax = 5;
+        sparks.material = material(ShaderKind::Additive, {1, 0.8f, 0.2f, 1});
+        return sparks;
+    }
     static std::shared_ptr<Material> material(ShaderKind kind, const Color& color) {
         auto m = std::make_shared<Material>(kind);
         m->setColor(color);
@@ -238,15 +251,7 @@ TEST_F(GlRenderingTest, ParticlesChangePixelsWhereTheyAre) {
     ParticleSystem* sparks = nullptr;
     world.load([&](Scene& s) {
         addCamera(s);
-        GameObject& o = s.createObject("sparks");
-        o.transform().setPosition({1.5f, 0.5f, 0});
-        sparks = &o.addComponent<ParticleSystem>();
-        sparks->settings.rateOverTime = 0;
-        sparks->settings.shape = ParticleSystem::Shape::Point;
-        sparks->settings.speedMin = sparks->settings.speedMax = 0;
-        sparks->settings.sizeMin = sparks->settings.sizeMax = 1;
-        sparks->settings.lifetimeMin = sparks->settings.lifetimeMax = 5;
-        sparks->material = material(ShaderKind::Additive, {1, 0.8f, 0.2f, 1});
+        sparks = &addStillSparks(s, {1.5f, 0.5f, 0});
     });
     drawFrame();
     EXPECT_EQ(atWorld({1.5f, 0.5f, 0}).sum(), 0);
@@ -524,15 +529,7 @@ TEST_P(GlWindowFrameTest, AFrameDrawnIntoTheWindowIsTheOffscreenPicture) {
         addMesh(s, test::quadMesh(8), material(ShaderKind::Lit, {0.3f, 0.6f, 0.9f, 1}), {0, 0, 2});
         addMesh(s, test::sphereMesh(1, 12, 16), material(ShaderKind::Lit, {0.9f, 0.5f, 0.2f, 1}), {0, 0, 0});
         addMesh(s, test::quadMesh(2), material(ShaderKind::Transparent, {0, 1, 0, 0.5f}), {1.5f, -1, -1});
-        GameObject& o = s.createObject("sparks");
-        o.transform().setPosition({-1.5f, 1, -1});
-        sparks = &o.addComponent<ParticleSystem>();
-        sparks->settings.rateOverTime = 0;
-        sparks->settings.shape = ParticleSystem::Shape::Point;
-        sparks->settings.speedMin = sparks->settings.speedMax = 0;
-        sparks->settings.sizeMin = sparks->settings.sizeMax = 1;
-        sparks->settings.lifetimeMin = sparks->settings.lifetimeMax = 5;
-        sparks->material = material(ShaderKind::Additive, {1, 0.8f, 0.2f, 1});
+        sparks = &addStillSparks(s, {-1.5f, 1, -1});
         if (postProcessing) s.createObject("post").addComponent<PostProcessing>();
     });
     sparks->emit(1);
