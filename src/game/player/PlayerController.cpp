@@ -84,13 +84,11 @@ void PlayerController::onFrame() {
 
 void PlayerController::UpdateMovement() {
     if (!joystick) return;
-    const float factor = kClimbFactor * Time::deltaTime();
-    Vector2 d = joystick->direction();
-    Vector3 p = transform().localPosition();
-    if (d.y > 0 && p.y < maxY) transform().setLocalPosition(math::lerp(p, p + Vector3(0, kClimbStep * d.y, 0), factor));
-    d = joystick->direction();
-    p = transform().localPosition();
-    if (d.y < 0 && p.y > minY) transform().setLocalPosition(math::lerp(p, p + Vector3(0, kClimbStep * d.y, 0), factor));
+    // Climbing stops at maxY and sinking at minY, judged on the height before this frame's move.
+    const float d = joystick->direction().y;
+    const Vector3 p = transform().localPosition();
+    if ((d > 0 && p.y < maxY) || (d < 0 && p.y > minY))
+        transform().setLocalPosition(math::lerp(p, p + Vector3(0, kClimbStep * d, 0), kClimbFactor * Time::deltaTime()));
 }
 
 void PlayerController::RegenerateHealth() {
