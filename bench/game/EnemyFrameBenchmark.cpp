@@ -5,7 +5,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"

@@ -22,7 +22,7 @@
 #include "game/enemies/ExplosionObject.h"
 #include "game/enemies/HideInSeconds.h"
 #include "game/enemies/InmuneText.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/enemies/ShieldExplosionDamage.h"
 #include "scenes/GameLayout.h"
 #include "scenes/UiKit.h"

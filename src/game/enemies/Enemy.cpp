@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Shield.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/enemies/IPooledObject.h"
+#include "game/pools/IPooledObject.h"
 
 #include <vector>
 

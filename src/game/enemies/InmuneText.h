@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/enemies/IPooledObject.h"
+#include "game/pools/IPooledObject.h"
 
 namespace ob::game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/enemies/IPooledObject.h"
+#include "game/pools/IPooledObject.h"
 
 namespace ob {
 class AudioSource;

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/PlayButton.h"

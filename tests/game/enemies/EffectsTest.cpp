@@ -14,7 +14,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/ExplosionObject.h"
 #include "game/enemies/HideInSeconds.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/enemies/ShieldExplosionDamage.h"
 #include "game/player/PlayerController.h"
 #include "support/GameWorld.h"

@@ -8,7 +8,7 @@
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Formation.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "support/GameWorld.h"

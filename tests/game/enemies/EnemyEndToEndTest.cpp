@@ -6,7 +6,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/BulletShoot.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/powerups/ObjectsInformation.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/Life.h"
 #include "game/player/PlayButton.h"

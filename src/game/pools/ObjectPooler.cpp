@@ -1,9 +1,9 @@
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/ObjectPooler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/enemies/IPooledObject.h"
+#include "game/pools/IPooledObject.h"
 
 namespace ob::game {
 

@@ -2,8 +2,8 @@
 // and the messages for unknown tags and missing templates.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/enemies/IPooledObject.h"
-#include "game/enemies/ObjectPooler.h"
+#include "game/pools/IPooledObject.h"
+#include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
-#include "game/enemies/Pool.h"
+#include "game/pools/Pool.h"
 
 #include <map>
 #include <string>
