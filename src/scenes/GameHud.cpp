@@ -22,6 +22,7 @@
 #include "game/player/ShootLaser.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
+#include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/UiKit.h"
@@ -107,7 +108,7 @@ void laserButton(Scene& scene, GameObject& canvas) {
 // window, whose canvas is about 1100 reference units wide.
 void progressBar(Scene& scene, GameObject& canvas) {
     backdrop(scene, canvas, "ScoreBack", anchor::top, {400, 62}, {0, -38});
-    Text& title = label(scene, canvas, "Score", "Progress of the planet", anchor::top, {380, 28}, {0, -24}, 20);
+    Text& title = label(scene, canvas, "Score", game::Texts::get(game::TextId::ProgressOfThePlanet, Language::English), anchor::top, {380, 28}, {0, -24}, 20);
     // An outline around the track, so an empty bar still shows where it will fill.
     image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom, {344, 16},
           {0, -14}, Color(0.6f, 0.9f, 0.65f, 0.45f))
@@ -146,7 +147,7 @@ void lives(Scene& scene, GameObject& canvas) {
     backdrop(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.6f));
     image(scene, announcement, "Heart", sprite(SpriteKind::BrokenHeart), anchor::center, {150, 150}, {0, 24})
         .raycastTarget = false;
-    label(scene, announcement, "Caption", "A life lost", anchor::center, {340, 40}, {0, -82}, 30,
+    label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
           Color(1, 0.75f, 0.78f, 1));
     announcement.setActive(false);
     hearts.childs.push_back(&announcement);
@@ -190,7 +191,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     image(scene, start.gameObject(), "Icon", sprite(SpriteKind::Play), anchor::center, {104, 104}, {8, 0})
         .raycastTarget = false;
     backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {280, 52}, {0, -44});
-    label(scene, start.gameObject(), "Hint", "Tap to start", anchor::bottom, {280, 40}, {0, -44}, 28);
+    label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {280, 40}, {0, -44}, 28);
     // The title stands high enough to leave room for the game-over plate between it and the button.
     label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
           Color(0.75f, 1, 0.85f, 1));
@@ -203,14 +204,14 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
 GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
     GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {520, 92}, {0, 122});
     backdrop(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.75f));
-    label(scene, screen, "Title", "GAME OVER", anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
+    label(scene, screen, "Title", game::TextId::GameOver, anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
     screen.setActive(false);
     return screen;
 }
 
 struct PanelText {
-    const char* title;
-    const char* body;
+    game::TextId title;
+    game::TextId body;
     SpriteKind icon;
     Color tint;
 };
@@ -218,20 +219,17 @@ struct PanelText {
 // In the order of the information flags: generic, runner, shielder, teleporter, exploder,
 // barrel, ammunition, energy, bomb, slow motion.
 const std::array<PanelText, 10> kPanels{{
-    {"Scout ship", "Scouts drift in asleep behind a shield. Wear the shield down, then finish them off.",
-     SpriteKind::FireIcon, {0.3f, 1, 0.4f, 1}},
-    {"Runner", "Fast and fragile: it fires the moment it wakes.", SpriteKind::FireIcon, {1, 0.92f, 0.1f, 1}},
-    {"Shielder", "Its shield shrugs off gun and laser. Hit it once it wakes. It can knock your shield out.",
-     SpriteKind::FireIcon, {1, 0.25f, 0.25f, 1}},
-    {"Teleporter", "While shielded it jumps at every hit, and bullets cannot touch its shield: use the laser.",
-     SpriteKind::LaserIcon, {0.2f, 1, 1, 1}},
-    {"Exploder", "Break its shield and it leaves a swelling blast. Keep your ship out of it.", SpriteKind::FireIcon,
-     {0.8f, 0.3f, 1, 1}},
-    {"Hazard barrel", "Toxic: flying into it poisons your ship for a moment.", SpriteKind::BarrelIcon, Color::white()},
-    {"Unlimited ammo", "Ten seconds of faster fire that never reloads.", SpriteKind::AmmoIcon, Color::white()},
-    {"Unlimited energy", "Ten seconds of a laser that never runs dry.", SpriteKind::EnergyIcon, Color::white()},
-    {"Nuclear bomb", "Fly into it: its shock wave hits every enemy around.", SpriteKind::BombIcon, Color::white()},
-    {"Slow motion", "Ten seconds of slowed time.", SpriteKind::SlowMotionIcon, Color::white()},
+    {game::TextId::PanelGenericTitle, game::TextId::PanelGenericBody, SpriteKind::FireIcon, {0.3f, 1, 0.4f, 1}},
+    {game::TextId::PanelRunnerTitle, game::TextId::PanelRunnerBody, SpriteKind::FireIcon, {1, 0.92f, 0.1f, 1}},
+    {game::TextId::PanelShielderTitle, game::TextId::PanelShielderBody, SpriteKind::FireIcon, {1, 0.25f, 0.25f, 1}},
+    {game::TextId::PanelTeleporterTitle, game::TextId::PanelTeleporterBody, SpriteKind::LaserIcon, {0.2f, 1, 1, 1}},
+    {game::TextId::PanelExploderTitle, game::TextId::PanelExploderBody, SpriteKind::FireIcon, {0.8f, 0.3f, 1, 1}},
+    {game::TextId::PanelBarrelTitle, game::TextId::PanelBarrelBody, SpriteKind::BarrelIcon, Color::white()},
+    {game::TextId::PanelAmmoTitle, game::TextId::PanelAmmoBody, SpriteKind::AmmoIcon, Color::white()},
+    {game::TextId::PanelEnergyTitle, game::TextId::PanelEnergyBody, SpriteKind::EnergyIcon, Color::white()},
+    {game::TextId::PanelBombTitle, game::TextId::PanelBombBody, SpriteKind::BombIcon, Color::white()},
+    {game::TextId::PanelSlowMotionTitle, game::TextId::PanelSlowMotionBody, SpriteKind::SlowMotionIcon,
+     Color::white()},
 }};
 
 void informationPanels(Scene& scene, GameObject& canvas) {
@@ -239,7 +237,7 @@ void informationPanels(Scene& scene, GameObject& canvas) {
     // that leaves the ship on the left third in sight.
     GameObject& set = element(scene, canvas, "ObjectsInformation", anchor::top, {10, 10}, {0, 240});
     for (const PanelText& text : kPanels) {
-        Image& panel = image(scene, set, text.title, sprite(SpriteKind::Panel), anchor::center, {580, 200}, {0, 0},
+        Image& panel = image(scene, set, game::Texts::get(text.title, Language::English), sprite(SpriteKind::Panel), anchor::center, {580, 200}, {0, 0},
                              kPanelColor);
         image(scene, panel.gameObject(), "Icon", sprite(text.icon), anchor::center, {100, 100}, {-205, 0}, text.tint)
             .raycastTarget = false;

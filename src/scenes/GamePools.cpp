@@ -24,6 +24,8 @@
 #include "game/enemies/InmuneText.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/enemies/ShieldExplosionDamage.h"
+#include "game/text/MultiLanguajeText.h"
+#include "game/text/Texts.h"
 #include "scenes/GameLayout.h"
 #include "scenes/UiKit.h"
 
@@ -100,7 +102,8 @@ const Template& immuneLabelTemplate(Scene& scene) {
     return scene.addTemplate("InmunityText", [](Scene& s) -> GameObject& {
         GameObject& root = s.createObject("InmunityText");
         root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, {160, 40}, {0, 0});
-        Text& words = root.addComponent<Text>("IMMUNE");
+        Text& words = root.addComponent<Text>(game::Texts::get(game::TextId::Immune, Language::English));
+        game::Texts::fill(root.addComponent<game::MultiLanguajeText>(), game::TextId::Immune);
         words.fontSize = 24;
         words.color = Color(0.55f, 0.95f, 1, 1);
         words.raycastTarget = false;

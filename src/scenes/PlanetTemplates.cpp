@@ -9,11 +9,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/WorldText.h"
-#include "game/enemies/HideInSeconds.h"
 #include "game/planet/LevelComplete.h"
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/PlanetSurfaceTint.h"
+#include "game/text/TextIndicatorPerLanguaje.h"
+#include "game/text/Texts.h"
 #include "scenes/GameLayout.h"
 
 #include <algorithm>
@@ -119,10 +120,13 @@ const Template& natureHintTemplate(Scene& scene) {
         GameObject& root = s.createObject("GrowNatureHint");
         GameObject& words = s.createObject("Text", &root.transform());
         words.transform().setLocalPosition({0, 14, 0});
-        WorldText& text = words.addComponent<WorldText>("Nature grows back!");
+        WorldText& text = words.addComponent<WorldText>(game::Texts::get(game::TextId::NatureGrowsBack, Language::English));
         text.size = 3.5f;
         text.color = Color(0.6f, 1, 0.6f, 1);
-        root.addComponent<game::HideInSeconds>();
+        // The hint holds the game slow while the camera looks at the first plant, then shrinks away.
+        auto& indicator = root.addComponent<game::TextIndicatorPerLanguaje>();
+        indicator.text = &text;
+        game::Texts::fill(indicator, game::TextId::NatureGrowsBack);
         return root;
     });
 }

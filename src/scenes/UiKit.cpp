@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/text/MultiLanguajeText.h"
+#include "game/text/Texts.h"
 
 #include <string>
 
@@ -48,6 +50,14 @@ Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string
     words.fontSize = fontSize;
     words.color = color;
     words.raycastTarget = false;
+    return words;
+}
+
+Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at, Vector2 size,
+            Vector2 offset, float fontSize, Color color) {
+    Text& words = label(scene, parent, name, game::Texts::get(text, Language::English), at, size, offset, fontSize,
+                        color);
+    game::Texts::fill(words.gameObject().addComponent<game::MultiLanguajeText>(), text);
     return words;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/text/TextId.h"
 
 #include <string_view>
 
@@ -38,6 +39,9 @@ GameObject& fill(Scene& scene, GameObject& parent, std::string_view name);
 Image& image(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at, Vector2 size,
              Vector2 offset = {0, 0}, Color color = Color::white());
 Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector2 at, Vector2 size,
+            Vector2 offset, float fontSize, Color color = Color::white());
+// A label in the player's language: its eight texts come from the text tables.
+Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at, Vector2 size,
             Vector2 offset, float fontSize, Color color = Color::white());
 // An image that catches presses, with a Button.
 Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,

@@ -3,26 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
 
 namespace ob::game {
-
-namespace {
-const char* progressLabel(Language language) {
-    switch (language) {
-    case Language::English: return "Progress of the planet";
-    case Language::Spanish: return "Progreso del planeta";
-    case Language::French: return "Le progrès de la planète";
-    case Language::Russian: return "Прогресс планеты";
-    case Language::Portuguese: return "O progresso do planeta";
-    case Language::German: return "Der Fortschritt des Planeten";
-    case Language::Italian: return "Il progresso del pianeta";
-    case Language::Dutch: return "Vooruitgang van de planeet";
-    case Language::Other: break;
-    }
-    return nullptr; // other languages keep the label's own text
-}
-} // namespace
 
 void Score::onCreate() {
     registerInstance(this);
@@ -31,7 +15,9 @@ void Score::onCreate() {
 
 void Score::onStart() {
     text = gameObject().getComponent<Text>();
-    if (const char* label = progressLabel(SystemLanguage::current()); label && text) text->setText(label);
+    // Another language than the eight keeps the label's own text.
+    if (const Language language = SystemLanguage::current(); language != Language::Other && text)
+        text->setText(Texts::get(TextId::ProgressOfThePlanet, language));
 }
 
 void Score::UpdateProgress(float percentProgress) {

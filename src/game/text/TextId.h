@@ -1,0 +1,56 @@
+// Every text a player reads, by id. Each language's table (Texts<Language>.cpp) holds one entry per
+// id; a new text gets an id in its subsystem's section here and an entry in each of the eight tables
+// (TextTableTest names what is missing).
+#pragma once
+
+#include <cstdint>
+
+namespace ob::game {
+
+enum class TextId : std::uint16_t {
+    // Start and game over
+    TapToStart,
+    GameOver,
+    // Lives, damage, growth
+    LifeLost,
+    Immune,
+    NatureGrowsBack,
+    ProgressOfThePlanet,
+    // First-time information panels, in the order of their flags
+    PanelGenericTitle,
+    PanelGenericBody,
+    PanelRunnerTitle,
+    PanelRunnerBody,
+    PanelShielderTitle,
+    PanelShielderBody,
+    PanelTeleporterTitle,
+    PanelTeleporterBody,
+    PanelExploderTitle,
+    PanelExploderBody,
+    PanelBarrelTitle,
+    PanelBarrelBody,
+    PanelAmmoTitle,
+    PanelAmmoBody,
+    PanelEnergyTitle,
+    PanelEnergyBody,
+    PanelBombTitle,
+    PanelBombBody,
+    PanelSlowMotionTitle,
+    PanelSlowMotionBody,
+    // Splash and difficulty
+
+    // Planet menu and its buttons
+
+    // Settings panel
+    LanguageDevice,
+
+    // Sponsor card and advertising
+
+    // Reminder notification
+
+    Count // keep last
+};
+
+inline constexpr int kTextCount = static_cast<int>(TextId::Count);
+
+} // namespace ob::game

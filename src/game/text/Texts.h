@@ -1,0 +1,26 @@
+// The one look-up of the game's texts: a text id in one of the eight languages.
+#pragma once
+
+#include "game/text/TextId.h"
+#include "platform/language/SystemLanguage.h"
+
+namespace ob::game {
+
+class MultiLanguajeText;
+class TextIndicatorPerLanguaje;
+
+class Texts {
+public:
+    // The text in that language; English for any other language and for a text a table lacks.
+    static const char* get(TextId id, Language language);
+    // The text in the language the player reads (the device's, or the one chosen in settings).
+    static const char* get(TextId id) { return get(id, SystemLanguage::current()); }
+    // Whether that language's own table has the text (English fallbacks do not count).
+    static bool has(TextId id, Language language);
+
+    // Fills a label's eight per-language fields from the tables.
+    static void fill(MultiLanguajeText& label, TextId id);
+    static void fill(TextIndicatorPerLanguaje& label, TextId id);
+};
+
+} // namespace ob::game

@@ -1,0 +1,48 @@
+// The game's texts in Dutch, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kDutch[] = {
+    // Start and game over
+    {TextId::TapToStart, "Tik om te beginnen"},
+    {TextId::GameOver, "SPEL VOORBIJ"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Een leven verloren"},
+    {TextId::Immune, "IMMUUN"},
+    {TextId::NatureGrowsBack, "De natuur groeit terug!"},
+    {TextId::ProgressOfThePlanet, "Vooruitgang van de planeet"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Verkenner"},
+    {TextId::PanelGenericBody, "Verkenners drijven slapend achter een schild binnen. Sloop het schild en maak ze dan af."},
+    {TextId::PanelRunnerTitle, "Renner"},
+    {TextId::PanelRunnerBody, "Snel en breekbaar: hij vuurt zodra hij ontwaakt."},
+    {TextId::PanelShielderTitle, "Schilddrager"},
+    {TextId::PanelShielderBody, "Zijn schild weerstaat kanon en laser. Raak hem zodra hij ontwaakt. Hij kan je schild uitschakelen."},
+    {TextId::PanelTeleporterTitle, "Teleporteur"},
+    {TextId::PanelTeleporterBody, "Met schild springt hij bij elke treffer en kogels raken zijn schild niet: gebruik de laser."},
+    {TextId::PanelExploderTitle, "Ontploffer"},
+    {TextId::PanelExploderBody, "Breek zijn schild en hij laat een groeiende explosie achter. Houd je schip erbuiten."},
+    {TextId::PanelBarrelTitle, "Gifvat"},
+    {TextId::PanelBarrelBody, "Giftig: ertegenaan vliegen vergiftigt je schip even."},
+    {TextId::PanelAmmoTitle, "Onbeperkte munitie"},
+    {TextId::PanelAmmoBody, "Tien seconden sneller vuren zonder herladen."},
+    {TextId::PanelEnergyTitle, "Onbeperkte energie"},
+    {TextId::PanelEnergyBody, "Tien seconden een laser die nooit leeg raakt."},
+    {TextId::PanelBombTitle, "Atoombom"},
+    {TextId::PanelBombBody, "Vlieg ertegenaan: de schokgolf raakt elke vijand in de buurt."},
+    {TextId::PanelSlowMotionTitle, "Slow motion"},
+    {TextId::PanelSlowMotionBody, "Tien seconden vertraagde tijd."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Apparaattaal"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> dutchTexts() { return kDutch; }
+
+} // namespace ob::game

@@ -1,0 +1,48 @@
+// The game's texts in English, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kEnglish[] = {
+    // Start and game over
+    {TextId::TapToStart, "Tap to start"},
+    {TextId::GameOver, "GAME OVER"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "A life lost"},
+    {TextId::Immune, "IMMUNE"},
+    {TextId::NatureGrowsBack, "Nature grows back!"},
+    {TextId::ProgressOfThePlanet, "Progress of the planet"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Scout ship"},
+    {TextId::PanelGenericBody, "Scouts drift in asleep behind a shield. Wear the shield down, then finish them off."},
+    {TextId::PanelRunnerTitle, "Runner"},
+    {TextId::PanelRunnerBody, "Fast and fragile: it fires the moment it wakes."},
+    {TextId::PanelShielderTitle, "Shielder"},
+    {TextId::PanelShielderBody, "Its shield shrugs off gun and laser. Hit it once it wakes. It can knock your shield out."},
+    {TextId::PanelTeleporterTitle, "Teleporter"},
+    {TextId::PanelTeleporterBody, "While shielded it jumps at every hit, and bullets cannot touch its shield: use the laser."},
+    {TextId::PanelExploderTitle, "Exploder"},
+    {TextId::PanelExploderBody, "Break its shield and it leaves a swelling blast. Keep your ship out of it."},
+    {TextId::PanelBarrelTitle, "Hazard barrel"},
+    {TextId::PanelBarrelBody, "Toxic: flying into it poisons your ship for a moment."},
+    {TextId::PanelAmmoTitle, "Unlimited ammo"},
+    {TextId::PanelAmmoBody, "Ten seconds of faster fire that never reloads."},
+    {TextId::PanelEnergyTitle, "Unlimited energy"},
+    {TextId::PanelEnergyBody, "Ten seconds of a laser that never runs dry."},
+    {TextId::PanelBombTitle, "Nuclear bomb"},
+    {TextId::PanelBombBody, "Fly into it: its shock wave hits every enemy around."},
+    {TextId::PanelSlowMotionTitle, "Slow motion"},
+    {TextId::PanelSlowMotionBody, "Ten seconds of slowed time."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Device language"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> englishTexts() { return kEnglish; }
+
+} // namespace ob::game

@@ -1,0 +1,48 @@
+// The game's texts in French, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kFrench[] = {
+    // Start and game over
+    {TextId::TapToStart, "Touchez pour commencer"},
+    {TextId::GameOver, "PARTIE TERMINÉE"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Une vie perdue"},
+    {TextId::Immune, "IMMUNISÉ"},
+    {TextId::NatureGrowsBack, "La nature repousse !"},
+    {TextId::ProgressOfThePlanet, "Le progrès de la planète"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Éclaireur"},
+    {TextId::PanelGenericBody, "Les éclaireurs arrivent endormis derrière un bouclier. Usez le bouclier, puis achevez-les."},
+    {TextId::PanelRunnerTitle, "Coureur"},
+    {TextId::PanelRunnerBody, "Rapide et fragile : il tire dès qu'il se réveille."},
+    {TextId::PanelShielderTitle, "Porte-bouclier"},
+    {TextId::PanelShielderBody, "Son bouclier ignore canon et laser. Frappez-le une fois réveillé. Il peut neutraliser votre bouclier."},
+    {TextId::PanelTeleporterTitle, "Téléporteur"},
+    {TextId::PanelTeleporterBody, "Sous bouclier, il saute à chaque coup et les balles n'atteignent pas son bouclier : utilisez le laser."},
+    {TextId::PanelExploderTitle, "Exploseur"},
+    {TextId::PanelExploderBody, "Brisez son bouclier et il laisse une explosion qui enfle. Gardez votre vaisseau à l'écart."},
+    {TextId::PanelBarrelTitle, "Baril toxique"},
+    {TextId::PanelBarrelBody, "Toxique : le percuter empoisonne votre vaisseau un instant."},
+    {TextId::PanelAmmoTitle, "Munitions illimitées"},
+    {TextId::PanelAmmoBody, "Dix secondes de tir plus rapide, sans recharger."},
+    {TextId::PanelEnergyTitle, "Énergie illimitée"},
+    {TextId::PanelEnergyBody, "Dix secondes d'un laser qui ne s'épuise jamais."},
+    {TextId::PanelBombTitle, "Bombe nucléaire"},
+    {TextId::PanelBombBody, "Foncez dessus : son onde de choc frappe tous les ennemis autour."},
+    {TextId::PanelSlowMotionTitle, "Ralenti"},
+    {TextId::PanelSlowMotionBody, "Dix secondes de temps ralenti."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Langue de l'appareil"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> frenchTexts() { return kFrench; }
+
+} // namespace ob::game

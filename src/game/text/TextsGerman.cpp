@@ -1,0 +1,48 @@
+// The game's texts in German, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kGerman[] = {
+    // Start and game over
+    {TextId::TapToStart, "Zum Starten tippen"},
+    {TextId::GameOver, "SPIEL VORBEI"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Ein Leben verloren"},
+    {TextId::Immune, "IMMUN"},
+    {TextId::NatureGrowsBack, "Die Natur wächst nach!"},
+    {TextId::ProgressOfThePlanet, "Der Fortschritt des Planeten"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Späher"},
+    {TextId::PanelGenericBody, "Späher treiben schlafend hinter einem Schild heran. Zermürbe den Schild, dann erledige sie."},
+    {TextId::PanelRunnerTitle, "Renner"},
+    {TextId::PanelRunnerBody, "Schnell und zerbrechlich: Er schießt, sobald er erwacht."},
+    {TextId::PanelShielderTitle, "Schildträger"},
+    {TextId::PanelShielderBody, "Sein Schild hält Kanone und Laser stand. Triff ihn, sobald er erwacht. Er kann deinen Schild ausschalten."},
+    {TextId::PanelTeleporterTitle, "Teleporter"},
+    {TextId::PanelTeleporterBody, "Mit Schild springt er bei jedem Treffer, und Kugeln erreichen seinen Schild nicht: Nimm den Laser."},
+    {TextId::PanelExploderTitle, "Sprenger"},
+    {TextId::PanelExploderBody, "Brich seinen Schild, und er hinterlässt eine wachsende Explosion. Halte dein Schiff fern."},
+    {TextId::PanelBarrelTitle, "Giftfass"},
+    {TextId::PanelBarrelBody, "Giftig: Fliegst du hinein, wird dein Schiff kurz vergiftet."},
+    {TextId::PanelAmmoTitle, "Endlose Munition"},
+    {TextId::PanelAmmoBody, "Zehn Sekunden schnelleres Feuer ohne Nachladen."},
+    {TextId::PanelEnergyTitle, "Endlose Energie"},
+    {TextId::PanelEnergyBody, "Zehn Sekunden Laser, der nie versiegt."},
+    {TextId::PanelBombTitle, "Atombombe"},
+    {TextId::PanelBombBody, "Flieg hinein: Ihre Druckwelle trifft jeden Gegner ringsum."},
+    {TextId::PanelSlowMotionTitle, "Zeitlupe"},
+    {TextId::PanelSlowMotionBody, "Zehn Sekunden verlangsamte Zeit."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Gerätesprache"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> germanTexts() { return kGerman; }
+
+} // namespace ob::game

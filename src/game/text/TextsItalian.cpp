@@ -1,0 +1,48 @@
+// The game's texts in Italian, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kItalian[] = {
+    // Start and game over
+    {TextId::TapToStart, "Tocca per iniziare"},
+    {TextId::GameOver, "FINE PARTITA"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Una vita persa"},
+    {TextId::Immune, "IMMUNE"},
+    {TextId::NatureGrowsBack, "La natura ricresce!"},
+    {TextId::ProgressOfThePlanet, "Il progresso del pianeta"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Esploratore"},
+    {TextId::PanelGenericBody, "Gli esploratori arrivano addormentati dietro uno scudo. Logora lo scudo, poi finiscili."},
+    {TextId::PanelRunnerTitle, "Corridore"},
+    {TextId::PanelRunnerBody, "Veloce e fragile: spara appena si sveglia."},
+    {TextId::PanelShielderTitle, "Scudiero"},
+    {TextId::PanelShielderBody, "Il suo scudo respinge cannone e laser. Colpiscilo quando si sveglia. Può disattivare il tuo scudo."},
+    {TextId::PanelTeleporterTitle, "Teletrasportatore"},
+    {TextId::PanelTeleporterBody, "Con lo scudo salta a ogni colpo e i proiettili non toccano lo scudo: usa il laser."},
+    {TextId::PanelExploderTitle, "Esplosivo"},
+    {TextId::PanelExploderBody, "Rompi il suo scudo e lascia un'esplosione che cresce. Tieni la nave lontana."},
+    {TextId::PanelBarrelTitle, "Barile tossico"},
+    {TextId::PanelBarrelBody, "Tossico: urtarlo avvelena la nave per un momento."},
+    {TextId::PanelAmmoTitle, "Munizioni infinite"},
+    {TextId::PanelAmmoBody, "Dieci secondi di fuoco più rapido senza ricaricare."},
+    {TextId::PanelEnergyTitle, "Energia infinita"},
+    {TextId::PanelEnergyBody, "Dieci secondi di un laser che non si esaurisce mai."},
+    {TextId::PanelBombTitle, "Bomba nucleare"},
+    {TextId::PanelBombBody, "Volaci contro: l'onda d'urto colpisce ogni nemico intorno."},
+    {TextId::PanelSlowMotionTitle, "Rallentatore"},
+    {TextId::PanelSlowMotionBody, "Dieci secondi di tempo rallentato."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Lingua del dispositivo"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> italianTexts() { return kItalian; }
+
+} // namespace ob::game

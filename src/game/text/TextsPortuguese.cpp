@@ -1,0 +1,48 @@
+// The game's texts in Portuguese, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kPortuguese[] = {
+    // Start and game over
+    {TextId::TapToStart, "Toque para começar"},
+    {TextId::GameOver, "FIM DE JOGO"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Uma vida perdida"},
+    {TextId::Immune, "IMUNE"},
+    {TextId::NatureGrowsBack, "A natureza volta a crescer!"},
+    {TextId::ProgressOfThePlanet, "O progresso do planeta"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Nave batedora"},
+    {TextId::PanelGenericBody, "As batedoras chegam adormecidas atrás de um escudo. Desgaste o escudo e depois acabe com elas."},
+    {TextId::PanelRunnerTitle, "Corredor"},
+    {TextId::PanelRunnerBody, "Rápido e frágil: dispara assim que acorda."},
+    {TextId::PanelShielderTitle, "Escudeiro"},
+    {TextId::PanelShielderBody, "O escudo dele ignora canhão e laser. Acerte-o quando acordar. Ele pode derrubar o seu escudo."},
+    {TextId::PanelTeleporterTitle, "Teleportador"},
+    {TextId::PanelTeleporterBody, "Com escudo, salta a cada acerto e as balas não tocam o escudo: use o laser."},
+    {TextId::PanelExploderTitle, "Explosivo"},
+    {TextId::PanelExploderBody, "Quebre o escudo e ele deixa uma explosão que cresce. Mantenha a nave longe."},
+    {TextId::PanelBarrelTitle, "Barril tóxico"},
+    {TextId::PanelBarrelBody, "Tóxico: voar contra ele envenena a nave por um momento."},
+    {TextId::PanelAmmoTitle, "Munição infinita"},
+    {TextId::PanelAmmoBody, "Dez segundos de tiro mais rápido, sem recarregar."},
+    {TextId::PanelEnergyTitle, "Energia infinita"},
+    {TextId::PanelEnergyBody, "Dez segundos de um laser que nunca se esgota."},
+    {TextId::PanelBombTitle, "Bomba nuclear"},
+    {TextId::PanelBombBody, "Voe até ela: a onda de choque atinge todos os inimigos por perto."},
+    {TextId::PanelSlowMotionTitle, "Câmera lenta"},
+    {TextId::PanelSlowMotionBody, "Dez segundos de tempo desacelerado."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Idioma do aparelho"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> portugueseTexts() { return kPortuguese; }
+
+} // namespace ob::game

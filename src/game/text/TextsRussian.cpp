@@ -1,0 +1,48 @@
+// The game's texts in Russian, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kRussian[] = {
+    // Start and game over
+    {TextId::TapToStart, "Нажмите, чтобы начать"},
+    {TextId::GameOver, "ИГРА ОКОНЧЕНА"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Потеряна жизнь"},
+    {TextId::Immune, "НЕУЯЗВИМ"},
+    {TextId::NatureGrowsBack, "Природа возрождается!"},
+    {TextId::ProgressOfThePlanet, "Прогресс планеты"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Разведчик"},
+    {TextId::PanelGenericBody, "Разведчики подлетают спящими за щитом. Сбейте щит, затем добейте их."},
+    {TextId::PanelRunnerTitle, "Бегун"},
+    {TextId::PanelRunnerBody, "Быстрый и хрупкий: стреляет, как только проснётся."},
+    {TextId::PanelShielderTitle, "Щитоносец"},
+    {TextId::PanelShielderBody, "Его щит не берут ни пушка, ни лазер. Бейте, когда он проснётся. Он может выбить ваш щит."},
+    {TextId::PanelTeleporterTitle, "Телепортер"},
+    {TextId::PanelTeleporterBody, "Под щитом он прыгает от каждого попадания, а пули щит не берут: используйте лазер."},
+    {TextId::PanelExploderTitle, "Подрывник"},
+    {TextId::PanelExploderBody, "Разбейте его щит, и останется растущий взрыв. Держите корабль подальше."},
+    {TextId::PanelBarrelTitle, "Опасная бочка"},
+    {TextId::PanelBarrelBody, "Токсична: столкновение ненадолго отравляет корабль."},
+    {TextId::PanelAmmoTitle, "Бесконечные патроны"},
+    {TextId::PanelAmmoBody, "Десять секунд быстрой стрельбы без перезарядки."},
+    {TextId::PanelEnergyTitle, "Бесконечная энергия"},
+    {TextId::PanelEnergyBody, "Десять секунд лазера, который не иссякает."},
+    {TextId::PanelBombTitle, "Ядерная бомба"},
+    {TextId::PanelBombBody, "Влетите в неё: ударная волна поразит всех врагов вокруг."},
+    {TextId::PanelSlowMotionTitle, "Замедление"},
+    {TextId::PanelSlowMotionBody, "Десять секунд замедленного времени."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Язык устройства"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> russianTexts() { return kRussian; }
+
+} // namespace ob::game

@@ -1,0 +1,48 @@
+// The game's texts in Spanish, one entry per text id; sections follow TextId.h.
+#include "game/text/TextEntry.h"
+
+namespace ob::game {
+
+namespace {
+constexpr TextEntry kSpanish[] = {
+    // Start and game over
+    {TextId::TapToStart, "Toca para empezar"},
+    {TextId::GameOver, "FIN DEL JUEGO"},
+    // Lives, damage, growth
+    {TextId::LifeLost, "Una vida perdida"},
+    {TextId::Immune, "INMUNE"},
+    {TextId::NatureGrowsBack, "¡La naturaleza vuelve a crecer!"},
+    {TextId::ProgressOfThePlanet, "Progreso del planeta"},
+    // First-time information panels
+    {TextId::PanelGenericTitle, "Nave exploradora"},
+    {TextId::PanelGenericBody, "Las exploradoras llegan dormidas tras un escudo. Desgasta el escudo y luego acaba con ellas."},
+    {TextId::PanelRunnerTitle, "Corredor"},
+    {TextId::PanelRunnerBody, "Rápido y frágil: dispara en cuanto despierta."},
+    {TextId::PanelShielderTitle, "Escudero"},
+    {TextId::PanelShielderBody, "Su escudo resiste el cañón y el láser. Dispárale cuando despierte. Puede anular tu escudo."},
+    {TextId::PanelTeleporterTitle, "Teletransportador"},
+    {TextId::PanelTeleporterBody, "Con escudo salta a cada impacto y las balas no tocan su escudo: usa el láser."},
+    {TextId::PanelExploderTitle, "Explosivo"},
+    {TextId::PanelExploderBody, "Rompe su escudo y deja una explosión que crece. Mantén tu nave fuera."},
+    {TextId::PanelBarrelTitle, "Barril tóxico"},
+    {TextId::PanelBarrelBody, "Tóxico: chocar con él envenena tu nave un momento."},
+    {TextId::PanelAmmoTitle, "Munición infinita"},
+    {TextId::PanelAmmoBody, "Diez segundos de disparo más rápido sin recargar."},
+    {TextId::PanelEnergyTitle, "Energía infinita"},
+    {TextId::PanelEnergyBody, "Diez segundos de un láser que nunca se agota."},
+    {TextId::PanelBombTitle, "Bomba nuclear"},
+    {TextId::PanelBombBody, "Vuela hacia ella: su onda expansiva golpea a todos los enemigos cercanos."},
+    {TextId::PanelSlowMotionTitle, "Cámara lenta"},
+    {TextId::PanelSlowMotionBody, "Diez segundos de tiempo ralentizado."},
+    // Splash and difficulty
+    // Planet menu and its buttons
+    // Settings panel
+    {TextId::LanguageDevice, "Idioma del dispositivo"},
+    // Sponsor card and advertising
+    // Reminder notification
+};
+} // namespace
+
+std::span<const TextEntry> spanishTexts() { return kSpanish; }
+
+} // namespace ob::game
