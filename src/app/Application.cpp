@@ -11,6 +11,8 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
 #include "platform/language/SystemLanguage.h"
+#include "platform/notifications/Notifications.h"
+#include "platform/notifications/RecordingNotificationService.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -68,6 +70,8 @@ int Application::run() {
     const std::filesystem::path folder = o.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(o.dataDirectory);
     std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(store.get());
+    RecordingNotificationService notifications;
+    Notifications::setService(&notifications);
 
     const bool windowed = !o.headless;
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
@@ -167,6 +171,7 @@ int Application::run() {
         }
         systems.render.setBackend(nullptr);
     }
+    Notifications::setService(nullptr);
     Preferences::setStore(nullptr);
     store.reset();
     backend.reset();

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/notifications/NotificationPoller.h"
 #include "platform/prefs/PreferenceCommitter.h"
 
 namespace ob {
@@ -23,6 +24,7 @@ public:
     EngineSystems(const EngineSystems&) = delete;
     EngineSystems& operator=(const EngineSystems&) = delete;
 
+    NotificationPoller notifications;
     UiSystem ui;
     PhysicsWorld physics;
     AudioSystem audio;

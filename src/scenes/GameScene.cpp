@@ -31,6 +31,7 @@
 #include "scenes/GameLayout.h"
 #include "scenes/GamePools.h"
 #include "scenes/PlanetTemplates.h"
+#include "scenes/ReminderSetUp.h"
 
 #include <string>
 #include <vector>
@@ -228,6 +229,7 @@ void buildGameScene(Scene& scene) {
     buildPools(scene);
     waves(scene);
     scene.createObject("PlanetInstancer").addComponent<PlanetInstancer>();
+    addReminder(scene);
 }
 
 } // namespace ob::scenes

@@ -13,12 +13,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "platform/language/SystemLanguage.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/prefs/Preferences.h"
 
 namespace ob::test {
 
 GameWorld::GameWorld(std::uint64_t seed) : TestWorld(seed) {
     Preferences::setStore(&preferences_);
+    Notifications::setService(&notifications_);
     SystemLanguage::setOverride(Language::English);
     Screen::setSize(1280, 720);
     Input::reset();
@@ -30,6 +32,7 @@ GameWorld::~GameWorld() {
     systems_.reset();
     Input::reset();
     SystemLanguage::setOverride(std::nullopt);
+    Notifications::setService(nullptr);
     Preferences::setStore(nullptr);
 }
 

@@ -1,8 +1,9 @@
 // The test world for game code: the real engine headless with every system of the game (physics,
 // input, interface, silent audio, a render system without a backend, preference commits), an
-// in-memory preference store, English as the device language and a 1280x720 screen.
+// in-memory preference store, a recording notification service, English as the device language and a 1280x720 screen.
 #pragma once
 
+#include "platform/notifications/RecordingNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "engine/input/Key.h"
 #include "support/TestWorld.h"
@@ -23,6 +24,7 @@ public:
     ~GameWorld();
 
     MemoryPreferenceStore& preferences() { return preferences_; }
+    RecordingNotificationService& notifications() { return notifications_; }
     app::EngineSystems& systems() { return *systems_; }
 
     // Loads the real "Game" scene (registering the game's scenes and templates first).
@@ -41,6 +43,7 @@ public:
 
 private:
     MemoryPreferenceStore preferences_;
+    RecordingNotificationService notifications_;
     std::unique_ptr<app::EngineSystems> systems_;
 };
 

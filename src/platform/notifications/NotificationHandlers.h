@@ -1,0 +1,28 @@
+// The subscribed handlers of a notification service. A handler may unsubscribe itself, or any
+// other, while notifications are handed out.
+#pragma once
+
+#include "platform/notifications/NotificationService.h"
+
+#include <vector>
+
+namespace ob {
+
+class NotificationHandlers {
+  public:
+    int subscribe(NotificationService::Handler handler);
+    void unsubscribe(int subscription);
+    void deliver(const ReceivedNotification& notification);
+    int count() const;
+
+  private:
+    struct Entry {
+        int subscription;
+        NotificationService::Handler handler;
+    };
+    std::vector<Entry> entries_;
+    int lastSubscription_ = 0;
+    int delivering_ = 0;
+};
+
+} // namespace ob
