@@ -47,6 +47,8 @@ enum class TextId : std::uint16_t {
     // Sponsor card and advertising
 
     // Reminder notification
+    ReminderTitle,
+    ReminderBody,
 
     Count // keep last
 };

@@ -40,6 +40,8 @@ constexpr TextEntry kDutch[] = {
     {TextId::LanguageDevice, "Apparaattaal"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Je planeet heeft je nodig!"},
+    {TextId::ReminderBody, "Vijandelijke schepen zijn terug in een baan om je planeet. Kom terug en laat hem weer opbloeien."},
 };
 } // namespace
 

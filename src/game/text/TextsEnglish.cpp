@@ -40,6 +40,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::LanguageDevice, "Device language"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Your planet needs you!"},
+    {TextId::ReminderBody, "Enemy ships are back in orbit. Come back and make your planet bloom again."},
 };
 } // namespace
 

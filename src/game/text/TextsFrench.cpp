@@ -40,6 +40,8 @@ constexpr TextEntry kFrench[] = {
     {TextId::LanguageDevice, "Langue de l'appareil"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Votre planète a besoin de vous !"},
+    {TextId::ReminderBody, "Les vaisseaux ennemis sont de retour en orbite. Revenez faire refleurir votre planète."},
 };
 } // namespace
 

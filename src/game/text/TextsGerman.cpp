@@ -40,6 +40,8 @@ constexpr TextEntry kGerman[] = {
     {TextId::LanguageDevice, "Gerätesprache"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Dein Planet braucht dich!"},
+    {TextId::ReminderBody, "Feindliche Schiffe sind zurück im Orbit. Komm zurück und lass deinen Planeten wieder aufblühen."},
 };
 } // namespace
 

@@ -40,6 +40,8 @@ constexpr TextEntry kItalian[] = {
     {TextId::LanguageDevice, "Lingua del dispositivo"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Il tuo pianeta ha bisogno di te!"},
+    {TextId::ReminderBody, "Le navi nemiche sono tornate in orbita. Torna e fai rifiorire il tuo pianeta."},
 };
 } // namespace
 

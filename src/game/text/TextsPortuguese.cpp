@@ -40,6 +40,8 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::LanguageDevice, "Idioma do aparelho"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "O seu planeta precisa de você!"},
+    {TextId::ReminderBody, "As naves inimigas voltaram à órbita. Volte e faça o seu planeta florescer de novo."},
 };
 } // namespace
 

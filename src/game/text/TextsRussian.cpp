@@ -40,6 +40,8 @@ constexpr TextEntry kRussian[] = {
     {TextId::LanguageDevice, "Язык устройства"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "Ваша планета ждёт вас!"},
+    {TextId::ReminderBody, "Вражеские корабли снова на орбите. Возвращайтесь, и ваша планета снова расцветёт."},
 };
 } // namespace
 

@@ -40,6 +40,8 @@ constexpr TextEntry kSpanish[] = {
     {TextId::LanguageDevice, "Idioma del dispositivo"},
     // Sponsor card and advertising
     // Reminder notification
+    {TextId::ReminderTitle, "¡Tu planeta te necesita!"},
+    {TextId::ReminderBody, "Las naves enemigas han vuelto a la órbita. Vuelve y haz que tu planeta florezca de nuevo."},
 };
 } // namespace
 
