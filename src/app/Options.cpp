@@ -1,15 +1,21 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 namespace ob::app {
 
 namespace {
-bool parseDouble(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == 0 && out >= 0;
+// Plain decimal only: strtod would also take "inf", "nan", hexadecimal and values beyond double,
+// and a run told to stop after infinity never stops.
+bool parseSeconds(const std::string& text, double& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    double value = 0;
+    auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed | std::chars_format::scientific);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value < 0) return false;
+    out = value;
+    return true;
 }
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -75,9 +81,11 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || !parseSize(text, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, for example --size 1280x720");
         } else if (arg == "--seconds") {
-            if (!value(text) || !parseDouble(text, o.seconds)) return fail("--seconds needs a number of seconds");
+            if (!value(text) || !parseSeconds(text, o.seconds))
+                return fail("--seconds needs a number of seconds in decimal, for example --seconds 600");
         } else if (arg == "--at") {
-            if (!value(text) || !parseDouble(text, o.screenshotAt)) return fail("--at needs a number of seconds");
+            if (!value(text) || !parseSeconds(text, o.screenshotAt))
+                return fail("--at needs a number of seconds in decimal, for example --at 2.5");
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
         } else if (arg == "--data-dir") {

@@ -29,13 +29,32 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--size", "big"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
         {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
         {{"--size"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
-        {{"--seconds", "-1"}, "--seconds needs a number of seconds"},
-        {{"--seconds", "5s"}, "--seconds needs a number of seconds"},
         {{"--seed", "x"}, "--seed needs a number"},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
+}
+
+// A headless run stops only after a finite time, so anything strtod would stretch to infinity,
+// or read in another base, is refused.
+TEST(OptionsTest, TimesAreFiniteDecimalNumbersOnly) {
+    const std::vector<std::pair<std::string, double>> accepted = {
+        {"0", 0}, {"600", 600}, {"2.5", 2.5}, {"1e3", 1000}, {".5", 0.5}, {"3600.", 3600}};
+    for (const auto& [text, seconds] : accepted) {
+        const auto r = parseOptions({"--seconds", text, "--at", text});
+        EXPECT_EQ(r.error, "") << text;
+        EXPECT_DOUBLE_EQ(r.options.seconds, seconds) << text;
+        EXPECT_DOUBLE_EQ(r.options.screenshotAt, seconds) << text;
+    }
+    for (const std::string text :
+         {"inf", "infinity", "INF", "nan", "1e400", "0x10", "-1", "5s", " 5", "+5", "", "1e", "1,5"}) {
+        EXPECT_EQ(parseOptions({"--seconds", text}).error,
+                  "--seconds needs a number of seconds in decimal, for example --seconds 600")
+            << text;
+        EXPECT_EQ(parseOptions({"--at", text}).error, "--at needs a number of seconds in decimal, for example --at 2.5")
+            << text;
+    }
 }
 
 } // namespace
