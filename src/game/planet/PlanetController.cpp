@@ -56,6 +56,12 @@ void PlanetController::onStart() {
     scene().findAllWithTag("Nature", NatureObjects);
     natureObjectsLength = static_cast<float>(NatureObjects.size());
     for (GameObject* object : NatureObjects) object->setActive(false);
+    // Play never saves more than one point past the last growth. A count beyond that (or below
+    // zero) comes from an edited or foreign file, and would overflow at the next point, hold the
+    // waves at their slowest or drive the bar below empty.
+    const int reachable = static_cast<int>(NatureObjects.size()) + 1;
+    absoluteProgress = std::clamp(absoluteProgress, 0, reachable);
+    savedAbsoluteProgress = std::clamp(savedAbsoluteProgress, 0, reachable);
     ActiveNatureObjects.reserve(NatureObjects.size());
 
     score = Score::Instance;

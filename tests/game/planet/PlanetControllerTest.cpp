@@ -16,6 +16,7 @@
 #include "platform/prefs/Preferences.h"
 #include "support/GameWorld.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -166,14 +167,35 @@ TEST_F(PlanetControllerTest, SavedPointsReplayInListOrderEveryFiftiethOfASecondW
 }
 
 TEST_F(PlanetControllerTest, AReplayOfMorePointsThanObjectsEndsWhenNothingDormantIsLeft) {
-    store.setInt("planettest", 7);
+    store.setInt("planettest", 4);
     PlanetScene scene = load({.nature = row(3)});
     world.advance(1);
     EXPECT_EQ(scene.grownOrder(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(scene.planet->runningRoutineCount("GrowSavedProgressSlowly"), 0);
-    EXPECT_EQ(scene.planet->savedAbsoluteProgress, 4) << "the surplus is dropped from the replay";
+    EXPECT_EQ(scene.planet->savedAbsoluteProgress, 1) << "the surplus is dropped from the replay";
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0) << "a replay never completes the planet";
-    EXPECT_FLOAT_EQ(scene.planet->percentProgress, 7.f / 3.f);
+    EXPECT_FLOAT_EQ(scene.planet->percentProgress, 4.f / 3.f);
+}
+
+// Play saves at most one point past the last of the planet's objects; any other saved count is
+// brought into 0..objects + 1 before it is replayed or added to.
+TEST_F(PlanetControllerTest, ASavedCountPlayCannotReachIsClampedAtLoad) {
+    struct Case {
+        int saved;
+        int loaded;
+    };
+    for (const Case c : {Case{INT_MAX, 4}, Case{800, 4}, Case{5, 4}, Case{-5, 0}, Case{INT_MIN, 0}, Case{2, 2}}) {
+        SCOPED_TRACE(c.saved);
+        store.setInt("planettest", c.saved);
+        PlanetScene scene = load({.nature = row(3)});
+        world.frames(1);
+        EXPECT_EQ(scene.planet->absoluteProgress, c.loaded);
+        EXPECT_EQ(scene.planet->savedAbsoluteProgress, c.loaded);
+        EXPECT_GE(scene.planet->percentProgress, 0.f);
+        EXPECT_LE(scene.planet->percentProgress, 4.f / 3.f);
+        scene.planet->AddToProgress(1);
+        EXPECT_EQ(store.getInt("planettest", 0), c.loaded + 1) << "the next point counts on from the clamped count";
+    }
 }
 
 TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
