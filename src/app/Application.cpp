@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -67,6 +68,11 @@ int Application::run() {
     };
     Log::setSink(stderrSink);
 
+#ifdef SIGXFSZ
+    // Past a file-size limit a write would end the process; ignored, it fails with an error the
+    // preference store logs and retries later, and play goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::filesystem::path folder = o.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(o.dataDirectory);
     std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(store.get());
