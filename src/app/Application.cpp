@@ -10,6 +10,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
+#include "game/text/LanguageChoice.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/notifications/RecordingNotificationService.h"
@@ -78,6 +79,7 @@ int Application::run() {
     Preferences::setStore(store.get());
     RecordingNotificationService notifications;
     Notifications::setService(&notifications);
+    game::LanguageChoice::apply();
 
     const bool windowed = !o.headless;
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {

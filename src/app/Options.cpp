@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/language/SystemLanguage.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -94,6 +96,8 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
         } else if (arg == "--language") {
             if (!value(o.language) || o.language.empty()) return fail("--language needs a code such as fr");
+            if (SystemLanguage::fromLocale(o.language) == Language::Other)
+                return fail("--language does not know '" + o.language + "': use en, es, fr, de, ru, pt, it or nl");
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text)) return fail("--seed needs a number");

@@ -22,6 +22,7 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(parseOptions({"--windowed"}).options.fullscreen, false);
     EXPECT_FALSE(parseOptions({}).options.fullscreen.has_value());
+    EXPECT_EQ(parseOptions({"--language", "pt_BR"}).options.language, "pt_BR");
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
@@ -32,6 +33,8 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--seed", "x"}, "--seed needs a number"},
         {{"--screenshot"}, "--screenshot needs a file name"},
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
+        {{"--language", "ja"}, "--language does not know 'ja': use en, es, fr, de, ru, pt, it or nl"},
+        {{"--language", "C"}, "--language does not know 'C': use en, es, fr, de, ru, pt, it or nl"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }

@@ -22,6 +22,7 @@ GameWorld::GameWorld(std::uint64_t seed) : TestWorld(seed) {
     Preferences::setStore(&preferences_);
     Notifications::setService(&notifications_);
     SystemLanguage::setOverride(Language::English);
+    SystemLanguage::setChoice(std::nullopt);
     Screen::setSize(1280, 720);
     Input::reset();
     Resources::clearCache();
@@ -33,6 +34,7 @@ GameWorld::~GameWorld() {
     Input::reset();
     SystemLanguage::setOverride(std::nullopt);
     Notifications::setService(nullptr);
+    SystemLanguage::setChoice(std::nullopt);
     Preferences::setStore(nullptr);
 }
 

@@ -42,6 +42,8 @@ inline constexpr IntKey firstTimeBarrel{"firstTimeBarrel", 0};
 inline constexpr IntKey firstBomb{"firstBomb", 0};
 // The settings panel's reminders switch: 1 on, 0 off.
 inline constexpr IntKey reminders{"reminders", 1};
+// The language chosen in the settings ("de", "ru", ...); empty follows the device's language.
+inline constexpr StringKey language{"language", ""};
 
 // The ten information flags in the order of the panels they guard (panel index = position).
 inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,

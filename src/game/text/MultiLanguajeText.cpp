@@ -21,12 +21,18 @@ const std::string& MultiLanguajeText::textFor(Language language) const {
     return ingles;
 }
 
+void MultiLanguajeText::show(Language language) {
+    shown_ = language;
+    if (text) text->setText(textFor(language));
+}
+
 void MultiLanguajeText::onCreate() {
     text = gameObject().getComponent<Text>();
-    if (text) text->setText(textFor(SystemLanguage::current()));
+    show(SystemLanguage::current());
 }
 
 void MultiLanguajeText::onFrame() {
+    if (const Language language = SystemLanguage::current(); language != shown_) show(language);
     if (!autodestroy) return;
     autoDestroyTime -= Time::deltaTime();
     if (autoDestroyTime < 0) gameObject().destroy();

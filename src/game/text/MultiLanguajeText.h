@@ -1,5 +1,6 @@
 // A screen label that shows one of its eight texts, chosen by the player's language when it is
-// created, and that may remove itself after a few seconds of game time.
+// created (and again if the player picks another language in the settings), and that may remove
+// itself after a few seconds of game time.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -32,6 +33,10 @@ public:
 
     void onCreate() override;
     void onFrame() override;
+
+private:
+    void show(Language language);
+    Language shown_ = Language::Other;
 };
 
 } // namespace ob::game

@@ -1,4 +1,5 @@
-// The device's system language, told apart among the eight languages the game is written in.
+// The language the player reads: the device's system language, told apart among the eight
+// languages the game is written in, unless the player chose one in the settings.
 #pragma once
 
 #include <optional>
@@ -10,12 +11,24 @@ enum class Language { English, Spanish, French, German, Russian, Portuguese, Ita
 
 class SystemLanguage {
 public:
-    // The device language, read once from the platform (SDL's preferred locales, else $LANG).
+    // In order: the command line's (or a test's) override, the player's choice, the device's.
     static Language current();
-    // Replaces the device language (tests, and --language on the command line); nullopt restores it.
+    // The device language, read once from the platform. On Linux the locale variables decide, as
+    // in every other program there: LC_ALL, then LC_MESSAGES, then LANG.
+    static Language device();
+    // Replaces everything else (tests, and --language on the command line); nullopt removes it.
     static void setOverride(std::optional<Language> language);
-    // "fr_FR.UTF-8", "pt-BR", "ru" ... to a language; anything else is Other.
+    // The language the player chose in the settings; nullopt follows the device.
+    static void setChoice(std::optional<Language> language);
+
+    // "fr_FR.UTF-8", "pt-BR", "ru" ... to a language; anything else ("C", "POSIX", "ja") is Other.
     static Language fromLocale(std::string_view locale);
+    // The first set and non-empty of the three locale variables decides.
+    static Language fromLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang);
+    // "en", "es", ... for the eight languages; empty for Other.
+    static std::string_view code(Language language);
+    // The language's own name ("Deutsch", "Русский"); empty for Other.
+    static std::string_view nativeName(Language language);
 };
 
 } // namespace ob

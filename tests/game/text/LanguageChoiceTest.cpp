@@ -1,0 +1,73 @@
+// The language chosen in the settings: its key, its cycle, and labels that follow it.
+#include "game/text/LanguageChoice.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/text/MultiLanguajeText.h"
+#include "game/text/Texts.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace ob::game {
+namespace {
+
+class LanguageChoiceTest : public ::testing::Test {
+protected:
+    LanguageChoiceTest() { SystemLanguage::setOverride(std::nullopt); }
+    test::GameWorld world;
+};
+
+TEST_F(LanguageChoiceTest, AnEmptyStoreFollowsTheDeviceAndAChoiceIsStoredAsItsCode) {
+    LanguageChoice::apply();
+    EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
+    EXPECT_EQ(LanguageChoice::stored(), std::nullopt);
+
+    LanguageChoice::choose(Language::German);
+    EXPECT_EQ(world.preferences().getString("language", "?"), "de");
+    EXPECT_EQ(SystemLanguage::current(), Language::German);
+    SystemLanguage::setChoice(std::nullopt);
+    LanguageChoice::apply(); // as at the next launch
+    EXPECT_EQ(SystemLanguage::current(), Language::German);
+
+    LanguageChoice::choose(std::nullopt);
+    EXPECT_EQ(world.preferences().getString("language", "?"), "");
+    EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
+}
+
+TEST_F(LanguageChoiceTest, AnUnknownStoredCodeFollowsTheDeviceWithAWarning) {
+    world.preferences().setString("language", "xx");
+    LanguageChoice::apply();
+    EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
+    EXPECT_EQ(world.countLog(LogLevel::Warning,
+                             "The stored language 'xx' is not one of the game's; following the device language"),
+              1);
+}
+
+TEST_F(LanguageChoiceTest, TheRowCyclesThroughTheDeviceAndTheEightLanguages) {
+    std::optional<Language> choice;
+    std::vector<std::string> labels;
+    for (int i = 0; i < 10; ++i, choice = LanguageChoice::next(choice)) labels.push_back(LanguageChoice::label(choice));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Device language", "English", "Español", "Français", "Deutsch",
+                                                "Русский", "Português", "Italiano", "Nederlands", "Device language"}));
+}
+
+TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
+    Text* label = nullptr;
+    world.load([&](Scene& s) {
+        GameObject& object = s.createObject("Label");
+        label = &object.addComponent<Text>();
+        Texts::fill(object.addComponent<MultiLanguajeText>(), TextId::GameOver);
+    });
+    LanguageChoice::choose(Language::Russian);
+    world.frames(1);
+    EXPECT_EQ(label->text(), "ИГРА ОКОНЧЕНА");
+    LanguageChoice::choose(Language::Spanish);
+    world.frames(1);
+    EXPECT_EQ(label->text(), "FIN DEL JUEGO");
+}
+
+} // namespace
+} // namespace ob::game
