@@ -28,6 +28,7 @@
 #include "platform/controls/CameraShaker.h"
 #include "scenes/CameraFraming.h"
 #include "scenes/GameHud.h"
+#include "scenes/FlareSetUp.h"
 #include "scenes/GameLayout.h"
 #include "scenes/GamePools.h"
 #include "scenes/PlanetTemplates.h"
@@ -75,12 +76,14 @@ void lights(Scene& scene) {
     Light& light = sun.addComponent<Light>();
     light.color = Color(1, 0.95f, 0.88f, 1);
     light.intensity = 1.05f;
+    makeSunFlare(sun);
 
     GameObject& rim = scene.createObject("Rim Light");
     rim.transform().setRotation(math::euler(15, -140, 0));
     Light& back = rim.addComponent<Light>();
     back.color = Color(0.45f, 0.6f, 1, 1);
     back.intensity = 0.6f;
+    makeNoFlare(rim);
 
     GameObject& post = scene.createObject("PostProcessing");
     post.addComponent<PostProcessing>();
@@ -230,6 +233,7 @@ void buildGameScene(Scene& scene) {
     waves(scene);
     scene.createObject("PlanetInstancer").addComponent<PlanetInstancer>();
     addReminder(scene);
+    addLensFlares(scene);
 }
 
 } // namespace ob::scenes

@@ -1,0 +1,16 @@
+#include "game/flares/LensFlareElementSO.h"
+
+namespace ob::game {
+
+std::string_view LensFlareElementTypeName(LensFlareElementType type) {
+    switch (type) {
+    case LensFlareElementType::starburst: return "starburst";
+    case LensFlareElementType::glow: return "glow";
+    case LensFlareElementType::ghost: return "ghost";
+    case LensFlareElementType::streak: return "streak";
+    case LensFlareElementType::generic: return "generic";
+    }
+    return "generic";
+}
+
+} // namespace ob::game

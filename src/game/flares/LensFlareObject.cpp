@@ -1,0 +1,180 @@
+#include "game/flares/LensFlareObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/flares/LensFlareCtrl.h"
+#include "game/flares/LensFlareElementSO.h"
+#include "game/flares/LensFlareSO.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ob::game {
+
+namespace {
+
+std::vector<LensFlareObject*>& registry() {
+    static std::vector<LensFlareObject*> flares;
+    return flares;
+}
+
+// Flares are added onto the frame: where a faded element is black it adds nothing, where an
+// alpha-blended material would paint a black square over the scene.
+std::shared_ptr<const Material> additiveFrom(const std::shared_ptr<const Material>& designed) {
+    if (designed && designed->kind() == ShaderKind::Additive) return designed;
+    auto additive = std::make_shared<Material>(ShaderKind::Additive);
+    if (designed) additive->renderQueue = designed->renderQueue;
+    return additive;
+}
+
+} // namespace
+
+LensFlareObject::LensFlareObject() { registry().push_back(this); }
+
+LensFlareObject::~LensFlareObject() { std::erase(registry(), this); }
+
+const std::vector<LensFlareObject*>& LensFlareObject::All() { return registry(); }
+
+void LensFlareObject::SetAllFlaresActive(bool on) {
+    for (LensFlareObject* flare : registry()) {
+        flare->gameObject().setActive(on);
+        // Switched on, the images wait for their flare's next frame to decide whether they show,
+        // so none flashes up for a frame where it stood when the flares went off.
+        if (!on)
+            for (GameObject* element : flare->canvasObjects) element->setActive(false);
+    }
+}
+
+void LensFlareObject::onCreate() { registerInstance(this); }
+
+void LensFlareObject::onStart() {
+    if (!owner) {
+        Log::warning("No owner of " + gameObject().name() + ", destroying...");
+        destroy();
+        return;
+    }
+    cam = control ? control->cam : nullptr;
+    if (!flare) return;
+    const std::shared_ptr<const Material> material = additiveFrom(control ? control->flareMaterial : nullptr);
+    Transform* canvasTransform = control && control->canvas ? &control->canvas->transform() : nullptr;
+    const std::size_t count = flare->elements.size();
+    canvasObjects.reserve(count);
+    canvasImages.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LensFlareElementSO& element = *flare->elements[i];
+        GameObject& object = scene().createObject(owner->gameObject().name() + " " + flare->objectName + " #" +
+                                                  std::to_string(i) + " (" +
+                                                  std::string(LensFlareElementTypeName(element.type)) + ")");
+        Image& image = object.addComponent<Image>();
+        image.raycastTarget = false;
+        image.setSharedMaterial(material);
+        // The colour is carried by the image alone: the material's own colour would multiply it
+        // a second time.
+        image.material().setColor(Color::white());
+        if (canvasTransform) object.transform().setParent(canvasTransform, true);
+        image.sprite = element.sprite.get();
+        canvasObjects.push_back(&object);
+        canvasImages.push_back(&image);
+    }
+}
+
+void LensFlareObject::onFrame() {
+    if (control) control->FollowScreenSize();
+    if (flare && IsVisibleToCamera(flare->borderWidth, flare->borderHeight) && IsNotOccluded()) {
+        distanceFactor = GetDistanceFromCamera01();
+        for (GameObject* element : canvasObjects) element->setActive(true);
+        UpdateElementColors();
+        UpdateElementPositions();
+        UpdateElementsRotation(0);
+        UpdateElementSizes();
+    } else {
+        Hide();
+    }
+}
+
+void LensFlareObject::Hide() {
+    distanceFactor = 1;
+    for (GameObject* element : canvasObjects) element->setActive(false);
+}
+
+bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) const {
+    if (!cam || !owner) return false;
+    const Vector3 v = cam->worldToViewportPoint(owner->transform().position());
+    if (!(v.z >= 0)) return false;
+    const Rect r = cam->pixelRect();
+    // A view of no width or height shows nothing, and would divide by zero below.
+    if (!(r.width > 0) || !(r.height > 0)) return false;
+    return r.x / r.width - borderWidth <= v.x && v.x <= (r.x + r.width) / r.width + borderWidth &&
+           r.y / r.height - borderHeight <= v.y && v.y <= (r.y + r.height) / r.height + borderHeight;
+}
+
+bool LensFlareObject::IsNotOccluded() const {
+    const Vector3 from = cam->transform().position();
+    const Vector3 towards = owner->transform().position() - from;
+    const float length = math::length(towards);
+    if (!(length > 0)) return true;
+    RaycastHit hit;
+    if (!Physics::raycast(Ray{from, towards / length}, flare->ClampedRange(), hit)) return true;
+    return hit.gameObject == &owner->gameObject();
+}
+
+float LensFlareObject::GetDistanceFromCamera01() const {
+    return math::distance(cam->transform().position(), owner->transform().position()) / flare->ClampedRange();
+}
+
+void LensFlareObject::UpdateElementColors() {
+    const float fade = flare->useIntensityFalloff
+                           ? std::clamp(flare->intensityFalloff.Evaluate(1 - distanceFactor), 0.f, 1.f)
+                           : 1.f;
+    for (std::size_t i = 0; i < canvasImages.size(); ++i) {
+        const LensFlareElementSO& element = *flare->elements[i];
+        const float m = std::max(0.f, element.intensity);
+        Color c{(element.tint.r + element.colorAdd.r) * m, (element.tint.g + element.colorAdd.g) * m,
+                (element.tint.b + element.colorAdd.b) * m, (element.tint.a + element.colorAdd.a) * m};
+        if (flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
+        canvasImages[i]->color = c;
+    }
+}
+
+void LensFlareObject::UpdateElementPositions() {
+    const Vector3 screen = cam->worldToScreenPoint(owner->transform().position());
+    const Vector2 p{screen.x, screen.y};
+    const Vector2 centre = control ? control->lensCenter : Vector2(0, 0);
+    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
+        const Vector2 q = (p - centre) * flare->elements[i]->distance + centre;
+        canvasObjects[i]->transform().setPosition({q.x, q.y, 0});
+    }
+}
+
+void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
+    const Vector3 centre = control ? control->lensCenterV3 : Vector3(0, 0, 1);
+    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
+        const LensFlareElementSO& element = *flare->elements[i];
+        Transform& t = canvasObjects[i]->transform();
+        t.setRotation(math::euler(0, 0, element.rotation + rotationOffset));
+        if (element.rotateTowardsLensCenter) {
+            const Vector3 d = centre - t.position();
+            t.setRotation(math::angleAxis(std::atan2(d.y, d.x) * 57.29578f, math::kForward));
+        }
+    }
+}
+
+void LensFlareObject::UpdateElementSizes() {
+    const float f = flare->useScaleFalloff
+                        ? std::clamp(flare->scaleFalloff.Evaluate(1 - distanceFactor), 0.f, 1.f)
+                        : 1.f;
+    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
+        const LensFlareElementSO& element = *flare->elements[i];
+        const float s = f * flare->scale * element.size;
+        canvasObjects[i]->transform().setLocalScale({element.aspectRatio * flare->aspectRatio * s, s, 1});
+    }
+}
+
+} // namespace ob::game
