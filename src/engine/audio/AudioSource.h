@@ -20,6 +20,9 @@ public:
     float spatialBlend = 0; // 0: heard the same everywhere; 1: at the object's world position
     float minimumDistance = 1; // 3D: full volume up to this distance from the listener
     float maximumDistance = 500; // 3D: the volume stops falling beyond this distance
+    // A protected source (music, and any source playing a streamed clip) keeps its voice when all
+    // voices are busy: effects give way to each other, never to it.
+    bool protectedVoice = false;
 
     ~AudioSource() override;
 

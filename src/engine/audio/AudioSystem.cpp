@@ -194,9 +194,8 @@ int AudioSystem::freeVoice() {
     for (std::size_t i = 0; i < voices_.size(); ++i) {
         const Voice& v = voices_[i];
         if (!v.owner) return static_cast<int>(i);
-        // A looping sound is never cut; among the others the one playing longest gives way.
-        const bool loops = !v.oneShot && v.owner->loop;
-        if (!loops && (oldest < 0 || v.startOrder < voices_[static_cast<std::size_t>(oldest)].startOrder))
+        // Among the sounds that may be cut, the one playing longest gives way.
+        if (!isProtected(v) && (oldest < 0 || v.startOrder < voices_[static_cast<std::size_t>(oldest)].startOrder))
             oldest = static_cast<int>(i);
     }
     if (!warnedVoicesFull_) {
@@ -208,6 +207,12 @@ int AudioSystem::freeVoice() {
     }
     if (oldest >= 0) release(oldest);
     return oldest;
+}
+
+bool AudioSystem::isProtected(const Voice& voice) {
+    // Cutting a looping sound or a track would silence it for good, or make a playlist skip ahead.
+    if (voice.oneShot) return false;
+    return voice.owner->loop || voice.owner->protectedVoice || (voice.clip && voice.clip->streamed());
 }
 
 void AudioSystem::configureVoices() {

@@ -84,6 +84,7 @@ private:
     void adoptLiveListeners();
     ListenerPose listenerPose() const;
     AudioVoiceSettings settingsFor(const Voice& voice, const ListenerPose& listener) const;
+    static bool isProtected(const Voice& voice);
     int freeVoice();
     void configureVoices();
     void releaseEndedVoices();

@@ -24,6 +24,8 @@ void MusicController::onCreate() { registerInstance(this); }
 
 void MusicController::onStart() {
     audioSource = gameObject().getComponent<AudioSource>();
+    // Effects give way to the music: a cut track would make the playlist skip ahead.
+    if (audioSource) audioSource->protectedVoice = true;
     if (nextButton)
         if (auto* button = nextButton->getComponent<Button>()) button->addClickListener([this] { PlayNext(); });
     if (prevButton)

@@ -197,20 +197,51 @@ TEST_F(AudioSourceTest, OneShotsPlayBesideTheClipAndStopWithIt) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioSourceTest, WhenEveryVoiceIsBusyTheOldestSoundGivesWayAndALoopNever) {
-    source->loop = true;
+struct ProtectedCase {
+    const char* name;
+    bool loop;
+    bool marked;
+    bool streamed;
+};
+
+class AudioSourceProtectedTest : public AudioSourceTest, public ::testing::WithParamInterface<ProtectedCase> {};
+
+TEST_P(AudioSourceProtectedTest, WhenEveryVoiceIsBusyTheOldestEffectGivesWayAndTheProtectedSoundNever) {
+    if (GetParam().streamed) {
+        files.writeWav("sounds/long.wav", AudioClip::kStreamingThresholdSeconds + 1, 8000);
+        source->clip = Resources::load<AudioClip>("sounds/long");
+        ASSERT_TRUE(source->clip && source->clip->streamed());
+    }
+    source->loop = GetParam().loop;
+    source->protectedVoice = GetParam().marked;
     source->play();
     GameObject& other = world.scene().createObject("crowd");
     auto& crowd = other.addComponent<AudioSource>();
     const int voices = audio.device().voiceCount();
-    for (int i = 0; i < voices; ++i)
-        crowd.playOneShot(i == 0 ? twoSeconds : halfSecond);
+    // Two floods: the protected sound outlives every effect of both.
+    for (int flood = 0; flood < 2; ++flood)
+        for (int i = 0; i < voices; ++i) crowd.playOneShot(i == 0 ? twoSeconds : halfSecond);
     EXPECT_EQ(audio.playingVoiceCount(), voices);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(world.countLevel(LogLevel::Warning), 1);
-    // The two-second one-shot, started first, was cut: the rest are over within half a second.
+    // The oldest one-shots were cut: the rest are over within half a second.
     world.advance(0.5f);
     EXPECT_EQ(audio.playingVoiceCount(), 1);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AudioSourceProtectedTest,
+                         ::testing::Values(ProtectedCase{"Loop", true, false, false},
+                                           ProtectedCase{"Marked", false, true, false},
+                                           ProtectedCase{"Streamed", false, false, true}),
+                         [](const ::testing::TestParamInfo<ProtectedCase>& c) { return std::string(c.param.name); });
+
+TEST_F(AudioSourceTest, WhenEveryVoiceIsBusyWithAnUnprotectedSoundItGivesWay) {
+    source->play();
+    GameObject& other = world.scene().createObject("crowd");
+    auto& crowd = other.addComponent<AudioSource>();
+    for (int i = 0; i < audio.device().voiceCount(); ++i) crowd.playOneShot(halfSecond);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, DestroyedSourceFreesItsVoices) {

@@ -3,7 +3,9 @@
 #include "game/audio/MusicController.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -213,6 +215,30 @@ TEST_F(MusicControllerTest, APathNamingNoClipPlaysNothingAndIsRetriedNextFrame) 
         } else {
             EXPECT_FALSE(source->isPlaying());
         }
+    }
+}
+
+TEST_F(MusicControllerTest, ABurstOfEffectsOnEveryVoiceNeitherCutsTheTrackNorMovesTheIndex) {
+    build();
+    world.frames(1);
+    music->StartGame();
+    const int playing = music->index;
+    GameObject& effects = world.scene().createObject("Effects");
+    auto& burst = effects.addComponent<AudioSource>();
+    AudioClip* bang = track(0);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (int i = 0; i < AudioSystem::instance()->device().voiceCount(); ++i) burst.playOneShot(bang);
+        world.frames(1);
+        expectPlaying(playing);
+    }
+}
+
+TEST_F(MusicControllerTest, TheSliderSetsTheVolumeOfTheMusic) {
+    build();
+    world.frames(1);
+    for (float value : {0.25f, 0.f, 1.f}) {
+        volume->setValue(value);
+        EXPECT_EQ(source->volume, value);
     }
 }
 
