@@ -22,6 +22,9 @@
 #include "game/player/ShootLaser.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
+#include "game/powerups/SlowMotionSlider.h"
+#include "game/powerups/UnlimitedAmmoSlider.h"
+#include "game/powerups/UnlimitedEnergySlider.h"
 #include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
 #include "scenes/HideWhenClear.h"
@@ -209,6 +212,40 @@ GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
     return screen;
 }
 
+// One timer bar: its plate, icon and track show only while the power-up runs; the bar's own object
+// stays active, so it registers at creation, before the pools make the pickups that look for it.
+template <class Bar>
+void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind icon, const char* sound, Color color,
+                float offsetY) {
+    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {176, 12}, {214, offsetY});
+    GameObject& shown = element(scene, holder, "Icon", anchor::center, {176, 12});
+    backdrop(scene, shown, "Back", anchor::center, {252, 46}, {-28, 0});
+    image(scene, shown, "Picture", sprite(icon), anchor::center, {38, 38}, {-124, 0}).raycastTarget = false;
+    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {176, 12}, {0, 0}, kTrack)
+        .raycastTarget = false;
+    GameObject& area = fill(scene, holder, "Fill");
+    Image& front = area.addComponent<Image>();
+    front.sprite = sprite(SpriteKind::WhiteSquare);
+    front.color = color;
+    front.raycastTarget = false;
+    Slider& slider = holder.addComponent<Slider>();
+    slider.fillRect = area.getComponent<UiRect>();
+    slider.setValueWithoutNotify(0);
+    AudioSource& aud = holder.addComponent<AudioSource>();
+    aud.clip = clip(sound);
+    holder.addComponent<Bar>().icon = &shown;
+}
+
+// Under the lives and the life bar, one row per timed power-up.
+void powerUpBars(Scene& scene, GameObject& canvas) {
+    powerUpBar<SlowMotionSlider>(scene, canvas, "SlowMotionBar", SpriteKind::SlowMotionIcon, "powerup_slowmo",
+                                 Color(0.45f, 0.7f, 1, 1), -92);
+    powerUpBar<UnlimitedAmmoSlider>(scene, canvas, "UnlimitedAmmoBar", SpriteKind::AmmoIcon, "powerup_ammo",
+                                    Color(1, 0.8f, 0.25f, 1), -142);
+    powerUpBar<UnlimitedEnergySlider>(scene, canvas, "UnlimitedEnergyBar", SpriteKind::EnergyIcon, "powerup_energy",
+                                      kLaserColor, -192);
+}
+
 struct PanelText {
     game::TextId title;
     game::TextId body;
@@ -278,6 +315,7 @@ Hud buildHud(Scene& scene) {
     progressBar(scene, root);
     hud.lifeBar = &lifeBar(scene, root);
     lives(scene, root);
+    powerUpBars(scene, root);
     music(scene, root);
     joystick(scene, root);
     laserButton(scene, root);

@@ -1,5 +1,5 @@
 // The screen interface of the "Game" scene: controls, gauges, life bar, progress bar, music
-// controls, start and game-over screens, first-time panels and the fade image.
+// controls, power-up timer bars, start and game-over screens, first-time panels and the fade image.
 #pragma once
 
 namespace ob {

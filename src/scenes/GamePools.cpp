@@ -20,10 +20,12 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/ExplosionObject.h"
-#include "game/enemies/HideInSeconds.h"
 #include "game/enemies/InmuneText.h"
-#include "game/pools/ObjectPooler.h"
 #include "game/enemies/ShieldExplosionDamage.h"
+#include "game/pools/ObjectPooler.h"
+#include "game/powerups/NuclearBomb.h"
+#include "game/powerups/NuclearShockWave.h"
+#include "game/powerups/SpecialObject.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
 #include "scenes/GameLayout.h"
@@ -75,12 +77,50 @@ const Template& effect(Scene& scene, const char* name, ParticleEffect particles,
     });
 }
 
-// Pickups and the bomb arrive with their own subsystem; until then a drop is an empty object
-// that gives itself back to its pool.
-const Template& placeholder(Scene& scene, const char* name) {
-    return scene.addTemplate(name, [name](Scene& s) -> GameObject& {
+// Pickups are drawn larger than the art's unit so they read beside the ships; the trigger
+// reaches a little past the model so a ship flying through its edge still collects it.
+constexpr float kPickupScale = 3.2f;
+constexpr float kPickupReach = 0.75f;
+// The shock wave's reach in world units: most of the lane ahead of the ship.
+constexpr float kShockWaveRadius = 30;
+
+const Template& pickupTemplate(Scene& scene, const char* name, art::Prop prop, SpecialType kind) {
+    return scene.addTemplate(name, [name, prop, kind](Scene& s) -> GameObject& {
         GameObject& root = s.createObject(name);
-        root.addComponent<HideInSeconds>();
+        root.transform().setLocalScale(Vector3(kPickupScale));
+        root.addComponent<MeshRenderer>(art::PropArt::mesh(prop), art::PropArt::material(prop));
+        auto& trigger = root.addComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = kPickupReach;
+        root.addComponent<SpecialObject>().type = kind;
+        return root;
+    });
+}
+
+const Template& bombTemplate(Scene& scene) {
+    return scene.addTemplate("NuclearBomb", [](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject("NuclearBomb");
+        root.transform().setLocalScale(Vector3(kPickupScale));
+        root.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::NuclearBomb),
+                                        art::PropArt::material(art::Prop::NuclearBomb));
+        auto& trigger = root.addComponent<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = kPickupReach;
+        NuclearBomb& bomb = root.addComponent<NuclearBomb>();
+        // Heard everywhere: the blast is the loudest moment of the game.
+        bomb.aud1 = &sound(root, "bomb_blast", 1, 0);
+        bomb.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
+
+        GameObject& wave = s.createObject("ShockWave", &root.transform());
+        wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
+        wave.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::ShockWave),
+                                        art::PropArt::material(art::Prop::ShockWave));
+        auto& volume = wave.addComponent<SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = 1;
+        wave.addComponent<NuclearShockWave>();
+        wave.setActive(false);
+        bomb.child = &wave;
         return root;
     });
 }
@@ -229,11 +269,15 @@ ObjectPooler& buildPools(Scene& scene) {
     pool(poolTags::ShieldExplosion,
          effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 10);
     pool(poolTags::ShieldExplosionDamage, blastTemplate(scene), 3);
-    pool(poolTags::AmmoPowerUp, placeholder(scene, "AmmoPowerUp"), 2);
-    pool(poolTags::EnerygPowerUp, placeholder(scene, "EnerygPowerUp"), 2);
-    pool(poolTags::SlowMotionPowerUp, placeholder(scene, "SlowMotionPowerUp"), 2);
-    pool(poolTags::HazardBarrel, placeholder(scene, "HazardBarrel"), 3);
-    pool(poolTags::NuclearBomb, placeholder(scene, "NuclearBomb"), 1);
+    // One power-up at a time (the spawner waits 10 s after each); barrels drift out in about 8 s.
+    pool(poolTags::AmmoPowerUp, pickupTemplate(scene, "AmmoPowerUp", art::Prop::Ammo, SpecialType::UnlimitedAmmo), 2);
+    pool(poolTags::EnerygPowerUp,
+         pickupTemplate(scene, "EnerygPowerUp", art::Prop::Energy, SpecialType::UnlimitedEnergy), 2);
+    pool(poolTags::SlowMotionPowerUp,
+         pickupTemplate(scene, "SlowMotionPowerUp", art::Prop::SlowMotion, SpecialType::SlowMotion), 2);
+    pool(poolTags::HazardBarrel,
+         pickupTemplate(scene, "HazardBarrel", art::Prop::HazardBarrel, SpecialType::HazardBarrel), 6);
+    pool(poolTags::NuclearBomb, bombTemplate(scene), 2);
     // The ship's muzzle flash grows with the ship; its hits land on enemies, so they take their size.
     const float ship = layout::kShipScale / layout::kArtShipLength;
     pool(poolTags::PlayerMuzzle,

@@ -172,14 +172,18 @@ void ship(Scene& scene, const Hud& hud) {
     // The beam's reach across stays the same in the world whatever size the ship is drawn at.
     volume.size = {layout::kLaserWidth / layout::kShipScale, layout::kLaserWidth / layout::kShipScale, 1};
     volume.center = {0, 0, 0.5f};
+    // The sources come before the laser: components are enabled in order, and the laser plays
+    // them as it is enabled.
+    AudioSource& hum = beam.addComponent<AudioSource>();
+    hum.clip = clip("laser_beam");
+    hum.loop = true;
+    hum.volume = 0.6f;
+    AudioSource& charge = beam.addComponent<AudioSource>();
+    charge.clip = clip("laser_charge");
+    charge.volume = 0.5f;
     Laser& laser = beam.addComponent<Laser>();
-    laser.laser = &beam.addComponent<AudioSource>();
-    laser.laser->clip = clip("laser_beam");
-    laser.laser->loop = true;
-    laser.laser->volume = 0.6f;
-    laser.loader = &beam.addComponent<AudioSource>();
-    laser.loader->clip = clip("laser_charge");
-    laser.loader->volume = 0.5f;
+    laser.laser = &hum;
+    laser.loader = &charge;
     beam.setActive(false);
     controller.laser = &beam;
 

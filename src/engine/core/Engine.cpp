@@ -167,6 +167,8 @@ void Engine::switchScene(const std::string& name) {
     }
     unloadScene();
     physicsAccumulator_ = 0;
+    // Whatever slowed the old scene went with it, often before its own step back to normal ran.
+    Time::timeScale_ = 1;
     scene_ = std::make_unique<Scene>(name);
     Scene& scene = *scene_;
     scene.beginBuild();

@@ -77,7 +77,9 @@ void PlanetController::onFrame() {
 }
 
 void PlanetController::UpdatePlanetPercent() {
-    if (absoluteProgress != 0) percentProgress = static_cast<float>(absoluteProgress) / natureObjectsLength;
+    if (absoluteProgress == 0) return;
+    // A planet with nothing to grow is complete; points over nothing would be an endless fraction.
+    percentProgress = natureObjectsLength > 0 ? static_cast<float>(absoluteProgress) / natureObjectsLength : 1.f;
 }
 
 void PlanetController::UpdateScore() {

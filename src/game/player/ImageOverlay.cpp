@@ -18,6 +18,9 @@ void ImageOverlay::onCreate() {
 }
 
 void ImageOverlay::onFrame() {
+    // The closing fade wins: the opening one, still running, would switch the overlay off
+    // half-way and the menu would never load.
+    if (fadeIn) fadeOut = false;
     if (fadeOut) {
         a -= Time::deltaTime() * delaySpeed;
         if (a < 0) {

@@ -11,8 +11,12 @@ namespace ob::game {
 void Laser::onEnable() {
     // The beam hums while it is on, and its charge sound marks the moment it lights.
     if (laser) laser->play();
-    if (loader) loader->play();
+    // An empty laser held down relights for single frames a moment apart: only a beam that has
+    // been out for a while sounds its charge again.
+    if (loader && Time::preciseTime() - lastOff_ > kRelightWithoutCharge) loader->play();
 }
+
+void Laser::onDisable() { lastOff_ = Time::preciseTime(); }
 
 void Laser::onFrame() {
     if (laser) laser->pitch = Time::timeScale();

@@ -16,9 +16,16 @@ public:
     AudioSource* laser = nullptr;
     AudioSource* loader = nullptr;
 
+    // Seconds of game time a beam must have been out before it sounds its charge again.
+    static constexpr double kRelightWithoutCharge = 0.5;
+
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
     void onTriggerStay(Collider& other) override;
+
+private:
+    double lastOff_ = -1e9;
 };
 
 } // namespace ob::game

@@ -305,6 +305,8 @@ void PlayerController::Die() {
     // The game-over advertisement is scheduled here once the advertising subsystem exists.
     if (laserShootScript) laserShootScript->isPressed = false;
     if (bulletShootScript) bulletShootScript->isPressed = false;
+    // The next game's first laser frame would be the first to turn a beam left on here off.
+    setActive(laser, false);
     setActive(GameOverGO, true);
     if (objectPooler)
         objectPooler->SpawnFromPool(poolTags::Explosion, transform().position(), transform().rotation());

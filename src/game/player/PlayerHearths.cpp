@@ -40,9 +40,7 @@ Routine PlayerHearths::ContinueGame() {
     if (enemySpawner) enemySpawner->inPause = true;
     co_await WaitSeconds{1};
     if (aud && !sounds.empty()) {
-        // The last clip of the list is kept out of the draw unless it is the only one.
-        const int last = static_cast<int>(sounds.size()) - 1;
-        aud->clip = sounds[static_cast<std::size_t>(Random::range(0, last > 0 ? last : 1))];
+        aud->clip = sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(sounds.size())))];
         aud->play();
     }
     co_await WaitSeconds{2};

@@ -103,5 +103,18 @@ TEST(SceneFlowTest, UnknownSceneIsReportedAndIgnored) {
     EXPECT_EQ(world.countLevel(LogLevel::Error), 1);
 }
 
+TEST(SceneFlowTest, EverySceneLoadStartsAtTimeScaleOne) {
+    test::TestWorld world;
+    SceneManager::clearRegistry();
+    SceneManager::registerScene("Next", [](Scene&) {});
+    world.load([](Scene&) {});
+    // Slowed by something whose own step back to normal dies with the scene.
+    Time::setTimeScale(0.1f);
+    SceneManager::loadScene("Next");
+    world.frames(1);
+    EXPECT_EQ(world.scene().name(), "Next");
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 } // namespace
 } // namespace ob

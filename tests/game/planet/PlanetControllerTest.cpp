@@ -254,6 +254,16 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
     }
 }
 
+TEST_F(PlanetControllerTest, APlanetWithoutNatureIsCompleteAtItsFirstPointAndStoresAFiniteOne) {
+    PlanetScene scene = load({.nature = {}});
+    world.frames(1);
+    scene.planet->AddToProgress(1);
+    EXPECT_EQ(scene.planet->percentProgress, 1);
+    EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f);
+    EXPECT_FALSE(scene.spawner->inGame);
+    EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
+}
+
 TEST_F(PlanetControllerTest, OcclusionEveryFiveSecondsHidesGrownObjectsBelowHeightFiftyUnlessTheViewIsOpen) {
     store.setInt("planettest", 3);
     // High, low, at the height limit, and one that stays dormant.

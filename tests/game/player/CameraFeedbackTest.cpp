@@ -275,6 +275,20 @@ TEST_P(ClosingFadeTest, WhitensInTwelveAndAHalfSecondsAndAsksForTheMenuOnce) {
     }
 }
 
+TEST_F(FadeImageTest, AClosingFadeAskedForDuringTheOpeningOneWinsAndTheMenuLoads) {
+    SceneManager::clearRegistry();
+    SceneManager::registerScene("Main Menu", [](Scene&) {});
+    load();
+    world.advance(1); // the opening black is at 0.8
+    overlay->setEnabled(true);
+    overlay->fadeIn = true;
+    world.frames(1);
+    EXPECT_FALSE(overlay->fadeOut);
+    EXPECT_GT(overlay->a, 0.8f) << "brightening from where the opening fade was";
+    world.advance(2.6f);
+    EXPECT_EQ(world.scene().name(), "Main Menu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Menu, ClosingFadeTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& caseInfo) {
                              return std::string(caseInfo.param ? "Registered" : "Missing");

@@ -26,6 +26,7 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace ob::game {
@@ -123,7 +124,8 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         EXPECT_FALSE(rig.hearts->aud->isPlaying());
         world.advance(0.1f);
         EXPECT_TRUE(rig.hearts->aud->isPlaying());
-        EXPECT_EQ(rig.hearts->aud->clip, rig.lostLifeSound.get()) << "the last clip is never drawn";
+        EXPECT_TRUE(rig.hearts->aud->clip == rig.lostLifeSound.get() ||
+                    rig.hearts->aud->clip == rig.otherLostLifeSound.get());
         world.advance(1.9f); // 2.95 s
         EXPECT_TRUE(heartsShown());
         world.advance(0.1f);
@@ -288,6 +290,20 @@ TEST_F(PlayerDamageTest, AKnockedOutShieldReturnsAfterOneSecondAndKeepsTurning) 
     EXPECT_FALSE(shield.shieldDisabled);
     EXPECT_TRUE(shield.col->enabled());
     EXPECT_TRUE(shield.rend->enabled());
+}
+
+TEST_F(PlayerDamageTest, EveryLostLifeClipIsDrawn) {
+    // Every clip the scene gives can play, the last one of the list included.
+    std::set<const AudioClip*> heard;
+    for (int loss = 0; loss < 24; ++loss) {
+        rig.hearts->RestoreLives();
+        ASSERT_FALSE(rig.hearts->SubtractOneLife());
+        world.advance(1.05f);
+        ASSERT_TRUE(rig.hearts->aud->isPlaying());
+        heard.insert(rig.hearts->aud->clip);
+        world.advance(2.5f);
+    }
+    EXPECT_EQ(heard, (std::set<const AudioClip*>{rig.lostLifeSound.get(), rig.otherLostLifeSound.get()}));
 }
 
 TEST_F(PlayerDamageTest, LifeCountsDownToFalseAndResets) {

@@ -1,12 +1,15 @@
 // The ship in the real "Game" scene: started by a tap on the start button, flown with the real
 // joystick, and taken through three lost lives, a game over and a new game.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Key.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/planet/SavedKeys.h"
 #include "game/player/BulletShoot.h"
+#include "game/player/Laser.h"
 #include "game/player/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
@@ -37,6 +40,15 @@ protected:
         const UiRect* rect = PlayButton::Instance->gameObject().getComponent<UiRect>();
         ASSERT_NE(rect, nullptr);
         world.tap(rect->screenCenter());
+    }
+    // The laser as the scene builds it, unlocked by an earlier game.
+    Laser* unlockedLaser() {
+        save(keys::unlockLaser, 1);
+        world.loadGame();
+        world.frames(10);
+        ship = PlayerController::Instance;
+        world.startGame();
+        return ship->laser->getComponent<Laser>();
     }
     const std::string& livesLabel() const { return PlayerHearths::Instance->text->text(); }
     void fatalHit() { ship->takeDamage(ship->currentHealth); }
@@ -94,6 +106,49 @@ TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAg
     EXPECT_TRUE(ship->inGame) << "the first loss of the new game is continued";
     world.advance(3.6f);
     EXPECT_TRUE(ship->alive);
+}
+
+TEST_F(ShipInGameSceneTest, TheLaserSoundsItsHumAndChargeAndAnEmptyOneFlickersWithoutRestartingTheCharge) {
+    Laser* beam = unlockedLaser();
+    ASSERT_TRUE(beam && beam->laser && beam->loader);
+    Laser& laser = *beam;
+    world.holdKey(Key::L);
+    world.frames(3);
+    ASSERT_TRUE(ship->laser->activeSelf());
+    EXPECT_TRUE(laser.laser->isPlaying()) << "the hum";
+    EXPECT_TRUE(laser.loader->isPlaying()) << "the charge";
+
+    // Held down empty, the beam relights for single frames; the charge sounds at most once.
+    ship->remainingLaserEnergy = 0.05f;
+    world.frames(2);
+    int charges = 0, relights = 0;
+    bool wasOn = ship->laser->activeSelf(), wasCharging = laser.loader->isPlaying();
+    for (int i = 0; i < 180; ++i) {
+        world.frames(1);
+        const bool on = ship->laser->activeSelf();
+        const bool charging = laser.loader->isPlaying();
+        relights += on && !wasOn;
+        charges += charging && !wasCharging;
+        wasOn = on;
+        wasCharging = charging;
+    }
+    EXPECT_GT(relights, 3) << "the empty laser flickers";
+    EXPECT_EQ(charges, 0);
+    world.holdKey(Key::L, false);
+}
+
+TEST_F(ShipInGameSceneTest, AGameOverTurnsTheLaserBeamOff) {
+    unlockedLaser();
+    for (int life = 0; life < 3; ++life) {
+        world.holdKey(Key::L);
+        world.frames(3);
+        ASSERT_TRUE(ship->laser->activeSelf()) << life;
+        fatalHit();
+        world.holdKey(Key::L, false);
+        world.advance(3.6f);
+    }
+    EXPECT_FALSE(ship->inGame);
+    EXPECT_FALSE(ship->laser->activeSelf());
 }
 
 } // namespace

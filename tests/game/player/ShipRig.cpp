@@ -69,7 +69,7 @@ MeshRenderer& model(GameObject& object, ShaderKind kind = ShaderKind::Lit) {
 ShipRig::ShipRig(test::GameWorld& world) : world_(world) {
     hitClip_ = silence("hit", 0.5f);
     lostLifeSound = silence("lostLife", 0.4f);
-    neverDrawnSound = silence("neverDrawn", 0.4f);
+    otherLostLifeSound = silence("otherLostLife", 0.4f);
 }
 
 ShipRig::~ShipRig() = default;
@@ -143,7 +143,7 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
         GameObject& lives = s.createObject("PlayerHearths");
         hearts = &lives.addComponent<PlayerHearths>();
         lives.addComponent<AudioSource>();
-        hearts->sounds = {lostLifeSound.get(), neverDrawnSound.get()};
+        hearts->sounds = {lostLifeSound.get(), otherLostLifeSound.get()};
         for (const char* name : {"Heart0", "Heart1", "Heart2"}) {
             GameObject& heart = s.createObject(name);
             heart.setActive(false);

@@ -96,7 +96,7 @@ public:
 
     // The lost-life sounds; the first is the one the announcement plays (the last is never drawn).
     std::shared_ptr<AudioClip> lostLifeSound;
-    std::shared_ptr<AudioClip> neverDrawnSound;
+    std::shared_ptr<AudioClip> otherLostLifeSound;
 
 private:
     test::GameWorld& world_;

@@ -1,0 +1,87 @@
+#include "game/powerups/SpecialObject.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/planet/SavedKeys.h"
+#include "game/player/PlayerController.h"
+#include "game/powerups/ObjectsInformation.h"
+#include "game/powerups/PickupMotion.h"
+#include "game/powerups/SlowMotionSlider.h"
+#include "game/powerups/UnlimitedAmmoSlider.h"
+#include "game/powerups/UnlimitedEnergySlider.h"
+
+namespace ob::game {
+
+namespace {
+constexpr float kPoisonSeconds = 2;
+constexpr float kPoisonPerFrame = 0.06f;
+
+PowerUpSlider* barFor(SpecialType type) {
+    switch (type) {
+    case SpecialType::SlowMotion: return SlowMotionSlider::Instance;
+    case SpecialType::UnlimitedAmmo: return UnlimitedAmmoSlider::Instance;
+    case SpecialType::UnlimitedEnergy: return UnlimitedEnergySlider::Instance;
+    case SpecialType::HazardBarrel: break;
+    }
+    return nullptr;
+}
+
+const IntKey& flagFor(SpecialType type) {
+    switch (type) {
+    case SpecialType::SlowMotion: return keys::firstTime;
+    case SpecialType::UnlimitedAmmo: return keys::firstAmmo;
+    case SpecialType::UnlimitedEnergy: return keys::firstEnergy;
+    case SpecialType::HazardBarrel: break;
+    }
+    return keys::firstTimeBarrel;
+}
+
+void showPanel(ObjectsInformation& panels, SpecialType type) {
+    switch (type) {
+    case SpecialType::SlowMotion: panels.ShowSlowMotionInformation(); break;
+    case SpecialType::UnlimitedAmmo: panels.ShowUnlimitedAmmoInformation(); break;
+    case SpecialType::UnlimitedEnergy: panels.ShowUnlimitedEnergyInformation(); break;
+    case SpecialType::HazardBarrel: panels.ShowBarrelInformation(); break;
+    }
+}
+} // namespace
+
+void SpecialObject::onCreate() {
+    xRot = pickupMotion::drawRate();
+    yRot = pickupMotion::drawRate();
+    zRot = pickupMotion::drawRate();
+    slider = barFor(type);
+}
+
+void SpecialObject::onStart() {
+    playerController = PlayerController::Instance;
+    enemySpawner = EnemySpawner::Instance;
+}
+
+void SpecialObject::OnObjectSpawn() {
+    // The flag is claimed at the spawn, collected or not; with every panel seen there is no set.
+    if (!claimFirstTime(flagFor(type))) return;
+    if (!objectsInformation) objectsInformation = ObjectsInformation::Instance;
+    if (objectsInformation) showPanel(*objectsInformation, type);
+}
+
+void SpecialObject::onFrame() {
+    pickupMotion::step(transform(), xRot, yRot, zRot, Time::deltaTime());
+    if (pickupMotion::leftPlayArea(transform())) gameObject().setActive(false);
+}
+
+void SpecialObject::onTriggerEnter(Collider& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    if (type == SpecialType::HazardBarrel) {
+        // The multiplier is 1.5 on Easy, 1.2 on Hard and 1 on Legendary: easier games poison less.
+        const float m = enemySpawner ? enemySpawner->delayMultiplier : 1.f;
+        if (playerController) playerController->PosionDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
+    } else if (slider) {
+        slider->Enable(powerUpDuration, type);
+    }
+    gameObject().setActive(false);
+}
+
+} // namespace ob::game
