@@ -28,6 +28,7 @@
 #include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
 #include "scenes/HideWhenClear.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
 #include <array>
@@ -177,6 +178,7 @@ void music(Scene& scene, GameObject& canvas) {
     volume.setValueWithoutNotify(0.8f);
 
     AudioSource& player = holder.addComponent<AudioSource>();
+    player.group = AudioGroup::Music;
     player.volume = volume.value();
     MusicController& controller = holder.addComponent<MusicController>();
     controller.musicText = &name;
@@ -323,6 +325,8 @@ Hud buildHud(Scene& scene) {
     hud.gameOver = &gameOverScreen(scene, root);
     startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
+    // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
+    buildSettings(scene, root, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back));
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");
     fade.gameObject().addComponent<ImageOverlay>();

@@ -10,6 +10,9 @@ namespace ob {
 
 class AudioClip;
 
+// Which volume control of the mix a source answers to besides its own volume.
+enum class AudioGroup : std::uint8_t { Effects, Music };
+
 class AudioSource : public Component {
 public:
     AudioClip* clip = nullptr;
@@ -23,6 +26,7 @@ public:
     // A protected source (music, and any source playing a streamed clip) keeps its voice when all
     // voices are busy: effects give way to each other, never to it.
     bool protectedVoice = false;
+    AudioGroup group = AudioGroup::Effects;
 
     ~AudioSource() override;
 

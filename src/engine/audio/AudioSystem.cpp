@@ -173,10 +173,16 @@ AudioSystem::ListenerPose AudioSystem::listenerPose() const {
     return {t.position(), glm::inverse(t.rotation())};
 }
 
+void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
+    groupVolumes_[static_cast<int>(group)] = math::clamp01(volume);
+}
+
+float AudioSystem::groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
+
 AudioVoiceSettings AudioSystem::settingsFor(const Voice& voice, const ListenerPose& listener) const {
     const AudioSource& source = *voice.owner;
     AudioVoiceSettings settings;
-    settings.volume = source.volume * voice.volumeScale;
+    settings.volume = source.volume * voice.volumeScale * groupVolume(source.group);
     settings.pitch = source.pitch;
     settings.loop = !voice.oneShot && source.loop;
     settings.minimumDistance = source.minimumDistance;

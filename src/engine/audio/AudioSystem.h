@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -52,6 +53,10 @@ public:
     void setPaused(bool paused);
     bool paused() const { return paused_; }
 
+    // The player's volume of a group (0..1), multiplied into every source of it, playing or not.
+    void setGroupVolume(AudioGroup group, float volume);
+    float groupVolume(AudioGroup group) const;
+
     // Voices in use (a clip or a one-shot of some source).
     int playingVoiceCount() const;
 
@@ -100,6 +105,7 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<AudioListener*> listeners_;
     std::uint64_t startCount_ = 0;
+    float groupVolumes_[2] = {1, 1};
     bool muted_ = false;
     bool paused_ = false;
     bool warnedVoicesFull_ = false;

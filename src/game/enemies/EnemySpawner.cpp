@@ -54,6 +54,12 @@ void EnemySpawner::onFrame() {
     }
 }
 
+void EnemySpawner::PauseFor(PauseReason reason, bool state) {
+    const auto bit = static_cast<unsigned>(reason);
+    pauseReasons_ = state ? pauseReasons_ | bit : pauseReasons_ & ~bit;
+    inPause = pauseReasons_ != 0;
+}
+
 void EnemySpawner::Spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.

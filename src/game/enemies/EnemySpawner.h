@@ -57,9 +57,14 @@ public:
     void EndGame();
     void StartWaves() { inGame = true; }
     void PauseGame(bool state) { inPause = state; }
+    // The settings panel and the lost-life announcement each hold the waves still on their own:
+    // `inPause` stays set while either holds it, so the end of one does not release the other.
+    enum class PauseReason : unsigned { Settings = 1, LifeLost = 2 };
+    void PauseFor(PauseReason reason, bool state);
 
 private:
     Routine EnablePowerUps();
+    unsigned pauseReasons_ = 0;
 };
 
 } // namespace ob::game

@@ -45,6 +45,10 @@ inline constexpr IntKey reminders{"reminders", 1};
 // The language chosen in the settings ("de", "ru", ...); empty follows the device's language.
 inline constexpr StringKey language{"language", ""};
 
+// The player's settings. The defaults are the game as it plays without them.
+inline constexpr IntKey screenShake{"screenShake", 1};       // 1: the camera shakes on hits
+inline constexpr FloatKey effectsVolume{"effectsVolume", 1}; // 0..1, every sound but the music
+
 // The ten information flags in the order of the panels they guard (panel index = position).
 inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,
                                                          firstExploder, firstTimeBarrel, firstAmmo,     firstEnergy,

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/menus/Settings.h"
 #include "game/player/PlayerController.h"
 
 namespace ob::game {
@@ -13,7 +14,7 @@ void PlayButton::onCreate() { registerInstance(this); }
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });
     thisGO = &gameObject();
-    // The settings panel is fetched here too once the settings subsystem exists.
+    settings = Settings::Instance;
     musicController = MusicController::Instance;
     enemySpawner = EnemySpawner::Instance;
     playerController = PlayerController::Instance;
@@ -23,7 +24,7 @@ void PlayButton::StartGame() {
     if (musicController) musicController->StartGame();
     if (enemySpawner) enemySpawner->StartWaves();
     if (playerController) playerController->StartGame();
-    // An open settings panel is closed here once the settings subsystem exists.
+    if (settings) settings->StartGame();
     if (GameOver) GameOver->setActive(false);
     if (thisGO) thisGO->setActive(false);
 }

@@ -13,6 +13,7 @@ namespace ob::game {
 class EnemySpawner;
 class MusicController;
 class PlayerController;
+class Settings;
 
 class PlayButton : public Component, public SingleInstance<PlayButton> {
 public:
@@ -21,6 +22,7 @@ public:
     EnemySpawner* enemySpawner = nullptr;
     PlayerController* playerController = nullptr;
     GameObject* GameOver = nullptr;
+    Settings* settings = nullptr;
 
     void onCreate() override;
     void onStart() override;

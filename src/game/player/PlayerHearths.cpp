@@ -37,7 +37,7 @@ void PlayerHearths::RestoreLives() {
 }
 
 Routine PlayerHearths::ContinueGame() {
-    if (enemySpawner) enemySpawner->inPause = true;
+    if (enemySpawner) enemySpawner->PauseFor(EnemySpawner::PauseReason::LifeLost, true);
     co_await WaitSeconds{1};
     if (aud && !sounds.empty()) {
         aud->clip = sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(sounds.size())))];
@@ -46,7 +46,7 @@ Routine PlayerHearths::ContinueGame() {
     co_await WaitSeconds{2};
     for (GameObject* heart : childs) heart->setActive(false);
     co_await WaitSeconds{0.5f};
-    if (enemySpawner) enemySpawner->inPause = false;
+    if (enemySpawner) enemySpawner->PauseFor(EnemySpawner::PauseReason::LifeLost, false);
     if (playerController) playerController->ContinueGame();
     stopRoutines("ContinueGame");
 }

@@ -24,7 +24,16 @@ void CameraShaker::onStart() {
                      "\" has no Camera on its object; put it on the camera's object to see shakes.");
 }
 
+void CameraShaker::setAllowed(bool allowed) {
+    allowed_ = allowed;
+    if (allowed_) return;
+    shakes_.clear();
+    position_ = rotation_ = {0, 0, 0};
+    apply();
+}
+
 void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+    if (!allowed_) return;
     Shake shake;
     shake.magnitude = magnitude;
     shake.roughness = roughness;

@@ -26,6 +26,9 @@ public:
     // Adds a shake: its strength `magnitude`, its noise speed `roughness` (higher jitters faster),
     // seconds to reach full strength and seconds to die away. Game time drives it.
     void shakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+    // The player's screen-shake switch: while off, new shakes are ignored and running ones end.
+    void setAllowed(bool allowed);
+    bool allowed() const { return allowed_; }
     int activeShakes() const { return static_cast<int>(shakes_.size()); }
     // The offsets applied this frame.
     Vector3 positionOffset() const { return position_; }
@@ -55,6 +58,7 @@ private:
     Vector3 position_{0, 0, 0};
     Vector3 rotation_{0, 0, 0};
     int shakesStarted_ = 0;
+    bool allowed_ = true;
 };
 
 } // namespace ob

@@ -1,0 +1,104 @@
+#include "game/menus/Settings.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/planet/PlanetController.h"
+#include "game/planet/SavedKeys.h"
+#include "game/player/PlayerController.h"
+#include "game/powerups/Positioned.h"
+#include "platform/controls/CameraShaker.h"
+
+namespace ob::game {
+
+namespace {
+constexpr std::string_view kGraphicsHigh = "Graphics: High";
+constexpr std::string_view kGraphicsLow = "Graphics: Low";
+} // namespace
+
+void Settings::onCreate() { registerInstance(this); }
+
+void Settings::onStart() {
+    positioned = gameObject().getComponentInChildren<Positioned>(true);
+    enemySpawner = EnemySpawner::Instance;
+    playerController = PlayerController::Instance;
+    planetController = PlanetController::Instance;
+    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { TogglePositioned(); });
+    if (screenShakeToggle) {
+        screenShakeToggle->setIsOnWithoutNotify(load(keys::screenShake) == 1);
+        screenShakeToggle->addValueChangedListener([this](bool) { ToggleScreenShake(); });
+    }
+    if (effectsVolumeSlider) {
+        effectsVolumeSlider->setValueWithoutNotify(load(keys::effectsVolume));
+        effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
+    }
+    ApplySavedChoices();
+}
+
+void Settings::TogglePositioned() {
+    openendSettings = !openendSettings;
+    if (positioned) {
+        positioned->gameObject().setActive(openendSettings);
+        positioned->visible = openendSettings;
+    }
+    pauseEverything(openendSettings);
+    if (playerController) {
+        if (enemySpawner && enemySpawner->inGame && !openendSettings)
+            playerController->ShowInputButtons();
+        else
+            playerController->HideInputButtons();
+    }
+}
+
+void Settings::pauseEverything(bool state) {
+    holdsPause_ = state;
+    if (planetController) planetController->PlanetViewChange(state);
+    if (playerController) playerController->PauseGame(state);
+    if (!enemySpawner) return;
+    enemySpawner->PauseFor(EnemySpawner::PauseReason::Settings, state);
+    for (GameObject* object : enemySpawner->enemiesInScene)
+        if (Enemy* enemy = object->getComponent<Enemy>()) enemy->PauseEnemy(state);
+}
+
+void Settings::TogglePostProcess() {
+    const bool on = graphicsToggle && graphicsToggle->isOn();
+    if (postProcess) postProcess->setActive(on);
+    for (const auto& listener : graphicsListeners_) listener(on);
+    if (graphicsText) graphicsText->setText(graphicsCaption(on));
+}
+
+std::string_view Settings::graphicsCaption(bool high) { return high ? kGraphicsHigh : kGraphicsLow; }
+
+void Settings::addGraphicsListener(std::function<void(bool)> listener) {
+    graphicsListeners_.push_back(std::move(listener));
+}
+
+void Settings::StartGame() {
+    openendSettings = false;
+    if (positioned) positioned->visible = false;
+    // A game started with the panel open would otherwise stay frozen until two more clicks of the
+    // settings button: the pauses this panel set end with it.
+    if (holdsPause_) pauseEverything(false);
+}
+
+void Settings::ToggleScreenShake() {
+    if (screenShakeToggle) save(keys::screenShake, screenShakeToggle->isOn() ? 1 : 0);
+    ApplySavedChoices();
+}
+
+void Settings::SetEffectsVolume() {
+    if (effectsVolumeSlider) save(keys::effectsVolume, effectsVolumeSlider->value());
+    ApplySavedChoices();
+}
+
+void Settings::ApplySavedChoices() {
+    if (CameraShaker* shaker = CameraShaker::Instance) shaker->setAllowed(load(keys::screenShake) == 1);
+    if (AudioSystem* audio = AudioSystem::instance()) audio->setGroupVolume(AudioGroup::Effects, load(keys::effectsVolume));
+}
+
+} // namespace ob::game

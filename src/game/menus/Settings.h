@@ -1,0 +1,67 @@
+// The settings button and its sliding panel: opening it pauses the ship, the waves and every listed
+// enemy, hides the ship's controls and shows the whole planet; the panel switches graphics quality,
+// screen shake and the sound-effects volume.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace ob {
+class GameObject;
+class Slider;
+class Text;
+class Toggle;
+} // namespace ob
+
+namespace ob::game {
+
+class EnemySpawner;
+class PlanetController;
+class PlayerController;
+class Positioned;
+
+class Settings : public Component, public SingleInstance<Settings> {
+public:
+    GameObject* postProcess = nullptr;
+    bool openendSettings = false;
+    Toggle* graphicsToggle = nullptr;
+    Text* graphicsText = nullptr;
+    Positioned* positioned = nullptr;
+    PlayerController* playerController = nullptr;
+    PlanetController* planetController = nullptr;
+    EnemySpawner* enemySpawner = nullptr;
+    // The player's own switches, saved between runs; either may be left out of a scene.
+    Toggle* screenShakeToggle = nullptr;
+    Slider* effectsVolumeSlider = nullptr;
+
+    void onCreate() override;
+    void onStart() override;
+
+    void TogglePositioned();
+    void TogglePostProcess();
+    void StartGame();
+    void ToggleScreenShake();
+    void SetEffectsVolume();
+
+    // Called with the new state whenever the graphics switch changes (the lens flares follow it).
+    void addGraphicsListener(std::function<void(bool high)> listener);
+
+    // The saved screen-shake and effects-volume choices, applied to the camera and the mix; the
+    // splash calls it too, so the choices hold from the first sound of a run.
+    static void ApplySavedChoices();
+    // The graphics switch's caption for each state.
+    static std::string_view graphicsCaption(bool high);
+
+private:
+    void pauseEverything(bool state);
+
+    std::vector<std::function<void(bool)>> graphicsListeners_;
+    // Whether this panel holds the pauses now, so that a game start releases exactly those.
+    bool holdsPause_ = false;
+};
+
+} // namespace ob::game

@@ -1,0 +1,118 @@
+#include "scenes/SettingsPanel.h"
+
+#include "art/SpriteArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Gamepad.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/KeyBinding.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
+#include "game/menus/Settings.h"
+#include "game/powerups/Positioned.h"
+#include "scenes/UiKit.h"
+
+namespace ob::scenes {
+
+using art::SpriteArt;
+using art::SpriteKind;
+
+namespace {
+
+// Player-visible texts of the panel.
+constexpr std::string_view kTitle = "Settings";
+constexpr std::string_view kScreenShake = "Screen shake";
+constexpr std::string_view kEffectsVolume = "Sound effects";
+
+const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
+
+const Color kAccent{0.35f, 0.95f, 0.85f, 1};
+const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.94f};
+const Color kTrack{0.02f, 0.04f, 0.09f, 0.8f};
+
+constexpr Vector2 kPanelSize{540, 470};
+constexpr float kRowHeight = 72;
+constexpr float kFirstRowY = 140;
+constexpr float kCaptionX = -85;
+constexpr float kControlX = 170;
+
+} // namespace
+
+SettingsRows::SettingsRows(Scene& scene, GameObject& panel) : scene_(scene), panel_(panel), nextY_(kFirstRowY) {}
+
+GameObject& SettingsRows::row(std::string_view name, std::string_view text, Text** caption) {
+    GameObject& line = element(scene_, panel_, name, anchor::center, {kPanelSize.x - 40, kRowHeight - 8}, {0, nextY_});
+    nextY_ -= kRowHeight;
+    Image& plate = image(scene_, line, "Back", sprite(SpriteKind::Panel), anchor::center,
+                         {kPanelSize.x - 40, kRowHeight - 12}, {0, 0}, Color(1, 1, 1, 0.06f));
+    plate.raycastTarget = false;
+    Text& words = label(scene_, line, "Caption", text, anchor::center, {300, 40}, {kCaptionX, 0}, 28);
+    words.alignment = TextAlignment::MiddleLeft;
+    if (caption) *caption = &words;
+    return line;
+}
+
+Toggle& SettingsRows::toggle(std::string_view name, std::string_view text, bool on, Text** caption) {
+    GameObject& line = row(name, text, caption);
+    Image& box = image(scene_, line, "Switch", sprite(SpriteKind::Panel), anchor::center, {56, 44}, {kControlX, 0}, kTrack);
+    Image& mark = image(scene_, box.gameObject(), "On", sprite(SpriteKind::Panel), anchor::center, {40, 30}, {0, 0},
+                        kAccent);
+    mark.raycastTarget = false;
+    Toggle& toggle = box.gameObject().addComponent<Toggle>();
+    toggle.graphic = &mark;
+    toggle.setIsOnWithoutNotify(on);
+    return toggle;
+}
+
+Slider& SettingsRows::slider(std::string_view name, std::string_view text, float value) {
+    GameObject& line = row(name, text, nullptr);
+    Slider& bar = scenes::bar(scene_, line, "Bar", anchor::center, {180, 12}, {kControlX - 40, 0}, kTrack, kAccent);
+    bar.draggable = true;
+    // A taller touch area than the drawn track, for a thumb.
+    if (Image* track = bar.gameObject().getComponent<Image>()) track->raycastTarget = true;
+    Image& knob = image(scene_, bar.gameObject(), "Handle", sprite(SpriteKind::JoystickKnob), anchor::center, {30, 30});
+    knob.raycastTarget = false;
+    bar.handleRect = knob.gameObject().getComponent<UiRect>();
+    bar.setValueWithoutNotify(value);
+    return bar;
+}
+
+Button& SettingsRows::choice(std::string_view name, std::string_view text, std::string_view shown, Text** value) {
+    GameObject& line = row(name, text, nullptr);
+    Button& press = button(scene_, line, "Choice", sprite(SpriteKind::Panel), anchor::center, {180, 48},
+                           {kControlX - 40, 0}, kTrack);
+    Text& words = label(scene_, press.gameObject(), "Value", shown, anchor::center, {170, 40}, {0, 0}, 24, kAccent);
+    if (value) *value = &words;
+    return press;
+}
+
+game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton) {
+    Button& open = button(scene, canvas, "SettingsButton", sprite(SpriteKind::ButtonFace), anchor::topRight, {70, 70},
+                          {-48, -128}, Color(0.55f, 0.65f, 0.8f, 1));
+    image(scene, open.gameObject(), "Icon", sprite(SpriteKind::Settings), anchor::center, {44, 44}).raycastTarget = false;
+    open.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Escape},
+                                               std::initializer_list<GamepadButton>{static_cast<GamepadButton>(padButton)});
+
+    // The panel waits folded into the button and slides out to below-left of it, against the right
+    // edge whatever the screen's shape.
+    Image& panel = image(scene, open.gameObject(), "SettingsPanel", sprite(SpriteKind::Panel), anchor::center,
+                         kPanelSize, {0, 0}, kPanelColor);
+    game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
+    slide.visiblePosition = {-kPanelSize.x / 2 + 20, -kPanelSize.y / 2 - 30, 0};
+    label(scene, panel.gameObject(), "Title", kTitle, anchor::top, {400, 50}, {0, -40}, 36, kAccent);
+
+    game::Settings& settings = open.gameObject().addComponent<game::Settings>();
+    settings.postProcess = postProcess;
+    SettingsRows rows(scene, panel.gameObject());
+    settings.graphicsToggle = &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.graphicsText);
+    settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
+    settings.screenShakeToggle = &rows.toggle("ScreenShake", kScreenShake, true);
+    settings.effectsVolumeSlider = &rows.slider("EffectsVolume", kEffectsVolume, 1);
+    panel.gameObject().setActive(false);
+    return settings;
+}
+
+} // namespace ob::scenes

@@ -1,0 +1,48 @@
+// The settings button and its sliding panel, for any scene with a screen canvas. The panel is a
+// column of rows; a new setting is one more line in buildSettings with the row builders below.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <string_view>
+
+namespace ob {
+class Button;
+class GameObject;
+class Scene;
+class Slider;
+class Text;
+class Toggle;
+} // namespace ob
+
+namespace ob::game {
+class Settings;
+}
+
+namespace ob::scenes {
+
+// Rows stacked from the top of the panel, each a caption on the left and its control on the right.
+class SettingsRows {
+public:
+    SettingsRows(Scene& scene, GameObject& panel);
+    // An on/off switch; `caption` (may be null) receives the row's caption label.
+    Toggle& toggle(std::string_view name, std::string_view text, bool on, Text** caption = nullptr);
+    // A draggable bar from 0 to 1.
+    Slider& slider(std::string_view name, std::string_view text, float value);
+    // A button that shows a value and changes it on each press (a choice among a few); `value`
+    // receives the label on the button.
+    Button& choice(std::string_view name, std::string_view text, std::string_view shown, Text** value = nullptr);
+
+private:
+    GameObject& row(std::string_view name, std::string_view text, Text** caption);
+
+    Scene& scene_;
+    GameObject& panel_;
+    float nextY_;
+};
+
+// The settings button at the top-right corner of `canvas`, Esc (and the gamepad's `padButton`)
+// pressing it; `postProcess` is the object the graphics switch turns on and off (may be null).
+game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton);
+
+} // namespace ob::scenes

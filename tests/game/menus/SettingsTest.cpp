@@ -1,0 +1,183 @@
+// The settings panel in the real "Game" scene: it pauses by flags and resumes exactly what it
+// paused, switches graphics, and keeps the player's screen-shake and effects-volume choices.
+#include "app/EngineSystems.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/menus/Settings.h"
+#include "game/planet/PlanetController.h"
+#include "game/planet/SavedKeys.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHearths.h"
+#include "game/powerups/Positioned.h"
+#include "platform/controls/CameraShaker.h"
+#include "platform/controls/FixedJoystick.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace ob::game {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Every first-time panel seen already, so none slows the game in these tests.
+        for (const IntKey& flag : keys::informationFlags) save(flag, 1);
+        world.loadGame();
+        world.frames(2);
+        ASSERT_NE(Settings::Instance, nullptr);
+        settings = Settings::Instance;
+    }
+
+    void clickSettings() {
+        settings->gameObject().getComponent<Button>()->click();
+        world.frames(1);
+    }
+
+    // Starts a game and plays until enemies are listed.
+    void playUntilEnemies() {
+        world.startGame();
+        for (int i = 0; i < 20 * 60 && EnemySpawner::Instance->enemiesInScene.size() < 2; ++i) world.frames(1);
+        ASSERT_GE(EnemySpawner::Instance->enemiesInScene.size(), 2u);
+    }
+
+    static bool joystickShown() { return PlayerController::Instance->joystick->gameObject().activeSelf(); }
+
+    static int pausedEnemies() {
+        int paused = 0;
+        for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
+            if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause;
+        return paused;
+    }
+
+    test::GameWorld world;
+    Settings* settings = nullptr;
+};
+
+TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFolded) {
+    EXPECT_FALSE(joystickShown());
+    clickSettings();
+    EXPECT_TRUE(settings->openendSettings);
+    EXPECT_TRUE(settings->positioned->gameObject().activeSelf());
+    EXPECT_TRUE(PlanetController::Instance->ViewPlanet);
+    EXPECT_TRUE(PlayerController::Instance->inPause);
+    clickSettings();
+    EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "closing hides the panel at once";
+    EXPECT_FALSE(joystickShown());
+    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+}
+
+TEST_F(SettingsTest, OpeningInAGamePausesTheListedEnemiesAndTwoClicksRestoreEverything) {
+    playUntilEnemies();
+    const int listed = static_cast<int>(EnemySpawner::Instance->enemiesInScene.size());
+    EXPECT_TRUE(joystickShown());
+    clickSettings();
+    EXPECT_EQ(pausedEnemies(), listed);
+    EXPECT_TRUE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(joystickShown());
+    const float waited = EnemySpawner::Instance->nextSpawn;
+    world.advance(2);
+    EXPECT_EQ(EnemySpawner::Instance->nextSpawn, waited) << "no wave comes while the panel is open";
+    clickSettings();
+    EXPECT_EQ(pausedEnemies(), 0);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_TRUE(joystickShown());
+}
+
+TEST_F(SettingsTest, GraphicsLowHidesThePostProcessingAndTellsTheListeners) {
+    ASSERT_NE(PostProcessing::active(), nullptr) << "the scene starts on high graphics";
+    EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
+    std::vector<bool> heard;
+    settings->addGraphicsListener([&heard](bool high) { heard.push_back(high); });
+    clickSettings();
+    settings->graphicsToggle->setIsOn(false);
+    EXPECT_EQ(PostProcessing::active(), nullptr);
+    EXPECT_EQ(settings->graphicsText->text(), "Graphics: Low");
+    settings->graphicsToggle->setIsOn(true);
+    EXPECT_NE(PostProcessing::active(), nullptr);
+    EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// Once fixed: the start of a game with the panel open left the ship, the waves and the enemies
+// frozen until the settings button was clicked twice more.
+TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
+    clickSettings();
+    world.startGame();
+    EXPECT_FALSE(settings->openendSettings);
+    EXPECT_FALSE(settings->positioned->visible);
+    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_TRUE(joystickShown());
+    world.advance(1);
+    EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "the panel slides away";
+    world.advance(6);
+    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene.empty());
+    clickSettings();
+    EXPECT_TRUE(settings->openendSettings) << "the next click opens the panel again";
+}
+
+// Once fixed: the lost-life announcement and the settings panel both hold the waves, and the end
+// of either one released the other's pause.
+TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
+    playUntilEnemies();
+    PlayerController& ship = *PlayerController::Instance;
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 3; ++hit) ship.takeDamage(10);
+    ASSERT_EQ(PlayerHearths::Instance->lifes, 2);
+    world.frames(2);
+    ASSERT_TRUE(EnemySpawner::Instance->inPause) << "the announcement holds the waves";
+    clickSettings();
+    world.advance(5); // the announcement is over
+    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "the panel still holds them";
+    clickSettings();
+    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 2; ++hit) ship.takeDamage(10);
+    world.frames(2);
+    clickSettings();
+    clickSettings();
+    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "closing the panel leaves the announcement's pause";
+    world.advance(5);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+}
+
+TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
+    EXPECT_TRUE(settings->screenShakeToggle->isOn()) << "shakes are on by default";
+    EXPECT_FLOAT_EQ(settings->effectsVolumeSlider->value(), 1);
+    AudioSystem& audio = world.systems().audio;
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 1);
+
+    settings->screenShakeToggle->setIsOn(false);
+    EXPECT_EQ(load(keys::screenShake), 0);
+    CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
+    EXPECT_EQ(CameraShaker::Instance->activeShakes(), 0);
+    settings->effectsVolumeSlider->setValue(0.25f);
+    EXPECT_FLOAT_EQ(load(keys::effectsVolume), 0.25f);
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 0.25f);
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 1) << "the music keeps its own volume";
+
+    // The next visit of the scene starts with the saved choices.
+    world.loadGame();
+    world.frames(2);
+    EXPECT_FALSE(Settings::Instance->screenShakeToggle->isOn());
+    EXPECT_FLOAT_EQ(Settings::Instance->effectsVolumeSlider->value(), 0.25f);
+    EXPECT_FALSE(CameraShaker::Instance->allowed());
+    Settings::Instance->screenShakeToggle->setIsOn(true);
+    CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
+    EXPECT_EQ(CameraShaker::Instance->activeShakes(), 1);
+}
+
+} // namespace
+} // namespace ob::game
