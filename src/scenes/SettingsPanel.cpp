@@ -22,11 +22,6 @@ using art::SpriteKind;
 
 namespace {
 
-// Player-visible texts of the panel.
-constexpr std::string_view kTitle = "Settings";
-constexpr std::string_view kScreenShake = "Screen shake";
-constexpr std::string_view kEffectsVolume = "Sound effects";
-
 const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
 
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
@@ -36,26 +31,28 @@ const Color kTrack{0.02f, 0.04f, 0.09f, 0.8f};
 constexpr Vector2 kPanelSize{540, 470};
 constexpr float kRowHeight = 72;
 constexpr float kFirstRowY = 140;
-constexpr float kCaptionX = -85;
+constexpr float kCaptionX = -80;
 constexpr float kControlX = 170;
 
 } // namespace
 
 SettingsRows::SettingsRows(Scene& scene, GameObject& panel) : scene_(scene), panel_(panel), nextY_(kFirstRowY) {}
 
-GameObject& SettingsRows::row(std::string_view name, std::string_view text, Text** caption) {
+GameObject& SettingsRows::row(std::string_view name, const Caption& text, Text** caption) {
     GameObject& line = element(scene_, panel_, name, anchor::center, {kPanelSize.x - 40, kRowHeight - 8}, {0, nextY_});
     nextY_ -= kRowHeight;
     Image& plate = image(scene_, line, "Back", sprite(SpriteKind::Panel), anchor::center,
                          {kPanelSize.x - 40, kRowHeight - 12}, {0, 0}, Color(1, 1, 1, 0.06f));
     plate.raycastTarget = false;
-    Text& words = label(scene_, line, "Caption", text, anchor::center, {300, 40}, {kCaptionX, 0}, 28);
+    const Vector2 size{340, 40};
+    Text& words = text.id ? label(scene_, line, "Caption", *text.id, anchor::center, size, {kCaptionX, 0}, 26)
+                          : label(scene_, line, "Caption", text.fixed, anchor::center, size, {kCaptionX, 0}, 26);
     words.alignment = TextAlignment::MiddleLeft;
     if (caption) *caption = &words;
     return line;
 }
 
-Toggle& SettingsRows::toggle(std::string_view name, std::string_view text, bool on, Text** caption) {
+Toggle& SettingsRows::toggle(std::string_view name, Caption text, bool on, Text** caption) {
     GameObject& line = row(name, text, caption);
     Image& box = image(scene_, line, "Switch", sprite(SpriteKind::Panel), anchor::center, {56, 44}, {kControlX, 0}, kTrack);
     Image& mark = image(scene_, box.gameObject(), "On", sprite(SpriteKind::Panel), anchor::center, {40, 30}, {0, 0},
@@ -67,7 +64,7 @@ Toggle& SettingsRows::toggle(std::string_view name, std::string_view text, bool 
     return toggle;
 }
 
-Slider& SettingsRows::slider(std::string_view name, std::string_view text, float value) {
+Slider& SettingsRows::slider(std::string_view name, Caption text, float value) {
     GameObject& line = row(name, text, nullptr);
     Slider& bar = scenes::bar(scene_, line, "Bar", anchor::center, {180, 12}, {kControlX - 40, 0}, kTrack, kAccent);
     bar.draggable = true;
@@ -80,7 +77,7 @@ Slider& SettingsRows::slider(std::string_view name, std::string_view text, float
     return bar;
 }
 
-Button& SettingsRows::choice(std::string_view name, std::string_view text, std::string_view shown, Text** value) {
+Button& SettingsRows::choice(std::string_view name, Caption text, std::string_view shown, Text** value) {
     GameObject& line = row(name, text, nullptr);
     Button& press = button(scene_, line, "Choice", sprite(SpriteKind::Panel), anchor::center, {180, 48},
                            {kControlX - 40, 0}, kTrack);
@@ -102,15 +99,15 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
                          kPanelSize, {0, 0}, kPanelColor);
     game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
     slide.visiblePosition = {-kPanelSize.x / 2 + 20, -kPanelSize.y / 2 - 30, 0};
-    label(scene, panel.gameObject(), "Title", kTitle, anchor::top, {400, 50}, {0, -40}, 36, kAccent);
+    label(scene, panel.gameObject(), "Title", game::TextId::SettingsTitle, anchor::top, {400, 50}, {0, -40}, 36, kAccent);
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
     settings.postProcess = postProcess;
     SettingsRows rows(scene, panel.gameObject());
     settings.graphicsToggle = &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.graphicsText);
     settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
-    settings.screenShakeToggle = &rows.toggle("ScreenShake", kScreenShake, true);
-    settings.effectsVolumeSlider = &rows.slider("EffectsVolume", kEffectsVolume, 1);
+    settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
+    settings.effectsVolumeSlider = &rows.slider("EffectsVolume", game::TextId::SoundEffects, 1);
     panel.gameObject().setActive(false);
     return settings;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/text/TextId.h"
 
+#include <optional>
 #include <string_view>
 
 namespace ob {
@@ -21,20 +23,29 @@ class Settings;
 
 namespace ob::scenes {
 
+// A row's caption: a text of the tables, in the player's language, or a fixed text that the
+// row's own code rewrites.
+struct Caption {
+    Caption(game::TextId text) : id(text) {}
+    Caption(std::string_view text) : fixed(text) {}
+    std::optional<game::TextId> id;
+    std::string_view fixed;
+};
+
 // Rows stacked from the top of the panel, each a caption on the left and its control on the right.
 class SettingsRows {
 public:
     SettingsRows(Scene& scene, GameObject& panel);
     // An on/off switch; `caption` (may be null) receives the row's caption label.
-    Toggle& toggle(std::string_view name, std::string_view text, bool on, Text** caption = nullptr);
+    Toggle& toggle(std::string_view name, Caption text, bool on, Text** caption = nullptr);
     // A draggable bar from 0 to 1.
-    Slider& slider(std::string_view name, std::string_view text, float value);
+    Slider& slider(std::string_view name, Caption text, float value);
     // A button that shows a value and changes it on each press (a choice among a few); `value`
     // receives the label on the button.
-    Button& choice(std::string_view name, std::string_view text, std::string_view shown, Text** value = nullptr);
+    Button& choice(std::string_view name, Caption text, std::string_view shown, Text** value = nullptr);
 
 private:
-    GameObject& row(std::string_view name, std::string_view text, Text** caption);
+    GameObject& row(std::string_view name, const Caption& text, Text** caption);
 
     Scene& scene_;
     GameObject& panel_;

@@ -43,6 +43,9 @@ enum class TextId : std::uint16_t {
 
     // Settings panel
     LanguageDevice,
+    SettingsTitle,
+    ScreenShake,
+    SoundEffects,
 
     // Sponsor card and advertising
 

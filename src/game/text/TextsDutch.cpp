@@ -38,6 +38,9 @@ constexpr TextEntry kDutch[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Apparaattaal"},
+    {TextId::SettingsTitle, "Instellingen"},
+    {TextId::ScreenShake, "Schermschudden"},
+    {TextId::SoundEffects, "Geluidseffecten"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Je planeet heeft je nodig!"},

@@ -38,6 +38,9 @@ constexpr TextEntry kEnglish[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Device language"},
+    {TextId::SettingsTitle, "Settings"},
+    {TextId::ScreenShake, "Screen shake"},
+    {TextId::SoundEffects, "Sound effects"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Your planet needs you!"},

@@ -38,6 +38,9 @@ constexpr TextEntry kFrench[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Langue de l'appareil"},
+    {TextId::SettingsTitle, "Paramètres"},
+    {TextId::ScreenShake, "Tremblement de l'écran"},
+    {TextId::SoundEffects, "Effets sonores"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Votre planète a besoin de vous !"},

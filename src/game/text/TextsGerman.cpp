@@ -38,6 +38,9 @@ constexpr TextEntry kGerman[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Gerätesprache"},
+    {TextId::SettingsTitle, "Einstellungen"},
+    {TextId::ScreenShake, "Bildschirmwackeln"},
+    {TextId::SoundEffects, "Soundeffekte"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Dein Planet braucht dich!"},

@@ -38,6 +38,9 @@ constexpr TextEntry kItalian[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Lingua del dispositivo"},
+    {TextId::SettingsTitle, "Impostazioni"},
+    {TextId::ScreenShake, "Tremolio dello schermo"},
+    {TextId::SoundEffects, "Effetti sonori"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Il tuo pianeta ha bisogno di te!"},

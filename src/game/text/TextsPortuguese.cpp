@@ -38,6 +38,9 @@ constexpr TextEntry kPortuguese[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Idioma do aparelho"},
+    {TextId::SettingsTitle, "Configurações"},
+    {TextId::ScreenShake, "Tremor da tela"},
+    {TextId::SoundEffects, "Efeitos sonoros"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "O seu planeta precisa de você!"},

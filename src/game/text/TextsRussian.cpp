@@ -38,6 +38,9 @@ constexpr TextEntry kRussian[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Язык устройства"},
+    {TextId::SettingsTitle, "Настройки"},
+    {TextId::ScreenShake, "Тряска экрана"},
+    {TextId::SoundEffects, "Звуковые эффекты"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "Ваша планета ждёт вас!"},

@@ -38,6 +38,9 @@ constexpr TextEntry kSpanish[] = {
     // Planet menu and its buttons
     // Settings panel
     {TextId::LanguageDevice, "Idioma del dispositivo"},
+    {TextId::SettingsTitle, "Ajustes"},
+    {TextId::ScreenShake, "Vibración de pantalla"},
+    {TextId::SoundEffects, "Efectos de sonido"},
     // Sponsor card and advertising
     // Reminder notification
     {TextId::ReminderTitle, "¡Tu planeta te necesita!"},
