@@ -55,19 +55,53 @@ std::optional<bool> suspendedByWindow(const SDL_Event& event) {
 
 } // namespace
 
+// Everything that lives from start() to finish(), declared in the order it is made; finish()
+// takes it down in the reverse order by hand, because the renderer must let go of the backend
+// and the engine must unload its scene while the store and the window still exist.
+struct Application::Session {
+    Autoplayer autoplayer;
+    std::unique_ptr<SqlitePreferenceStore> store;
+    RecordingNotificationService notifications;
+    bool sdlStarted = false;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<gl::GlBackend> backend;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<EngineSystems> systems;
+    std::unique_ptr<SdlInput> sdlInput;
+    // Screenshots and headless runs step exact frames, so the same options give the same frames.
+    bool fixedSteps = false;
+    bool suspended = false;
+    double simulated = 0;
+    std::chrono::steady_clock::time_point last;
+};
+
+Application::Application(Options options) : options_(std::move(options)) {}
+
+Application::~Application() {
+    if (session_) finish();
+}
+
 int Application::run() {
+    if (start())
+        while (frame()) {
+            if (session_->suspended) SDL_WaitEventTimeout(nullptr, 100);
+        }
+    return finish();
+}
+
+bool Application::start() {
     const Options& o = options_;
+    session_ = std::make_unique<Session>();
+    Session& s = *session_;
     if (!o.language.empty()) SystemLanguage::setOverride(SystemLanguage::fromLocale(o.language));
     Random::seed(o.seed ? *o.seed
                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
-    Autoplayer autoplayer;
-    Log::Sink stderrSink = [&autoplayer](LogLevel level, std::string_view text) {
+    Log::setSink([&autoplayer = s.autoplayer](LogLevel level, std::string_view text) {
         autoplayer.countLog(level == LogLevel::Warning, level == LogLevel::Error);
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(Log::levelName(level).size()),
                      Log::levelName(level).data(), static_cast<int>(text.size()), text.data());
-    };
-    Log::setSink(stderrSink);
+    });
 
 #ifdef SIGXFSZ
     // Past a file-size limit a write would end the process; ignored, it fails with an error the
@@ -75,118 +109,136 @@ int Application::run() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::filesystem::path folder = o.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(o.dataDirectory);
-    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(preferenceFile(folder));
-    Preferences::setStore(store.get());
-    RecordingNotificationService notifications;
-    Notifications::setService(&notifications);
+    s.store = SqlitePreferenceStore::open(preferenceFile(folder));
+    Preferences::setStore(s.store.get());
+    Notifications::setService(&s.notifications);
     game::LanguageChoice::apply();
 
     const bool windowed = !o.headless;
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orbital-bloom: SDL could not start: %s\n", SDL_GetError());
-        return 1;
+        exitCode_ = 1;
+        return false;
     }
+    s.sdlStarted = true;
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<gl::GlBackend> backend;
     if (windowed) {
         WindowOptions windowOptions;
         windowOptions.width = o.width;
         windowOptions.height = o.height;
         windowOptions.fullscreen = o.fullscreen.value_or(false);
+#if defined(__EMSCRIPTEN__)
+        windowOptions.openGlEs = true;
+#endif
         std::string error;
-        window = Window::create(windowOptions, error);
-        if (window) backend = gl::GlBackend::create(error);
-        if (!window || !backend) {
+        s.window = Window::create(windowOptions, error);
+        if (s.window) s.backend = gl::GlBackend::create(error);
+        if (!s.window || !s.backend) {
             std::fprintf(stderr, "orbital-bloom: %s\n", error.c_str());
-            backend.reset();
-            window.reset();
-            SDL_Quit();
-            return 1;
+            s.backend.reset();
+            s.window.reset();
+            exitCode_ = 1;
+            return false;
         }
     }
 
-    int exitCode = 0;
-    {
-        Engine engine;
-        const bool silent = !windowed || o.mute;
-        EngineSystems systems(engine, silent ? AudioSystem::Backend::Silent : AudioSystem::Backend::OpenAl);
-        systems.render.setBackend(backend.get());
-        if (o.autoplay) engine.addSystem(autoplayer);
-        SdlInput sdlInput;
-        if (windowed) sdlInput.openControllers();
+    s.engine = std::make_unique<Engine>();
+    const bool silent = !windowed || o.mute;
+    s.systems = std::make_unique<EngineSystems>(*s.engine, silent ? AudioSystem::Backend::Silent : AudioSystem::Backend::OpenAl);
+    s.systems->render.setBackend(s.backend.get());
+    if (o.autoplay) s.engine->addSystem(s.autoplayer);
+    s.sdlInput = std::make_unique<SdlInput>();
+    if (windowed) s.sdlInput->openControllers();
 
-        scenes::registerScenes();
-        engine.loadSceneNow(o.scene.empty() ? scenes::kGameScene : o.scene);
-        if (!engine.activeScene()) {
-            std::fprintf(stderr, "orbital-bloom: no scene named '%s'\n", o.scene.c_str());
-            exitCode = 2;
-        }
-
-        // Screenshots and headless runs step exact frames, so the same options give the same frames.
-        const bool fixedSteps = !windowed || !o.screenshot.empty();
-        bool suspended = false;
-        double simulated = 0;
-        auto last = std::chrono::steady_clock::now();
-        while (exitCode == 0 && !engine.quitRequested()) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) engine.requestQuit();
-                if (!window) continue;
-                window->handleEvent(event);
-                if (isFullscreenToggle(event)) {
-                    window->toggleFullscreen();
-                    continue;
-                }
-                if (const auto suspend = suspendedByWindow(event); suspend && *suspend != suspended && !fixedSteps) {
-                    suspended = *suspend;
-                    systems.audio.setPaused(suspended);
-                    systems.audio.setMuted(suspended);
-                    if (suspended) systems.preferences.checkpoint();
-                    last = std::chrono::steady_clock::now();
-                }
-                sdlInput.handleEvent(event);
-            }
-            if (engine.quitRequested()) break;
-            if (suspended) {
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
-            }
-
-            const auto now = std::chrono::steady_clock::now();
-            const float real = fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - last).count();
-            last = now;
-            engine.tick(real);
-            simulated += Time::unscaledDeltaTime();
-
-            if (!o.screenshot.empty() && simulated + 1e-6 >= o.screenshotAt) {
-                if (!systems.render.saveScreenshot(o.screenshot)) exitCode = 1;
-                break;
-            }
-            if (o.seconds >= 0 && simulated + 1e-6 >= o.seconds) break;
-            if (window) {
-                window->swapBuffers();
-                if (!window->vsyncEnabled() && !fixedSteps) {
-                    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-                    if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));
-                }
-            }
-        }
-        systems.preferences.checkpoint();
-        if (o.autoplay) {
-            std::printf("%s\n", autoplayer.summaryLine().c_str());
-            if (autoplayer.summary().errors > 0 && exitCode == 0) exitCode = 3;
-        }
-        systems.render.setBackend(nullptr);
+    scenes::registerScenes();
+    s.engine->loadSceneNow(o.scene.empty() ? scenes::kGameScene : o.scene);
+    if (!s.engine->activeScene()) {
+        std::fprintf(stderr, "orbital-bloom: no scene named '%s'\n", o.scene.c_str());
+        exitCode_ = 2;
+        return false;
     }
+    s.fixedSteps = !windowed || !o.screenshot.empty();
+    s.last = std::chrono::steady_clock::now();
+    return true;
+}
+
+void Application::setSuspended(bool suspended) {
+    Session& s = *session_;
+    if (suspended == s.suspended || s.fixedSteps) return;
+    s.suspended = suspended;
+    s.systems->audio.setPaused(suspended);
+    s.systems->audio.setMuted(suspended);
+    if (suspended) s.systems->preferences.checkpoint();
+    s.last = std::chrono::steady_clock::now();
+}
+
+bool Application::suspended() const {
+    return session_ && session_->suspended;
+}
+
+bool Application::frame() {
+    const Options& o = options_;
+    Session& s = *session_;
+    Engine& engine = *s.engine;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) engine.requestQuit();
+        if (!s.window) continue;
+        s.window->handleEvent(event);
+        if (isFullscreenToggle(event)) {
+            s.window->toggleFullscreen();
+            continue;
+        }
+        if (const auto suspend = suspendedByWindow(event)) setSuspended(*suspend);
+        s.sdlInput->handleEvent(event);
+    }
+    if (engine.quitRequested()) return false;
+    if (s.suspended) return true;
+
+    const auto now = std::chrono::steady_clock::now();
+    const float real = s.fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - s.last).count();
+    s.last = now;
+    engine.tick(real);
+    s.simulated += Time::unscaledDeltaTime();
+
+    if (!o.screenshot.empty() && s.simulated + 1e-6 >= o.screenshotAt) {
+        if (!s.systems->render.saveScreenshot(o.screenshot)) exitCode_ = 1;
+        return false;
+    }
+    if (o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds) return false;
+    if (s.window) {
+        s.window->swapBuffers();
+        if (!s.window->vsyncEnabled() && !s.fixedSteps) {
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+            if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));
+        }
+    }
+    return !engine.quitRequested();
+}
+
+int Application::finish() {
+    if (!session_) return exitCode_;
+    Session& s = *session_;
+    if (s.systems) {
+        s.systems->preferences.checkpoint();
+        if (options_.autoplay) {
+            std::printf("%s\n", s.autoplayer.summaryLine().c_str());
+            if (s.autoplayer.summary().errors > 0 && exitCode_ == 0) exitCode_ = 3;
+        }
+        s.systems->render.setBackend(nullptr);
+    }
+    s.sdlInput.reset();
+    s.systems.reset();
+    s.engine.reset();
     Notifications::setService(nullptr);
     Preferences::setStore(nullptr);
-    store.reset();
-    backend.reset();
-    window.reset();
-    SDL_Quit();
+    s.store.reset();
+    s.backend.reset();
+    s.window.reset();
+    if (s.sdlStarted) SDL_Quit();
     Log::setSink({});
-    return exitCode;
+    session_.reset();
+    return exitCode_;
 }
 
 } // namespace ob::app

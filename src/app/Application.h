@@ -1,19 +1,45 @@
 // The running game: preferences, window and renderer (or none, headless), the engine with its
-// systems, the scenes, and the loop that pumps events and ticks the engine once per frame.
+// systems, the scenes, and the frame that pumps events and ticks the engine once.
+//
+// The desktop calls run(), which loops over frame(); the browser calls start(), hands frame()
+// to its animation callback and calls finish() when frame() says the game is over.
 #pragma once
 
 #include "app/Options.h"
+
+#include <memory>
 
 namespace ob::app {
 
 class Application {
 public:
-    explicit Application(Options options) : options_(std::move(options)) {}
+    explicit Application(Options options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
     // Runs until the window closes or the simulated time is up; returns the process exit code.
     int run();
 
+    // Opens everything and loads the first scene; false when the game cannot start (finish()
+    // then gives the exit code).
+    bool start();
+    // One frame: events, then the engine's tick. False once the game is over.
+    bool frame();
+    // Closes everything down; returns the process exit code.
+    int finish();
+
+    // The game stops, and its sound with it, while hidden (a minimised window, a background tab).
+    // Going into the background also writes the saved progress out.
+    void setSuspended(bool suspended);
+    bool suspended() const;
+
 private:
+    struct Session;
+
     Options options_;
+    std::unique_ptr<Session> session_;
+    int exitCode_ = 0;
 };
 
 } // namespace ob::app
