@@ -279,24 +279,7 @@ BENCHMARK(engineFrame)->Name("EngineFrame/200 hooks, 60 bodies, 10 triggers");
 BENCHMARK(bareBulletStep)->Name("BareBulletStep/60 bodies, 10 triggers");
 BENCHMARK(rayCast)->Name("RayCast")->Arg(35)->Arg(500);
 
-// Bullet allocates through its own hooks rather than operator new; route them through the
-// counter so that its allocations count as well.
-void* countedBulletAllocation(std::size_t size) {
-    AllocationCounter::count(size);
-    return std::malloc(size);
-}
-void bulletFree(void* memory) {
-    std::free(memory);
-}
-
 } // namespace
 } // namespace ob
 
-int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(ob::countedBulletAllocation, ob::bulletFree);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

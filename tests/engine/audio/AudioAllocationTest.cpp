@@ -91,6 +91,10 @@ TEST_P(AudioAllocationTest, FramesWithSoundsPlayingAllocateNothing) {
         }
     };
     run(60); // first plays make the device's buffers
+    // OpenAL Soft allocates a list entry inside every alSourcei(AL_BUFFER) and every
+    // alSourceQueueBuffers, which no caller can avoid; everything around it must not allocate.
+    const test::LibrarySetAside openAl("libopenal");
+    ASSERT_TRUE(!loopback || openAl.found());
     const test::AllocationScope scope;
     run(240);
     EXPECT_EQ(scope.count(), 0u);
