@@ -3,6 +3,7 @@
 
 #include "engine/core/Routine.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace ob {
@@ -52,6 +53,11 @@ public:
     bool isActiveAndEnabled() const { return live_; }
     bool isBeingDestroyed() const { return pendingDestroy_; }
 
+    // Kinds that the engine's walkers look for on every object of a tree each frame: the base
+    // class of the kind marks itself, so that finding one needs no cast.
+    enum Role : std::uint8_t { InterfaceRectRole = 1, InterfaceGraphicRole = 2 };
+    bool hasRole(Role role) const { return (roles_ & role) != 0; }
+
     // Removes this component at the end of the frame.
     void destroy();
 
@@ -80,6 +86,7 @@ public:
 
 protected:
     Component() = default;
+    void addRole(Role role) { roles_ = static_cast<std::uint8_t>(roles_ | role); }
 
 private:
     friend class GameObject;
@@ -94,6 +101,8 @@ private:
     bool started_ = false;
     bool pendingDestroy_ = false;
     unsigned unusedHooks_ = 0; // hooks found not overridden, skipped from then on
+    unsigned listedHooks_ = 0; // the hook lists of the scene it is in
+    std::uint8_t roles_ = 0;
 };
 
 } // namespace ob

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ob {
 
@@ -85,9 +86,7 @@ GameObject* Scene::find(std::string_view name) const {
 // --- hooks ---------------------------------------------------------------------------------
 
 void Scene::registerComponent(Component& component) {
-    frameHooks_.push_back(&component);
-    physicsHooks_.push_back(&component);
-    guiHooks_.push_back(&component);
+    listHooks(component);
     if (isBuilding())
         queueForCreation(component.gameObject());
     else
@@ -130,6 +129,7 @@ void Scene::refreshComponent(Component& c) {
     const bool wanted = active && c.enabled_ && c.created_;
     if (wanted && !c.live_) {
         c.live_ = true;
+        listHooks(c);
         c.onEnable();
         if (!c.started_) startQueue_.push_back(&c);
     } else if (!wanted && c.live_) {
@@ -150,6 +150,18 @@ void Scene::runPendingStarts() {
     startQueue_.clear();
 }
 
+// The hook lists hold live components only (and those about to be): a pool's idle copies cost
+// a frame nothing. A component that goes live joins the end of each list it is not in.
+void Scene::listHooks(Component& c) {
+    const std::pair<std::vector<Component*>*, unsigned> lists[] = {
+        {&frameHooks_, Component::FrameHook}, {&physicsHooks_, Component::PhysicsHook}, {&guiHooks_, Component::GuiHook}};
+    for (const auto& [list, bit] : lists)
+        if (!(c.listedHooks_ & bit) && !(c.unusedHooks_ & bit)) {
+            list->push_back(&c);
+            c.listedHooks_ |= bit;
+        }
+}
+
 template <class Hook>
 void Scene::dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call) {
     bool pruned = false;
@@ -157,8 +169,9 @@ void Scene::dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& cal
         Component* c = list[i];
         if (!c) continue;
         if (c->live_ && c->started_ && !c->pendingDestroy_) call(*c);
-        if (c->unusedHooks_ & hookBit) {
+        if ((c->unusedHooks_ & hookBit) || !c->live_) {
             list[i] = nullptr;
+            c->listedHooks_ &= ~hookBit;
             pruned = true;
         }
     }

@@ -93,6 +93,7 @@ private:
     void teardown();
     template <class Hook>
     void dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call);
+    void listHooks(Component& component);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;

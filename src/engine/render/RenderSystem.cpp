@@ -95,9 +95,11 @@ void RenderSystem::removeRenderer(MeshRenderer& renderer) {
     removeFrom(renderers_, &renderer);
 }
 
+// Pooled effects come and go all the time: each goes straight to its place in the order.
 void RenderSystem::addParticles(ParticleSystem& particles) {
-    addOnce(particles_, &particles);
-    particlesDirty_ = true;
+    if (std::find(particles_.begin(), particles_.end(), &particles) != particles_.end()) return;
+    particles_.insert(std::upper_bound(particles_.begin(), particles_.end(), &particles, particlesBefore),
+                      &particles);
 }
 
 void RenderSystem::removeParticles(ParticleSystem& particles) {
@@ -120,9 +122,9 @@ void RenderSystem::sortIfChanged() {
         ++sortCount_;
     }
     renderersDirty_ = false;
-    if (particlesDirty_ || !std::is_sorted(particles_.begin(), particles_.end(), particlesBefore))
+    // A system's material is a plain field too.
+    if (!std::is_sorted(particles_.begin(), particles_.end(), particlesBefore))
         std::sort(particles_.begin(), particles_.end(), particlesBefore);
-    particlesDirty_ = false;
 }
 
 const Camera* RenderSystem::frameCamera() const {
@@ -133,6 +135,8 @@ const Camera* RenderSystem::frameCamera() const {
 }
 
 void RenderSystem::render() {
+    // Headless, the order is left until a backend draws; the dirty flags keep what changed.
+    if (!backend_) return;
     sortIfChanged();
     RenderFrame frame;
     frame.camera = frameCamera();
@@ -144,7 +148,7 @@ void RenderSystem::render() {
     frame.ambient = ambientLight;
     frame.width = Screen::width();
     frame.height = Screen::height();
-    if (backend_) backend_->drawFrame(frame);
+    backend_->drawFrame(frame);
 }
 
 void RenderSystem::frameEnd() {

@@ -91,7 +91,6 @@ private:
     std::vector<Camera*> cameras_;
     DrawList2D overlay_;
     bool renderersDirty_ = false;
-    bool particlesDirty_ = false;
     long sortCount_ = 0;
 };
 

@@ -36,6 +36,7 @@ public:
     virtual void draw(DrawList2D& list, const GraphicPlacement& placement) = 0;
 
 protected:
+    Graphic() { addRole(InterfaceGraphicRole); }
     Color finalColor(const Color& base) const {
         return {base.r * tint_.r, base.g * tint_.g, base.b * tint_.b, base.a * tint_.a};
     }

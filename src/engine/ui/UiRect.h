@@ -15,6 +15,8 @@ public:
     // Size of elements without a UiRect, and of new ones.
     static constexpr float kDefaultSize = 100;
 
+    UiRect() { addRole(InterfaceRectRole); }
+
     // Fractions of the parent's rectangle, (0, 0) bottom-left to (1, 1) top-right. Equal anchors
     // pin the element to one point; apart, the element stretches with the parent.
     Vector2 anchorMin{0.5f, 0.5f};

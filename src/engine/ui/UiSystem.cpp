@@ -88,8 +88,10 @@ void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& pa
 
     UiRect* rect = nullptr;
     for (const auto& c : object.components())
-        if (!c->isBeingDestroyed())
-            if ((rect = dynamic_cast<UiRect*>(c.get()))) break;
+        if (c->hasRole(Component::InterfaceRectRole) && !c->isBeingDestroyed()) {
+            rect = static_cast<UiRect*>(c.get());
+            break;
+        }
 
     Vector2 size{UiRect::kDefaultSize, UiRect::kDefaultSize};
     Vector2 pivot{0.5f, 0.5f};
@@ -104,8 +106,8 @@ void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& pa
     const GraphicPlacement placement{Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, world};
 
     for (const auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        if (!c->hasRole(Component::InterfaceGraphicRole) || !c->isActiveAndEnabled()) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
         if (list) {
             graphic->draw(*list, placement);
         } else if (graphic->raycastTarget) {
@@ -158,8 +160,10 @@ void UiSystem::frameBegin() {
     processKeys();
 }
 
+// Headless, nothing would ever read the overlay.
 void UiSystem::render() {
-    if (RenderSystem* renderer = RenderSystem::instance()) draw(renderer->overlay());
+    if (RenderSystem* renderer = RenderSystem::instance(); renderer && renderer->backend())
+        draw(renderer->overlay());
 }
 
 // Objects may be removed once the frame is over; nothing may point at them until the next layout.
