@@ -11,6 +11,8 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
 #include "game/text/LanguageChoice.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/SponsorCardService.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/notifications/RecordingNotificationService.h"
@@ -19,6 +21,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/SponsorCardLook.h"
 
 #include <SDL.h>
 
@@ -62,6 +65,8 @@ struct Application::Session {
     Autoplayer autoplayer;
     std::unique_ptr<SqlitePreferenceStore> store;
     RecordingNotificationService notifications;
+    // No advertising network on this platform: the game's own sponsor card stands in for one.
+    SponsorCardService sponsorCard{scenes::buildSponsorCard};
     bool sdlStarted = false;
     std::unique_ptr<Window> window;
     std::unique_ptr<gl::GlBackend> backend;
@@ -112,6 +117,7 @@ bool Application::start() {
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
     Notifications::setService(&s.notifications);
+    Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
 
     const bool windowed = !o.headless;
@@ -231,6 +237,7 @@ int Application::finish() {
     s.systems.reset();
     s.engine.reset();
     Notifications::setService(nullptr);
+    Advertising::setService(nullptr);
     Preferences::setStore(nullptr);
     s.store.reset();
     s.backend.reset();

@@ -27,6 +27,7 @@
 #include "game/player/Shield.h"
 #include "platform/controls/CameraShaker.h"
 #include "scenes/CameraFraming.h"
+#include "scenes/GameAds.h"
 #include "scenes/GameHud.h"
 #include "scenes/FlareSetUp.h"
 #include "scenes/GameLayout.h"
@@ -233,6 +234,7 @@ void buildGameScene(Scene& scene) {
     const Hud hud = buildHud(scene);
     rings(scene);
     ship(scene, hud);
+    placeGameAds(scene, *hud.gameOver);
     buildPools(scene);
     waves(scene);
     scene.createObject("PlanetInstancer").addComponent<PlanetInstancer>();

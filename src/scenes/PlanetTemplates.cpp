@@ -40,7 +40,7 @@ const std::vector<PlanetDefinition>& planets() {
 
 namespace {
 
-constexpr std::uint32_t kSeed = 7;
+constexpr std::uint32_t kSeed = kPlanetSeed;
 
 // Heights in world units, and the scale that makes a nature mesh that tall.
 float scaleFor(const Mesh& mesh, float height) { return height / std::max(mesh.bounds().max.y, 0.5f); }

@@ -2,6 +2,7 @@
 // at the first plant that grows back.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct PlanetDefinition {
 };
 
 const std::vector<PlanetDefinition>& planets();
+// The seed every planet's surface is made with, wherever the planet is drawn.
+inline constexpr std::uint32_t kPlanetSeed = 7;
 // Registers every planet template and "LevelComplete" with the resource registry.
 void registerPlanetTemplates();
 // The hint of the first growth, a template of the scene.

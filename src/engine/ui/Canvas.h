@@ -18,6 +18,10 @@ public:
     float matchWidthOrHeight = 0.5f;
     // Canvases with a higher order are drawn later, on top, and are hit first.
     int sortOrder = 0;
+    // A modal canvas (a full-screen card over the game) takes every key while it is shown: key
+    // bindings on canvases below it press nothing, and a key held down meanwhile stays without
+    // effect below until it is let go. Pointers are stopped by its own full-screen target.
+    bool modal = false;
 
     Canvas();
     ~Canvas() override;

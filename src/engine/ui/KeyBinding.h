@@ -30,7 +30,10 @@ public:
     static const std::vector<KeyBinding*>& all();
 
 private:
+    friend class UiSystem;
     int pointerId_;
+    // Held while a modal canvas kept it from pressing; it presses again only after a release.
+    bool swallowed_ = false;
 };
 
 } // namespace ob

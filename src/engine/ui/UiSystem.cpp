@@ -34,6 +34,14 @@ bool insideQuad(const Vector2 (&corners)[4], const Vector2& p) {
     return std::abs(area) > 1e-6f && !(anyPositive && anyNegative);
 }
 
+// The root canvas an interface object is drawn on, or null.
+const Canvas* rootCanvasOf(const GameObject& object) {
+    const Canvas* found = nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const Canvas* canvas = t->gameObject().getComponent<Canvas>()) found = canvas;
+    return found;
+}
+
 bool hasLiveHandler(const GameObject& object) {
     for (const auto& c : object.components())
         if (c->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return true;
@@ -79,6 +87,9 @@ void UiSystem::gatherCanvases() {
     for (std::size_t i = 1; i < canvases_.size(); ++i)
         for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortOrder > canvases_[j]->sortOrder; --j)
             std::swap(canvases_[j - 1], canvases_[j]);
+    modal_ = nullptr;
+    for (const Canvas* canvas : canvases_)
+        if (canvas->modal) modal_ = canvas;
 }
 
 void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
@@ -153,8 +164,18 @@ GameObject* UiSystem::pressTarget(const Vector2& screenPoint) const { return han
 
 // --- Engine stages --------------------------------------------------------------------------
 
+bool UiSystem::blockedByModal(const GameObject* object) const {
+    if (!modal_ || !object) return false;
+    const Canvas* own = rootCanvasOf(*object);
+    return !own || own->sortOrder < modal_->sortOrder || (own->sortOrder == modal_->sortOrder && own != modal_);
+}
+
 void UiSystem::frameBegin() {
     layout();
+    // A modal card that has just opened lets go whatever was held below it, without a click.
+    if (modal_)
+        for (Press& p : presses_)
+            if (p.used && blockedByModal(p.object)) end(p, p.lastPosition, false);
     processMouse();
     processTouches();
     processKeys();
@@ -167,10 +188,14 @@ void UiSystem::render() {
 }
 
 // Objects may be removed once the frame is over; nothing may point at them until the next layout.
-void UiSystem::frameEnd() { hits_.clear(); }
+void UiSystem::frameEnd() {
+    hits_.clear();
+    modal_ = nullptr;
+}
 
 void UiSystem::sceneUnloaded() {
     hits_.clear();
+    modal_ = nullptr;
     presses_.fill(Press{});
 }
 
@@ -320,7 +345,9 @@ void UiSystem::processKeys() {
         KeyBinding* binding = bindings[i];
         Press* press = findPress(binding->pointerId());
         const bool held = binding->held();
-        if (!press && held && binding->isActiveAndEnabled()) {
+        if (!held) binding->swallowed_ = false;
+        if (!press && held && blockedByModal(&binding->gameObject())) binding->swallowed_ = true;
+        if (!press && held && binding->isActiveAndEnabled() && !binding->swallowed_) {
             GameObject& object = binding->gameObject();
             begin(binding->pointerId(), bindingPosition(object), handlerObject(&object), true);
         } else if (press && !held) {

@@ -50,6 +50,9 @@ public:
     GameObject* pressTarget(const Vector2& screenPoint) const;
     // Whether a pointer at that point lands on the interface rather than on the 3D scene.
     bool isOverInterface(const Vector2& screenPoint) const { return raycast(screenPoint) != nullptr; }
+    // The topmost modal canvas shown this frame (from frame begin to frame end), or null: the
+    // scene below it takes no input.
+    const Canvas* modalCanvas() const { return modal_; }
     // The object a pointer currently holds, or null.
     GameObject* pressedObject(int pointerId) const;
 
@@ -93,9 +96,12 @@ private:
     void processMouse();
     void processTouches();
     void processKeys();
+    // Whether presses on `object` are kept from it by a modal canvas above its own.
+    bool blockedByModal(const GameObject* object) const;
 
     static inline UiSystem* instance_ = nullptr;
     std::vector<Canvas*> canvases_;
+    const Canvas* modal_ = nullptr;
     std::vector<HitTarget> hits_;
     std::array<Press, kMaximumPresses> presses_{};
 };

@@ -18,6 +18,7 @@
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShootLaser.h"
+#include "game/services/AdManager.h"
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
 
@@ -46,7 +47,7 @@ void PlayerController::onCreate() { registerInstance(this); }
 void PlayerController::onStart() {
     cameraShake = CameraShaker::Instance;
     enemySpawner = EnemySpawner::Instance;
-    // The in-game advertising component arrives with the advertising subsystem; nothing to fetch yet.
+    adManager = AdManager::Instance;
     objectPooler = ObjectPooler::Instance;
     ringController = RingController::Instance;
     if (ringController) ringController->setEnabled(true);
@@ -302,7 +303,7 @@ void PlayerController::ContinueGame() {
 }
 
 void PlayerController::Die() {
-    // The game-over advertisement is scheduled here once the advertising subsystem exists.
+    if (adManager) adManager->InstantiateAd();
     if (laserShootScript) laserShootScript->isPressed = false;
     if (bulletShootScript) bulletShootScript->isPressed = false;
     // The next game's first laser frame would be the first to turn a beam left on here off.

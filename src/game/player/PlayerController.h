@@ -18,6 +18,7 @@ class Transform;
 
 namespace ob::game {
 
+class AdManager;
 class BulletShoot;
 class EnemySpawner;
 class ObjectPooler;
@@ -57,6 +58,7 @@ public:
     ObjectPooler* objectPooler = nullptr;
     PlayButton* playButton = nullptr;
     EnemySpawner* enemySpawner = nullptr;
+    AdManager* adManager = nullptr;
     RingController* ringController = nullptr;
     BulletShoot* bulletShootScript = nullptr;
     ShootLaser* laserShootScript = nullptr;

@@ -1,0 +1,39 @@
+#include "game/services/AdManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/services/ShowDelayedAd.h"
+#include "platform/ads/Advertising.h"
+
+namespace ob::game {
+
+void AdManager::onCreate() {
+    registerInstance(this);
+    AdvertisingService& ads = Advertising::service();
+    if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, testMode);
+}
+
+void AdManager::InstantiateAd() {
+    if (!adPrefab) return;
+    GameObject& copy = scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+    PreloadNextAd();
+    if (auto* delayed = copy.getComponent<ShowDelayedAd>()) delayed->adManager = this;
+}
+
+void AdManager::PreloadNextAd() { Advertising::service().load(kPlacement); }
+
+void AdManager::ShowAdType(std::string_view _rewardType) {
+    rewardType = _rewardType;
+    AdvertisingService& ads = Advertising::service();
+    if (!ads.isReady()) return;
+    ads.show(kPlacement, results_.bind([this](ShowResult result) { HandleAdResult(result); }));
+}
+
+void AdManager::HandleAdResult(ShowResult result) {
+    if (result == ShowResult::Finished) Time::setTimeScale(1);
+    if (TapToStart) TapToStart->setActive(true);
+    if (ThisAdHelpUs) ThisAdHelpUs->setActive(false);
+}
+
+} // namespace ob::game

@@ -1,0 +1,40 @@
+// The "Game" scene's advertising: at game over it schedules a plain video advertisement a few
+// seconds of game time later, and when that closes it brings the start hint back.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/SingleInstance.h"
+#include "platform/ads/ShowResultGuard.h"
+
+#include <string>
+#include <string_view>
+
+namespace ob {
+class GameObject;
+class Template;
+} // namespace ob
+
+namespace ob::game {
+
+class AdManager : public Component, public SingleInstance<AdManager> {
+public:
+    static constexpr std::string_view kPlacement = "video";
+
+    GameObject* TapToStart = nullptr;
+    GameObject* ThisAdHelpUs = nullptr;
+    const Template* adPrefab = nullptr;
+    bool testMode = false;
+    std::string rewardType;
+
+    void onCreate() override;
+
+    void InstantiateAd();
+    void PreloadNextAd();
+    void ShowAdType(std::string_view _rewardType);
+    void HandleAdResult(ShowResult result);
+
+private:
+    ShowResultGuard results_;
+};
+
+} // namespace ob::game

@@ -1,0 +1,23 @@
+#include "game/services/ShowDelayedAd.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdManager.h"
+
+namespace ob::game {
+
+void ShowDelayedAd::onFrame() {
+    if (gameObject().isBeingDestroyed()) return;
+    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame) {
+        gameObject().destroy();
+        return;
+    }
+    destroyTime += Time::deltaTime();
+    if (destroyTime > delay) {
+        if (adManager) adManager->ShowAdType("");
+        gameObject().destroy();
+    }
+}
+
+} // namespace ob::game
