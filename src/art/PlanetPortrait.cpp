@@ -42,7 +42,7 @@ std::shared_ptr<Texture> PlanetPortrait::build(PlanetLook look, std::uint32_t se
 
     // Seen a little from above, turned so that craters and mountains catch the light.
     const Quaternion view = math::euler(-20, 35, 0);
-    const Vector3 light = glm::normalize(Vector3(-0.6f, 0.55f, -0.6f));
+    const Vector3 light = glm::normalize(Vector3(-0.6f, 0.55f, -0.6f)); // towards the light
     const float extent = mesh->bounds().size().x * 0.5f * 1.04f;
     const auto toPixel = [&](const Vector3& p) {
         return Vector2((p.x / extent * 0.5f + 0.5f) * static_cast<float>(n), (p.y / extent * 0.5f + 0.5f) * static_cast<float>(n));
@@ -64,7 +64,7 @@ std::shared_ptr<Texture> PlanetPortrait::build(PlanetLook look, std::uint32_t se
         const float grown = smoothStep(v0.uv.x - kGreenEdge, v0.uv.x + kGreenEdge, progress);
         const Color green = math::lerp(kGreenLow, kGreenHigh, v0.uv.y);
         const Color surface = math::lerp(v0.color, green, grown);
-        const float lit = 0.28f + 0.9f * std::max(glm::dot(normal, -light), 0.f);
+        const float lit = 0.28f + 0.9f * std::max(glm::dot(normal, light), 0.f);
         const Color shaded(surface.r * lit, surface.g * lit, surface.b * lit, 1);
         const float z = (a.z + b.z + c.z) / 3;
 

@@ -13,7 +13,15 @@ namespace ob::scenes {
 namespace {
 // English until the table of texts exists.
 constexpr const char* kAdFollows = "A short ad follows. It helps us!";
-constexpr const char* kTapToStart = "Tap to play again";
+
+// The start button's own "Tap to start" hint.
+GameObject* startHint(Scene& scene) {
+    GameObject* start = scene.find("StartButton");
+    if (!start) return nullptr;
+    for (Transform* child : start->transform().children())
+        if (child->gameObject().name() == "Hint") return &child->gameObject();
+    return nullptr;
+}
 } // namespace
 
 void placeGameAds(Scene& scene, GameObject& gameOver) {
@@ -25,13 +33,10 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
         copy.addComponent<game::ShowDelayedAd>();
         return copy;
     });
-    // Both lines sit under the game-over title; the advertisement's end swaps one for the other.
+    // With the game-over screen, under the start button's hint, until the advertisement closes.
     ads.ThisAdHelpUs =
-        &label(scene, gameOver, "ThisAdHelpUs", kAdFollows, anchor::bottom, {500, 30}, {0, -22}, 22).gameObject();
-    GameObject& tap =
-        label(scene, gameOver, "TapToStart", kTapToStart, anchor::bottom, {500, 30}, {0, -22}, 22).gameObject();
-    tap.setActive(false);
-    ads.TapToStart = &tap;
+        &label(scene, gameOver, "ThisAdHelpUs", kAdFollows, anchor::center, {600, 34}, {0, -350}, 24).gameObject();
+    ads.TapToStart = startHint(scene);
 }
 
 } // namespace ob::scenes

@@ -1,5 +1,5 @@
-// The "Game" scene's advertising: the component, the copy it makes at game over, and the two
-// lines of the game-over screen that the advertisement's end swaps.
+// The "Game" scene's advertising: the component, the copy it makes at game over, the game-over
+// line that announces the advertisement, and the start hint its end brings back. After the HUD.
 #pragma once
 
 namespace ob {

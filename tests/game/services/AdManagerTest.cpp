@@ -96,6 +96,7 @@ TEST_F(AdManagerTest, TheResultBringsTheStartHintBackAndOnlyAFinishedOneResetsTh
 
 TEST_F(AdManagerTest, NotReadyShowsNothingAndChangesNothing) {
     ads.ready = false;
+    tapToStart().setActive(false); // so that a change would show
     gameOver();
     Time::setTimeScale(0.5f);
     world.advance(8);
