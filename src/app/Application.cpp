@@ -19,6 +19,9 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/url/RecordingUrlOpener.h"
+#include "platform/url/SdlUrlOpener.h"
+#include "platform/url/WebAddress.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
@@ -67,6 +70,9 @@ struct Application::Session {
     RecordingNotificationService notifications;
     // No advertising network on this platform: the game's own sponsor card stands in for one.
     SponsorCardService sponsorCard{scenes::buildSponsorCard};
+    // Addresses open in the browser only with a window; headless runs keep them.
+    SdlUrlOpener browser;
+    RecordingUrlOpener noBrowser;
     bool sdlStarted = false;
     std::unique_ptr<Window> window;
     std::unique_ptr<gl::GlBackend> backend;
@@ -127,6 +133,7 @@ bool Application::start() {
         return false;
     }
     s.sdlStarted = true;
+    WebAddress::setOpener(windowed ? static_cast<UrlOpener*>(&s.browser) : &s.noBrowser);
 
     if (windowed) {
         WindowOptions windowOptions;
@@ -157,7 +164,7 @@ bool Application::start() {
     if (windowed) s.sdlInput->openControllers();
 
     scenes::registerScenes();
-    s.engine->loadSceneNow(o.scene.empty() ? scenes::kGameScene : o.scene);
+    s.engine->loadSceneNow(o.scene.empty() ? scenes::kSplashScene : o.scene);
     if (!s.engine->activeScene()) {
         std::fprintf(stderr, "orbital-bloom: no scene named '%s'\n", o.scene.c_str());
         exitCode_ = 2;
@@ -238,6 +245,7 @@ int Application::finish() {
     s.engine.reset();
     Notifications::setService(nullptr);
     Advertising::setService(nullptr);
+    WebAddress::setOpener(nullptr);
     Preferences::setStore(nullptr);
     s.store.reset();
     s.backend.reset();

@@ -326,6 +326,7 @@ Hud buildHud(Scene& scene) {
     startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
+    buildMenuButton(scene, root);
     buildSettings(scene, root, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back));
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");

@@ -10,6 +10,7 @@
 #include "scenes/MenuStandIn.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/SceneNames.h"
+#include "scenes/SplashScene.h"
 
 #include <string>
 
@@ -38,6 +39,7 @@ void registerScenes() {
     registerPlanetTemplates();
     SceneManager::registerScene(std::string(kGameScene), SceneDefinition{buildGameScene, warmUpArt()});
     SceneManager::registerScene(std::string(kMainMenuScene), buildMenuStandIn);
+    SceneManager::registerScene(std::string(kSplashScene), buildSplashScene);
 }
 
 } // namespace ob::scenes

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
+#include "game/menus/GoToMainMenu.h"
 #include "game/menus/Settings.h"
 #include "game/powerups/Positioned.h"
 #include "scenes/UiKit.h"
@@ -110,6 +111,15 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     settings.effectsVolumeSlider = &rows.slider("EffectsVolume", game::TextId::SoundEffects, 1);
     panel.gameObject().setActive(false);
     return settings;
+}
+
+void buildMenuButton(Scene& scene, GameObject& canvas) {
+    Button& back = button(scene, canvas, "GoToMainMenu", sprite(SpriteKind::Panel), anchor::topRight, {120, 56},
+                          {-160, -128}, Color(0.55f, 0.65f, 0.8f, 1));
+    label(scene, back.gameObject(), "Label", game::TextId::BackToMenu, anchor::center, {110, 40}, {0, 0}, 24,
+          Color(0.03f, 0.06f, 0.1f, 1));
+    game::GoToMainMenu& menu = back.gameObject().addComponent<game::GoToMainMenu>();
+    back.addClickListener([&menu] { menu.ChangeScene(); });
 }
 
 } // namespace ob::scenes

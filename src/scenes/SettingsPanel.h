@@ -56,4 +56,8 @@ private:
 // pressing it; `postProcess` is the object the graphics switch turns on and off (may be null).
 game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton);
 
+// The in-game button back to the planet menu, beside the settings button (GoToMainMenu removes it
+// while the first planet is not complete).
+void buildMenuButton(Scene& scene, GameObject& canvas);
+
 } // namespace ob::scenes

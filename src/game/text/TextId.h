@@ -38,8 +38,19 @@ enum class TextId : std::uint16_t {
     PanelSlowMotionTitle,
     PanelSlowMotionBody,
     // Splash and difficulty
+    SplashHeadphones,
+    ChooseDifficulty,
+    DifficultyEasy,
+    DifficultyHard,
+    DifficultyLegendary,
+    Loading,
 
     // Planet menu and its buttons
+    MenuPlay,
+    MenuCompleted,
+    MenuWatchAd,
+    MenuTitle,
+    BackToMenu,
 
     // Settings panel
     LanguageDevice,

@@ -35,7 +35,18 @@ constexpr TextEntry kDutch[] = {
     {TextId::PanelSlowMotionTitle, "Slow motion"},
     {TextId::PanelSlowMotionBody, "Tien seconden vertraagde tijd."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Gebruik een koptelefoon voor de beste ervaring"},
+    {TextId::ChooseDifficulty, "Kies de moeilijkheid"},
+    {TextId::DifficultyEasy, "Makkelijk"},
+    {TextId::DifficultyHard, "Moeilijk"},
+    {TextId::DifficultyLegendary, "Legendarisch"},
+    {TextId::Loading, "Laden..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Spelen"},
+    {TextId::MenuCompleted, "Voltooid"},
+    {TextId::MenuWatchAd, "Kijk naar een advertentie om te ontgrendelen"},
+    {TextId::MenuTitle, "Kies een planeet"},
+    {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Apparaattaal"},
     {TextId::SettingsTitle, "Instellingen"},

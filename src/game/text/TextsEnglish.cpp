@@ -35,7 +35,18 @@ constexpr TextEntry kEnglish[] = {
     {TextId::PanelSlowMotionTitle, "Slow motion"},
     {TextId::PanelSlowMotionBody, "Ten seconds of slowed time."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Use headphones for the best experience"},
+    {TextId::ChooseDifficulty, "Choose the difficulty"},
+    {TextId::DifficultyEasy, "Easy"},
+    {TextId::DifficultyHard, "Hard"},
+    {TextId::DifficultyLegendary, "Legendary"},
+    {TextId::Loading, "Loading..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Play"},
+    {TextId::MenuCompleted, "Completed"},
+    {TextId::MenuWatchAd, "Watch an ad to unlock"},
+    {TextId::MenuTitle, "Choose a planet"},
+    {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Device language"},
     {TextId::SettingsTitle, "Settings"},

@@ -35,7 +35,18 @@ constexpr TextEntry kFrench[] = {
     {TextId::PanelSlowMotionTitle, "Ralenti"},
     {TextId::PanelSlowMotionBody, "Dix secondes de temps ralenti."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Utilisez un casque pour une meilleure expérience"},
+    {TextId::ChooseDifficulty, "Choisissez la difficulté"},
+    {TextId::DifficultyEasy, "Facile"},
+    {TextId::DifficultyHard, "Difficile"},
+    {TextId::DifficultyLegendary, "Légendaire"},
+    {TextId::Loading, "Chargement..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Jouer"},
+    {TextId::MenuCompleted, "Terminé"},
+    {TextId::MenuWatchAd, "Regarder une annonce pour débloquer"},
+    {TextId::MenuTitle, "Choisissez une planète"},
+    {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Langue de l'appareil"},
     {TextId::SettingsTitle, "Paramètres"},

@@ -35,7 +35,18 @@ constexpr TextEntry kGerman[] = {
     {TextId::PanelSlowMotionTitle, "Zeitlupe"},
     {TextId::PanelSlowMotionBody, "Zehn Sekunden verlangsamte Zeit."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Für das beste Erlebnis Kopfhörer verwenden"},
+    {TextId::ChooseDifficulty, "Wähle den Schwierigkeitsgrad"},
+    {TextId::DifficultyEasy, "Leicht"},
+    {TextId::DifficultyHard, "Schwer"},
+    {TextId::DifficultyLegendary, "Legendär"},
+    {TextId::Loading, "Wird geladen..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Spielen"},
+    {TextId::MenuCompleted, "Abgeschlossen"},
+    {TextId::MenuWatchAd, "Eine Anzeige zum Freischalten ansehen"},
+    {TextId::MenuTitle, "Wähle einen Planeten"},
+    {TextId::BackToMenu, "Menü"},
     // Settings panel
     {TextId::LanguageDevice, "Gerätesprache"},
     {TextId::SettingsTitle, "Einstellungen"},

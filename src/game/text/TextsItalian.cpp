@@ -35,7 +35,18 @@ constexpr TextEntry kItalian[] = {
     {TextId::PanelSlowMotionTitle, "Rallentatore"},
     {TextId::PanelSlowMotionBody, "Dieci secondi di tempo rallentato."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Usa le cuffie per un'esperienza migliore"},
+    {TextId::ChooseDifficulty, "Scegli la difficoltà"},
+    {TextId::DifficultyEasy, "Facile"},
+    {TextId::DifficultyHard, "Difficile"},
+    {TextId::DifficultyLegendary, "Leggendario"},
+    {TextId::Loading, "Caricamento..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Giocare"},
+    {TextId::MenuCompleted, "Completato"},
+    {TextId::MenuWatchAd, "guarda un annuncio da sbloccare"},
+    {TextId::MenuTitle, "Scegli un pianeta"},
+    {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Lingua del dispositivo"},
     {TextId::SettingsTitle, "Impostazioni"},

@@ -35,7 +35,18 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::PanelSlowMotionTitle, "Câmera lenta"},
     {TextId::PanelSlowMotionBody, "Dez segundos de tempo desacelerado."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Use fones de ouvido para uma experiência melhor"},
+    {TextId::ChooseDifficulty, "Escolha a dificuldade"},
+    {TextId::DifficultyEasy, "Fácil"},
+    {TextId::DifficultyHard, "Difícil"},
+    {TextId::DifficultyLegendary, "Lendário"},
+    {TextId::Loading, "Carregando..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Jogar"},
+    {TextId::MenuCompleted, "Concluído"},
+    {TextId::MenuWatchAd, "assistir a um anúncio para desbloquear"},
+    {TextId::MenuTitle, "Escolha um planeta"},
+    {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Idioma do aparelho"},
     {TextId::SettingsTitle, "Configurações"},

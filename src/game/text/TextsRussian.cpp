@@ -35,7 +35,18 @@ constexpr TextEntry kRussian[] = {
     {TextId::PanelSlowMotionTitle, "Замедление"},
     {TextId::PanelSlowMotionBody, "Десять секунд замедленного времени."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Используйте наушники для лучшего впечатления"},
+    {TextId::ChooseDifficulty, "Выберите сложность"},
+    {TextId::DifficultyEasy, "Легко"},
+    {TextId::DifficultyHard, "Сложно"},
+    {TextId::DifficultyLegendary, "Легендарно"},
+    {TextId::Loading, "Загрузка..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "играть"},
+    {TextId::MenuCompleted, "Заполнено"},
+    {TextId::MenuWatchAd, "смотреть рекламу для разблокировки"},
+    {TextId::MenuTitle, "Выберите планету"},
+    {TextId::BackToMenu, "Меню"},
     // Settings panel
     {TextId::LanguageDevice, "Язык устройства"},
     {TextId::SettingsTitle, "Настройки"},

@@ -35,7 +35,18 @@ constexpr TextEntry kSpanish[] = {
     {TextId::PanelSlowMotionTitle, "Cámara lenta"},
     {TextId::PanelSlowMotionBody, "Diez segundos de tiempo ralentizado."},
     // Splash and difficulty
+    {TextId::SplashHeadphones, "Usa auriculares para una mejor experiencia"},
+    {TextId::ChooseDifficulty, "Elige la dificultad"},
+    {TextId::DifficultyEasy, "Fácil"},
+    {TextId::DifficultyHard, "Difícil"},
+    {TextId::DifficultyLegendary, "Legendario"},
+    {TextId::Loading, "Cargando..."},
     // Planet menu and its buttons
+    {TextId::MenuPlay, "Jugar"},
+    {TextId::MenuCompleted, "Completado"},
+    {TextId::MenuWatchAd, "Mira un anuncio para desbloquear"},
+    {TextId::MenuTitle, "Elige un planeta"},
+    {TextId::BackToMenu, "Menú"},
     // Settings panel
     {TextId::LanguageDevice, "Idioma del dispositivo"},
     {TextId::SettingsTitle, "Ajustes"},

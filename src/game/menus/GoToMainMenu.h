@@ -1,0 +1,15 @@
+// The in-game button back to the planet menu; it exists only once the first planet is complete.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ob::game {
+
+class GoToMainMenu : public Component {
+public:
+    void onStart() override;
+
+    void ChangeScene();
+};
+
+} // namespace ob::game

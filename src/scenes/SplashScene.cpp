@@ -1,0 +1,87 @@
+#include "scenes/SplashScene.h"
+
+#include "art/SpriteArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/KeyBinding.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/menus/SplashScreen.h"
+#include "game/text/TextId.h"
+#include "scenes/UiKit.h"
+
+#include <initializer_list>
+
+namespace ob::scenes {
+
+using art::SpriteArt;
+using art::SpriteKind;
+using game::Dificulty;
+using game::TextId;
+
+namespace {
+
+const Color kAccent{0.35f, 0.95f, 0.85f, 1};
+const Color kTitleColor{0.75f, 1, 0.85f, 1};
+const Color kTrack{0.02f, 0.04f, 0.09f, 0.8f};
+
+struct DifficultyButton {
+    Dificulty level;
+    TextId text;
+    Color color;
+    float x;
+    std::initializer_list<Key> keys;
+    std::initializer_list<GamepadButton> pad;
+};
+
+void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
+    Button& press = button(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
+                           SpriteArt::sprite(SpriteKind::Panel).get(), anchor::center, {250, 96}, {d.x, -30}, d.color);
+    label(scene, press.gameObject(), "Label", d.text, anchor::center, {240, 60}, {0, 0}, 34, Color(0.03f, 0.06f, 0.1f, 1));
+    press.addClickListener([&splash, level = static_cast<int>(d.level)] { splash.ChangeDificulty(level); });
+    press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
+}
+
+} // namespace
+
+void buildSplashScene(Scene& scene) {
+    GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<Camera>().clearColor = Color(0.01f, 0.015f, 0.04f, 1);
+
+    GameObject& root = canvas(scene, "Canvas");
+    label(scene, root, "Title", "ORBITAL BLOOM", anchor::center, {900, 90}, {0, 200}, 72, kTitleColor);
+
+    GameObject& notice = element(scene, root, "UseHeadPhones", anchor::center, {900, 80}, {0, 10});
+    label(scene, notice, "Text", TextId::SplashHeadphones, anchor::center, {900, 60}, {0, 0}, 34);
+
+    GameObject& panel = element(scene, root, "SelectDificulty", anchor::center, {900, 240}, {0, 10});
+    label(scene, panel, "Title", TextId::ChooseDifficulty, anchor::center, {900, 60}, {0, 70}, 38, kAccent);
+    game::SplashScreen& splash = root.addComponent<game::SplashScreen>();
+    // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Easy, TextId::DifficultyEasy, Color(0.4f, 0.95f, 0.5f, 1), -290,
+                      {Key::Digit1, Key::Enter}, {GamepadButton::A}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Hard, TextId::DifficultyHard, Color(1, 0.75f, 0.3f, 1), 0, {Key::Digit2},
+                      {GamepadButton::X}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Legendary, TextId::DifficultyLegendary, Color(1, 0.4f, 0.45f, 1), 290, {Key::Digit3},
+                      {GamepadButton::Y}});
+    panel.setActive(false);
+
+    Slider& loading = bar(scene, root, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
+    loading.setValueWithoutNotify(0);
+    label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30}, {0, 24}, 20,
+          Color(1, 1, 1, 0.7f));
+
+    splash.slider = &loading;
+    splash.UseHeadPhones = &notice;
+    splash.selectDificulty = &panel;
+}
+
+} // namespace ob::scenes
