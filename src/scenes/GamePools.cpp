@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/audio/PooledSound.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/ExplosionObject.h"
@@ -156,6 +157,7 @@ const Template& fireworkSoundTemplate(Scene& scene) {
     return scene.addTemplate("FireWorkSound", [](Scene& s) -> GameObject& {
         GameObject& root = s.createObject("FireWorkSound");
         root.addComponent<AudioSource>().spatialBlend = 1;
+        root.addComponent<PooledSound>();
         return root;
     });
 }

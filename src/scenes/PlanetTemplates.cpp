@@ -15,6 +15,7 @@
 #include "game/planet/PlanetSurfaceTint.h"
 #include "game/text/TextIndicatorPerLanguaje.h"
 #include "game/text/Texts.h"
+#include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
 
 #include <algorithm>
@@ -104,6 +105,9 @@ GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition) {
 
 } // namespace
 
+// The firework preset is made at the ship's art scale; over the planet it reads at three times that.
+constexpr float kFireworkScale = 3;
+
 void registerPlanetTemplates() {
     for (const PlanetDefinition& definition : planets())
         Resources::registerTemplate(std::string(definition.name),
@@ -111,6 +115,12 @@ void registerPlanetTemplates() {
     Resources::registerTemplate("LevelComplete", [](Scene& scene) -> GameObject& {
         GameObject& root = scene.createObject("LevelComplete");
         root.addComponent<game::LevelComplete>();
+        // Fireworks over the restored planet while the screen fades to white.
+        const Quaternion up = math::euler({-90, 0, 0});
+        const float hues[] = {0.0f, 0.12f, 0.33f, 0.55f, 0.8f};
+        for (int i = 0; i < 5; ++i)
+            firework(scene, &root.transform(), {-40.f + 20.f * static_cast<float>(i), layout::kPlanetRadius + 6, 10}, up,
+                     hues[i], kFireworkScale);
         return root;
     });
 }

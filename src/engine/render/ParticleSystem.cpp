@@ -161,10 +161,11 @@ void ParticleSystem::onFrame() {
         p.color = math::lerp(look.startColor, look.endColor, age);
         ++i;
     }
+    ParticleSystem& sparks = burstInto ? *burstInto : *this;
     for (const Death& death : deaths_)
         for (int k = 0; k < settings.burstOnDeath; ++k)
-            spawn(death.position, randomUnitVector() * settings.burstSpeed, settings.burstLifetime,
-                  death.color, true);
+            sparks.spawn(death.position, randomUnitVector() * settings.burstSpeed, settings.burstLifetime,
+                         death.color, true);
 
     if (!playing_) return;
     const float duration = std::max(settings.duration, 1e-3f);

@@ -59,6 +59,9 @@ public:
 
     Settings settings;
     std::shared_ptr<Material> material;
+    // Where the particles released by deaths go: another system (with its own look and motion),
+    // or this one when null. A firework's rockets and their sparks can so be told apart.
+    ParticleSystem* burstInto = nullptr;
 
     // Starts a new cycle (existing particles live on).
     void play();

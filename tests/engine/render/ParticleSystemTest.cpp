@@ -195,6 +195,25 @@ TEST_F(ParticleSystemTest, DyingParticlesBurstIntoChildrenThatDoNotBurstAgain) {
     EXPECT_EQ(system->particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, ChildrenOfADeathCanGoIntoAnotherSystem) {
+    make([](auto& s) {
+        s.lifetimeMin = s.lifetimeMax = 0.5f;
+        s.burstOnDeath = 6;
+        s.burstLifetime = 0.3f;
+    });
+    GameObject& other = world.scene().createObject("sparks");
+    auto& sparks = other.addComponent<ParticleSystem>();
+    sparks.settings.rateOverTime = 0;
+    sparks.settings.playOnEnable = false;
+    system->burstInto = &sparks;
+    system->emit(2);
+    world.advance(0.55f);
+    EXPECT_EQ(system->particleCount(), 0);
+    EXPECT_EQ(sparks.particleCount(), 12);
+    world.advance(0.3f);
+    EXPECT_EQ(sparks.particleCount(), 0) << "the sparks live their own lives and burst no further";
+}
+
 TEST_F(ParticleSystemTest, NeverExceedsMaxParticles) {
     make([](auto& s) {
         s.maxParticles = 5;

@@ -1,0 +1,88 @@
+#include "game/audio/FireWorksSound.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/pools/ObjectPooler.h"
+
+namespace ob::game {
+
+void FireWorksSound::onCreate() { _trackedParticles.clear(); }
+
+void FireWorksSound::onStart() {
+    _parentParticleSystem = gameObject().getComponent<ParticleSystem>();
+    objectPooler = ObjectPooler::Instance;
+    if (_parentParticleSystem) reserveFor(static_cast<std::size_t>(_parentParticleSystem->settings.maxParticles));
+}
+
+void FireWorksSound::reserveFor(std::size_t particles) {
+    live_.reserve(particles);
+    delta_.Added.reserve(particles);
+    delta_.Removed.reserve(particles);
+}
+
+const Particle* FireWorksSound::tracked(std::uint32_t seed) const {
+    const auto found = _trackedParticles.find(seed);
+    return found == _trackedParticles.end() ? nullptr : &found->second.particle;
+}
+
+const FireWorksSound::ParticleDelta& FireWorksSound::GetParticleDelta(const std::vector<Particle>& liveParticles) {
+    delta_.Added.clear();
+    delta_.Removed.clear();
+    ++pass_;
+    for (const Particle& p : liveParticles) {
+        // One look-up per particle: a second particle with the same seed finds the first one's
+        // entry and gives it its state.
+        auto [entry, isNew] = _trackedParticles.try_emplace(p.randomSeed, Tracked{p, pass_});
+        if (isNew) {
+            delta_.Added.push_back(p);
+        } else {
+            entry->second.particle = p;
+            entry->second.seenInPass = pass_;
+        }
+    }
+    for (auto entry = _trackedParticles.begin(); entry != _trackedParticles.end();) {
+        if (entry->second.seenInPass == pass_) {
+            ++entry;
+            continue;
+        }
+        delta_.Removed.push_back(entry->second.particle);
+        entry = _trackedParticles.erase(entry);
+    }
+    return delta_;
+}
+
+void FireWorksSound::onFrame() {
+    if (!_parentParticleSystem) return;
+    const auto count = static_cast<std::size_t>(_parentParticleSystem->particleCount());
+    if (count > live_.capacity()) reserveFor(count);
+    live_.resize(count);
+    live_.resize(static_cast<std::size_t>(_parentParticleSystem->getParticles(live_.data(), static_cast<int>(count))));
+    const ParticleDelta& delta = GetParticleDelta(live_);
+    for (const Particle& p : delta.Added) play(p, born);
+    for (const Particle& p : delta.Removed) play(p, die);
+}
+
+void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*>& clips) {
+    // Each fault is told once: a firework has hundreds of particles.
+    auto warnOnce = [this](bool& warned, const std::string& text) {
+        if (!warned) Log::warning("FireWorksSound on " + gameObject().name() + ": " + text);
+        warned = true;
+    };
+    if (clips.empty()) return warnOnce(warnedNoClips_, "a list of clips is empty; those sounds are skipped");
+    if (!objectPooler) return warnOnce(warnedNoPooler_, "no ObjectPooler in the scene; the sounds are skipped");
+    if (!objectPooler->poolDictionary.contains(poolTags::FireWorkSound))
+        return warnOnce(warnedNoPool_, "no \"FireWorkSound\" pool; the sounds are skipped");
+    GameObject* object = objectPooler->SpawnFromPool(poolTags::FireWorkSound, particle.position, math::identity());
+    if (!object) return;
+    auto* source = object->getComponent<AudioSource>();
+    if (!source) {
+        object->setActive(false);
+        return warnOnce(warnedNoSource_, "the \"FireWorkSound\" pool's objects have no AudioSource; the sounds are skipped");
+    }
+    source->clip = clips[static_cast<std::size_t>(Random::range(0, static_cast<int>(clips.size())))];
+    source->play();
+}
+
+} // namespace ob::game
