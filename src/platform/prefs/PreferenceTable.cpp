@@ -18,6 +18,11 @@ const PreferenceTable::Value* PreferenceTable::find(std::string_view key) const 
     return it == values_.end() ? nullptr : &it->second;
 }
 
+PreferenceTable::Value* PreferenceTable::find(std::string_view key) {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int PreferenceTable::getInt(std::string_view key, int defaultValue) const {
     const Value* value = find(key);
     return value && value->type == Type::Integer ? value->integer : defaultValue;
@@ -50,15 +55,19 @@ PreferenceTable::Value& PreferenceTable::write(std::string_view key, Type type) 
     return value;
 }
 
+// Flags are written again at every occasion (each enemy that wakes); only a change reaches the file.
 void PreferenceTable::setInt(std::string_view key, int value) {
+    if (const Value* old = find(key); old && old->type == Type::Integer && old->integer == value) return;
     write(key, Type::Integer).integer = value;
 }
 
 void PreferenceTable::setFloat(std::string_view key, float value) {
+    if (const Value* old = find(key); old && old->type == Type::Real && old->real == value) return;
     write(key, Type::Real).real = value;
 }
 
 void PreferenceTable::setString(std::string_view key, std::string_view value) {
+    if (const Value* old = find(key); old && old->type == Type::Text && old->text == value) return;
     write(key, Type::Text).text.assign(value);
 }
 
@@ -84,6 +93,14 @@ void PreferenceTable::clearPending() {
     for (Entry* e : pending_)
         e->second.pending = false;
     pending_.clear();
+}
+
+void PreferenceTable::markAllPending() {
+    for (Entry& e : values_)
+        if (!e.second.pending) {
+            e.second.pending = true;
+            pending_.push_back(&e);
+        }
 }
 
 void PreferenceTable::clear() {

@@ -31,7 +31,8 @@ class PreferenceTable {
     float getFloat(std::string_view key, float defaultValue) const;
     std::string getString(std::string_view key, std::string_view defaultValue) const;
 
-    // Writes mark the key pending until clearPending().
+    // Writes mark the key pending until clearPending(); a write of the value the key already
+    // holds changes nothing and is not pending.
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
@@ -44,6 +45,8 @@ class PreferenceTable {
     // Keys written since the last clearPending(), each once, in the order first written.
     const std::vector<Entry*>& pending() const { return pending_; }
     void clearPending();
+    // Every key pending, as when all values must be written to a new file.
+    void markAllPending();
 
     std::size_t size() const { return values_.size(); }
     void clear();
@@ -55,6 +58,7 @@ class PreferenceTable {
     };
 
     const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
     Entry& entry(std::string_view key);
     Value& write(std::string_view key, Type type);
 

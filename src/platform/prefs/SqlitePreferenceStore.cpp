@@ -1,9 +1,17 @@
 // The SQLite preference store. Reads never touch the file; each frame's writes are one
 // transaction; checkpoints wait for quiet moments, because an automatic one stalls the frame
 // that triggers it by about 10 ms.
+//
+// Nothing is synced to the storage during play: an fsync costs several milliseconds, and a
+// commit or checkpoint may not stall a frame by more than one. Every write reaches the system
+// at once, so a killed or crashed game loses nothing; only the storage itself losing power can
+// take back what followed the last durable checkpoint (scene change, background, quit). The
+// table lives on one page, so such a loss rolls values back without breaking the file.
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "platform/prefs/PreferenceSchema.h"
+#include "platform/prefs/SqliteMemory.h"
 
 #include <climits>
 #include <cstdio>
@@ -15,9 +23,14 @@ namespace ob {
 
 namespace {
 
-// No declared type on `value`: SQLite then keeps each value's own type, which reads check.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+// A failed commit waits this many frames (about two seconds) before the next try, so a full
+// disk costs a failing write now and then, not every frame.
+constexpr int kRetryFrames = 120;
+// Frames without a write before the WAL is folded back; a burst of kills shares one checkpoint.
+constexpr int kQuietFrames = 30;
+// Commits after which the first frame without a write folds the WAL back however busy play is.
+constexpr int kBusyWalCommits = 8;
+
 constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
 constexpr const char* kUpsert = "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
                                 "UPDATE SET value = excluded.value";
@@ -87,20 +100,16 @@ int stepOnce(sqlite3_stmt* statement) {
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (retryFrames_ > 0) retryFrames_ = 1; // the last chance to save what waits
     commitFrame();
     // Closing the last connection folds the WAL into the file and removes it.
     disconnect();
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::filesystem::path& file) {
+    SqliteMemory::install();
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file));
-    OpenOutcome outcome = store->connect();
-    if (outcome == OpenOutcome::Damaged) {
-        store->disconnect();
-        store->table_.clear();
-        if (!store->moveAside()) return store;
-        outcome = store->connect();
-    }
+    const OpenOutcome outcome = store->connectOrMoveAside(true);
     const std::string where = "\"" + store->file_.string() + "\"";
     const std::string readOnly =
         "The saved preferences " + where + " cannot be written (" + store->openError_ +
@@ -108,14 +117,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
         "file and its folder writable, or start the game with --data-dir DIR.";
     switch (outcome) {
     case OpenOutcome::Ready:
-        break;
+        return store;
     case OpenOutcome::ReadOnly:
         store->reportError(readOnly);
-        store->disconnect();
         break;
     case OpenOutcome::Damaged:
+    case OpenOutcome::Foreign:
     case OpenOutcome::Failed:
-        store->disconnect();
         if (primaryCode(store->openResult_) == SQLITE_READONLY && store->loadValuesImmutable()) {
             store->reportError(readOnly);
         } else {
@@ -127,7 +135,23 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
         }
         break;
     }
+    store->disconnect();
+    store->memoryOnly_ = true;
     return store;
+}
+
+// A file found damaged or foreign is moved aside once and a fresh one made in its place; the
+// outcome of that second try stands.
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connectOrMoveAside(bool loadFromFile) {
+    OpenOutcome outcome = connect(loadFromFile);
+    if (outcome == OpenOutcome::Damaged || outcome == OpenOutcome::Foreign) {
+        disconnect();
+        if (loadFromFile) table_.clear();
+        if (!moveAside(outcome == OpenOutcome::Foreign)) return OpenOutcome::Failed;
+        outcome = connect(loadFromFile);
+    }
+    if (outcome != OpenOutcome::Ready) disconnect();
+    return outcome;
 }
 
 SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::classify(int resultCode) {
@@ -157,7 +181,7 @@ int SqlitePreferenceStore::runOnce(const char* sql, std::string* firstColumn) {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect() {
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect(bool loadFromFile) {
     openResult_ = SQLITE_OK;
     openError_.clear();
     if (file_.has_parent_path()) {
@@ -170,14 +194,24 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect() {
     if (result != SQLITE_OK) return classify(result);
     sqlite3_extended_result_codes(database_, 1);
     // Until the file has proven sound, closing must not fold the WAL into it or delete the WAL:
-    // a damaged file is moved aside together with its journal, as it was.
+    // a damaged or foreign file is moved aside together with its journal, as it was.
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
 
-    // Reading the journal mode is the first access to the file, where a foreign file shows.
-    std::string journalMode;
-    if ((result = runOnce("PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) return classify(result);
-    if ((result = runOnce("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return classify(result);
-    if ((result = runOnce("PRAGMA wal_autocheckpoint=0")) != SQLITE_OK) return classify(result);
+    // Everything is read and checked before the first write (the switch to WAL is one).
+    const PreferenceSchema::Finding finding = PreferenceSchema::inspect(database_);
+    switch (finding.verdict) {
+    case PreferenceSchema::Verdict::Unreadable:
+        openResult_ = finding.resultCode;
+        openError_ = finding.reason;
+        return isDamage(finding.resultCode) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+    case PreferenceSchema::Verdict::Foreign:
+        openResult_ = SQLITE_NOTADB;
+        openError_ = finding.reason;
+        return OpenOutcome::Foreign;
+    case PreferenceSchema::Verdict::Empty:
+    case PreferenceSchema::Verdict::Ours:
+        break;
+    }
     std::string check;
     if ((result = runOnce("PRAGMA quick_check", &check)) != SQLITE_OK) return classify(result);
     if (check != "ok") {
@@ -185,27 +219,58 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect() {
         openError_ = "quick check: " + check;
         return OpenOutcome::Damaged;
     }
-    if ((result = runOnce(kCreateTable)) != SQLITE_OK) return classify(result);
 
     if (sqlite3_db_readonly(database_, "main") == 1) {
+        if (finding.verdict == PreferenceSchema::Verdict::Empty) return classify(SQLITE_READONLY);
         const OpenOutcome loaded = loadValues();
         if (loaded != OpenOutcome::Ready) return loaded;
         openResult_ = SQLITE_READONLY;
         openError_ = "the file is read-only";
         return OpenOutcome::ReadOnly;
     }
+    const OpenOutcome prepared = prepareFile();
+    if (prepared != OpenOutcome::Ready) return prepared;
+    if (!finding.marked) {
+        // Made here, or written before files were marked: the game's own from now on.
+        const std::string mark = "PRAGMA application_id=" + std::to_string(PreferenceSchema::kApplicationId);
+        if ((result = runOnce("BEGIN IMMEDIATE")) != SQLITE_OK) return classify(result);
+        if ((result = runOnce(mark.c_str())) != SQLITE_OK ||
+            (finding.verdict == PreferenceSchema::Verdict::Empty &&
+             (result = runOnce(PreferenceSchema::kCreateTable)) != SQLITE_OK) ||
+            (result = runOnce("COMMIT")) != SQLITE_OK) {
+            const OpenOutcome failed = classify(result);
+            runOnce("ROLLBACK");
+            return failed;
+        }
+    }
     if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))
         return classify(sqlite3_extended_errcode(database_));
-    const OpenOutcome loaded = loadValues();
-    if (loaded != OpenOutcome::Ready) return loaded;
+    if (loadFromFile) {
+        const OpenOutcome loaded = loadValues();
+        if (loaded != OpenOutcome::Ready) return loaded;
+    }
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
+    return OpenOutcome::Ready;
+}
+
+// The file is the game's: WAL journal, no syncs during play (see the top of this file), and no
+// automatic checkpoints, which would stall a frame.
+SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::prepareFile() {
+    std::string journalMode;
+    int result = runOnce("PRAGMA journal_mode=WAL", &journalMode);
+    if (result == SQLITE_OK) result = runOnce("PRAGMA synchronous=OFF");
+    if (result == SQLITE_OK) result = runOnce("PRAGMA wal_autocheckpoint=0");
+    // A WAL restarted after a checkpoint is cut back to this size, so it never keeps the space
+    // of a long busy spell on a nearly full storage.
+    if (result == SQLITE_OK) result = runOnce("PRAGMA journal_size_limit=16384");
+    if (result != SQLITE_OK) return classify(result);
     if (journalMode != "wal")
         Log::warning(
             "The saved preferences \"" + file_.string() + "\" could not use a WAL journal (\"" + journalMode +
             "\"); they are still saved, but each frame's commit costs more. Keep the data folder on a "
             "local disk.");
-    return loaded;
+    return OpenOutcome::Ready;
 }
 
 SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::loadValues() {
@@ -251,7 +316,8 @@ bool SqlitePreferenceStore::loadValuesImmutable() {
         // Keep the reason of the first failure for the message.
         const int reason = openResult_;
         const std::string error = openError_;
-        loaded = loadValues() == OpenOutcome::Ready;
+        loaded = PreferenceSchema::inspect(database_).verdict == PreferenceSchema::Verdict::Ours &&
+                 loadValues() == OpenOutcome::Ready;
         openResult_ = reason;
         openError_ = error;
     }
@@ -259,13 +325,14 @@ bool SqlitePreferenceStore::loadValuesImmutable() {
     return loaded;
 }
 
-bool SqlitePreferenceStore::moveAside() {
+bool SqlitePreferenceStore::moveAside(bool foreign) {
     const std::string reason = openError_;
     const std::string stamp = timestamp();
     const std::filesystem::path folder = file_.parent_path();
+    const char* label = foreign ? ".foreign-" : ".damaged-";
     std::filesystem::path target;
     for (int attempt = 1;; ++attempt) {
-        std::string name = file_.stem().string() + ".damaged-" + stamp;
+        std::string name = file_.stem().string() + label + stamp;
         if (attempt > 1) name += "-" + std::to_string(attempt);
         name += file_.extension().string();
         target = folder / name;
@@ -273,6 +340,7 @@ bool SqlitePreferenceStore::moveAside() {
             !pathExists(withSuffix(target, "-shm")))
             break;
     }
+    const std::string what = foreign ? "were not written by this game" : "were damaged";
     // The database first: if it cannot move, nothing else is touched. The -wal and -shm files
     // must follow it, or SQLite would replay the old journal into the fresh file.
     std::string moved;
@@ -282,16 +350,13 @@ bool SqlitePreferenceStore::moveAside() {
         std::error_code error;
         std::filesystem::rename(from, withSuffix(target, suffix), error);
         if (error) {
-            reportError("The saved preferences \"" + file_.string() + "\" are damaged (" + reason +
-                        ") but could not be moved aside (" + error.message() +
-                        "); this run's preferences are kept in memory only. Move or delete \"" +
-                        from.string() + "\" by hand, or start the game with --data-dir DIR.");
+            openError_ = what + " (" + reason + ") but could not be moved aside: " + error.message();
             return false;
         }
         if (!moved.empty()) moved += ", ";
         moved += "\"" + withSuffix(target, suffix).string() + "\"";
     }
-    Log::warning("The saved preferences \"" + file_.string() + "\" were damaged (" + reason +
+    Log::warning("The saved preferences \"" + file_.string() + "\" " + what + " (" + reason +
                  ") and were moved to " + moved +
                  "; play goes on with fresh preferences. To try the old ones again, quit the game and "
                  "rename the moved files back.");
@@ -311,15 +376,6 @@ void SqlitePreferenceStore::reportError(const std::string& text) {
     if (errorReported_) return;
     errorReported_ = true;
     Log::error(text);
-}
-
-void SqlitePreferenceStore::abandonFile(int resultCode) {
-    const std::string reason = database_ ? sqlite3_errmsg(database_) : sqlite3_errstr(resultCode);
-    reportError("Cannot save preferences to \"" + file_.string() + "\" (" + reason +
-                "); from now on this run's changes are kept in memory only. Free some storage space or "
-                "check the storage, then restart the game.");
-    disconnect();
-    table_.clearPending();
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
@@ -364,40 +420,107 @@ int SqlitePreferenceStore::bindPending(const PreferenceTable::Entry& entry) {
     return SQLITE_MISUSE;
 }
 
-void SqlitePreferenceStore::failCommit(int resultCode) {
-    if (!sqlite3_get_autocommit(database_)) stepOnce(rollback_);
-    // Another connection holds the write lock: the values wait in memory for a later frame.
-    if (isBusy(resultCode))
-        reportBusy();
-    else
-        abandonFile(resultCode);
+// The path no longer leads to the open file: its folder or the file itself was removed, or
+// another file took its place. SQLite notices with one stat().
+bool SqlitePreferenceStore::fileStillThere() {
+    int moved = 0;
+    return sqlite3_file_control(database_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved == 0;
 }
 
-void SqlitePreferenceStore::commitFrame() {
-    if (table_.pending().empty()) return;
-    if (!database_) {
-        table_.clearPending();
-        return;
+// Everything held in memory goes into a new file at the same place; the old one, unlinked, is
+// closed without touching whatever now lies at its path.
+bool SqlitePreferenceStore::makeFileAgain() {
+    if (database_)
+        sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+    disconnect();
+    commitsInWal_ = 0;
+    if (connectOrMoveAside(false) != OpenOutcome::Ready) return false;
+    table_.markAllPending();
+    if (!removalReported_) {
+        removalReported_ = true;
+        Log::warning("The saved preferences \"" + file_.string() +
+                     "\" were removed while the game was running; everything this run holds is written "
+                     "to a new file there. Keep the game's data folder while it runs.");
     }
+    return true;
+}
+
+int SqlitePreferenceStore::writePending() {
     int result = stepOnce(begin_);
-    if (result != SQLITE_DONE) {
-        failCommit(result);
-        return;
-    }
+    if (result != SQLITE_DONE) return result;
     for (const PreferenceTable::Entry* entry : table_.pending()) {
         result = bindPending(*entry);
         if (result == SQLITE_OK) result = stepOnce(upsert_);
-        if (result != SQLITE_DONE) {
-            failCommit(result);
+        if (result != SQLITE_DONE) return result;
+    }
+    return stepOnce(commit_);
+}
+
+// The values stay pending in memory and are tried again later, for as long as the run lasts:
+// space may be freed, a lock released, a limit raised.
+void SqlitePreferenceStore::failCommit(int resultCode) {
+    // The message first: rolling back would replace it with "not an error".
+    const std::string reason = database_ ? sqlite3_errmsg(database_) : openError_;
+    if (database_ && !sqlite3_get_autocommit(database_)) stepOnce(rollback_);
+    retryFrames_ = kRetryFrames;
+    if (isBusy(resultCode)) {
+        reportBusy();
+        return;
+    }
+    // One error and one note of recovery for the run, however often a nearly full disk
+    // fills and frees again.
+    if (failing_) return;
+    failing_ = true;
+    if (failureReported_) return;
+    failureReported_ = true;
+    Log::error("Cannot save preferences to \"" + file_.string() + "\" (" + reason +
+               "); the changes are kept in memory and saving is tried again every few seconds. Free "
+               "some storage space or check the storage.");
+}
+
+void SqlitePreferenceStore::commitFrame() {
+    if (memoryOnly_) {
+        table_.clearPending();
+        return;
+    }
+    if (retryFrames_ > 0 && --retryFrames_ > 0) return;
+    if (table_.pending().empty()) {
+        quietFrame();
+        return;
+    }
+    if (!database_ || !fileStillThere()) {
+        if (!makeFileAgain()) {
+            failCommit(openResult_);
             return;
         }
+    } else if (commitsInWal_ > 0 && failing_) {
+        // A failed commit may have met a WAL that could not grow: folded back, it starts over.
+        sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        commitsInWal_ = 0;
     }
-    result = stepOnce(commit_);
+    const int result = writePending();
     if (result != SQLITE_DONE) {
         failCommit(result);
         return;
     }
     table_.clearPending();
+    quietFrames_ = 0;
+    ++commitsInWal_;
+    if (failing_) {
+        failing_ = false;
+        if (recoveryReported_) return;
+        recoveryReported_ = true;
+        Log::info("The saved preferences \"" + file_.string() + "\" are saved again; nothing held was lost.");
+    }
+}
+
+void SqlitePreferenceStore::quietFrame() {
+    if (!database_ || commitsInWal_ == 0) return;
+    if (++quietFrames_ < kQuietFrames && commitsInWal_ < kBusyWalCommits) return;
+    // Passive: never waits for a reader. With nothing synced it costs a page or two of writes.
+    const int result = sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    quietFrames_ = 0;
+    if (result == SQLITE_OK) commitsInWal_ = 0;
 }
 
 void SqlitePreferenceStore::reportBusy() {
@@ -409,16 +532,19 @@ void SqlitePreferenceStore::reportBusy() {
 }
 
 void SqlitePreferenceStore::checkpoint() {
+    if (retryFrames_ > 0) retryFrames_ = 1; // a quiet moment is worth a try at once
     commitFrame();
-    if (!database_) return;
+    if (!database_ || retryFrames_ > 0) return;
     // TRUNCATE rather than PASSIVE: at a quiet moment the extra cost is free, and it leaves the
     // whole state in the database file alone (the WAL emptied), which is what the system may
     // back up or keep when it ends a backgrounded app, and it stops the WAL from staying at its
     // high-water size on a phone's storage. With no busy handler it never waits for a reader.
+    // This is also the moment to make everything durable, so syncs are on for it alone.
+    runOnce("PRAGMA synchronous=NORMAL");
     const int result =
         sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (result == SQLITE_OK || isBusy(result)) return;
-    abandonFile(result);
+    runOnce("PRAGMA synchronous=OFF");
+    if (result == SQLITE_OK) commitsInWal_ = 0;
 }
 
 } // namespace ob

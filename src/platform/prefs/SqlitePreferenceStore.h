@@ -16,10 +16,11 @@ namespace ob {
 
 class SqlitePreferenceStore final : public PreferenceStore {
   public:
-    // Never null. A damaged file (not a database, or failing a quick check) is moved aside with
-    // its -wal and -shm files and a fresh one is started, with a warning. A file that cannot be
-    // opened or written (read-only place, full disk, I/O error) is left where it is: one error
-    // is logged and the values live in memory for the rest of the run.
+    // Never null. A damaged file (not a database, or failing a quick check) or a foreign one
+    // (another program's mark, another shape of table, other tables, views or triggers) is moved
+    // aside as it was, with its -wal and -shm files, and a fresh one is started, with a warning.
+    // A file that cannot be opened or written (read-only place, I/O error) is left where it is:
+    // one error is logged and the values live in memory for the rest of the run.
     static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -32,31 +33,42 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     void setString(std::string_view key, std::string_view value) override;
 
-    // One transaction for every key written since the last commit; no file access when none was.
+    // One transaction for every key written since the last commit; no file access when none
+    // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that
+    // fails (full disk, file-size limit, lock) keeps its values and is tried again some frames
+    // later; a file removed while the game runs is made again with every value held.
     void commitFrame() override;
-    // Commits, then folds the WAL back into the database file and truncates it.
+    // Commits, then folds the WAL back into the database file, truncates it and makes both
+    // durable on the storage.
     void checkpoint() override;
 
     // False once writes no longer reach the file (values are then kept in memory only).
-    bool writesToFile() const { return database_ != nullptr; }
+    bool writesToFile() const { return !memoryOnly_; }
+    // True while the last commit failed and its values wait in memory for the next try.
+    bool retrying() const { return retryFrames_ > 0; }
     const std::filesystem::path& file() const { return file_; }
 
   private:
-    enum class OpenOutcome { Ready, ReadOnly, Damaged, Failed };
+    enum class OpenOutcome { Ready, ReadOnly, Damaged, Foreign, Failed };
 
     explicit SqlitePreferenceStore(std::filesystem::path file);
 
-    OpenOutcome connect();
+    OpenOutcome connect(bool loadFromFile);
+    OpenOutcome connectOrMoveAside(bool loadFromFile);
     OpenOutcome classify(int resultCode);
+    OpenOutcome prepareFile();
     bool prepare(const char* sql, sqlite3_stmt*& statement);
     int runOnce(const char* sql, std::string* firstColumn = nullptr);
     OpenOutcome loadValues();
     bool loadValuesImmutable();
-    bool moveAside();
+    bool moveAside(bool foreign);
     void disconnect();
+    bool fileStillThere();
+    bool makeFileAgain();
+    int writePending();
     int bindPending(const PreferenceTable::Entry& entry);
     void failCommit(int resultCode);
-    void abandonFile(int resultCode);
+    void quietFrame();
     void reportError(const std::string& text);
     void reportBusy();
 
@@ -69,8 +81,16 @@ class SqlitePreferenceStore final : public PreferenceStore {
     sqlite3_stmt* rollback_ = nullptr;
     int openResult_ = 0;
     std::string openError_;
+    bool memoryOnly_ = false;
+    int retryFrames_ = 0;
+    int quietFrames_ = 0;
+    int commitsInWal_ = 0;
+    bool failing_ = false;
+    bool failureReported_ = false;
+    bool recoveryReported_ = false;
     bool errorReported_ = false;
     bool busyReported_ = false;
+    bool removalReported_ = false;
 };
 
 } // namespace ob

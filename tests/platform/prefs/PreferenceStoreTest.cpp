@@ -3,6 +3,7 @@
 #include "TemporaryFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/prefs/SqliteMemory.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <climits>
@@ -128,18 +129,25 @@ TEST_P(StoreTest, AFrameOfKnownKeysAllocatesNothing) {
     store().setFloat("planetgreenpercent", 0);
     store().setString("planetToLoad", "planetgreen");
     PreferenceStore& played = afterWrites();
-    // Until SQLite takes its memory from buffers of its own set up at open, its mallocs in a
-    // commit are set apart, so that the store's own code is still held to none.
-    const test::LibrarySetAside sqlite("libsqlite3");
-    ASSERT_TRUE(GetParam() == StoreKind::Memory || sqlite.found());
+    // A first kill and its checkpoint warm the arena's free lists up.
+    played.setInt("planetgreen", 1);
+    for (int frame = 0; frame < 40; ++frame)
+        played.commitFrame();
     const test::AllocationScope counter;
-    for (int kill = 0; kill < 100; ++kill) {
+    const std::uint64_t sqliteBefore = SqliteMemory::systemAllocations();
+    for (int kill = 1; kill < 100; ++kill) {
         played.setInt("planetgreen", played.getInt("planetgreen", 0) + 1);
         played.setFloat("planetgreenpercent", played.getFloat("planetgreenpercent", 0) + 0.05f);
         played.setString("planetToLoad", "planetgreen");
-        played.commitFrame();
+        // The frames after a kill, where the WAL is folded back.
+        for (int frame = 0; frame < kill % 40; ++frame)
+            played.commitFrame();
     }
     EXPECT_EQ(counter.count(), 0u);
+    if (GetParam() != StoreKind::Memory) {
+        EXPECT_TRUE(SqliteMemory::installed());
+        EXPECT_EQ(SqliteMemory::systemAllocations(), sqliteBefore) << "SQLite reached for the heap";
+    }
     EXPECT_EQ(played.getInt("planetgreen", 0), 100);
 }
 

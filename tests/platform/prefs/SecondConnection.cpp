@@ -1,12 +1,16 @@
 // The tests' own view of a preference file through SQLite.
 #include "SecondConnection.h"
 
+#include "platform/prefs/SqliteMemory.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace ob::test {
 
 SecondConnection::SecondConnection(const std::filesystem::path& file) {
+    // Whichever connection a test opens first, SQLite gets the store's arena.
+    SqliteMemory::install();
     if (sqlite3_open_v2(file.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         ADD_FAILURE() << "second connection cannot open " << file << ": " << sqlite3_errmsg(database_);
 }

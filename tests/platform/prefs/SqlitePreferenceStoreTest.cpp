@@ -7,6 +7,7 @@
 #include "TemporaryFolder.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -73,10 +74,10 @@ TEST_F(SqliteStoreTest, AFrameIsOneTransactionHoweverManyKeysItWrites) {
     EXPECT_EQ(test::SecondConnection(file()).read("planetgreen").integer, 3);
 }
 
-TEST_F(SqliteStoreTest, TheWalIsFoldedBackOnlyAtCheckpoints) {
+TEST_F(SqliteStoreTest, AFrameWithAWriteNeverFoldsTheWalBackAndACheckpointEmptiesIt) {
     auto store = SqlitePreferenceStore::open(file());
     // More commits than SQLite's automatic checkpoint threshold (1000 pages), which would
-    // otherwise fold the WAL and start writing it from its beginning again.
+    // otherwise fold the WAL in the middle of some frame's commit.
     constexpr int kCommits = 1100;
     for (int i = 1; i <= kCommits; ++i) {
         store->setInt("planetgreen", i);
@@ -90,6 +91,67 @@ TEST_F(SqliteStoreTest, TheWalIsFoldedBackOnlyAtCheckpoints) {
     test::TemporaryFolder elsewhere;
     std::filesystem::copy_file(file(), elsewhere / "copy.db");
     EXPECT_EQ(SqlitePreferenceStore::open(elsewhere / "copy.db")->getInt("planetgreen", 0), kCommits);
+}
+
+// A kill now and then, as in play: the frames between kills fold the WAL back, so it never
+// holds more than a few commits however long the game runs.
+TEST_F(SqliteStoreTest, QuietFramesKeepTheWalAtAFewPages) {
+    auto store = SqlitePreferenceStore::open(file());
+    std::int64_t largest = 0;
+    for (int kill = 1; kill <= 300; ++kill) {
+        store->setInt("planetgreen", kill);
+        store->setFloat("planetgreenpercent", static_cast<float>(kill) / 300.f);
+        store->commitFrame();
+        largest = std::max(largest, walFrames());
+        for (int frame = 0; frame < kill % 50; ++frame)
+            store->commitFrame();
+    }
+    // Eight commits of a busy spell fold back at the first frame without a write; kills in
+    // back-to-back frames may add one or two before it comes.
+    EXPECT_LE(largest, 10) << "frames in the WAL at its largest";
+    EXPECT_LE(test::fileSize(wal()), 16384 + 4096 + 24 + 32);
+    EXPECT_EQ(test::SecondConnection(file()).read("planetgreen").integer, 300);
+}
+
+TEST_F(SqliteStoreTest, RewritingTheValueAKeyHoldsTouchesNoFile) {
+    auto store = SqlitePreferenceStore::open(file());
+    store->setInt("firstEnemyAwake", 1);
+    store->setFloat("planetgreenpercent", 0.25f);
+    store->setString("planetToLoad", "planetice");
+    store->commitFrame();
+    const std::int64_t walBefore = test::fileSize(wal());
+    for (int wake = 0; wake < 10; ++wake) {
+        store->setInt("firstEnemyAwake", 1);
+        store->setFloat("planetgreenpercent", 0.25f);
+        store->setString("planetToLoad", "planetice");
+        store->commitFrame();
+    }
+    EXPECT_EQ(test::fileSize(wal()), walBefore);
+    store->setInt("firstEnemyAwake", 2);
+    store->commitFrame();
+    EXPECT_GT(test::fileSize(wal()), walBefore) << "a changed value is written";
+}
+
+// The reason SQLite gives, not the "not an error" of the rollback that follows it.
+TEST_F(SqliteStoreTest, ARefusedCommitIsLoggedWithItsOwnReasonAndKeptForLater) {
+    auto store = SqlitePreferenceStore::open(file());
+    store->setInt("planetgreen", 1);
+    store->commitFrame();
+    test::SecondConnection other(file());
+    ASSERT_EQ(other.execute("CREATE TRIGGER refuse BEFORE UPDATE ON preferences "
+                            "BEGIN SELECT RAISE(ABORT, 'no saving today'); END"),
+              SQLITE_OK);
+    store->setInt("planetgreen", 2);
+    store->commitFrame();
+    ASSERT_EQ(world_.countLevel(LogLevel::Error), 1);
+    EXPECT_NE(world_.log().back().text.find("no saving today"), std::string::npos) << world_.log().back().text;
+    EXPECT_TRUE(store->retrying());
+
+    ASSERT_EQ(other.execute("DROP TRIGGER refuse"), SQLITE_OK);
+    for (int frame = 0; frame < 200 && store->retrying(); ++frame)
+        store->commitFrame();
+    EXPECT_EQ(other.read("planetgreen").integer, 2);
+    EXPECT_EQ(world_.countLevel(LogLevel::Error), 1);
 }
 
 TEST_F(SqliteStoreTest, ClosingCommitsWhatTheLastFrameLeftPending) {
@@ -112,7 +174,11 @@ TEST_F(SqliteStoreTest, ALockHeldElsewhereDelaysTheCommitWithoutLosingIt) {
 
     ASSERT_EQ(other.execute("ROLLBACK"), SQLITE_OK);
     EXPECT_EQ(other.read("firstBomb").type, 0);
-    store->commitFrame();
+    EXPECT_TRUE(store->retrying());
+    // The next try comes a couple of seconds of frames later.
+    for (int frame = 0; frame < 200 && store->retrying(); ++frame)
+        store->commitFrame();
+    EXPECT_FALSE(store->retrying());
     EXPECT_EQ(other.read("firstBomb").integer, 1);
     EXPECT_EQ(other.read("firstAmmo").integer, 1);
     EXPECT_TRUE(store->writesToFile());

@@ -1,5 +1,6 @@
-// A place the store cannot use (a read-only folder, a read-only or unreadable file, a full disk)
-// never moves the file: one error is logged, the values written live in memory, play goes on.
+// A place the store cannot use (a read-only folder, a read-only or unreadable file) never moves
+// the file: one error is logged, the values written live in memory, play goes on. Little space
+// keeps the file in use: the WAL stays small, and what cannot be written waits for space.
 #include "ChildProcess.h"
 #include "FileContents.h"
 #include "SecondConnection.h"
@@ -7,6 +8,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -105,36 +107,60 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"DamagedFileInReadOnlyFolder", Place::File::Garbage, kReadOnlyFolder, kOpenFile}),
     [](const ::testing::TestParamInfo<Place>& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(FullDiskTest, AFailingCommitLogsOneErrorAndLeavesTheFileAsLastCommitted) {
+// The file-size limit stands in for a nearly full disk: past it every write fails, and raising
+// it again is the space coming back. Both need no privileges.
+void limitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+TEST(LittleSpaceTest, PlayGoesOnSavingInFortyKibibytesAndAFailedCommitIsSavedOnceSpaceReturns) {
     test::TemporaryFolder folder;
     const std::filesystem::path file = folder / "preferences.db";
     writeHealthyFile(file, 5);
+    const std::string big(64 << 10, 'g');
 
     const test::ChildOutcome outcome = test::runInChildProcess([&] {
         test::TestWorld world;
+        std::signal(SIGXFSZ, SIG_IGN);
         auto store = SqlitePreferenceStore::open(file);
         ASSERT_TRUE(store->writesToFile());
-        // Past this size every file write fails, as on a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 1 << 20;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        // The index beside the WAL takes 32 KiB of the 40; a WAL growing a page per kill would
+        // fill the rest within a few kills.
+        limitFileSize(40 << 10);
+        for (int kill = 6; kill <= 200; ++kill) {
+            store->setInt("planetgreen", kill);
+            store->setInt("firstEnemyAwake", 1);
+            store->commitFrame();
+            for (int frame = 0; frame < 40; ++frame)
+                store->commitFrame();
+        }
+        EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+        EXPECT_EQ(test::SecondConnection(file).read("planetgreen").integer, 200);
 
-        const std::string big(2 << 20, 'g');
+        // A value too large for the space left: the commit fails, and so do the tries after it,
+        // with one error; every value stays readable.
         store->setString("planetToLoad", big);
-        store->setInt("planetgreen", 6);
-        store->commitFrame();
-        EXPECT_FALSE(store->writesToFile());
-        for (int frame = 0; frame < 5; ++frame) {
-            store->setInt("planetgreen", 7 + frame);
+        for (int frame = 0; frame < 500; ++frame) {
+            store->setInt("planetgreen", 201 + frame / 60);
             store->commitFrame();
         }
-        store->checkpoint();
+        EXPECT_TRUE(store->retrying());
+        EXPECT_EQ(world.countLevel(LogLevel::Error), 1);
+        EXPECT_EQ(store->getString("planetToLoad", ""), big);
+        EXPECT_EQ(test::SecondConnection(file).read("planetgreen").integer, 200);
+
+        limitFileSize(RLIM_INFINITY);
+        for (int frame = 0; frame < 200 && store->retrying(); ++frame)
+            store->commitFrame();
+        EXPECT_FALSE(store->retrying());
         EXPECT_EQ(world.countLevel(LogLevel::Error), 1);
         EXPECT_EQ(world.countLevel(LogLevel::Warning), 0);
-        EXPECT_EQ(store->getInt("planetgreen", 0), 11);
-        EXPECT_EQ(store->getString("planetToLoad", ""), big);
+        test::SecondConnection after(file);
+        EXPECT_EQ(after.read("planetgreen").integer, 209);
+        EXPECT_EQ(after.read("planetToLoad").text, big);
     });
     EXPECT_EQ(outcome, test::ChildOutcome::Passed);
 
@@ -142,11 +168,6 @@ TEST(FullDiskTest, AFailingCommitLogsOneErrorAndLeavesTheFileAsLastCommitted) {
     for (const std::string& name : test::folderEntries(folder.path()))
         EXPECT_FALSE(isMovedName(name)) << name;
     EXPECT_EQ(test::SecondConnection(file).text("PRAGMA integrity_check"), "ok");
-    auto store = SqlitePreferenceStore::open(file);
-    EXPECT_TRUE(store->writesToFile());
-    EXPECT_EQ(store->getInt("planetgreen", 0), 5);
-    EXPECT_EQ(store->getString("planetToLoad", ""), "planetblue");
-    EXPECT_EQ(world.countLevel(LogLevel::Error) + world.countLevel(LogLevel::Warning), 0);
 }
 
 } // namespace
