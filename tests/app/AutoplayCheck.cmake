@@ -1,13 +1,18 @@
 # Runs the game headless with --autoplay from a fresh data folder, RUNS times with the same seed,
-# and fails when any run fails (an error was logged) or when the summaries differ.
+# and fails when any run fails (an error was logged) or when the summaries differ. With
+# FILE_SIZE_KIB, the game runs under that file-size limit (bash counts ulimit -f in KiB).
 if(NOT RUNS)
   set(RUNS 1)
+endif()
+set(launch "${GAME}")
+if(FILE_SIZE_KIB)
+  set(launch bash -c "ulimit -f ${FILE_SIZE_KIB} && exec \"$0\" \"$@\"" "${GAME}")
 endif()
 set(first "")
 foreach(run RANGE 1 ${RUNS})
   set(data "${WORK_DIR}/autoplay-${run}")
   file(REMOVE_RECURSE "${data}")
-  execute_process(COMMAND "${GAME}" --headless --autoplay --seconds ${SECONDS} --seed ${SEED} --data-dir "${data}"
+  execute_process(COMMAND ${launch} --headless --autoplay --seconds ${SECONDS} --seed ${SEED} --data-dir "${data}"
                   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
   message("${out}")
   if(NOT code EQUAL 0)
