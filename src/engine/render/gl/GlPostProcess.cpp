@@ -64,19 +64,18 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     fullScreen(statistics);
 
-    // Two rounds of separable blur, the second twice as wide, give a broad glow for little work.
+    // One round of a wide separable blur gives the broad glow. Each pass ends in a switch of
+    // framebuffer, which a software renderer pays for with a flush: the fewer, the better.
     blur_.use();
     glUniform1i(blurSource_, 0);
-    for (float spread : {1.f, 2.f}) {
-        bloomB_.bind();
-        glUniform2f(blurStep_, spread / static_cast<float>(bw), 0);
-        glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
-        fullScreen(statistics);
-        bloomA_.bind();
-        glUniform2f(blurStep_, 0, spread / static_cast<float>(bh));
-        glBindTexture(GL_TEXTURE_2D, bloomB_.colorTexture());
-        fullScreen(statistics);
-    }
+    bloomB_.bind();
+    glUniform2f(blurStep_, 1.f / static_cast<float>(bw), 0);
+    glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
+    fullScreen(statistics);
+    bloomA_.bind();
+    glUniform2f(blurStep_, 0, 1.f / static_cast<float>(bh));
+    glBindTexture(GL_TEXTURE_2D, bloomB_.colorTexture());
+    fullScreen(statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
     glViewport(0, 0, w, h);

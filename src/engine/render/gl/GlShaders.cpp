@@ -259,12 +259,14 @@ in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    // A 9-tap Gaussian from five bilinear taps.
-    vec3 c = texture(uSource, vUv).rgb * 0.2270270270;
-    c += texture(uSource, vUv + uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uSource, vUv - uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uSource, vUv + uStep * 3.2307692308).rgb * 0.0702702703;
-    c += texture(uSource, vUv - uStep * 3.2307692308).rgb * 0.0702702703;
+    // A 21-tap Gaussian (sigma 3.66 texels) from eleven bilinear taps: in one round as broad as
+    // a narrow blur followed by one twice as wide, for half the passes.
+    vec3 c = texture(uSource, vUv).rgb * 0.1094215920;
+    c += (texture(uSource, vUv + uStep * 1.4720441114).rgb + texture(uSource, vUv - uStep * 1.4720441114).rgb) * 0.1996642784;
+    c += (texture(uSource, vUv + uStep * 3.4350702119).rgb + texture(uSource, vUv - uStep * 3.4350702119).rgb) * 0.1384405742;
+    c += (texture(uSource, vUv + uStep * 5.3988047613).rgb + texture(uSource, vUv - uStep * 5.3988047613).rgb) * 0.0716080829;
+    c += (texture(uSource, vUv + uStep * 7.3636165314).rgb + texture(uSource, vUv - uStep * 7.3636165314).rgb) * 0.0276272882;
+    c += (texture(uSource, vUv + uStep * 9.3298297386).rgb + texture(uSource, vUv - uStep * 9.3298297386).rgb) * 0.0079489803;
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -285,7 +287,8 @@ in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+    // The scene has the output's size: its texel under this pixel, without filtering.
+    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
     c *= uExposure;
     c = (c - 0.5) * uContrast + 0.5;
     float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
