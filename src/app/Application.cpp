@@ -2,6 +2,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
+#include "app/NotificationSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,7 +16,7 @@
 #include "platform/ads/SponsorCardService.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/Notifications.h"
-#include "platform/notifications/RecordingNotificationService.h"
+#include "platform/notifications/NotificationService.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -59,6 +60,10 @@ std::optional<bool> suspendedByWindow(const SDL_Event& event) {
     }
 }
 
+std::filesystem::path dataFolder(const Options& o) {
+    return o.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(o.dataDirectory);
+}
+
 } // namespace
 
 // Everything that lives from start() to finish(), declared in the order it is made; finish()
@@ -67,7 +72,7 @@ std::optional<bool> suspendedByWindow(const SDL_Event& event) {
 struct Application::Session {
     Autoplayer autoplayer;
     std::unique_ptr<SqlitePreferenceStore> store;
-    RecordingNotificationService notifications;
+    std::unique_ptr<NotificationService> notifications;
     // No advertising network on this platform: the game's own sponsor card stands in for one.
     SponsorCardService sponsorCard{scenes::buildSponsorCard};
     // Addresses open in the browser only with a window; headless runs keep them.
@@ -93,6 +98,7 @@ Application::~Application() {
 }
 
 int Application::run() {
+    if (options_.deliverReminder) return deliverReminder(options_, dataFolder(options_));
     if (start())
         while (frame()) {
             if (session_->suspended) SDL_WaitEventTimeout(nullptr, 100);
@@ -119,10 +125,11 @@ bool Application::start() {
     // preference store logs and retries later, and play goes on.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    const std::filesystem::path folder = o.dataDirectory.empty() ? defaultDataDirectory() : std::filesystem::path(o.dataDirectory);
+    const std::filesystem::path folder = dataFolder(o);
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
-    Notifications::setService(&s.notifications);
+    s.notifications = createNotificationService(o, folder);
+    Notifications::setService(s.notifications.get());
     Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
 

@@ -47,7 +47,8 @@ std::string helpText() {
            "  --autoplay           let the computer play (soak runs and demos); prints a summary\n"
            "  --scene NAME         start in this scene instead of the first one\n"
            "  --language CODE      use this language (en, es, fr, de, ru, pt, it, nl) instead of the device's\n"
-           "  --mute               no sound\n";
+           "  --mute               no sound\n"
+           "  --deliver-reminder N show saved reminder N on the desktop and exit (its timer runs this)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& arguments) {
@@ -98,6 +99,13 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (!value(o.language) || o.language.empty()) return fail("--language needs a code such as fr");
             if (SystemLanguage::fromLocale(o.language) == Language::Other)
                 return fail("--language does not know '" + o.language + "': use en, es, fr, de, ru, pt, it or nl");
+        } else if (arg == "--deliver-reminder" || arg == "--opened-by-reminder") {
+            int id = 0;
+            if (!value(text)) return fail(arg + " needs a reminder number");
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+            if (error != std::errc() || end != text.data() + text.size() || id <= 0)
+                return fail(arg + " needs a reminder number");
+            (arg == "--deliver-reminder" ? o.deliverReminder : o.openedByReminder) = id;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(text)) return fail("--seed needs a number");

@@ -24,6 +24,10 @@ struct Options {
     std::string scene;    // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;
+    // Internal, used by the reminder timers: show reminder N and exit; or, started by a click on
+    // reminder N, run the game with it as the opening intent.
+    std::optional<int> deliverReminder;
+    std::optional<int> openedByReminder;
 };
 
 struct ParseResult {

@@ -1,0 +1,37 @@
+// Transient timers of the user's systemd manager: each runs the game's reminder program at the
+// reminder's fire time, so reminders come when the game is closed too.
+#pragma once
+
+#include "platform/notifications/Notification.h"
+#include "platform/notifications/desktop/SessionBus.h"
+
+#include <string>
+#include <vector>
+
+namespace ob {
+
+class ReminderTimers {
+  public:
+    explicit ReminderTimers(SessionBus& bus);
+
+    // Asks for the manager's version; the answer sets state().
+    void probe();
+    BusServiceState state() const { return state_; }
+
+    // Starts "orbital-bloom-reminder-<id>.timer" firing once at `fireTime` (UTC), running
+    // `command` (an argument list; no shell) with `environment` ("NAME=value"). Arming a timer
+    // that is still there changes nothing.
+    void arm(int id, WallTime fireTime, const std::vector<std::string>& command,
+             const std::vector<std::string>& environment);
+    void disarm(int id);
+
+    static std::string unitName(int id);
+    // The calendar time systemd reads, in UTC: "2027-03-28 01:30:00 UTC".
+    static std::string calendarTime(WallTime time);
+
+  private:
+    SessionBus& bus_;
+    BusServiceState state_ = BusServiceState::Unknown;
+};
+
+} // namespace ob

@@ -1,0 +1,97 @@
+#include "platform/notifications/desktop/SessionBus.h"
+
+#include <systemd/sd-bus.h>
+
+#include <cstring>
+
+namespace ob {
+
+namespace {
+
+int replyTrampoline(sd_bus_message* message, void* userdata, sd_bus_error*) {
+    auto& reply = *static_cast<SessionBus::Reply*>(userdata);
+    if (sd_bus_message_is_method_error(message, nullptr)) {
+        reply(nullptr, sd_bus_message_get_error(message));
+    } else {
+        reply(message, nullptr);
+    }
+    return 0;
+}
+
+void deleteReply(void* userdata) { delete static_cast<SessionBus::Reply*>(userdata); }
+
+int signalTrampoline(sd_bus_message* message, void* userdata, sd_bus_error*) {
+    (*static_cast<SessionBus::Signal*>(userdata))(message);
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<SessionBus> SessionBus::open(std::string& error) {
+    sd_bus* bus = nullptr;
+    const int result = sd_bus_open_user(&bus);
+    if (result < 0) {
+        error = std::strerror(-result);
+        return nullptr;
+    }
+    return std::unique_ptr<SessionBus>(new SessionBus(bus));
+}
+
+SessionBus::~SessionBus() {
+    for (sd_bus_slot* slot : signalSlots_) sd_bus_slot_unref(slot);
+    // Calls sent last (a timer armed just before quitting) still leave before the bus closes.
+    sd_bus_flush_close_unref(bus_);
+}
+
+sd_bus_message* SessionBus::newCall(const char* destination, const char* path, const char* interface,
+                                    const char* member) {
+    sd_bus_message* call = nullptr;
+    if (sd_bus_message_new_method_call(bus_, &call, destination, path, interface, member) < 0) return nullptr;
+    return call;
+}
+
+bool SessionBus::send(sd_bus_message* call, Reply reply) {
+    if (!call) return false;
+    auto* handler = new Reply(std::move(reply));
+    sd_bus_slot* slot = nullptr;
+    const int result = sd_bus_call_async(bus_, &slot, call, replyTrampoline, handler, 0);
+    sd_bus_message_unref(call);
+    if (result < 0) {
+        delete handler;
+        return false;
+    }
+    // The bus keeps the slot until the answer came (or the bus closed) and then frees the handler.
+    sd_bus_slot_set_destroy_callback(slot, deleteReply);
+    sd_bus_slot_set_floating(slot, 1);
+    sd_bus_slot_unref(slot);
+    return true;
+}
+
+void SessionBus::subscribe(const char* path, const char* interface, const char* member, Signal handler) {
+    signalHandlers_.push_back(std::move(handler));
+    sd_bus_slot* slot = nullptr;
+    if (sd_bus_match_signal_async(bus_, &slot, nullptr, path, interface, member, signalTrampoline, nullptr,
+                                  &signalHandlers_.back()) >= 0)
+        signalSlots_.push_back(slot);
+}
+
+bool SessionBus::process() {
+    if (!connected_) return false;
+    int result = 0;
+    while ((result = sd_bus_process(bus_, nullptr)) > 0) {
+    }
+    if (result < 0) connected_ = false;
+    return connected_;
+}
+
+void SessionBus::wait(std::chrono::microseconds timeout) {
+    if (connected_) sd_bus_wait(bus_, static_cast<std::uint64_t>(timeout.count()));
+}
+
+bool SessionBus::isServiceMissing(const sd_bus_error* error) {
+    return error && (sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.ServiceUnknown") ||
+                     sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.NameHasNoOwner") ||
+                     sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.NoServer"));
+}
+
+} // namespace ob

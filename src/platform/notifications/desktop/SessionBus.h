@@ -1,0 +1,57 @@
+// The connection to the user's session bus (sd-bus), used without ever waiting in a frame:
+// calls are sent with a reply handler and everything that arrived is handled by process().
+#pragma once
+
+#include <systemd/sd-bus.h>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+
+namespace ob {
+
+// What a probe of a service on the bus found.
+enum class BusServiceState { Unknown, Available, Missing };
+
+class SessionBus {
+  public:
+    // Null reply message with an error name on failure; the error is null on success.
+    using Reply = std::function<void(sd_bus_message* reply, const sd_bus_error* error)>;
+    using Signal = std::function<void(sd_bus_message* signal)>;
+
+    // The session bus of $DBUS_SESSION_BUS_ADDRESS, else the user bus in $XDG_RUNTIME_DIR.
+    // Null, with `error` saying why, when there is none.
+    static std::unique_ptr<SessionBus> open(std::string& error);
+    ~SessionBus();
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+    sd_bus* get() const { return bus_; }
+
+    // A new method call to fill; null if the bus cannot make one.
+    sd_bus_message* newCall(const char* destination, const char* path, const char* interface, const char* member);
+    // Sends the call (taking it over) and hands its answer to `reply` from a later process().
+    bool send(sd_bus_message* call, Reply reply);
+    // Calls `handler` for every matching signal from now on.
+    void subscribe(const char* path, const char* interface, const char* member, Signal handler);
+
+    // Handles everything that has arrived, without waiting. False once the connection is gone.
+    bool process();
+    // Waits for traffic at most `timeout`: for the reminder program, never in a game frame.
+    void wait(std::chrono::microseconds timeout);
+
+    // Whether an error names a service that is not on the bus.
+    static bool isServiceMissing(const sd_bus_error* error);
+
+  private:
+    explicit SessionBus(sd_bus* bus) : bus_(bus) {}
+
+    sd_bus* bus_;
+    std::list<Signal> signalHandlers_;
+    std::list<sd_bus_slot*> signalSlots_;
+    bool connected_ = true;
+};
+
+} // namespace ob
