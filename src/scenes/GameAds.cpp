@@ -11,9 +11,6 @@
 namespace ob::scenes {
 
 namespace {
-// English until the table of texts exists.
-constexpr const char* kAdFollows = "A short ad follows. It helps us!";
-
 // The start button's own "Tap to start" hint.
 GameObject* startHint(Scene& scene) {
     GameObject* start = scene.find("StartButton");
@@ -35,7 +32,7 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
     });
     // With the game-over screen, under the start button's hint, until the advertisement closes.
     ads.ThisAdHelpUs =
-        &label(scene, gameOver, "ThisAdHelpUs", kAdFollows, anchor::center, {600, 34}, {0, -350}, 24).gameObject();
+        &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center, {600, 34}, {0, -350}, 24).gameObject();
     ads.TapToStart = startHint(scene);
 }
 

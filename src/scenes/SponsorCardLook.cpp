@@ -10,6 +10,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
 #include "game/planet/SavedKeys.h"
+#include "game/text/Texts.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/UiKit.h"
 
@@ -25,19 +26,16 @@ using art::SpriteKind;
 
 namespace {
 
-// The card's texts, in English until the table of texts exists.
-struct CardTexts {
-    const char* tag = "SPONSOR CARD";
-    const char* gameOverTitle = "Planets still waiting for you";
-    const char* rewardTitle = "Stay to the end to unlock the planet";
-    const char* line = "A card of the game's own, shown on this device: nothing is sent, nothing is stored.";
-    const char* skip = "Skip";
-    const char* close = "Close";
-    const char* countdown = "You can close this in ";
-    const char* counted = "Thank you for watching!";
-    const char* restored = "% restored";
-};
-const CardTexts kTexts;
+using game::TextId;
+
+const char* text(TextId id) { return game::Texts::get(id); }
+
+// A text with "{n}" standing for a number.
+std::string withNumber(TextId id, int number) {
+    std::string line = text(id);
+    if (const auto at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(number));
+    return line;
+}
 
 constexpr std::size_t kShownPlanets = 4;
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
@@ -67,18 +65,18 @@ void planetRow(Scene& scene, GameObject& card) {
               anchor::top, {210, 210}, {0, -105})
             .raycastTarget = false;
         label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
-        const std::string restored = std::to_string(static_cast<int>(std::floor(progress * 100))) + kTexts.restored;
+        const std::string restored = withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
         label(scene, slot, "Progress", restored, anchor::bottom, {240, 28}, {0, 26}, 20, Color(1, 1, 1, 0.75f));
         x += spacing;
     }
 }
 
-Button& control(Scene& scene, GameObject& card, const char* name, const char* text, SpriteKind icon, Vector2 at,
+Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, SpriteKind icon, Vector2 at,
                 Vector2 offset, Key key, GamepadButton pad) {
-    Button& face = button(scene, card, name, sprite(SpriteKind::Panel), at, {200, 64}, offset, kPlate);
-    image(scene, face.gameObject(), "Icon", sprite(icon), anchor::center, {30, 30}, {-56, 0}, kAccent).raycastTarget =
+    Button& face = button(scene, card, name, sprite(SpriteKind::Panel), at, {250, 64}, offset, kPlate);
+    image(scene, face.gameObject(), "Icon", sprite(icon), anchor::center, {30, 30}, {-95, 0}, kAccent).raycastTarget =
         false;
-    label(scene, face.gameObject(), "Label", text, anchor::center, {120, 40}, {20, 0}, 28);
+    label(scene, face.gameObject(), "Label", caption, anchor::center, {190, 40}, {20, 0}, 26);
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{key},
                                                std::initializer_list<GamepadButton>{pad});
     return face;
@@ -87,23 +85,24 @@ Button& control(Scene& scene, GameObject& card, const char* name, const char* te
 } // namespace
 
 SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
-    image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {250, 48}, {150, -44}, kPlate)
+    image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {340, 48}, {190, -44}, kPlate)
         .raycastTarget = false;
-    label(scene, card, "Tag", kTexts.tag, anchor::topLeft, {240, 36}, {150, -44}, 22, kAccent);
+    label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, 20, kAccent);
     const bool rewarded = placement == "rewardedVideo";
-    label(scene, card, "Title", rewarded ? kTexts.rewardTitle : kTexts.gameOverTitle, anchor::top, {1000, 60},
-          {0, -120}, 46, Color(0.75f, 1, 0.85f, 1));
-    label(scene, card, "Line", kTexts.line, anchor::top, {1000, 32}, {0, -170}, 20, Color(1, 1, 1, 0.6f));
+    label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle, anchor::top, {1200, 56},
+          {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
+    label(scene, card, "Line", TextId::SponsorCardLine, anchor::top, {1200, 32}, {0, -172}, 20, Color(1, 1, 1, 0.6f));
     planetRow(scene, card);
 
     SponsorCardParts parts;
-    parts.skip = &control(scene, card, "Skip", kTexts.skip, SpriteKind::Close, anchor::topRight, {-130, -44},
+    parts.skip = &control(scene, card, "Skip", TextId::SponsorCardSkip, SpriteKind::Close, anchor::topRight, {-130, -44},
                           Key::Escape, GamepadButton::B);
-    parts.close = &control(scene, card, "Close", kTexts.close, SpriteKind::Play, anchor::bottom, {0, 64}, Key::Enter,
+    parts.close = &control(scene, card, "Close", TextId::SponsorCardClose, SpriteKind::Play, anchor::bottom, {0, 64}, Key::Enter,
                            GamepadButton::A);
     Text& count = label(scene, card, "Countdown", "", anchor::bottom, {700, 40}, {0, 136}, 28);
     parts.showCountdown = [&count](int secondsLeft) {
-        count.setText(secondsLeft > 0 ? kTexts.countdown + std::to_string(secondsLeft) : std::string(kTexts.counted));
+        count.setText(secondsLeft > 0 ? withNumber(TextId::SponsorCardCountdown, secondsLeft)
+                                      : std::string(text(TextId::SponsorCardThanks)));
     };
     return parts;
 }

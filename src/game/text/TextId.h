@@ -58,7 +58,17 @@ enum class TextId : std::uint16_t {
     ScreenShake,
     SoundEffects,
 
-    // Sponsor card and advertising
+    // Sponsor card and advertising ("{n}" stands for a number)
+    AdFollows,
+    SponsorCardTag,
+    SponsorCardGameOverTitle,
+    SponsorCardRewardTitle,
+    SponsorCardLine,
+    SponsorCardSkip,
+    SponsorCardClose,
+    SponsorCardCountdown,
+    SponsorCardThanks,
+    SponsorCardRestored,
 
     // Reminder notification
     ReminderTitle,

@@ -53,6 +53,16 @@ constexpr TextEntry kDutch[] = {
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Er volgt een korte advertentie. Die helpt ons!"},
+    {TextId::SponsorCardTag, "SPONSORKAART"},
+    {TextId::SponsorCardGameOverTitle, "Planeten die nog op je wachten"},
+    {TextId::SponsorCardRewardTitle, "Blijf tot het einde om de planeet te ontgrendelen"},
+    {TextId::SponsorCardLine, "Een kaart van het spel zelf, getoond op dit apparaat: er wordt niets verzonden en niets opgeslagen."},
+    {TextId::SponsorCardSkip, "Overslaan"},
+    {TextId::SponsorCardClose, "Sluiten"},
+    {TextId::SponsorCardCountdown, "Sluiten kan over {n}"},
+    {TextId::SponsorCardThanks, "Bedankt voor het kijken!"},
+    {TextId::SponsorCardRestored, "{n}% hersteld"},
     // Reminder notification
     {TextId::ReminderTitle, "Je planeet heeft je nodig!"},
     {TextId::ReminderBody, "Vijandelijke schepen zijn terug in een baan om je planeet. Kom terug en laat hem weer opbloeien."},

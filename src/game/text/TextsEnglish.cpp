@@ -53,6 +53,16 @@ constexpr TextEntry kEnglish[] = {
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "A short ad follows. It helps us!"},
+    {TextId::SponsorCardTag, "SPONSOR CARD"},
+    {TextId::SponsorCardGameOverTitle, "Planets still waiting for you"},
+    {TextId::SponsorCardRewardTitle, "Stay to the end to unlock the planet"},
+    {TextId::SponsorCardLine, "A card of the game's own, shown on this device: nothing is sent, nothing is stored."},
+    {TextId::SponsorCardSkip, "Skip"},
+    {TextId::SponsorCardClose, "Close"},
+    {TextId::SponsorCardCountdown, "You can close this in {n}"},
+    {TextId::SponsorCardThanks, "Thank you for watching!"},
+    {TextId::SponsorCardRestored, "{n}% restored"},
     // Reminder notification
     {TextId::ReminderTitle, "Your planet needs you!"},
     {TextId::ReminderBody, "Enemy ships are back in orbit. Come back and make your planet bloom again."},

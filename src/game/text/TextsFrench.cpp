@@ -53,6 +53,16 @@ constexpr TextEntry kFrench[] = {
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Une courte annonce suit. Elle nous aide !"},
+    {TextId::SponsorCardTag, "CARTE SPONSOR"},
+    {TextId::SponsorCardGameOverTitle, "Des planètes vous attendent encore"},
+    {TextId::SponsorCardRewardTitle, "Restez jusqu'au bout pour débloquer la planète"},
+    {TextId::SponsorCardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé, rien n'est enregistré."},
+    {TextId::SponsorCardSkip, "Passer"},
+    {TextId::SponsorCardClose, "Fermer"},
+    {TextId::SponsorCardCountdown, "Vous pourrez fermer dans {n}"},
+    {TextId::SponsorCardThanks, "Merci d'avoir regardé !"},
+    {TextId::SponsorCardRestored, "{n} % restaurée"},
     // Reminder notification
     {TextId::ReminderTitle, "Votre planète a besoin de vous !"},
     {TextId::ReminderBody, "Les vaisseaux ennemis sont de retour en orbite. Revenez faire refleurir votre planète."},

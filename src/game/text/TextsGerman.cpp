@@ -53,6 +53,16 @@ constexpr TextEntry kGerman[] = {
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Gleich folgt kurze Werbung. Sie hilft uns!"},
+    {TextId::SponsorCardTag, "SPONSORKARTE"},
+    {TextId::SponsorCardGameOverTitle, "Planeten, die noch auf dich warten"},
+    {TextId::SponsorCardRewardTitle, "Bleib bis zum Ende, um den Planeten freizuschalten"},
+    {TextId::SponsorCardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet, nichts gespeichert."},
+    {TextId::SponsorCardSkip, "Überspringen"},
+    {TextId::SponsorCardClose, "Schließen"},
+    {TextId::SponsorCardCountdown, "Schließen möglich in {n}"},
+    {TextId::SponsorCardThanks, "Danke fürs Zuschauen!"},
+    {TextId::SponsorCardRestored, "{n} % wiederhergestellt"},
     // Reminder notification
     {TextId::ReminderTitle, "Dein Planet braucht dich!"},
     {TextId::ReminderBody, "Feindliche Schiffe sind zurück im Orbit. Komm zurück und lass deinen Planeten wieder aufblühen."},

@@ -53,6 +53,16 @@ constexpr TextEntry kItalian[] = {
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Segue un breve annuncio. Ci aiuta!"},
+    {TextId::SponsorCardTag, "SCHEDA SPONSOR"},
+    {TextId::SponsorCardGameOverTitle, "Pianeti che ti aspettano ancora"},
+    {TextId::SponsorCardRewardTitle, "Resta fino alla fine per sbloccare il pianeta"},
+    {TextId::SponsorCardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato, niente salvato."},
+    {TextId::SponsorCardSkip, "Salta"},
+    {TextId::SponsorCardClose, "Chiudi"},
+    {TextId::SponsorCardCountdown, "Potrai chiudere tra {n}"},
+    {TextId::SponsorCardThanks, "Grazie per la visione!"},
+    {TextId::SponsorCardRestored, "{n}% ripristinato"},
     // Reminder notification
     {TextId::ReminderTitle, "Il tuo pianeta ha bisogno di te!"},
     {TextId::ReminderBody, "Le navi nemiche sono tornate in orbita. Torna e fai rifiorire il tuo pianeta."},

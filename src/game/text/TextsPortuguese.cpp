@@ -53,6 +53,16 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Segue-se um anúncio curto. Ele nos ajuda!"},
+    {TextId::SponsorCardTag, "CARTÃO DE PATROCÍNIO"},
+    {TextId::SponsorCardGameOverTitle, "Planetas ainda à sua espera"},
+    {TextId::SponsorCardRewardTitle, "Fique até o fim para desbloquear o planeta"},
+    {TextId::SponsorCardLine, "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado, nada é guardado."},
+    {TextId::SponsorCardSkip, "Pular"},
+    {TextId::SponsorCardClose, "Fechar"},
+    {TextId::SponsorCardCountdown, "Você pode fechar em {n}"},
+    {TextId::SponsorCardThanks, "Obrigado por assistir!"},
+    {TextId::SponsorCardRestored, "{n}% restaurado"},
     // Reminder notification
     {TextId::ReminderTitle, "O seu planeta precisa de você!"},
     {TextId::ReminderBody, "As naves inimigas voltaram à órbita. Volte e faça o seu planeta florescer de novo."},

@@ -53,6 +53,16 @@ constexpr TextEntry kRussian[] = {
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Далее короткая реклама. Она нам помогает!"},
+    {TextId::SponsorCardTag, "КАРТОЧКА СПОНСОРА"},
+    {TextId::SponsorCardGameOverTitle, "Планеты всё ещё ждут тебя"},
+    {TextId::SponsorCardRewardTitle, "Досмотри до конца, чтобы открыть планету"},
+    {TextId::SponsorCardLine, "Карточка самой игры на этом устройстве: ничего не отправляется и не сохраняется."},
+    {TextId::SponsorCardSkip, "Пропустить"},
+    {TextId::SponsorCardClose, "Закрыть"},
+    {TextId::SponsorCardCountdown, "Закрыть можно через {n}"},
+    {TextId::SponsorCardThanks, "Спасибо за просмотр!"},
+    {TextId::SponsorCardRestored, "Восстановлено: {n} %"},
     // Reminder notification
     {TextId::ReminderTitle, "Ваша планета ждёт вас!"},
     {TextId::ReminderBody, "Вражеские корабли снова на орбите. Возвращайтесь, и ваша планета снова расцветёт."},

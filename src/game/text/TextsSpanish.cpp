@@ -53,6 +53,16 @@ constexpr TextEntry kSpanish[] = {
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},
     // Sponsor card and advertising
+    {TextId::AdFollows, "Sigue un breve anuncio. ¡Nos ayuda!"},
+    {TextId::SponsorCardTag, "TARJETA DE PATROCINIO"},
+    {TextId::SponsorCardGameOverTitle, "Planetas que aún te esperan"},
+    {TextId::SponsorCardRewardTitle, "Quédate hasta el final para desbloquear el planeta"},
+    {TextId::SponsorCardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada, no se guarda nada."},
+    {TextId::SponsorCardSkip, "Saltar"},
+    {TextId::SponsorCardClose, "Cerrar"},
+    {TextId::SponsorCardCountdown, "Podrás cerrar esto en {n}"},
+    {TextId::SponsorCardThanks, "¡Gracias por mirar!"},
+    {TextId::SponsorCardRestored, "{n} % restaurado"},
     // Reminder notification
     {TextId::ReminderTitle, "¡Tu planeta te necesita!"},
     {TextId::ReminderBody, "Las naves enemigas han vuelto a la órbita. Vuelve y haz que tu planeta florezca de nuevo."},

@@ -28,6 +28,8 @@ void SponsorCardService::show(std::string_view placement, ShowOptions options) {
         if (options.resultCallback) options.resultCallback(ShowResult::Failed);
         return;
     }
+    // Built as one copy: every part has its values before the first creation hook runs.
+    scene->beginBuild();
     GameObject& root = scene->createObject("SponsorCard");
     Canvas& canvas = root.addComponent<Canvas>();
     canvas.sortOrder = kSortOrder;
@@ -42,6 +44,7 @@ void SponsorCardService::show(std::string_view placement, ShowOptions options) {
     SponsorCardParts parts = look_(*scene, card, placement);
     card_ = &root.addComponent<SponsorCard>(*this, std::move(parts));
     pending_ = std::move(options);
+    scene->endBuild();
 }
 
 void SponsorCardService::cardClosed(SponsorCard& card, const ShowResult* result) {
