@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/GoToMainMenu.h"
 #include "game/menus/Settings.h"
+#include "game/text/LanguageChoice.h"
 #include "game/powerups/Positioned.h"
 #include "scenes/UiKit.h"
 
@@ -109,6 +110,10 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
     settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
     settings.effectsVolumeSlider = &rows.slider("EffectsVolume", game::TextId::SoundEffects, 1);
+    Text* language = nullptr;
+    rows.choice("Language", game::TextId::LanguageRow, game::LanguageChoice::label(game::LanguageChoice::stored()),
+                &language)
+        .addClickListener([language] { language->setText(game::LanguageChoice::chooseNext()); });
     panel.gameObject().setActive(false);
     return settings;
 }

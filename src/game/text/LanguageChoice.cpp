@@ -30,6 +30,13 @@ std::optional<Language> LanguageChoice::next(std::optional<Language> language) {
     return static_cast<Language>(static_cast<int>(*language) + 1);
 }
 
+std::string LanguageChoice::chooseNext() {
+    const std::optional<Language> chosen = next(stored());
+    choose(chosen);
+    // After the choice, so that "Device language" is in the language now shown.
+    return label(chosen);
+}
+
 std::string LanguageChoice::label(std::optional<Language> language) {
     if (!language) return Texts::get(TextId::LanguageDevice);
     return std::string(SystemLanguage::nativeName(*language));

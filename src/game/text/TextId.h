@@ -54,6 +54,7 @@ enum class TextId : std::uint16_t {
 
     // Settings panel
     LanguageDevice,
+    LanguageRow,
     SettingsTitle,
     ScreenShake,
     SoundEffects,

@@ -49,6 +49,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Apparaattaal"},
+    {TextId::LanguageRow, "Taal"},
     {TextId::SettingsTitle, "Instellingen"},
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},

@@ -49,6 +49,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Device language"},
+    {TextId::LanguageRow, "Language"},
     {TextId::SettingsTitle, "Settings"},
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},

@@ -49,6 +49,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Langue de l'appareil"},
+    {TextId::LanguageRow, "Langue"},
     {TextId::SettingsTitle, "Paramètres"},
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},

@@ -49,6 +49,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::BackToMenu, "Menü"},
     // Settings panel
     {TextId::LanguageDevice, "Gerätesprache"},
+    {TextId::LanguageRow, "Sprache"},
     {TextId::SettingsTitle, "Einstellungen"},
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},

@@ -49,6 +49,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Lingua del dispositivo"},
+    {TextId::LanguageRow, "Lingua"},
     {TextId::SettingsTitle, "Impostazioni"},
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},

@@ -49,6 +49,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::BackToMenu, "Menu"},
     // Settings panel
     {TextId::LanguageDevice, "Idioma do aparelho"},
+    {TextId::LanguageRow, "Idioma"},
     {TextId::SettingsTitle, "Configurações"},
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},

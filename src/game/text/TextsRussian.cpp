@@ -49,6 +49,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::BackToMenu, "Меню"},
     // Settings panel
     {TextId::LanguageDevice, "Язык устройства"},
+    {TextId::LanguageRow, "Язык"},
     {TextId::SettingsTitle, "Настройки"},
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},

@@ -49,6 +49,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::BackToMenu, "Menú"},
     // Settings panel
     {TextId::LanguageDevice, "Idioma del dispositivo"},
+    {TextId::LanguageRow, "Idioma"},
     {TextId::SettingsTitle, "Ajustes"},
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},

@@ -18,6 +18,7 @@
 #include "game/powerups/Positioned.h"
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
+#include "platform/language/SystemLanguage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,44 @@ TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
     Settings::Instance->screenShakeToggle->setIsOn(true);
     CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
     EXPECT_EQ(CameraShaker::Instance->activeShakes(), 1);
+}
+
+TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {
+    SystemLanguage::setOverride(std::nullopt); // the test world holds English; here the choice decides
+    Transform* panel = settings->transform().find("SettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    Transform* row = panel->find("Language");
+    ASSERT_NE(row, nullptr);
+    Transform* choice = row->find("Choice");
+    ASSERT_NE(choice, nullptr);
+    Transform* value = choice->find("Value");
+    ASSERT_NE(value, nullptr);
+    auto* press = choice->gameObject().getComponent<Button>();
+    auto* shown = value->gameObject().getComponent<Text>();
+    Transform* gameOver = world.scene().find("Canvas")->transform().find("GameOver")->find("Title");
+    ASSERT_NE(gameOver, nullptr);
+    const Text* gameOverTitle = gameOver->gameObject().getComponent<Text>();
+    Transform* hintObject = world.scene().find("Canvas")->transform().find("StartButton")->find("Hint");
+    ASSERT_NE(hintObject, nullptr);
+    const Text* hint = hintObject->gameObject().getComponent<Text>();
+    ASSERT_TRUE(press && shown && gameOverTitle && hint);
+
+    EXPECT_EQ(load(keys::language), "") << "a fresh store follows the device";
+    const std::vector<std::pair<std::string, std::string>> cycle = {
+        {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+    for (const auto& [code, name] : cycle) {
+        press->click();
+        EXPECT_EQ(load(keys::language), code);
+        EXPECT_EQ(shown->text(), name);
+    }
+    world.frames(1);
+    EXPECT_EQ(hint->text(), "Zum Starten tippen");
+    gameOver->parent()->gameObject().setActive(true);
+    world.frames(1);
+    EXPECT_EQ(gameOverTitle->text(), "SPIEL VORBEI") << "a label hidden at the change follows it once shown";
+    for (int i = 0; i < 5; ++i) press->click();
+    EXPECT_EQ(load(keys::language), "");
+    EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
 }
 
 } // namespace
