@@ -1,5 +1,7 @@
 // What a frame of the real "Game" scene costs, headless, with 60 living enemies of every kind at
-// 60 % of the planet's progress on Legendary, and how many heap allocations it makes (goal: 0).
+// 60 % of the planet's progress on Legendary, and how many heap allocations it makes (goal: 0);
+// and, as its floor, a bare Bullet world with the same bodies, shapes and triggers.
+#include "BareEnemyWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -132,6 +134,7 @@ public:
     PlayerController& ship() { return *PlayerController::Instance; }
     const EnemySpawner& spawner() const { return *EnemySpawner::Instance; }
     const test::GameWorld& world() const { return world_; }
+    const Scene& scene() { return world_.scene(); }
     template <class Test> int countEnemies(Test test) const {
         int n = 0;
         for (const GameObject* object : spawner().enemiesInScene)
@@ -194,6 +197,21 @@ void enemyFrameUnderFire(benchmark::State& state) {
     battle.holdFire();
     measureFrames(state, battle);
 }
+// The floor: Bullet alone, stepping copies of the battle's bodies, shapes and triggers at the
+// same rate, set up in the same run.
+void bareBullet(benchmark::State& state) {
+    Battle battle;
+    BareEnemyWorld bare(battle.scene());
+    for (int i = 0; i < kFps; ++i)
+        bare.frame(1.f / kFps);
+    for (auto _ : state)
+        bare.frame(1.f / kFps);
+    state.counters["bodies"] = bare.bodies();
+    state.counters["triggers"] = bare.triggers();
+    state.counters["contacts"] = bare.contacts();
+}
+BENCHMARK(bareBullet)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(enemyFrameUnderFire)->Iterations(kMeasuredFrames / 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

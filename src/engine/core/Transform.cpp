@@ -14,12 +14,24 @@ Matrix4 Transform::localToWorldMatrix() const {
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+// Points go through the chain one level at a time (scale, rotate, move, and back), which is far
+// cheaper than building and inverting the matrices of every ancestor, and exact all the same.
+Vector3 Transform::transformPoint(const Vector3& local) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+    return parent_ ? parent_->transformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = parent_ ? parent_->inverseTransformPoint(world) : world;
+    return (glm::conjugate(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? Vector3(parent_->localToWorldMatrix() * Vector4(localPosition_, 1)) : localPosition_;
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(const Vector3& world) {
-    localPosition_ = parent_ ? Vector3(parent_->worldToLocalMatrix() * Vector4(world, 1)) : world;
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
 }
 
 Quaternion Transform::rotation() const {
@@ -50,13 +62,6 @@ void Transform::lookAt(const Vector3& worldTarget, const Vector3& up) {
     if (glm::dot(direction, direction) > 1e-12f) setRotation(math::lookRotation(direction, up));
 }
 
-Vector3 Transform::transformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1));
-}
-
-Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
-    return Vector3(worldToLocalMatrix() * Vector4(world, 1));
-}
 
 std::vector<Transform*>& Transform::siblings() const {
     return parent_ ? parent_->children_ : gameObject_->scene().roots_;
