@@ -1,12 +1,20 @@
 #include "platform/notifications/RecordingNotificationService.h"
 
+#include <algorithm>
+
 namespace ob {
 
 void RecordingNotificationService::registerChannel(const NotificationChannel& channel) {
+    if (channels_.size() >= kHistory) channels_.erase(channels_.begin());
     channels_.push_back(channel);
 }
 
 int RecordingNotificationService::schedule(const Notification& notification, std::string_view channel) {
+    if (scheduled_.size() >= kHistory) {
+        const auto finished = std::find_if(scheduled_.begin(), scheduled_.end(),
+                                           [](const Scheduled& s) { return s.cancelled || s.delivered; });
+        scheduled_.erase(finished != scheduled_.end() ? finished : scheduled_.begin());
+    }
     scheduled_.push_back({++lastId_, std::string(channel), notification});
     return lastId_;
 }

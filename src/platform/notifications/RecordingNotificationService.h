@@ -29,7 +29,12 @@ class RecordingNotificationService final : public NotificationService {
     void poll() override;
     WallTime now() const override;
 
-    // Every registration, in order, repeats included.
+    // Every registration, in order, repeats included: the last kHistory of them, so that a
+    // headless soak of thousands of scene starts (each schedules a reminder five real hours
+    // ahead) keeps a bounded record. Past kHistory a new reminder takes the place of the oldest
+    // delivered or cancelled one, else of the oldest, as a device's own cap on pending alarms
+    // would.
+    static constexpr std::size_t kHistory = 64;
     const std::vector<NotificationChannel>& channels() const { return channels_; }
     const std::vector<Scheduled>& scheduled() const { return scheduled_; }
     int subscriberCount() const { return handlers_.count(); }

@@ -154,6 +154,24 @@ TEST(MobileNotificationManager, FireTimeIsFiveHoursLaterAsAnAbsoluteInstant) {
     }
 }
 
+// A headless soak starts the scene thousands of times; the service's record of it stays bounded
+// and keeps the newest reminder, still delivered when due.
+TEST(MobileNotificationManager, ThousandsOfStartsKeepABoundedRecordAndTheNewestReminder) {
+    GameWorld world;
+    world.notifications().setNow(WallClock::from_time_t(1'800'000'000));
+    for (int visit = 0; visit < 1000; ++visit) {
+        world.load(build, "Reminders");
+        world.frames(1);
+    }
+    EXPECT_EQ(world.notifications().scheduled().size(), RecordingNotificationService::kHistory);
+    EXPECT_EQ(world.notifications().channels().size(), RecordingNotificationService::kHistory);
+    EXPECT_EQ(world.notifications().scheduled().back().id, manager(world).identifier);
+
+    world.notifications().advanceClock(std::chrono::hours(6));
+    world.notifications().poll();
+    EXPECT_TRUE(world.notifications().scheduled().back().delivered);
+}
+
 TEST(MobileNotificationManager, EveryStartSchedulesAnotherReminderAndLeavesNoHandlerBehind) {
     GameWorld world;
     world.load(build, "Reminders");
