@@ -7,9 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "game/menus/Settings.h"
 #include "game/flares/LensFlareCtrl.h"
 #include "game/flares/LensFlareElementSO.h"
 #include "game/flares/LensFlareLightOverrides.h"
+#include "game/flares/LensFlareObject.h"
 #include "game/flares/LensFlareSO.h"
 #include "scenes/GameLayout.h"
 
@@ -88,6 +90,9 @@ void addLensFlares(Scene& scene) {
     if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.cam = camera->getComponent<Camera>();
     // Under the interface: the flares light the scene, never the buttons.
     scene.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>().sortOrder = -1;
+    // The graphics switch turns every flare off, not only the one made last.
+    if (game::Settings* settings = scene.findComponent<game::Settings>())
+        settings->addGraphicsListener([](bool high) { game::LensFlareObject::SetAllFlaresActive(high); });
 }
 
 } // namespace ob::scenes

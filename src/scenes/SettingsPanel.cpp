@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/GoToMainMenu.h"
 #include "game/menus/Settings.h"
+#include "game/services/MobileNotificationManager.h"
 #include "game/text/LanguageChoice.h"
 #include "game/powerups/Positioned.h"
 #include "scenes/UiKit.h"
@@ -114,6 +115,9 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     rows.choice("Language", game::TextId::LanguageRow, game::LanguageChoice::label(game::LanguageChoice::stored()),
                 &language)
         .addClickListener([language] { language->setText(game::LanguageChoice::chooseNext()); });
+    using game::MobileNotificationManager;
+    rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
+        .addValueChangedListener([](bool on) { MobileNotificationManager::SetRemindersEnabled(on); });
     panel.gameObject().setActive(false);
     return settings;
 }

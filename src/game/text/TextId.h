@@ -58,6 +58,7 @@ enum class TextId : std::uint16_t {
     SettingsTitle,
     ScreenShake,
     SoundEffects,
+    Reminders,
 
     // Sponsor card and advertising ("{n}" stands for a number)
     AdFollows,

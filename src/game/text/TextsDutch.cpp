@@ -53,6 +53,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::SettingsTitle, "Instellingen"},
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},
+    {TextId::Reminders, "Herinneringen"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Er volgt een korte advertentie. Die helpt ons!"},
     {TextId::SponsorCardTag, "SPONSORKAART"},

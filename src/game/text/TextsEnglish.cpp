@@ -53,6 +53,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::SettingsTitle, "Settings"},
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},
+    {TextId::Reminders, "Reminders"},
     // Sponsor card and advertising
     {TextId::AdFollows, "A short ad follows. It helps us!"},
     {TextId::SponsorCardTag, "SPONSOR CARD"},

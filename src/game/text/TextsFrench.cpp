@@ -53,6 +53,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::SettingsTitle, "Paramètres"},
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},
+    {TextId::Reminders, "Rappels"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Une courte annonce suit. Elle nous aide !"},
     {TextId::SponsorCardTag, "CARTE SPONSOR"},

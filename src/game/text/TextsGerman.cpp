@@ -53,6 +53,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::SettingsTitle, "Einstellungen"},
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},
+    {TextId::Reminders, "Erinnerungen"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Gleich folgt kurze Werbung. Sie hilft uns!"},
     {TextId::SponsorCardTag, "SPONSORKARTE"},

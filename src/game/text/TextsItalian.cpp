@@ -53,6 +53,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::SettingsTitle, "Impostazioni"},
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},
+    {TextId::Reminders, "Promemoria"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Segue un breve annuncio. Ci aiuta!"},
     {TextId::SponsorCardTag, "SCHEDA SPONSOR"},

@@ -53,6 +53,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::SettingsTitle, "Configurações"},
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},
+    {TextId::Reminders, "Lembretes"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Segue-se um anúncio curto. Ele nos ajuda!"},
     {TextId::SponsorCardTag, "CARTÃO DE PATROCÍNIO"},

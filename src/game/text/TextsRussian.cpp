@@ -53,6 +53,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::SettingsTitle, "Настройки"},
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},
+    {TextId::Reminders, "Напоминания"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Далее короткая реклама. Она нам помогает!"},
     {TextId::SponsorCardTag, "КАРТОЧКА СПОНСОРА"},

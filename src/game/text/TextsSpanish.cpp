@@ -53,6 +53,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::SettingsTitle, "Ajustes"},
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},
+    {TextId::Reminders, "Recordatorios"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Sigue un breve anuncio. ¡Nos ayuda!"},
     {TextId::SponsorCardTag, "TARJETA DE PATROCINIO"},

@@ -21,6 +21,8 @@
 #include "game/flares/LensFlareLightOverrides.h"
 #include "game/flares/LensFlareObject.h"
 #include "game/flares/LensFlareSO.h"
+#include "game/menus/Settings.h"
+#include "engine/ui/Toggle.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -447,6 +449,23 @@ TEST(LensFlareObject, TheGameSceneSunFlaresOverThePlanet) {
     EXPECT_TRUE(shown(*sun));
     EXPECT_LT(sun->distanceFactor, 1) << "the range reaches beyond the camera's distance";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+}
+
+TEST(LensFlareObject, TheSettingsPanelsGraphicsSwitchTurnsTheGameScenesFlaresOff) {
+    GameWorld world;
+    world.loadGame();
+    world.frames(3);
+    ASSERT_NE(Settings::Instance, nullptr);
+    ASSERT_FALSE(LensFlareObject::All().empty());
+    Settings::Instance->graphicsToggle->setIsOn(false);
+    world.frames(2);
+    for (LensFlareObject* flare : LensFlareObject::All()) {
+        EXPECT_FALSE(flare->gameObject().activeInHierarchy());
+        for (GameObject* o : flare->canvasObjects) EXPECT_FALSE(o->activeSelf());
+    }
+    Settings::Instance->graphicsToggle->setIsOn(true);
+    world.frames(2);
+    for (LensFlareObject* flare : LensFlareObject::All()) EXPECT_TRUE(shown(*flare));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "game/planet/SavedKeys.h"
 #include "game/services/MobileNotificationManager.h"
+#include "engine/ui/Toggle.h"
+#include "game/menus/Settings.h"
 #include "platform/language/SystemLanguage.h"
 #include "support/GameWorld.h"
 
@@ -273,6 +275,37 @@ TEST(MobileNotificationManager, GameSceneSchedulesTheReminder) {
     ASSERT_NE(world.scene().findComponent<MobileNotificationManager>(), nullptr);
     ASSERT_EQ(world.notifications().scheduled().size(), 1u);
     EXPECT_EQ(world.notifications().scheduled()[0].notification.title, "Your planet needs you!");
+}
+
+// The switch's row waits in the folded (inactive) settings panel.
+Toggle* remindersSwitch() {
+    if (!Settings::Instance) return nullptr;
+    std::vector<Toggle*> toggles;
+    Settings::Instance->gameObject().getComponentsInChildren<Toggle>(toggles, true);
+    for (Toggle* t : toggles)
+        if (const Transform* row = t->transform().parent(); row && row->gameObject().name() == "Reminders") return t;
+    return nullptr;
+}
+
+TEST(MobileNotificationManager, TheSettingsPanelsRemindersSwitch) {
+    GameWorld world;
+    world.loadGame();
+    world.frames(1);
+    Toggle* toggle = remindersSwitch();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isOn()) << "on by default";
+    ASSERT_EQ(world.notifications().scheduled().size(), 1u);
+
+    toggle->setIsOn(false);
+    EXPECT_TRUE(world.notifications().scheduled()[0].cancelled);
+    EXPECT_EQ(load(keys::reminders), 0);
+
+    world.loadGame();
+    world.frames(1);
+    Toggle* again = remindersSwitch();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isOn()) << "the switch shows the saved choice";
+    EXPECT_EQ(world.notifications().scheduled().size(), 1u);
 }
 
 } // namespace
