@@ -157,7 +157,9 @@ void lives(Scene& scene, GameObject& canvas) {
     hearts.childs.push_back(&announcement);
 }
 
-void music(Scene& scene, GameObject& canvas) {
+} // namespace
+
+void buildMusicControls(Scene& scene, GameObject& canvas) {
     GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {300, 84}, {-160, -44});
     backdrop(scene, holder, "Back", anchor::center, {300, 84});
     Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {280, 24}, {0, 20}, 17,
@@ -188,6 +190,8 @@ void music(Scene& scene, GameObject& canvas) {
     for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
+
+namespace {
 
 void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     Button& start = button(scene, canvas, "StartButton", sprite(SpriteKind::ButtonFace), anchor::center, {188, 188},
@@ -318,7 +322,7 @@ Hud buildHud(Scene& scene) {
     hud.lifeBar = &lifeBar(scene, root);
     lives(scene, root);
     powerUpBars(scene, root);
-    music(scene, root);
+    buildMusicControls(scene, root);
     joystick(scene, root);
     laserButton(scene, root);
     fireButton(scene, root);

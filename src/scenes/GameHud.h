@@ -18,5 +18,8 @@ struct Hud {
 };
 
 Hud buildHud(Scene& scene);
+// The music's track label, volume bar and skip buttons at the top-right corner, with the
+// MusicController that plays the eight tracks.
+void buildMusicControls(Scene& scene, GameObject& canvas);
 
 } // namespace ob::scenes

@@ -73,16 +73,20 @@ void companions(Scene& scene, GameObject& plant, PlanetLook look, const art::Sur
     }
 }
 
-GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition) {
+// The game's planet carries its controller and turns green with its progress; the menu's copy
+// is the same planet and nature, to which the menu adds its own parts.
+GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition, bool forGame) {
     const auto look = static_cast<PlanetLook>(definition.look);
     GameObject& root = scene.createObject(std::string(definition.name));
-    root.addComponent<game::PlanetController>();
+    if (forGame) root.addComponent<game::PlanetController>();
 
     GameObject& surface = scene.createObject("Surface", &root.transform());
     surface.transform().setLocalScale(Vector3(layout::kPlanetRadius));
     MeshRenderer& ground = surface.addComponent<MeshRenderer>(PlanetArt::mesh(look, kSeed), PlanetArt::material(0));
-    surface.addComponent<SphereCollider>().radius = PlanetArt::kRadius;
-    root.addComponent<game::PlanetSurfaceTint>().surface = &ground;
+    if (forGame) {
+        surface.addComponent<SphereCollider>().radius = PlanetArt::kRadius;
+        root.addComponent<game::PlanetSurfaceTint>().surface = &ground;
+    }
 
     const auto spots = PlanetArt::surfaceSpots(look, definition.natureObjects, kSeed);
     for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
@@ -111,7 +115,7 @@ constexpr float kFireworkScale = 3;
 void registerPlanetTemplates() {
     for (const PlanetDefinition& definition : planets())
         Resources::registerTemplate(std::string(definition.name),
-                                    [definition](Scene& scene) -> GameObject& { return buildPlanet(scene, definition); });
+                                    [definition](Scene& scene) -> GameObject& { return buildPlanet(scene, definition, true); });
     Resources::registerTemplate("LevelComplete", [](Scene& scene) -> GameObject& {
         GameObject& root = scene.createObject("LevelComplete");
         root.addComponent<game::LevelComplete>();
@@ -123,6 +127,10 @@ void registerPlanetTemplates() {
                      hues[i], kFireworkScale);
         return root;
     });
+}
+
+GameObject& buildMenuPlanet(Scene& scene, const PlanetDefinition& definition) {
+    return buildPlanet(scene, definition, false);
 }
 
 const Template& natureHintTemplate(Scene& scene) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace ob {
+class GameObject;
 class Scene;
 class Template;
 } // namespace ob
@@ -25,6 +26,9 @@ const std::vector<PlanetDefinition>& planets();
 inline constexpr std::uint32_t kPlanetSeed = 7;
 // Registers every planet template and "LevelComplete" with the resource registry.
 void registerPlanetTemplates();
+// The planet's surface and nature without the game's components (radius layout::kPlanetRadius),
+// for the planet menu.
+GameObject& buildMenuPlanet(Scene& scene, const PlanetDefinition& definition);
 // The hint of the first growth, a template of the scene.
 const Template& natureHintTemplate(Scene& scene);
 

@@ -7,7 +7,7 @@
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
 #include "scenes/GameScene.h"
-#include "scenes/MenuStandIn.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SplashScene.h"
@@ -38,7 +38,7 @@ std::vector<std::function<void()>> warmUpArt() {
 void registerScenes() {
     registerPlanetTemplates();
     SceneManager::registerScene(std::string(kGameScene), SceneDefinition{buildGameScene, warmUpArt()});
-    SceneManager::registerScene(std::string(kMainMenuScene), buildMenuStandIn);
+    SceneManager::registerScene(std::string(kMainMenuScene), SceneDefinition{buildMainMenuScene, warmUpArt()});
     SceneManager::registerScene(std::string(kSplashScene), buildSplashScene);
 }
 

@@ -1,0 +1,89 @@
+#include "game/menus/PlanetSelectionCamera.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
+#include "game/menus/DummyPlanet.h"
+#include "game/planet/PlanetProgressSlider.h"
+
+#include <algorithm>
+
+namespace ob::game {
+
+namespace {
+constexpr float kGlide = 5;
+} // namespace
+
+void PlanetSelectionCamera::onCreate() {
+    aud = gameObject().getComponent<AudioSource>();
+    cam = gameObject().getComponent<Camera>();
+    offset = transform().position();
+    dummyPlanets.clear();
+    scene().findComponents<DummyPlanet>(dummyPlanets);
+    SortDummyPlanets();
+}
+
+void PlanetSelectionCamera::onStart() { planetProgressSlider = PlanetProgressSlider::Instance; }
+
+void PlanetSelectionCamera::SortDummyPlanets() {
+    std::stable_sort(dummyPlanets.begin(), dummyPlanets.end(), [](const DummyPlanet* a, const DummyPlanet* b) {
+        return a->transform().position().x < b->transform().position().x;
+    });
+}
+
+void PlanetSelectionCamera::onFrame() {
+    if (Input::mouseButtonDown(0)) SelectByRaycast(Input::mousePosition());
+    transform().setPosition(
+        math::lerp(transform().position(), offset + selectedPlanetPosition, Time::deltaTime() * kGlide));
+}
+
+void PlanetSelectionCamera::onGui() {
+    if (Input::touchCount() > 0) SelectByRaycast(Input::touch(0).position);
+}
+
+void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
+    if (!cam) return;
+    // A press on the interface in front of a planet belongs to the interface (the play button
+    // over a planet must not also select the planet behind it).
+    if (const UiSystem* ui = UiSystem::instance(); ui && ui->isOverInterface(originPoint)) return;
+    RaycastHit hit;
+    if (!Physics::raycast(cam->screenPointToRay(originPoint), kRayLength, hit) || !hit.gameObject) return;
+    // Only a menu planet changes the selection; any other collider is ignored like empty space.
+    DummyPlanet* planet = hit.gameObject->getComponent<DummyPlanet>();
+    if (!planet) return;
+    select(*planet, hit.gameObject->transform().position());
+}
+
+void PlanetSelectionCamera::SelectNeighbour(int step) {
+    const auto current = std::find_if(dummyPlanets.begin(), dummyPlanets.end(),
+                                      [](const DummyPlanet* planet) { return planet->selected; });
+    if (current == dummyPlanets.end()) return;
+    const auto index = (current - dummyPlanets.begin()) + step;
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(dummyPlanets.size())) return;
+    DummyPlanet& next = *dummyPlanets[static_cast<std::size_t>(index)];
+    select(next, next.transform().position());
+}
+
+void PlanetSelectionCamera::select(DummyPlanet& planet, const Vector3& position) {
+    for (DummyPlanet* each : dummyPlanets) each->selected = false;
+    planet.Select();
+    if (planetProgressSlider) planetProgressSlider->ChangePlanet(&planet);
+    selectedPlanetPosition = position;
+    if (aud && !aud->isPlaying()) aud->play();
+    OcludePlanets();
+}
+
+void PlanetSelectionCamera::OcludePlanets() {
+    for (DummyPlanet* planet : dummyPlanets) OcludeToCamera(planet->transform(), kShownWithin);
+}
+
+void PlanetSelectionCamera::OcludeToCamera(Transform& planet, float threshold) {
+    planet.gameObject().setActive(math::distance(planet.position(), selectedPlanetPosition) < threshold);
+}
+
+} // namespace ob::game

@@ -1,0 +1,51 @@
+// The menu camera: a tap or click on a planet selects it; the camera glides to keep its offset
+// from the selected planet, and planets far from it are hidden. Keys and the on-screen arrows
+// step to the neighbouring planet along the same path as a tap.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace ob {
+class AudioSource;
+class Camera;
+class Transform;
+} // namespace ob
+
+namespace ob::game {
+
+class DummyPlanet;
+class PlanetProgressSlider;
+
+class PlanetSelectionCamera : public Component {
+public:
+    static constexpr float kRayLength = 2250;
+    static constexpr float kShownWithin = 250;
+
+    Camera* cam = nullptr;
+    Vector3 offset{0, 0, 0};
+    Vector3 selectedPlanetPosition{0, 0, 0};
+    std::vector<DummyPlanet*> dummyPlanets;
+    AudioSource* aud = nullptr;
+    PlanetProgressSlider* planetProgressSlider = nullptr;
+
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+    void onGui() override;
+
+    void SortDummyPlanets();
+    void SelectByRaycast(const Vector2& originPoint);
+    void OcludePlanets();
+    void OcludeToCamera(Transform& planet, float threshold);
+
+    // Selects the next planet to the right (+1) or left (-1) of the selected one, in x order.
+    void SelectNeighbour(int step);
+
+private:
+    void select(DummyPlanet& planet, const Vector3& position);
+};
+
+} // namespace ob::game

@@ -1,0 +1,208 @@
+#include "scenes/MainMenuScene.h"
+
+#include "art/SkyArt.h"
+#include "art/SpriteArt.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/KeyBinding.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetSelectionCamera.h"
+#include "game/menus/SceneTransition.h"
+#include "game/planet/PlanetProgressSlider.h"
+#include "game/planet/SavedKeys.h"
+#include "game/services/MainMenuADSManager.h"
+#include "game/text/TextId.h"
+#include "scenes/GameHud.h"
+#include "scenes/GameLayout.h"
+#include "scenes/HideWhenClear.h"
+#include "scenes/PlanetTemplates.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/UiKit.h"
+
+#include <string>
+
+namespace ob::scenes {
+
+using art::SpriteArt;
+using art::SpriteKind;
+using game::TextId;
+
+namespace {
+
+// Planets stand in a row along x, the selected one at the origin; at this spacing the camera
+// sees it and its two neighbours, and the menu's distance rules show two planets on each side.
+constexpr float kSpacing = 130;
+constexpr float kMenuRadius = 38;
+const Vector3 kCameraOffset{0, 30, -290};
+// Below the planets' row, so they float above the button and the progress bar.
+const Vector3 kCameraAim{0, -18, 0};
+// Free from the start; the others are unlocked by a rewarded advertisement.
+constexpr std::string_view kFreePlanets[] = {"planetgreen", "planetice"};
+
+const Color kAccent{0.35f, 0.95f, 0.85f, 1};
+const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
+const Color kDark{0.03f, 0.06f, 0.1f, 1};
+
+const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
+
+bool freePlanet(std::string_view name) {
+    for (std::string_view free : kFreePlanets)
+        if (free == name) return true;
+    return false;
+}
+
+// The menu opens on the first planet still to restore, the last one when all bloom.
+int openingPlanet() {
+    const auto& list = planets();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (game::loadPlanetPercent(list[i].name) < 1) return static_cast<int>(i);
+    return static_cast<int>(list.size()) - 1;
+}
+
+GameObject& camera(Scene& scene) {
+    GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition(kCameraOffset);
+    eye.transform().lookAt(kCameraAim);
+    Camera& view = eye.addComponent<Camera>();
+    view.farClip = 2500;
+    view.fieldOfView = 40;
+    view.clearColor = Color(0.01f, 0.015f, 0.04f, 1);
+    eye.addComponent<AudioListener>();
+    eye.addComponent<AudioSource>().clip = Resources::load<AudioClip>("sounds/select");
+    // The sky travels with the camera, so the stars stay put while it glides between planets.
+    GameObject& sky = scene.createObject("Sky", &eye.transform());
+    sky.transform().setLocalScale(Vector3(layout::kSkyDistance / art::SkyArt::kRadius));
+    for (art::SkyPart part : art::SkyArt::parts())
+        scene.createObject(std::string(art::SkyArt::name(part)), &sky.transform())
+            .addComponent<MeshRenderer>(art::SkyArt::mesh(part), art::SkyArt::material(part));
+    return eye;
+}
+
+GameObject& lights(Scene& scene) {
+    GameObject& sun = scene.createObject("Sun");
+    sun.transform().setRotation(math::euler(32, 60, 0));
+    Light& light = sun.addComponent<Light>();
+    light.color = Color(1, 0.95f, 0.88f, 1);
+    light.intensity = 1.1f;
+    GameObject& post = scene.createObject("PostProcessing");
+    post.addComponent<PostProcessing>();
+    return post;
+}
+
+std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
+    std::vector<game::DummyPlanet*> list;
+    const auto& definitions = planets();
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const PlanetDefinition& definition = definitions[i];
+        GameObject& planet = buildMenuPlanet(scene, definition);
+        planet.transform().setPosition({kSpacing * static_cast<float>(static_cast<int>(i) - opening), 0, 0});
+        planet.transform().setRotation(math::euler(-20, 0, 0));
+        planet.transform().setLocalScale(Vector3(kMenuRadius / layout::kPlanetRadius));
+        planet.addComponent<SphereCollider>().radius = layout::kPlanetRadius;
+        game::DummyPlanet& dummy = planet.addComponent<game::DummyPlanet>();
+        dummy.planetProgressTag = std::string(definition.name);
+        dummy.Unlocked = freePlanet(definition.name);
+        dummy.selected = static_cast<int>(i) == opening;
+        list.push_back(&dummy);
+    }
+    return list;
+}
+
+void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& selection, int step) {
+    const bool right = step > 0;
+    Button& press = button(scene, canvas, right ? "NextPlanet" : "PreviousPlanet",
+                           sprite(right ? SpriteKind::NextTrack : SpriteKind::PreviousTrack),
+                           right ? Vector2{1, 0.5f} : Vector2{0, 0.5f}, {90, 90}, {right ? -70.f : 70.f, 20},
+                           Color(1, 1, 1, 0.8f));
+    press.addClickListener([&selection, step] { selection.SelectNeighbour(step); });
+    if (right)
+        press.gameObject().addComponent<KeyBinding>(
+            std::initializer_list<Key>{Key::Right, Key::D},
+            std::initializer_list<GamepadButton>{GamepadButton::RightShoulder, GamepadButton::DpadRight});
+    else
+        press.gameObject().addComponent<KeyBinding>(
+            std::initializer_list<Key>{Key::Left, Key::A},
+            std::initializer_list<GamepadButton>{GamepadButton::LeftShoulder, GamepadButton::DpadLeft});
+}
+
+void progressBar(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
+    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 150});
+    label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 28}, {0, 12}, 22);
+    bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack, Color(0.4f, 0.95f, 0.45f, 1))
+        .setValueWithoutNotify(0);
+    holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
+}
+
+void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
+    Button& press = button(scene, canvas, "PlayButton", sprite(SpriteKind::Panel), anchor::bottom, {460, 84}, {0, 70},
+                           kAccent);
+    label(scene, press.gameObject(), "Label", "", anchor::center, {380, 76}, {24, 0}, 28, kDark);
+    GameObject& lock = image(scene, press.gameObject(), "Locked", sprite(SpriteKind::Video), anchor::center, {52, 52},
+                             {-190, 0}, kDark)
+                           .gameObject();
+    lock.getComponent<Image>()->raycastTarget = false;
+    game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();
+    play.selectedPlanet = &opening;
+    play.lockedIcon = &lock;
+    press.addClickListener([&play] { play.ButtonClick(); });
+    press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
+                                                std::initializer_list<GamepadButton>{GamepadButton::A});
+}
+
+void fade(Scene& scene, GameObject& canvas) {
+    GameObject& area = fill(scene, canvas, "Fade");
+    Image& black = area.addComponent<Image>();
+    black.sprite = sprite(SpriteKind::WhiteSquare);
+    black.color = Color(0, 0, 0, 0);
+    black.raycastTarget = false;
+    area.addComponent<HideWhenClear>().target = &black;
+    Slider& loading = bar(scene, area, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
+    loading.setValueWithoutNotify(0);
+    label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30}, {0, 24}, 20,
+          Color(1, 1, 1, 0.7f));
+    loading.gameObject().setActive(false);
+    game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
+    transition.slider = &loading;
+}
+
+} // namespace
+
+void buildMainMenuScene(Scene& scene) {
+    GameObject& eye = camera(scene);
+    GameObject& post = lights(scene);
+    const int opening = openingPlanet();
+    const std::vector<game::DummyPlanet*> list = menuPlanets(scene, opening);
+    game::DummyPlanet& selected = *list[static_cast<std::size_t>(opening)];
+    game::PlanetSelectionCamera& selection = eye.addComponent<game::PlanetSelectionCamera>();
+
+    GameObject& ads = scene.createObject("MainMenuADSManager");
+    ads.addComponent<AudioSource>().clip = Resources::load<AudioClip>("sounds/unlock");
+    ads.addComponent<game::MainMenuADSManager>();
+
+    GameObject& root = canvas(scene, "Canvas");
+    label(scene, root, "Title", TextId::MenuTitle, anchor::top, {700, 60}, {0, -44}, 44, Color(0.75f, 1, 0.85f, 1));
+    buildMusicControls(scene, root);
+    arrow(scene, root, selection, -1);
+    arrow(scene, root, selection, 1);
+    progressBar(scene, root, selected);
+    playButton(scene, root, selected);
+    buildSettings(scene, root, &post, static_cast<int>(GamepadButton::Start));
+    fade(scene, root);
+}
+
+} // namespace ob::scenes

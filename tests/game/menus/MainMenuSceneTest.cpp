@@ -1,0 +1,161 @@
+// The real "Main Menu" scene, and the whole way through the game from the splash: a difficulty,
+// a planet restored, the menu, a locked planet unlocked by a rewarded advertisement, and a game
+// on that planet.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/audio/MusicController.h"
+#include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/SceneNames.h"
+#include "game/menus/Settings.h"
+#include "game/menus/SplashScreen.h"
+#include "game/planet/PlanetController.h"
+#include "game/planet/SavedKeys.h"
+#include "game/player/PlayButton.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/RecordingAdService.h"
+#include "scenes/Scenes.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace ob::game {
+namespace {
+
+std::string activeScene() { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : ""; }
+
+class MainMenuSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Advertising::setService(&ads); }
+    void TearDown() override { Advertising::setService(nullptr); }
+
+    void openMenu() {
+        scenes::registerScenes();
+        world.engine().loadSceneNow(kMainMenuScene);
+        world.frames(2);
+    }
+    void press(Key key) {
+        world.holdKey(key);
+        world.frames(1);
+        world.holdKey(key, false);
+        world.frames(1);
+    }
+    // Frames until `scene` is active, at most `seconds` of them.
+    bool reach(std::string_view scene, float seconds = 20) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && activeScene() != scene; ++i) world.frames(1);
+        return activeScene() == scene;
+    }
+    static DummyPlanet* selected() {
+        MainMenuPlayButton* button = MainMenuPlayButton::Instance;
+        return button ? button->selectedPlanet : nullptr;
+    }
+    static std::string selectedName() {
+        const DummyPlanet* planet = selected();
+        return planet ? planet->gameObject().name() : "";
+    }
+    static std::string label() {
+        const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
+        return button && button->text ? std::string(button->text->text()) : "";
+    }
+
+    test::GameWorld world;
+    RecordingAdService ads;
+};
+
+struct OpeningCase {
+    std::vector<std::string> complete;
+    std::string opening;
+    std::string label;
+};
+
+class MenuOpeningTest : public MainMenuSceneTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(MenuOpeningTest, TheMenuOpensOnTheFirstPlanetStillToRestoreAndEnterPressesTheButton) {
+    for (const std::string& planet : GetParam().complete) savePlanetPercent(planet, 1);
+    openMenu();
+    EXPECT_EQ(selectedName(), GetParam().opening);
+    EXPECT_EQ(label(), GetParam().label);
+    press(Key::Enter);
+    if (GetParam().label == "Play") {
+        ASSERT_TRUE(reach(kGameScene, 2));
+        EXPECT_EQ(PlanetController::Instance->planetTag, GetParam().opening);
+        return;
+    }
+    world.advance(1);
+    EXPECT_EQ(activeScene(), kMainMenuScene);
+    EXPECT_EQ(ads.shows.size(), GetParam().label == "Completed" ? 0u : 1u);
+}
+
+// Once fixed: a completed planet was played again from the menu and its progress rose past 100 %.
+INSTANTIATE_TEST_SUITE_P(
+    Progress, MenuOpeningTest,
+    ::testing::Values(OpeningCase{{}, "planetgreen", "Play"}, OpeningCase{{"planetgreen"}, "planetice", "Play"},
+                      OpeningCase{{"planetgreen", "planetice", "planetlava"}, "planetochre", "Watch an ad to unlock"},
+                      OpeningCase{{"planetgreen", "planetice", "planetlava", "planetochre", "planetmoon", "planetcanyon"},
+                                  "planetcanyon", "Completed"}));
+
+TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
+    openMenu();
+    EXPECT_EQ(world.countLevel(LogLevel::Warning), 0);
+    EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+    press(Key::Left);
+    EXPECT_EQ(selectedName(), "planetgreen") << "nothing left of the first planet";
+    press(Key::Right);
+    press(Key::Right);
+    EXPECT_EQ(selectedName(), "planetlava");
+    EXPECT_EQ(label(), "Watch an ad to unlock");
+    press(Key::Left);
+    EXPECT_EQ(selectedName(), "planetice");
+    EXPECT_EQ(label(), "Play");
+    press(Key::Escape);
+    ASSERT_NE(Settings::Instance, nullptr);
+    EXPECT_TRUE(Settings::Instance->openendSettings);
+}
+
+TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
+    openMenu();
+    ASSERT_NE(MusicController::Instance, nullptr);
+    EXPECT_TRUE(MusicController::Instance->inMainMenu);
+    EXPECT_EQ(MusicController::Instance->index, 0);
+    EXPECT_TRUE(MusicController::Instance->audioSource->isPlaying());
+}
+
+TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNextGame) {
+    scenes::registerScenes();
+    world.engine().loadSceneNow(kSplashScene);
+    world.advance(3.5f);
+    press(Key::Digit2); // Hard
+    ASSERT_TRUE(reach(kGameScene, 2));
+    EXPECT_EQ(load(keys::dificulty), 1);
+    ASSERT_NE(PlanetController::Instance, nullptr);
+    EXPECT_EQ(PlanetController::Instance->planetTag, "planetgreen");
+
+    world.startGame();
+    // Every kill adds a point; the point after the last nature object completes the planet.
+    for (int kill = 0; kill <= 20 && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
+    ASSERT_TRUE(reach(kMainMenuScene));
+    EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
+    EXPECT_EQ(selectedName(), "planetice");
+
+    press(Key::Right);
+    ASSERT_EQ(selectedName(), "planetlava");
+    press(Key::Enter);
+    ASSERT_EQ(ads.openShows(), 1);
+    EXPECT_EQ(ads.shows.back(), "rewardedVideo");
+    ASSERT_TRUE(ads.answer(ShowResult::Finished));
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 1);
+    const DummyPlanet* lava = selected();
+    EXPECT_TRUE(lava && lava->Unlocked);
+    EXPECT_EQ(label(), "Play") << "the play text at once, without a new selection";
+
+    press(Key::Enter);
+    ASSERT_TRUE(reach(kGameScene, 2));
+    EXPECT_EQ(PlanetController::Instance->planetTag, "planetlava");
+    EXPECT_EQ(load(keys::planetToLoad), "planetlava");
+    EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+}
+
+} // namespace
+} // namespace ob::game
