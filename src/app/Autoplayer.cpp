@@ -11,6 +11,9 @@
 #include "game/player/PlayerHearths.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
+#include "game/services/AdManager.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/SponsorCard.h"
 
 #include <cmath>
 #include <cstdio>
@@ -48,9 +51,38 @@ void Autoplayer::press(int key, bool& held, bool want) {
     Input::setKey(static_cast<Key>(key), want);
 }
 
+bool Autoplayer::watchSponsorCard() {
+    const auto* service = dynamic_cast<const SponsorCardService*>(&Advertising::service());
+    const SponsorCard* card = service ? service->openCard() : nullptr;
+    if (card != card_) {
+        // The card seen last is gone: its result follows from the key that closed it.
+        if (card_) ++(cardKey_ == static_cast<int>(Key::Enter) ? summary_.adsFinished : summary_.adsSkipped);
+        if (card) ++summary_.adsShown;
+        card_ = card;
+        cardKey_ = 0;
+    }
+    if (!card) {
+        press(static_cast<int>(Key::Escape), escapeHeld_, false);
+        return false;
+    }
+    press(static_cast<int>(Key::W), upHeld_, false);
+    press(static_cast<int>(Key::S), downHeld_, false);
+    press(static_cast<int>(Key::Space), fireHeld_, false);
+    press(static_cast<int>(Key::L), laserHeld_, false);
+    const bool unlocks = card->placement() != AdManager::kPlacement;
+    if (cardKey_ == 0 && (!unlocks || card->closeAllowed()))
+        cardKey_ = static_cast<int>(unlocks ? Key::Enter : Key::Escape);
+    // Held for a frame, then let go: the release is what presses the control.
+    const bool closing = cardKey_ == static_cast<int>(Key::Enter);
+    press(static_cast<int>(Key::Enter), enterHeld_, closing && !enterHeld_);
+    press(static_cast<int>(Key::Escape), escapeHeld_, cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
+    return true;
+}
+
 void Autoplayer::frameEnd() {
     summary_.seconds += Time::unscaledDeltaTime();
     track();
+    if (watchSponsorCard()) return;
 
     // Start a game, close a panel, or leave the menu: each is one press of Enter.
     const PlayButton* start = PlayButton::Instance;
@@ -111,10 +143,11 @@ std::string Autoplayer::summaryLine() const {
     char line[256];
     std::snprintf(line, sizeof line,
                   "autoplay: %.1f s simulated, %d kills, %d lives lost, %d games, planet %s at %.0f%%, "
-                  "%d warnings, %d errors",
+                  "ads %d shown %d finished %d skipped, %d warnings, %d errors",
                   summary_.seconds, summary_.kills, summary_.livesLost, summary_.games,
                   summary_.planet.empty() ? "none" : summary_.planet.c_str(),
-                  static_cast<double>(std::min(summary_.progress, 1.f) * 100), summary_.warnings, summary_.errors);
+                  static_cast<double>(std::min(summary_.progress, 1.f) * 100), summary_.adsShown,
+                  summary_.adsFinished, summary_.adsSkipped, summary_.warnings, summary_.errors);
     return line;
 }
 

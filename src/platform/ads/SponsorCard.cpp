@@ -8,8 +8,8 @@
 
 namespace ob {
 
-SponsorCard::SponsorCard(SponsorCardService& service, SponsorCardParts parts)
-    : service_(&service), parts_(std::move(parts)) {}
+SponsorCard::SponsorCard(SponsorCardService& service, SponsorCardParts parts, std::string_view placement)
+    : service_(&service), parts_(std::move(parts)), placement_(placement) {}
 
 void SponsorCard::onCreate() {
     if (parts_.skip) parts_.skip->addClickListener([this] { finish(ShowResult::Skipped); });

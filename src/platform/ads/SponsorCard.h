@@ -4,16 +4,19 @@
 #include "engine/core/Component.h"
 #include "platform/ads/SponsorCardService.h"
 
+#include <string>
+
 namespace ob {
 
 class SponsorCard : public Component {
 public:
-    SponsorCard(SponsorCardService& service, SponsorCardParts parts);
+    SponsorCard(SponsorCardService& service, SponsorCardParts parts, std::string_view placement);
 
     float secondsLeft() const { return secondsLeft_; }
     bool closeAllowed() const { return secondsLeft_ <= 0; }
     Button* skipControl() const { return parts_.skip; }
     Button* closeControl() const { return parts_.close; }
+    const std::string& placement() const { return placement_; }
 
     void onCreate() override;
     void onFrame() override;
@@ -28,6 +31,7 @@ private:
 
     SponsorCardService* service_;
     SponsorCardParts parts_;
+    std::string placement_;
     float secondsLeft_ = SponsorCardService::kCountdownSeconds;
     int shownSeconds_ = -1;
     bool finished_ = false;

@@ -42,7 +42,7 @@ void SponsorCardService::show(std::string_view placement, ShowOptions options) {
     backdrop.raycastTarget = true;
 
     SponsorCardParts parts = look_(*scene, card, placement);
-    card_ = &root.addComponent<SponsorCard>(*this, std::move(parts));
+    card_ = &root.addComponent<SponsorCard>(*this, std::move(parts), placement);
     pending_ = std::move(options);
     scene->endBuild();
 }
