@@ -1,6 +1,6 @@
 // The real "Main Menu" scene, and the whole way through the game from the splash: a difficulty,
-// a planet restored, the menu, a locked planet unlocked by a rewarded advertisement, and a game
-// on that planet.
+// a planet restored, the menu, a locked planet unlocked by the sponsor card watched to the end,
+// and a game on that planet.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +16,8 @@
 #include "game/player/PlayButton.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
+#include "platform/ads/SponsorCard.h"
+#include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -123,6 +125,8 @@ TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
 }
 
 TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNextGame) {
+    SponsorCardService sponsorCard(scenes::buildSponsorCard);
+    Advertising::setService(&sponsorCard);
     scenes::registerScenes();
     world.engine().loadSceneNow(kSplashScene);
     world.advance(3.5f);
@@ -142,9 +146,17 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     press(Key::Right);
     ASSERT_EQ(selectedName(), "planetlava");
     press(Key::Enter);
-    ASSERT_EQ(ads.openShows(), 1);
-    EXPECT_EQ(ads.shows.back(), "rewardedVideo");
-    ASSERT_TRUE(ads.answer(ShowResult::Finished));
+    // The local sponsor card, watched to the end: Enter during its count closes nothing.
+    const SponsorCard* card = sponsorCard.openCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->placement(), "rewardedVideo");
+    press(Key::Enter);
+    ASSERT_EQ(sponsorCard.openCard(), card);
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 0);
+    world.advance(SponsorCardService::kCountdownSeconds);
+    ASSERT_TRUE(card->closeAllowed());
+    press(Key::Enter);
+    EXPECT_EQ(sponsorCard.openCard(), nullptr);
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1);
     const DummyPlanet* lava = selected();
     EXPECT_TRUE(lava && lava->Unlocked);
@@ -155,6 +167,7 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     EXPECT_EQ(PlanetController::Instance->planetTag, "planetlava");
     EXPECT_EQ(load(keys::planetToLoad), "planetlava");
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+    Advertising::setService(nullptr);
 }
 
 } // namespace

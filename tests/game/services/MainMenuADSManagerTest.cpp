@@ -1,0 +1,119 @@
+// The rewarded advertisement of the real "Main Menu" scene, with the recording advertising
+// service: only a finished show unlocks, for good and for the planet it was asked for, with the
+// unlock sound and the play text at once.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/SceneNames.h"
+#include "game/planet/SavedKeys.h"
+#include "game/services/MainMenuADSManager.h"
+#include "platform/ads/Advertising.h"
+#include "platform/ads/RecordingAdService.h"
+#include "scenes/Scenes.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ob::game {
+namespace {
+
+class MainMenuADSManagerTest : public ::testing::Test {
+protected:
+    MainMenuADSManagerTest() {
+        Advertising::setService(&ads);
+        savePlanetPercent("planetgreen", 1); // the menu opens on planetice, free from the start
+        scenes::registerScenes();
+        world.engine().loadSceneNow(kMainMenuScene);
+        world.frames(2);
+    }
+    ~MainMenuADSManagerTest() override { Advertising::setService(nullptr); }
+
+    static MainMenuPlayButton& button() { return *MainMenuPlayButton::Instance; }
+    static std::string label() { return button().text ? button().text->text() : ""; }
+    static bool unlockSoundPlays() { return MainMenuADSManager::Instance->aud->isPlaying(); }
+    DummyPlanet& planet(std::string_view name) {
+        GameObject* object = world.scene().find(name);
+        DummyPlanet* found = object ? object->getComponent<DummyPlanet>() : nullptr;
+        if (!found) throw std::runtime_error("no menu planet " + std::string(name));
+        return *found;
+    }
+    // Selects a planet and clicks the button, as a tap and a click would.
+    void clickOn(DummyPlanet& target) {
+        button().ChangeSelectedPlanet(&target);
+        button().ButtonClick();
+        world.frames(1);
+    }
+
+    RecordingAdService ads;
+    test::GameWorld world;
+};
+
+TEST_F(MainMenuADSManagerTest, PreparesTheRewardedPlacementAtStart) {
+    EXPECT_FALSE(ads.initializations.empty());
+    EXPECT_EQ(ads.loads, std::vector<std::string>{"rewardedVideo"});
+    EXPECT_EQ(button().AdManager, MainMenuADSManager::Instance);
+}
+
+TEST_F(MainMenuADSManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsThePlayTextAtOnce) {
+    for (const ShowResult result : {ShowResult::Skipped, ShowResult::Failed, ShowResult::Finished}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        DummyPlanet& lava = planet("planetlava");
+        clickOn(lava);
+        ASSERT_EQ(ads.openShows(), 1);
+        EXPECT_EQ(ads.shows.back(), "rewardedVideo");
+        EXPECT_EQ(label(), "Watch an ad to unlock");
+        ads.answer(result);
+        const bool finished = result == ShowResult::Finished;
+        EXPECT_EQ(lava.Unlocked, finished);
+        EXPECT_EQ(loadPlanetUnlock("planetlava"), finished ? 1 : 0);
+        EXPECT_EQ(unlockSoundPlays(), finished);
+        EXPECT_EQ(label(), finished ? "Play" : "Watch an ad to unlock") << "without a new selection";
+        EXPECT_EQ(button().unlocked, finished);
+    }
+}
+
+TEST_F(MainMenuADSManagerTest, NotReadyShowsNothingAndChangesNothing) {
+    ads.ready = false;
+    DummyPlanet& lava = planet("planetlava");
+    clickOn(lava);
+    clickOn(lava);
+    EXPECT_TRUE(ads.shows.empty());
+    EXPECT_FALSE(lava.Unlocked);
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 0);
+    EXPECT_FALSE(unlockSoundPlays());
+    EXPECT_EQ(label(), "Watch an ad to unlock") << "the player may click again";
+}
+
+TEST_F(MainMenuADSManagerTest, TheRewardGoesToThePlanetOfTheShowThatFinished) {
+    DummyPlanet& lava = planet("planetlava");
+    DummyPlanet& ochre = planet("planetochre");
+    clickOn(lava);
+    clickOn(ochre); // a second request while the first is still out
+    ASSERT_EQ(ads.openShows(), 2);
+    ads.answer(ShowResult::Finished); // the first show, asked for planetlava
+    EXPECT_TRUE(lava.Unlocked);
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 1);
+    EXPECT_FALSE(ochre.Unlocked);
+    EXPECT_EQ(loadPlanetUnlock("planetochre"), 0);
+    ads.answer(ShowResult::Skipped);
+    EXPECT_FALSE(ochre.Unlocked);
+}
+
+TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
+    clickOn(planet("planetlava"));
+    ASSERT_EQ(ads.openShows(), 1);
+    world.engine().loadSceneNow(kMainMenuScene);
+    world.frames(2);
+    ASSERT_TRUE(ads.answer(ShowResult::Finished));
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 0) << "the old menu's handler did not run";
+    EXPECT_FALSE(planet("planetlava").Unlocked);
+}
+
+} // namespace
+} // namespace ob::game
