@@ -4,7 +4,7 @@
 
 namespace ob {
 
-int NotificationHandlers::subscribe(NotificationService::Handler handler) {
+int NotificationHandlers::subscribe(NotificationHandler handler) {
     entries_.push_back({++lastSubscription_, std::move(handler)});
     return lastSubscription_;
 }
@@ -23,7 +23,7 @@ void NotificationHandlers::deliver(const ReceivedNotification& notification) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!entries_[i].handler) continue;
         // A copy, so that a handler that unsubscribes itself is not destroyed while it runs.
-        const NotificationService::Handler handler = entries_[i].handler;
+        const NotificationHandler handler = entries_[i].handler;
         handler(notification);
     }
     if (--delivering_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.handler; });

@@ -2,15 +2,19 @@
 // other, while notifications are handed out.
 #pragma once
 
-#include "platform/notifications/NotificationService.h"
+#include "platform/notifications/Notification.h"
+
+#include <functional>
 
 #include <vector>
 
 namespace ob {
 
+using NotificationHandler = std::function<void(const ReceivedNotification&)>;
+
 class NotificationHandlers {
   public:
-    int subscribe(NotificationService::Handler handler);
+    int subscribe(NotificationHandler handler);
     void unsubscribe(int subscription);
     void deliver(const ReceivedNotification& notification);
     int count() const;
@@ -18,7 +22,7 @@ class NotificationHandlers {
   private:
     struct Entry {
         int subscription;
-        NotificationService::Handler handler;
+        NotificationHandler handler;
     };
     std::vector<Entry> entries_;
     int lastSubscription_ = 0;

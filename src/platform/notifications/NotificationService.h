@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/notifications/Notification.h"
+#include "platform/notifications/NotificationHandlers.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace ob {
 
 class NotificationService {
   public:
-    using Handler = std::function<void(const ReceivedNotification&)>;
+    using Handler = NotificationHandler;
 
     virtual ~NotificationService() = default;
 
@@ -23,8 +23,9 @@ class NotificationService {
     virtual int schedule(const Notification& notification, std::string_view channel) = 0;
     // The handler is called on the game thread for every reminder that arrives while the game
     // runs, until it is unsubscribed with the number returned here (never 0).
-    virtual int subscribe(Handler handler) = 0;
-    virtual void unsubscribe(int subscription) = 0;
+    int subscribe(Handler handler) { return handlers_.subscribe(std::move(handler)); }
+    void unsubscribe(int subscription) { handlers_.unsubscribe(subscription); }
+    int subscriberCount() const { return handlers_.count(); }
     // The reminder whose notification opened the game, if one did.
     virtual std::optional<ReceivedNotification> lastIntent() const = 0;
     // Reminders scheduled and not yet shown will not be shown.
@@ -38,6 +39,12 @@ class NotificationService {
     NotificationService() = default;
     NotificationService(const NotificationService&) = default;
     NotificationService& operator=(const NotificationService&) = default;
+
+    // Hands a notification that arrived to every subscribed handler.
+    void deliverToSubscribers(const ReceivedNotification& notification) { handlers_.deliver(notification); }
+
+  private:
+    NotificationHandlers handlers_;
 };
 
 } // namespace ob

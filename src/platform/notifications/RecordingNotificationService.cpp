@@ -32,7 +32,7 @@ void RecordingNotificationService::poll() {
         if (s.cancelled || s.delivered || s.notification.fireTime > time) continue;
         s.delivered = true;
         const ReceivedNotification received{s.id, s.channel, s.notification.title, s.notification.text};
-        handlers_.deliver(received);
+        deliverToSubscribers(received);
     }
 }
 

@@ -2,7 +2,6 @@
 // its own clock, and delivers a reminder in the game when its clock passes the fire time.
 #pragma once
 
-#include "platform/notifications/NotificationHandlers.h"
 #include "platform/notifications/NotificationService.h"
 
 #include <string>
@@ -22,8 +21,6 @@ class RecordingNotificationService final : public NotificationService {
 
     void registerChannel(const NotificationChannel& channel) override;
     int schedule(const Notification& notification, std::string_view channel) override;
-    int subscribe(Handler handler) override { return handlers_.subscribe(std::move(handler)); }
-    void unsubscribe(int subscription) override { handlers_.unsubscribe(subscription); }
     std::optional<ReceivedNotification> lastIntent() const override { return intent_; }
     void cancelPending() override;
     void poll() override;
@@ -37,19 +34,17 @@ class RecordingNotificationService final : public NotificationService {
     static constexpr std::size_t kHistory = 64;
     const std::vector<NotificationChannel>& channels() const { return channels_; }
     const std::vector<Scheduled>& scheduled() const { return scheduled_; }
-    int subscriberCount() const { return handlers_.count(); }
 
     // Fixes the clock (unset, it is the real one) and moves it on.
     void setNow(WallTime now) { now_ = now; }
     void advanceClock(WallClock::duration by) { now_ = now() + by; }
     void setLaunchIntent(std::optional<ReceivedNotification> intent) { intent_ = std::move(intent); }
     // A notification arriving now, as the service would hand it over.
-    void receive(const ReceivedNotification& notification) { handlers_.deliver(notification); }
+    void receive(const ReceivedNotification& notification) { deliverToSubscribers(notification); }
 
   private:
     std::vector<NotificationChannel> channels_;
     std::vector<Scheduled> scheduled_;
-    NotificationHandlers handlers_;
     std::optional<ReceivedNotification> intent_;
     std::optional<WallTime> now_;
     int lastId_ = 0;

@@ -68,6 +68,21 @@ TEST(ReminderTable, OnlyOneOfTwoConnectionsClaimsAReminder) {
     EXPECT_TRUE(timer->pending().empty());
 }
 
+TEST(ReminderTable, FinishedRemindersAreForgottenAndTheirIdentifiersStayUsed) {
+    test::TemporaryFolder folder;
+    auto table = open(folder / "prefs.db");
+    const int shown = table->add(reminder("shown", 100), "c");
+    const int pending = table->add(reminder("pending", 100), "c");
+    const int recent = table->add(reminder("recent", 500), "c");
+    table->claim(shown);
+    table->claim(recent);
+    table->forgetFinishedBefore(WallTime(std::chrono::seconds(300)));
+    EXPECT_FALSE(table->find(shown));
+    EXPECT_TRUE(table->find(pending)) << "a pending reminder is never forgotten";
+    EXPECT_TRUE(table->find(recent));
+    EXPECT_GT(table->add(reminder("next", 900), "c"), recent);
+}
+
 TEST(ReminderTable, AFileThatCannotBeOpenedIsReported) {
     test::TemporaryFolder folder;
     std::string error;

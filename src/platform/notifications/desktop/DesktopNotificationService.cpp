@@ -13,6 +13,8 @@ namespace ob {
 
 namespace {
 
+constexpr auto kKeepFinished = std::chrono::hours(24 * 7);
+
 // What the timer's program needs to reach this desktop session hours later.
 std::vector<std::string> sessionEnvironment() {
     std::vector<std::string> environment;
@@ -40,6 +42,7 @@ DesktopNotificationService::DesktopNotificationService(DesktopNotificationSettin
     // now; the others get their timers again (they do not outlive a log-out).
     if (table_) {
         const WallTime time = now();
+        table_->forgetFinishedBefore(time - kKeepFinished);
         for (const ReminderTable::Row& row : table_->pending()) {
             if (row.fireTime <= time) {
                 table_->drop(row.id);
@@ -165,7 +168,7 @@ void DesktopNotificationService::deliverDue() {
             notifier_->show(row->title, row->text, false, [](std::uint32_t) {});
             if (timers_ && timers_->state() == BusServiceState::Available) timers_->disarm(id);
         }
-        handlers_.deliver({row->id, row->channel, row->title, row->text});
+        deliverToSubscribers({row->id, row->channel, row->title, row->text});
     }
 }
 

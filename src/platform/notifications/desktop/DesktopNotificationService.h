@@ -5,7 +5,6 @@
 // only while it runs.
 #pragma once
 
-#include "platform/notifications/NotificationHandlers.h"
 #include "platform/notifications/NotificationService.h"
 
 #include <filesystem>
@@ -39,8 +38,6 @@ class DesktopNotificationService final : public NotificationService {
 
     void registerChannel(const NotificationChannel& channel) override;
     int schedule(const Notification& notification, std::string_view channel) override;
-    int subscribe(Handler handler) override { return handlers_.subscribe(std::move(handler)); }
-    void unsubscribe(int subscription) override { handlers_.unsubscribe(subscription); }
     std::optional<ReceivedNotification> lastIntent() const override { return intent_; }
     void cancelPending() override;
     void poll() override;
@@ -65,7 +62,6 @@ class DesktopNotificationService final : public NotificationService {
     std::vector<NotificationChannel> channels_;
     std::vector<Pending> pending_;
     std::vector<int> toArm_;
-    NotificationHandlers handlers_;
     std::optional<ReceivedNotification> intent_;
     std::string tableProblem_;
     bool settled_ = false;

@@ -146,6 +146,13 @@ std::vector<ReminderTable::Row> ReminderTable::pending() const {
     return rows;
 }
 
+void ReminderTable::forgetFinishedBefore(WallTime time) {
+    Statement s(database_, "DELETE FROM reminders WHERE state != 'pending' AND fire_at < ?1");
+    if (!s) return;
+    sqlite3_bind_int64(s.get(), 1, std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count());
+    sqlite3_step(s.get());
+}
+
 std::vector<int> ReminderTable::cancelPending() {
     std::vector<int> ids;
     for (const Row& row : pending())

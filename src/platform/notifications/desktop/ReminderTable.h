@@ -46,6 +46,9 @@ class ReminderTable {
     void drop(int id);
     // Every pending reminder becomes cancelled; returns their identifiers.
     std::vector<int> cancelPending();
+    // Rows of reminders shown, dropped or cancelled that were due before `time` go, so a table
+    // that gains a row at every start of the game stays small. Identifiers still never return.
+    void forgetFinishedBefore(WallTime time);
 
   private:
     ReminderTable(sqlite3* database, bool durable) : database_(database), durable_(durable) {}
