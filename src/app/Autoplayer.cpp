@@ -1,10 +1,15 @@
 #include "app/Autoplayer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetSelectionCamera.h"
+#include "game/menus/SplashScreen.h"
 #include "game/planet/PlanetController.h"
 #include "game/player/PlayButton.h"
 #include "game/player/PlayerController.h"
@@ -15,6 +20,7 @@
 #include "platform/ads/Advertising.h"
 #include "platform/ads/SponsorCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -79,22 +85,72 @@ bool Autoplayer::watchSponsorCard() {
     return true;
 }
 
+void Autoplayer::sceneLoaded(Scene& scene) {
+    ++summary_.scenes[scene.name()];
+    splash_ = scene.findComponent<SplashScreen>();
+    menu_ = scene.findComponent<PlanetSelectionCamera>();
+    unlocked_.clear();
+}
+
+void Autoplayer::sceneUnloaded() {
+    splash_ = nullptr;
+    menu_ = nullptr;
+}
+
+bool Autoplayer::releaseTap() {
+    if (heldKey_ == Key::Unknown) return false;
+    Input::setKey(heldKey_, false);
+    heldKey_ = Key::Unknown;
+    waitFrames_ = kPressInterval;
+    return true;
+}
+
+void Autoplayer::tap(Key key) {
+    if (key == Key::Unknown || heldKey_ != Key::Unknown || --waitFrames_ > 0) return;
+    heldKey_ = key;
+    Input::setKey(key, true);
+}
+
+Key Autoplayer::splashKey() const {
+    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy()) return Key::Unknown;
+    if (splash_->dificultyChosen()) return Key::Unknown;
+    return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
+}
+
+// Steps to the first planet still to restore, in the menu's x order, and presses the button on
+// it: play, or the rewarded advertisement that unlocks it.
+Key Autoplayer::menuKey() const {
+    const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet) return Key::Unknown;
+    const auto& planets = menu_->dummyPlanets;
+    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet);
+    const auto target = std::find_if(planets.begin(), planets.end(),
+                                     [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
+    if (target == planets.end() || selected == planets.end()) return Key::Unknown;
+    if (target == selected) return Key::Enter;
+    return target > selected ? Key::Right : Key::Left;
+}
+
 void Autoplayer::frameEnd() {
     summary_.seconds += Time::unscaledDeltaTime();
     track();
+    const bool released = releaseTap();
     if (watchSponsorCard()) return;
 
-    // Start a game, close a panel, or leave the menu: each is one press of Enter.
-    const PlayButton* start = PlayButton::Instance;
-    const bool startShown = start && start->gameObject().activeInHierarchy();
-    const bool inMenu = !PlayerController::Instance;
-    const bool wantEnter = startShown || panelShown() || inMenu;
-    if (enterHeld_) {
-        press(static_cast<int>(Key::Enter), enterHeld_, false);
-        waitFrames_ = kPressInterval;
-    } else if (wantEnter && --waitFrames_ <= 0) {
-        if (startShown) ++summary_.games;
-        press(static_cast<int>(Key::Enter), enterHeld_, true);
+    if (released) {
+        // A key stays up for a few frames before the next press.
+    } else if (splash_) {
+        tap(splashKey());
+    } else if (menu_) {
+        tap(menuKey());
+    } else {
+        // Start a game or close a panel: each is one press of Enter.
+        const PlayButton* start = PlayButton::Instance;
+        const bool startShown = start && start->gameObject().activeInHierarchy();
+        if (startShown || panelShown()) {
+            tap(Key::Enter);
+            if (startShown && heldKey_ == Key::Enter) ++summary_.games;
+        }
     }
     steer();
 }
@@ -129,6 +185,7 @@ void Autoplayer::track() {
         summary_.planet = planet->planetTag;
         summary_.progress = planet->percentProgress;
     }
+    trackUnlocks();
     if (const PlayerHearths* hearts = PlayerHearths::Instance) {
         if (hearts != hearts_) {
             hearts_ = hearts;
@@ -136,6 +193,18 @@ void Autoplayer::track() {
         }
         summary_.livesLost += std::max(0, lives_ - hearts->lifes);
         lives_ = hearts->lifes;
+    }
+}
+
+// The menu's planets unlocked during this visit; the first look at a menu is the baseline.
+void Autoplayer::trackUnlocks() {
+    if (!menu_) return;
+    const auto& planets = menu_->dummyPlanets;
+    const bool baseline = unlocked_.empty();
+    unlocked_.resize(planets.size(), false);
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        if (planets[i]->Unlocked && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
+        unlocked_[i] = planets[i]->Unlocked;
     }
 }
 
@@ -148,7 +217,15 @@ std::string Autoplayer::summaryLine() const {
                   summary_.planet.empty() ? "none" : summary_.planet.c_str(),
                   static_cast<double>(std::min(summary_.progress, 1.f) * 100), summary_.adsShown,
                   summary_.adsFinished, summary_.adsSkipped, summary_.warnings, summary_.errors);
-    return line;
+    std::string text = line;
+    text += ", scenes visited:";
+    const char* separator = " ";
+    for (const auto& [name, count] : summary_.scenes) {
+        text += separator + name + " " + std::to_string(count);
+        separator = ", ";
+    }
+    text += ", " + std::to_string(summary_.planetsUnlocked) + " planets unlocked";
+    return text;
 }
 
 } // namespace ob::app

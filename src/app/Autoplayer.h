@@ -1,12 +1,16 @@
-// Plays the game by itself for soak runs and demos: it presses start, closes the first-time panels,
-// holds fire, steers toward the enemy it is fighting, watches or skips the sponsor card, and
-// keeps the numbers for a summary line.
-// It presses the same keys a player would, so the whole game runs as in play.
+// Plays the game by itself for soak runs and demos: it chooses a difficulty on the splash, presses
+// start, closes the first-time panels, holds fire, steers toward the enemy it is fighting, picks
+// the next planet to restore in the menu, watches or skips the sponsor card, and keeps the
+// numbers for a summary line. It presses the same keys a player would, so the whole game runs as
+// in play.
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/input/Key.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace ob {
 class SponsorCard;
@@ -14,7 +18,9 @@ class SponsorCard;
 
 namespace ob::game {
 class PlanetController;
+class PlanetSelectionCamera;
 class PlayerHearths;
+class SplashScreen;
 } // namespace ob::game
 
 namespace ob::app {
@@ -33,10 +39,17 @@ public:
         float progress = 0;
         int warnings = 0;
         int errors = 0;
+        std::map<std::string, int> scenes; // scene name: times it was loaded
+        int planetsUnlocked = 0;
     };
+
+    // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
+    void setDifficulty(int difficulty) { difficulty_ = difficulty; }
 
     // Keys are set at the end of a frame, so the next frame's interface sees them.
     void frameEnd() override;
+    void sceneLoaded(Scene& scene) override;
+    void sceneUnloaded() override;
 
     void countLog(bool warning, bool error) {
         summary_.warnings += warning;
@@ -50,10 +63,23 @@ private:
     // True while a sponsor card is open: it is watched to the end when it unlocks a planet and
     // skipped at game over, and nothing else is pressed meanwhile.
     bool watchSponsorCard();
+    // One press of `key` (down this frame, up the next), at most one every few frames.
+    void tap(Key key);
+    // Lets go of the key tap() pressed; false when none was held.
+    bool releaseTap();
+    // The key to press now on the splash or in the menu, or Key::Unknown.
+    Key splashKey() const;
+    Key menuKey() const;
     void steer();
     void track();
+    void trackUnlocks();
 
     Summary summary_;
+    int difficulty_ = 0;
+    Key heldKey_ = Key::Unknown;
+    game::SplashScreen* splash_ = nullptr;
+    game::PlanetSelectionCamera* menu_ = nullptr;
+    std::vector<bool> unlocked_;
     bool enterHeld_ = false;
     bool upHeld_ = false;
     bool downHeld_ = false;

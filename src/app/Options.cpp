@@ -45,6 +45,8 @@ std::string helpText() {
            "  --data-dir DIR       keep the saved progress in DIR instead of the user data folder\n"
            "  --seed N             seed the random source (the same seed plays the same game)\n"
            "  --autoplay           let the computer play (soak runs and demos); prints a summary\n"
+           "  --difficulty LEVEL   the difficulty the autoplayer chooses: easy, hard or legendary\n"
+           "                       (by default one drawn from the seed)\n"
            "  --scene NAME         start in this scene instead of the first one\n"
            "  --language CODE      use this language (en, es, fr, de, ru, pt, it, nl) instead of the device's\n"
            "  --mute               no sound\n"
@@ -78,6 +80,16 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             o.fullscreen = false;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--difficulty") {
+            if (!value(text)) text.clear();
+            if (text == "easy")
+                o.difficulty = 0;
+            else if (text == "hard")
+                o.difficulty = 1;
+            else if (text == "legendary")
+                o.difficulty = 2;
+            else
+                return fail("--difficulty needs easy, hard or legendary");
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--size") {

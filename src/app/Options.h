@@ -21,6 +21,7 @@ struct Options {
     std::string dataDirectory;
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
+    std::optional<int> difficulty; // the autoplayer's choice on the splash: 0 easy, 1 hard, 2 legendary
     std::string scene;    // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;

@@ -1,6 +1,7 @@
 # Runs the game headless with --autoplay from a fresh data folder, RUNS times with the same seed,
 # and fails when any run fails (an error was logged) or when the summaries differ. With
-# FILE_SIZE_KIB, the game runs under that file-size limit (bash counts ulimit -f in KiB).
+# FILE_SIZE_KIB, the game runs under that file-size limit (bash counts ulimit -f in KiB). With
+# EXPECT, each summary must match that regular expression.
 if(NOT RUNS)
   set(RUNS 1)
 endif()
@@ -17,6 +18,9 @@ foreach(run RANGE 1 ${RUNS})
   message("${out}")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "autoplay run ${run} failed with code ${code}:\n${err}")
+  endif()
+  if(EXPECT AND NOT out MATCHES "${EXPECT}")
+    message(FATAL_ERROR "the summary does not match '${EXPECT}':\n${out}")
   endif()
   if(run EQUAL 1)
     set(first "${out}")

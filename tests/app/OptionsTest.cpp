@@ -23,6 +23,9 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_EQ(parseOptions({"--windowed"}).options.fullscreen, false);
     EXPECT_FALSE(parseOptions({}).options.fullscreen.has_value());
     EXPECT_EQ(parseOptions({"--language", "pt_BR"}).options.language, "pt_BR");
+    EXPECT_FALSE(parseOptions({}).options.difficulty.has_value());
+    EXPECT_EQ(parseOptions({"--difficulty", "easy"}).options.difficulty, 0);
+    EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, 2);
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
@@ -35,6 +38,8 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--bogus"}, "unknown option '--bogus' (try --help)"},
         {{"--language", "ja"}, "--language does not know 'ja': use en, es, fr, de, ru, pt, it or nl"},
         {{"--language", "C"}, "--language does not know 'C': use en, es, fr, de, ru, pt, it or nl"},
+        {{"--difficulty", "Hard"}, "--difficulty needs easy, hard or legendary"},
+        {{"--difficulty"}, "--difficulty needs easy, hard or legendary"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }
