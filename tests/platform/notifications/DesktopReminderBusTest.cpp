@@ -10,6 +10,7 @@
 #include "platform/notifications/desktop/ReminderDelivery.h"
 #include "platform/notifications/desktop/ReminderTimers.h"
 #include "platform/prefs/TemporaryFolder.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,19 @@ TEST_F(DesktopReminderBus, ShownByTheTimerTheGameHearsOfItButDoesNotShowItAgain)
     ASSERT_TRUE(intent);
     EXPECT_EQ(intent->title, "Come back");
     EXPECT_EQ(intent->text, "Your planet waits");
+}
+
+// A frame's poll of the real service, with reminders waiting and a quiet bus, takes no memory.
+TEST_F(DesktopReminderBus, PollingAQuietBusAllocatesNothing) {
+    startServer();
+    auto service = openService();
+    service->schedule(reminder(now + 5h), "default_channel");
+    service->schedule(reminder(now + 6h), "default_channel");
+    ASSERT_TRUE(pump([&] { return server->timers.size() == 2; }, service.get()));
+    settle(service.get());
+    test::AllocationScope scope;
+    for (int i = 0; i < 300; ++i) service->poll();
+    EXPECT_EQ(scope.count(), 0u);
 }
 
 TEST_F(DesktopReminderBus, ADismissedReminderEndsTheTimersProgram) {

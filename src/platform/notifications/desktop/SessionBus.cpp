@@ -2,7 +2,10 @@
 
 #include <systemd/sd-bus.h>
 
+#include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <poll.h>
 
 namespace ob {
 
@@ -75,8 +78,29 @@ void SessionBus::subscribe(const char* path, const char* interface, const char* 
         signalSlots_.push_back(slot);
 }
 
+// sd-bus reads a message header into a fresh buffer at every call, so a frame asks the socket
+// first and calls into the library only when there is something to read or write, a message
+// queued or a reply's time-out due.
+bool SessionBus::hasWork() const {
+    std::uint64_t due = UINT64_MAX;
+    if (sd_bus_get_timeout(bus_, &due) < 0) return true;
+    if (due != UINT64_MAX) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const auto microseconds = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000u +
+                                  static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
+        if (due <= microseconds) return true;
+    }
+    const int events = sd_bus_get_events(bus_);
+    const int fd = sd_bus_get_fd(bus_);
+    if (events < 0 || fd < 0) return true;
+    pollfd socket{fd, static_cast<short>(events), 0};
+    return ::poll(&socket, 1, 0) != 0;
+}
+
 bool SessionBus::process() {
     if (!connected_) return false;
+    if (!hasWork()) return true;
     int result = 0;
     while ((result = sd_bus_process(bus_, nullptr)) > 0) {
     }

@@ -47,6 +47,7 @@ class SessionBus {
 
   private:
     explicit SessionBus(sd_bus* bus) : bus_(bus) {}
+    bool hasWork() const;
 
     sd_bus* bus_;
     std::list<Signal> signalHandlers_;
