@@ -41,13 +41,13 @@ void SponsorCard::finish(ShowResult result) {
     if (finished_) return;
     finished_ = true;
     gameObject().destroy();
-    if (service_) service_->cardClosed(*this, &result);
+    if (service_) service_->cardClosed(*this, result);
 }
 
 void SponsorCard::onDestroy() {
     if (finished_ || !service_) return;
     finished_ = true;
-    service_->cardClosed(*this, nullptr);
+    service_->cardClosed(*this, std::nullopt);
 }
 
 } // namespace ob

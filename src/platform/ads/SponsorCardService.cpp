@@ -47,7 +47,7 @@ void SponsorCardService::show(std::string_view placement, ShowOptions options) {
     scene->endBuild();
 }
 
-void SponsorCardService::cardClosed(SponsorCard& card, const ShowResult* result) {
+void SponsorCardService::cardClosed(SponsorCard& card, std::optional<ShowResult> result) {
     if (&card != card_) return;
     card_ = nullptr;
     ShowOptions options = std::move(pending_);

@@ -8,6 +8,7 @@
 #include "platform/ads/AdvertisingService.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,7 @@ public:
 private:
     friend class SponsorCard;
     // From the card: it closed with `result`, or went away with its scene (no result).
-    void cardClosed(SponsorCard& card, const ShowResult* result);
+    void cardClosed(SponsorCard& card, std::optional<ShowResult> result);
 
     SponsorCardLook look_;
     bool initialized_ = false;
