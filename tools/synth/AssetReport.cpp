@@ -1,6 +1,10 @@
 // Reads written files back through the decoder and prints their vital statistics.
 #include "AssetReport.h"
 
+#include "AudioBuffer.h"
+#include "LoudnessMeter.h"
+#include "LoudnessTargets.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -27,6 +31,7 @@ bool AssetReport::print(const std::string& path) {
     const std::string name = title ? title : "";
     const int channels = std::max(1, info.channels);
     std::vector<float> block(static_cast<std::size_t>(4096 * channels));
+    AudioBuffer decoded(channels, static_cast<std::size_t>(std::max<sf_count_t>(0, info.frames)));
     double sum = 0.0;
     std::vector<double> dc(static_cast<std::size_t>(channels), 0.0);
     double peak = 0.0;
@@ -37,6 +42,8 @@ bool AssetReport::print(const std::string& path) {
         if (n <= 0) break;
         for (sf_count_t i = 0; i < n * channels; ++i) {
             const float s = block[static_cast<std::size_t>(i)];
+            const auto at = static_cast<std::size_t>(frames + i / channels);
+            if (at < decoded.frames()) decoded.channel(static_cast<int>(i % channels))[at] = s;
             if (!std::isfinite(s)) {
                 ++invalid;
                 continue;
@@ -52,10 +59,19 @@ bool AssetReport::print(const std::string& path) {
     double offset = 0.0;
     for (double d : dc) offset = std::max(offset, std::abs(d / count));
     const double rms = std::sqrt(sum / (count * channels));
-    const bool ok = invalid == 0 && peak < 1.0 && offset < 0.002 && frames > 0 && !name.empty();
-    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  dc %.5f  %s  \"%s\"\n", path.c_str(),
-                static_cast<double>(frames) / info.samplerate, channels, static_cast<double>(decibels(peak)),
-                static_cast<double>(decibels(rms)), offset, ok ? "ok" : "CHECK", name.c_str());
+    bool ok = invalid == 0 && peak < 1.0 && offset < 0.002 && frames > 0 && !name.empty();
+    const double lufs = LoudnessMeter::integrated(decoded);
+    const double truePeak = LoudnessMeter::decibels(LoudnessMeter::truePeak(decoded));
+    const auto range = LoudnessTargets::forAsset(path);
+    const bool inRange = !range || (std::abs(lufs - range->lufs) <= range->tolerance && truePeak <= range->maxTruePeak);
+    ok = ok && inRange;
+    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  %6.1f LUFS  %6.1f dBTP  dc %.5f  %s  \"%s\"\n",
+                path.c_str(), static_cast<double>(frames) / info.samplerate, channels,
+                static_cast<double>(decibels(peak)), static_cast<double>(decibels(rms)), lufs, truePeak, offset,
+                ok ? "ok" : "CHECK", name.c_str());
+    if (range && !inRange)
+        std::printf("    out of range: wants %.1f LUFS within %.1f LU and at most %.1f dBTP\n", range->lufs,
+                    range->tolerance, range->maxTruePeak);
     return ok;
 }
 

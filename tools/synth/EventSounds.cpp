@@ -177,19 +177,19 @@ AudioBuffer button() {
 } // namespace
 
 void EventSounds::addTo(std::vector<SoundEffect>& list) {
-    list.push_back({"powerup_slowmo", "Slow Motion", powerupSlowmo});
-    list.push_back({"powerup_ammo", "Unlimited Ammo", powerupAmmo});
-    list.push_back({"powerup_energy", "Unlimited Energy", powerupEnergy});
-    list.push_back({"poison", "Poison", poison});
-    list.push_back({"heart_loss_1", "Heart Loss 1", heartLoss1});
-    list.push_back({"heart_loss_2", "Heart Loss 2", heartLoss2});
-    list.push_back({"heart_loss_3", "Heart Loss 3", heartLoss3});
-    list.push_back({"teleport", "Teleport", teleport});
-    list.push_back({"wake", "Wake", wake});
-    list.push_back({"game_over", "Game Over", gameOver});
-    list.push_back({"select", "Select", select});
-    list.push_back({"unlock", "Unlock", unlock});
-    list.push_back({"button", "Button", button});
+    list.push_back({"powerup_slowmo", "Slow Motion", powerupSlowmo, SoundCategory::Event});
+    list.push_back({"powerup_ammo", "Unlimited Ammo", powerupAmmo, SoundCategory::Event});
+    list.push_back({"powerup_energy", "Unlimited Energy", powerupEnergy, SoundCategory::Event});
+    list.push_back({"poison", "Poison", poison, SoundCategory::Event});
+    list.push_back({"heart_loss_1", "Heart Loss 1", heartLoss1, SoundCategory::Event});
+    list.push_back({"heart_loss_2", "Heart Loss 2", heartLoss2, SoundCategory::Event});
+    list.push_back({"heart_loss_3", "Heart Loss 3", heartLoss3, SoundCategory::Event});
+    list.push_back({"teleport", "Teleport", teleport, SoundCategory::Event});
+    list.push_back({"wake", "Wake", wake, SoundCategory::Event});
+    list.push_back({"game_over", "Game Over", gameOver, SoundCategory::Event});
+    list.push_back({"select", "Select", select, SoundCategory::Interface});
+    list.push_back({"unlock", "Unlock", unlock, SoundCategory::Event});
+    list.push_back({"button", "Button", button, SoundCategory::Interface});
 }
 
 } // namespace ob::synth

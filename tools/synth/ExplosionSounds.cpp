@@ -149,16 +149,16 @@ AudioBuffer fireworkPop3() {
 } // namespace
 
 void ExplosionSounds::addTo(std::vector<SoundEffect>& list) {
-    list.push_back({"explosion_1", "Explosion 1", explosion1});
-    list.push_back({"explosion_2", "Explosion 2", explosion2});
-    list.push_back({"explosion_3", "Explosion 3", explosion3});
-    list.push_back({"bomb_blast", "Bomb Blast", bombBlast});
-    list.push_back({"bomb_wave", "Bomb Wave", bombWave});
-    list.push_back({"firework_launch_1", "Firework Launch 1", fireworkLaunch1});
-    list.push_back({"firework_launch_2", "Firework Launch 2", fireworkLaunch2});
-    list.push_back({"firework_pop_1", "Firework Pop 1", fireworkPop1});
-    list.push_back({"firework_pop_2", "Firework Pop 2", fireworkPop2});
-    list.push_back({"firework_pop_3", "Firework Pop 3", fireworkPop3});
+    list.push_back({"explosion_1", "Explosion 1", explosion1, SoundCategory::Impact});
+    list.push_back({"explosion_2", "Explosion 2", explosion2, SoundCategory::Impact});
+    list.push_back({"explosion_3", "Explosion 3", explosion3, SoundCategory::Impact});
+    list.push_back({"bomb_blast", "Bomb Blast", bombBlast, SoundCategory::Impact});
+    list.push_back({"bomb_wave", "Bomb Wave", bombWave, SoundCategory::Impact});
+    list.push_back({"firework_launch_1", "Firework Launch 1", fireworkLaunch1, SoundCategory::Firework});
+    list.push_back({"firework_launch_2", "Firework Launch 2", fireworkLaunch2, SoundCategory::Firework});
+    list.push_back({"firework_pop_1", "Firework Pop 1", fireworkPop1, SoundCategory::Firework});
+    list.push_back({"firework_pop_2", "Firework Pop 2", fireworkPop2, SoundCategory::Firework});
+    list.push_back({"firework_pop_3", "Firework Pop 3", fireworkPop3, SoundCategory::Firework});
 }
 
 } // namespace ob::synth

@@ -2,6 +2,7 @@
 #include "Mastering.h"
 
 #include "AudioBuffer.h"
+#include "LoudnessMeter.h"
 #include "OnePoleFilter.h"
 
 #include <algorithm>
@@ -83,6 +84,26 @@ void Mastering::limit(AudioBuffer& buffer, float ceiling, float attackSeconds, f
             if (a > ceiling) gain[i] = std::min(gain[i], ceiling / a * 0.999999f);
         }
     }
+    applyLimiterGain(buffer, gain, attackSeconds, releaseSeconds);
+}
+
+void Mastering::limitTruePeak(AudioBuffer& buffer, float ceiling, float attackSeconds, float releaseSeconds) {
+    const std::size_t frames = buffer.frames();
+    if (frames == 0) return;
+    std::vector<float> gain(frames, 1.0f);
+    std::vector<float> peaks(frames);
+    for (int c = 0; c < buffer.channels(); ++c) {
+        LoudnessMeter::truePeakPerSample(buffer, c, peaks.data());
+        // Half a percent under: the crest between two samples meets two slightly different gains.
+        for (std::size_t i = 0; i < frames; ++i)
+            if (peaks[i] > ceiling) gain[i] = std::min(gain[i], ceiling / peaks[i] * 0.995f);
+    }
+    applyLimiterGain(buffer, gain, attackSeconds, releaseSeconds);
+}
+
+void Mastering::applyLimiterGain(AudioBuffer& buffer, std::vector<float>& gain, float attackSeconds,
+                                 float releaseSeconds) {
+    const std::size_t frames = buffer.frames();
     // Backwards, the reduction each peak needs spreads ahead of it: the gain is already down when
     // the peak arrives. Forwards, it recovers slowly. Each pass only lowers the gain, so every
     // sample ends at or under the ceiling.
@@ -101,6 +122,19 @@ void Mastering::limit(AudioBuffer& buffer, float ceiling, float attackSeconds, f
     for (int c = 0; c < buffer.channels(); ++c) {
         auto& samples = buffer.channel(c);
         for (std::size_t i = 0; i < frames; ++i) samples[i] *= gain[i];
+    }
+}
+
+void Mastering::masterToLoudness(AudioBuffer& buffer, double lufs, double ceilingDecibels, float attackSeconds,
+                                 float releaseSeconds) {
+    const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDecibels / 20.0));
+    for (int pass = 0; pass < 6; ++pass) {
+        const double measured = LoudnessMeter::integrated(buffer);
+        if (measured <= LoudnessMeter::Silence) return;
+        const double missing = lufs - measured;
+        if (pass > 0 && std::abs(missing) < 0.05) return;
+        buffer.scale(static_cast<float>(std::pow(10.0, missing / 20.0)));
+        limitTruePeak(buffer, ceiling, attackSeconds, releaseSeconds);
     }
 }
 

@@ -68,7 +68,6 @@ SongPlan MusicLibrary::slowBloom() {
     s.delayBeats = 0.75f;
     s.delayFeedback = 0.45f;
     s.sidechain = 0.0f;
-    s.loudness = 0.11f;
     s.tailSeconds = 5.0f;
     s.mix.bass = 0.25f;
     s.mix.arp = 0.12f;

@@ -130,7 +130,6 @@ struct SongPlan {
     float delayFeedback = 0.35f;
     float delayReturn = 0.5f;
     float sidechain = 0.5f;         // how deeply the kick pumps bass, pads and arpeggio
-    float loudness = 0.17f;         // target RMS before limiting
     float airDecibels = 3.0f;             // high shelf on the finished mix
     float tailSeconds = 4.0f;       // after the last bar: the closing chord rings out
 

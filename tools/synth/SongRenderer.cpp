@@ -4,6 +4,7 @@
 
 #include "DrumKit.h"
 #include "Instrument.h"
+#include "LoudnessTargets.h"
 #include "Mastering.h"
 #include "OnePoleFilter.h"
 #include "Oscillator.h"
@@ -532,9 +533,7 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     if (!master) return std::move(buses.mix);
     Mastering::removeDc(buses.mix);
     Mastering::addAir(buses.mix, 3000.0f, plan_.airDecibels);
-    Mastering::normaliseLoudness(buses.mix, plan_.loudness);
-    // -2 dBFS: the encoder can overshoot its input by a decibel or so.
-    Mastering::limit(buses.mix, 0.8f, 0.004f, 0.15f);
+    Mastering::masterToLoudness(buses.mix, LoudnessTargets::Track, LoudnessTargets::TrackMasteringCeiling, 0.004f, 0.15f);
     Mastering::fadeEdges(buses.mix, 0.02f, plan_.tailSeconds);
     return std::move(buses.mix);
 }

@@ -4,6 +4,8 @@
 #include "AudioBuffer.h"
 #include "EventSounds.h"
 #include "ExplosionSounds.h"
+#include "LoudnessTargets.h"
+#include "Mastering.h"
 #include "WeaponSounds.h"
 
 namespace ob::synth {
@@ -23,6 +25,12 @@ const SoundEffect* SoundLibrary::find(std::string_view name) {
     for (const SoundEffect& effect : all())
         if (effect.name == name) return &effect;
     return nullptr;
+}
+
+AudioBuffer SoundLibrary::renderMastered(const SoundEffect& effect) {
+    AudioBuffer audio = effect.render();
+    Mastering::masterToLoudness(audio, LoudnessTargets::effect(effect.category), LoudnessTargets::EffectMasteringCeiling);
+    return audio;
 }
 
 } // namespace ob::synth

@@ -177,17 +177,17 @@ AudioBuffer blast() {
 } // namespace
 
 void WeaponSounds::addTo(std::vector<SoundEffect>& list) {
-    list.push_back({"player_shot", "Player Shot", playerShot});
-    list.push_back({"enemy_shot", "Enemy Shot", enemyShot});
-    list.push_back({"hit", "Hit", hit});
-    list.push_back({"ship_hit", "Ship Hit", shipHit});
-    list.push_back({"immune", "Immune", immune});
-    list.push_back({"laser_beam", "Laser Beam", laserBeam});
-    list.push_back({"laser_charge", "Laser Charge", laserCharge});
-    list.push_back({"laser_recharge", "Laser Recharge", laserRecharge});
-    list.push_back({"reload", "Reload", reload});
-    list.push_back({"shield_burst", "Shield Burst", shieldBurst});
-    list.push_back({"blast", "Blast", blast});
+    list.push_back({"player_shot", "Player Shot", playerShot, SoundCategory::Weapon});
+    list.push_back({"enemy_shot", "Enemy Shot", enemyShot, SoundCategory::Weapon});
+    list.push_back({"hit", "Hit", hit, SoundCategory::Weapon});
+    list.push_back({"ship_hit", "Ship Hit", shipHit, SoundCategory::Impact});
+    list.push_back({"immune", "Immune", immune, SoundCategory::Weapon});
+    list.push_back({"laser_beam", "Laser Beam", laserBeam, SoundCategory::Weapon});
+    list.push_back({"laser_charge", "Laser Charge", laserCharge, SoundCategory::Weapon});
+    list.push_back({"laser_recharge", "Laser Recharge", laserRecharge, SoundCategory::Weapon});
+    list.push_back({"reload", "Reload", reload, SoundCategory::Interface});
+    list.push_back({"shield_burst", "Shield Burst", shieldBurst, SoundCategory::Impact});
+    list.push_back({"blast", "Blast", blast, SoundCategory::Impact});
 }
 
 } // namespace ob::synth

@@ -84,7 +84,7 @@ int writeSounds(const std::filesystem::path& output, const std::vector<std::stri
             ++failures;
             continue;
         }
-        const AudioBuffer audio = effect->render();
+        const AudioBuffer audio = SoundLibrary::renderMastered(*effect);
         const auto path = output / "sounds" / (std::string(name) + ".ogg");
         if (!save(audio, {std::string(effect->title), ""}, SoundQuality, path)) ++failures;
     }
