@@ -1,17 +1,22 @@
 #include "scenes/SplashScene.h"
 
+#include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/menus/RotateAxis.h"
 #include "game/menus/SplashScreen.h"
 #include "game/text/TextId.h"
+#include "scenes/PlanetTemplates.h"
 #include "scenes/UiKit.h"
 
 #include <initializer_list>
@@ -38,6 +43,27 @@ struct DifficultyButton {
     std::initializer_list<GamepadButton> pad;
 };
 
+// Stars, and the first planet low on the horizon, barren, turning slowly about the view.
+void backdrop(Scene& scene) {
+    GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    Camera& view = eye.addComponent<Camera>();
+    view.clearColor = Color(0.01f, 0.015f, 0.04f, 1);
+    view.farClip = 2500;
+    GameObject& sky = scene.createObject("Sky");
+    sky.transform().setLocalScale(Vector3(1800 / art::SkyArt::kRadius));
+    for (art::SkyPart part : art::SkyArt::parts())
+        scene.createObject(std::string(art::SkyArt::name(part)), &sky.transform())
+            .addComponent<MeshRenderer>(art::SkyArt::mesh(part), art::SkyArt::material(part));
+    GameObject& sun = scene.createObject("Sun");
+    sun.transform().setRotation(math::euler(32, 60, 0));
+    sun.addComponent<Light>().intensity = 0.75f;
+    GameObject& planet = buildMenuPlanet(scene, planets().front());
+    planet.transform().setPosition({0, -250, 260});
+    planet.transform().setLocalScale(Vector3(2.4f));
+    planet.addComponent<game::RotateAxis>().speed = 4;
+}
+
 void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
     Button& press = button(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
                            SpriteArt::sprite(SpriteKind::Panel).get(), anchor::center, {250, 96}, {d.x, -30}, d.color);
@@ -49,10 +75,7 @@ void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splas
 } // namespace
 
 void buildSplashScene(Scene& scene) {
-    GameObject& eye = scene.createObject("Main Camera");
-    eye.setTag("MainCamera");
-    eye.addComponent<Camera>().clearColor = Color(0.01f, 0.015f, 0.04f, 1);
-
+    backdrop(scene);
     GameObject& root = canvas(scene, "Canvas");
     label(scene, root, "Title", "ORBITAL BLOOM", anchor::center, {900, 90}, {0, 200}, 72, kTitleColor);
 
