@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libstb-dev
   libsndfile1-dev libsqlite3-dev libsystemd-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils libgl1-mesa-dri mesa-utils
+  xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
 )
 
 missing=()

@@ -227,15 +227,16 @@ bool Application::frame() {
         if (!s.systems->render.saveScreenshot(o.screenshot)) exitCode_ = 1;
         return false;
     }
-    if (o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds) return false;
+    // A windowed run that stops presents its last frame first: "--seconds 0" shows one frame.
+    const bool last = o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds;
     if (s.window) {
         s.window->swapBuffers();
-        if (!s.window->vsyncEnabled() && !s.fixedSteps) {
+        if (!last && !s.window->vsyncEnabled() && !s.fixedSteps) {
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
             if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));
         }
     }
-    return !engine.quitRequested();
+    return !last && !engine.quitRequested();
 }
 
 int Application::finish() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -75,9 +76,63 @@ void BM_CommitFrameOfAKill(benchmark::State& state) {
     state.counters["p50_us"] = percentile(microseconds, 0.50);
     state.counters["p99_us"] = percentile(microseconds, 0.99);
     state.counters["max_us"] = microseconds.back();
+    state.counters["over_1ms"] = static_cast<double>(
+        microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 1000.0));
     if (!store->writesToFile()) state.SkipWithError("the store stopped writing to its file");
 }
 BENCHMARK(BM_CommitFrameOfAKill)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The floor for the commit: bare SQLite, a WAL file with a table of the same keys, the same two
+// rows upserted in one transaction per frame through prepared statements.
+void BM_BareSqliteCommit(benchmark::State& state) {
+    ScratchFolder folder;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(folder.file().c_str(), &db) != SQLITE_OK) {
+        state.SkipWithError("bare SQLite cannot open its file");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1, &upsert, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    auto step = [](sqlite3_stmt* statement) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    };
+    std::vector<double> microseconds;
+    microseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    int kills = 12;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ++kills;
+        step(begin);
+        sqlite3_bind_text(upsert, 1, "planetgreen", -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, kills);
+        step(upsert);
+        sqlite3_bind_text(upsert, 1, "planetgreenpercent", -1, SQLITE_STATIC);
+        sqlite3_bind_double(upsert, 2, static_cast<double>(kills) / 20);
+        step(upsert);
+        step(commit);
+        const auto end = std::chrono::steady_clock::now();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    for (sqlite3_stmt* statement : {begin, upsert, commit})
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["p50_us"] = percentile(microseconds, 0.50);
+    state.counters["p99_us"] = percentile(microseconds, 0.99);
+    state.counters["max_us"] = microseconds.back();
+}
+BENCHMARK(BM_BareSqliteCommit)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // A checkpoint at a quiet moment after a level's worth of commits: the price that must stay out
 // of play.
