@@ -30,6 +30,7 @@
 #include "scenes/GameLayout.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/PlanetTemplates.h"
+#include "scenes/SelectedPlanetTitle.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
@@ -140,8 +141,14 @@ void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& select
             std::initializer_list<GamepadButton>{GamepadButton::LeftShoulder, GamepadButton::DpadLeft});
 }
 
-void progressBar(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
+void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list,
+                 game::DummyPlanet& opening) {
     GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 150});
+    Text& name = label(scene, holder, "PlanetName", "", anchor::center, {420, 44}, {0, 50}, 34,
+                       Color(0.75f, 1, 0.85f, 1));
+    SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
+    title.label = &name;
+    for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], std::string(planets()[i].title));
     label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 28}, {0, 12}, 22);
     bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack, Color(0.4f, 0.95f, 0.45f, 1))
         .setValueWithoutNotify(0);
@@ -199,7 +206,7 @@ void buildMainMenuScene(Scene& scene) {
     buildMusicControls(scene, root);
     arrow(scene, root, selection, -1);
     arrow(scene, root, selection, 1);
-    progressBar(scene, root, selected);
+    progressBar(scene, root, list, selected);
     playButton(scene, root, selected);
     buildSettings(scene, root, &post, static_cast<int>(GamepadButton::Start));
     fade(scene, root);

@@ -19,6 +19,7 @@
 #include "platform/ads/SponsorCard.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
+#include "scenes/SelectedPlanetTitle.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,8 @@ TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
     press(Key::Left);
     EXPECT_EQ(selectedName(), "planetice");
     EXPECT_EQ(label(), "Play");
+    const auto* title = world.scene().findComponent<scenes::SelectedPlanetTitle>();
+    EXPECT_TRUE(title && title->label && title->label->text() == "Frost") << "the selected planet is named";
     press(Key::Escape);
     ASSERT_NE(Settings::Instance, nullptr);
     EXPECT_TRUE(Settings::Instance->openendSettings);
