@@ -6,7 +6,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "game/audio/FireWorksSound.h"
+#include "game/audio/PooledSound.h"
+#include "game/pools/ObjectPooler.h"
 
 #include <initializer_list>
 #include <string>
@@ -55,6 +58,20 @@ GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPositi
     addClips(sound.born, {"firework_launch_1", "firework_launch_2"});
     addClips(sound.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
     return launcher;
+}
+
+const Template& fireworkSoundTemplate(Scene& scene) {
+    return scene.addTemplate("FireWorkSound", [](Scene& s) -> GameObject& {
+        GameObject& root = s.createObject("FireWorkSound");
+        root.addComponent<AudioSource>().spatialBlend = 1;
+        root.addComponent<game::PooledSound>();
+        return root;
+    });
+}
+
+void buildFireworkSoundPool(Scene& scene) {
+    auto& pooler = scene.createObject("ObjectPooler").addComponent<game::ObjectPooler>();
+    pooler.pools.push_back({std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 8});
 }
 
 } // namespace ob::scenes

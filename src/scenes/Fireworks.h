@@ -7,6 +7,7 @@
 namespace ob {
 class GameObject;
 class Scene;
+class Template;
 class Transform;
 } // namespace ob
 
@@ -16,5 +17,11 @@ namespace ob::scenes {
 // along the launcher's local +z, so `rotation` aims them.
 GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPosition, const Quaternion& rotation,
                      float hue, float scale);
+
+// The pooled object each firework sound plays on: a 3D source that hands itself back to the
+// "FireWorkSound" pool when its sound is over.
+const Template& fireworkSoundTemplate(Scene& scene);
+// For a scene that has no pools of its own: a pooler with the "FireWorkSound" pool alone.
+void buildFireworkSoundPool(Scene& scene);
 
 } // namespace ob::scenes

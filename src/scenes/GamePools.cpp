@@ -17,7 +17,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/audio/PooledSound.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/ExplosionObject.h"
@@ -29,6 +28,7 @@
 #include "game/powerups/SpecialObject.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
+#include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
 #include "scenes/UiKit.h"
 
@@ -149,15 +149,6 @@ const Template& immuneLabelTemplate(Scene& scene) {
         words.color = Color(0.55f, 0.95f, 1, 1);
         words.raycastTarget = false;
         root.addComponent<InmuneText>();
-        return root;
-    });
-}
-
-const Template& fireworkSoundTemplate(Scene& scene) {
-    return scene.addTemplate("FireWorkSound", [](Scene& s) -> GameObject& {
-        GameObject& root = s.createObject("FireWorkSound");
-        root.addComponent<AudioSource>().spatialBlend = 1;
-        root.addComponent<PooledSound>();
         return root;
     });
 }

@@ -26,6 +26,7 @@
 #include "game/planet/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/TextId.h"
+#include "scenes/Fireworks.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameLayout.h"
 #include "scenes/HideWhenClear.h"
@@ -105,6 +106,15 @@ GameObject& lights(Scene& scene) {
     return post;
 }
 
+// Fireworks over a restored planet, rising from its top in the planet's own frame.
+void celebrate(Scene& scene, GameObject& planet) {
+    const float scale = 5 * kMenuRadius / layout::kPlanetRadius;
+    const Quaternion up = math::euler({-90, 0, 0});
+    const float spots[] = {-45, 0, 45};
+    for (int i = 0; i < 3; ++i)
+        firework(scene, &planet.transform(), {spots[i], layout::kPlanetRadius + 4, 0}, up, 0.15f + 0.3f * static_cast<float>(i), scale);
+}
+
 std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
     std::vector<game::DummyPlanet*> list;
     const auto& definitions = planets();
@@ -115,6 +125,7 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
         planet.transform().setRotation(math::euler(-20, 0, 0));
         planet.transform().setLocalScale(Vector3(kMenuRadius / layout::kPlanetRadius));
         planet.addComponent<SphereCollider>().radius = layout::kPlanetRadius;
+        if (game::loadPlanetPercent(definition.name) >= 1) celebrate(scene, planet);
         game::DummyPlanet& dummy = planet.addComponent<game::DummyPlanet>();
         dummy.planetProgressTag = std::string(definition.name);
         dummy.Unlocked = freePlanet(definition.name);
@@ -197,6 +208,7 @@ void buildMainMenuScene(Scene& scene) {
     game::DummyPlanet& selected = *list[static_cast<std::size_t>(opening)];
     game::PlanetSelectionCamera& selection = eye.addComponent<game::PlanetSelectionCamera>();
 
+    buildFireworkSoundPool(scene);
     GameObject& ads = scene.createObject("MainMenuADSManager");
     ads.addComponent<AudioSource>().clip = Resources::load<AudioClip>("sounds/unlock");
     ads.addComponent<game::MainMenuADSManager>();
