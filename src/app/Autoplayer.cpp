@@ -14,6 +14,7 @@
 #include "game/player/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
+#include "game/player/ShootLaser.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
 #include "game/services/AdManager.h"
@@ -30,6 +31,17 @@ using namespace ob::game;
 
 namespace {
 constexpr float kSteeringSlack = 0.8f;
+// How far ahead of the ship the laser is worth lighting, and the charge it waits for once empty.
+constexpr float kLaserReach = 62;
+constexpr float kLaserRestedAt = 30;
+constexpr float kGunReach = 37;
+// Planet progress in percent below which sweeps hunt ammunition, above which slow motion may drop
+// (with seven others alive) and above which the bomb may (with nine).
+constexpr float kAmmoPercent = 15;
+constexpr float kLatePercent = 30;
+constexpr float kBombPercent = 50;
+constexpr int kSlowMotionCrowd = 8;
+constexpr int kBombCrowd = 10;
 // A short pause between presses of the same key, so each press is seen as one.
 constexpr int kPressInterval = 20;
 
@@ -39,6 +51,22 @@ bool panelShown() {
     for (const Positioned* panel : panels->ChildList)
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
+}
+
+// The nearest enemy still asleep ahead of the ship, within the laser's reach.
+const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
+    const GameObject* nearest = nullptr;
+    float best = kLaserReach;
+    for (const GameObject* object : spawner.enemiesInScene) {
+        const Enemy* enemy = object->getComponent<Enemy>();
+        if (!enemy || !enemy->IsAlive() || enemy->IsAwake()) continue;
+        const float ahead = object->transform().position().x - shipX;
+        if (ahead > 0 && ahead < best) {
+            best = ahead;
+            nearest = object;
+        }
+    }
+    return nearest;
 }
 
 // The enemy the ship fights: the first awake one of the list, else the first alive one.
@@ -95,6 +123,9 @@ void Autoplayer::sceneLoaded(Scene& scene) {
 void Autoplayer::sceneUnloaded() {
     splash_ = nullptr;
     menu_ = nullptr;
+    pickups_.forgetScene();
+    planet_ = nullptr;
+    hearts_ = nullptr;
 }
 
 bool Autoplayer::releaseTap() {
@@ -134,6 +165,7 @@ Key Autoplayer::menuKey() const {
 void Autoplayer::frameEnd() {
     summary_.seconds += Time::unscaledDeltaTime();
     track();
+    pickups_.track();
     const bool released = releaseTap();
     if (watchSponsorCard()) return;
 
@@ -160,10 +192,38 @@ void Autoplayer::steer() {
     const EnemySpawner* spawner = EnemySpawner::Instance;
     bool up = false, down = false, fire = false, laser = false;
     if (ship && spawner && ship->inGame && ship->alive) {
-        fire = true;
-        laser = ship->remainingBullets == 0;
-        if (const GameObject* enemy = target(*spawner)) {
-            const float gap = enemy->transform().position().y - ship->transform().position().y;
+        const Vector3 at = ship->transform().position();
+        // The laser, without the gun, points the ship straight down the lane: it burns through the
+        // enemies still asleep out there, where their drops fall, until its charge runs out.
+        const bool laserShown = ship->laserShootScript && ship->laserShootScript->gameObject().activeInHierarchy();
+        if (ship->remainingLaserEnergy <= 0 && !ship->unlimitedEnergy) laserResting_ = true;
+        if (ship->remainingLaserEnergy > kLaserRestedAt) laserResting_ = false;
+        // What a kill drops depends on the ship's state. At first on a planet the sweep waits for
+        // a magazine near empty, whose kills bring ammunition; then it goes whenever it can, and
+        // its last kills on an emptying charge bring energy; late on, where slow motion and the
+        // bomb may drop, it waits for a crowded sky and a magazine that is not low.
+        const float s = spawner->scorePercent;
+        const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
+        const bool worthIt = s > kLatePercent    ? spawner->currentActiveEnemies >= crowd && !ship->IsLowOnAmmo()
+                             : s > kAmmoPercent ? true
+                                                : ship->IsLowOnAmmo();
+        const GameObject* sleeper =
+            laserShown && !laserResting_ && worthIt ? sleeperInLane(*spawner, at.x) : nullptr;
+        laser = sleeper != nullptr;
+        const GameObject* enemy = sleeper ? sleeper : target(*spawner);
+        // The gun is held only while it can hit: a held button also keeps the laser from
+        // recharging, so it is let go while the magazine reloads or nothing is in reach.
+        fire = !laser && ship->remainingBullets > 0 && enemy &&
+               math::distance(enemy->transform().position(), at) < kGunReach;
+        // A power-up drifting along the lane comes first: the enemy will still be there after.
+        float height = 0;
+        bool steer = pickups_.wantedHeight(at.x, height);
+        if (!steer && enemy) {
+            height = enemy->transform().position().y;
+            steer = true;
+        }
+        if (steer) {
+            const float gap = height - at.y;
             up = gap > kSteeringSlack;
             down = gap < -kSteeringSlack;
         }
@@ -184,6 +244,7 @@ void Autoplayer::track() {
         planetProgress_ = planet->absoluteProgress;
         summary_.planet = planet->planetTag;
         summary_.progress = planet->percentProgress;
+        timePlanet(*planet);
     }
     trackUnlocks();
     if (const PlayerHearths* hearts = PlayerHearths::Instance) {
@@ -208,6 +269,19 @@ void Autoplayer::trackUnlocks() {
     }
 }
 
+void Autoplayer::timePlanet(const PlanetController& planet) {
+    if (planet.planetTag != timedPlanet_) {
+        timedPlanet_ = planet.planetTag;
+        planetSeconds_ = 0;
+        planetDone_ = false;
+    }
+    planetSeconds_ += Time::unscaledDeltaTime();
+    if (!planetDone_ && planet.percentProgress >= 1) {
+        planetDone_ = true;
+        summary_.restored.emplace_back(timedPlanet_, planetSeconds_ / 60);
+    }
+}
+
 std::string Autoplayer::summaryLine() const {
     char line[256];
     std::snprintf(line, sizeof line,
@@ -224,7 +298,13 @@ std::string Autoplayer::summaryLine() const {
         text += separator + name + " " + std::to_string(count);
         separator = ", ";
     }
-    text += ", " + std::to_string(summary_.planetsUnlocked) + " planets unlocked";
+    text += ", " + std::to_string(summary_.planetsUnlocked) + " planets unlocked, " + pickups_.summary() +
+            ", restored:";
+    if (summary_.restored.empty()) text += " none";
+    for (const auto& [name, minutes] : summary_.restored) {
+        std::snprintf(line, sizeof line, " %s %.1f min", name.c_str(), minutes);
+        text += line;
+    }
     return text;
 }
 

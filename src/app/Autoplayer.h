@@ -1,15 +1,18 @@
 // Plays the game by itself for soak runs and demos: it chooses a difficulty on the splash, presses
 // start, closes the first-time panels, holds fire, steers toward the enemy it is fighting, picks
 // the next planet to restore in the menu, watches or skips the sponsor card, and keeps the
-// numbers for a summary line. It presses the same keys a player would, so the whole game runs as
-// in play.
+// numbers for a summary line; in play it flies into the power-ups drifting along its lane and
+// sweeps the lane with the laser. It presses the same keys a player would, so the whole game runs
+// as in play.
 #pragma once
 
+#include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ob {
@@ -41,6 +44,8 @@ public:
         int errors = 0;
         std::map<std::string, int> scenes; // scene name: times it was loaded
         int planetsUnlocked = 0;
+        // Each planet restored, with the minutes of play it took.
+        std::vector<std::pair<std::string, double>> restored;
     };
 
     // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
@@ -73,6 +78,7 @@ private:
     void steer();
     void track();
     void trackUnlocks();
+    void timePlanet(const game::PlanetController& planet);
 
     Summary summary_;
     int difficulty_ = 0;
@@ -85,6 +91,7 @@ private:
     bool downHeld_ = false;
     bool fireHeld_ = false;
     bool laserHeld_ = false;
+    bool laserResting_ = false;
     bool escapeHeld_ = false;
     const SponsorCard* card_ = nullptr;
     int cardKey_ = 0; // the key pressed on the open card, 0 for none yet
@@ -93,6 +100,11 @@ private:
     int planetProgress_ = 0;
     const game::PlayerHearths* hearts_ = nullptr;
     int lives_ = 0;
+    PickupTally pickups_;
+    // Seconds spent on the planet being played, across its scenes, until it is restored.
+    std::string timedPlanet_;
+    double planetSeconds_ = 0;
+    bool planetDone_ = false;
 };
 
 } // namespace ob::app

@@ -223,11 +223,12 @@ GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
 template <class Bar>
 void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind icon, const char* sound, Color color,
                 float offsetY) {
-    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {176, 12}, {214, offsetY});
-    GameObject& shown = element(scene, holder, "Icon", anchor::center, {176, 12});
-    backdrop(scene, shown, "Back", anchor::center, {252, 46}, {-28, 0});
-    image(scene, shown, "Picture", sprite(icon), anchor::center, {38, 38}, {-124, 0}).raycastTarget = false;
-    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {176, 12}, {0, 0}, kTrack)
+    // Plates as wide as the one of the lives above, icons under the heart.
+    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {210, 12}, {190, offsetY});
+    GameObject& shown = element(scene, holder, "Icon", anchor::center, {210, 12});
+    backdrop(scene, shown, "Back", anchor::center, {300, 46}, {-30, 0});
+    image(scene, shown, "Picture", sprite(icon), anchor::center, {38, 38}, {-154, 0}).raycastTarget = false;
+    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {210, 12}, {0, 0}, kTrack)
         .raycastTarget = false;
     GameObject& area = fill(scene, holder, "Fill");
     Image& front = area.addComponent<Image>();

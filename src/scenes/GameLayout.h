@@ -21,8 +21,8 @@ inline constexpr float kPlanetRadius = 80;
 // Grown nature objects stand this tall and up to three steps more, in world units.
 inline constexpr float kNatureHeight = 10;
 inline constexpr float kNatureHeightStep = 1.5f;
-inline constexpr float kSpawnX = 58; // just beyond the right edge of the view
-inline constexpr float kLaserLength = 30;
+inline constexpr float kSpawnX = 100;
+inline constexpr float kLaserLength = 60;
 inline constexpr float kLaserWidth = 1.8f; // across the beam, in world units
 // The scale at which the particle presets were made: a ship drawn at this scale gets them as they are.
 inline constexpr float kArtShipLength = 1.4f;

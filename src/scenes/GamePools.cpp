@@ -247,36 +247,42 @@ ObjectPooler& buildPools(Scene& scene) {
     auto pool = [&](std::string_view tag, const Template& prefab, int size) {
         pooler.pools.push_back({std::string(tag), &prefab, size});
     };
-    pool(poolTags::Enemy, enemyTemplate(scene, healthBar), 24);
+    // Sizes cover the most that twenty minutes of play on any difficulty had out at once, with
+    // room to spare, so the pools do not grow during a game: up to 28 enemies in the lane, 30 of
+    // their muzzle flashes and hits, 32 immune labels, 19 of the ship's flashes under unlimited
+    // ammunition, 18 teleport flashes under the laser, 11 explosions and 7 barrels after a bomb.
+    pool(poolTags::Enemy, enemyTemplate(scene, healthBar), 36);
     // Effects at the enemies grow with their models; the blast of a kill a little more, as the
     // reward the eye looks for.
     const float enemy = layout::kEnemyScale / layout::kArtShipLength;
     pool(poolTags::Explosion, effect(scene, "Explosion", ParticleEffect::Explosion,
-                                     {"explosion_1", "explosion_2", "explosion_3"}, 1, enemy * 1.25f), 10);
+                                     {"explosion_1", "explosion_2", "explosion_3"}, 1, enemy * 1.25f), 16);
     pool(poolTags::EnemyMuzzle,
-         effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f, enemy), 10);
-    pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}, 1, enemy), 10);
-    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy), 8);
-    pool(poolTags::InmunityText, immuneLabelTemplate(scene), 8);
-    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 6);
+         effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f, enemy), 36);
+    pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}, 1, enemy), 36);
+    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy), 12);
+    pool(poolTags::InmunityText, immuneLabelTemplate(scene), 40);
+    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 24);
     pool(poolTags::ShieldExplosion,
-         effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 10);
+         effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 16);
     pool(poolTags::ShieldExplosionDamage, blastTemplate(scene), 3);
-    // One power-up at a time (the spawner waits 10 s after each); barrels drift out in about 8 s.
+    // One power-up at a time (the spawner waits 10 s after each); barrels drift out in about 8 s,
+    // but a bomb's shock wave may leave several at once, and as many explosions.
     pool(poolTags::AmmoPowerUp, pickupTemplate(scene, "AmmoPowerUp", art::Prop::Ammo, SpecialType::UnlimitedAmmo), 2);
     pool(poolTags::EnerygPowerUp,
          pickupTemplate(scene, "EnerygPowerUp", art::Prop::Energy, SpecialType::UnlimitedEnergy), 2);
     pool(poolTags::SlowMotionPowerUp,
          pickupTemplate(scene, "SlowMotionPowerUp", art::Prop::SlowMotion, SpecialType::SlowMotion), 2);
     pool(poolTags::HazardBarrel,
-         pickupTemplate(scene, "HazardBarrel", art::Prop::HazardBarrel, SpecialType::HazardBarrel), 6);
+         pickupTemplate(scene, "HazardBarrel", art::Prop::HazardBarrel, SpecialType::HazardBarrel), 10);
     pool(poolTags::NuclearBomb, bombTemplate(scene), 2);
     // The ship's muzzle flash grows with the ship; its hits land on enemies, so they take their size.
     const float ship = layout::kShipScale / layout::kArtShipLength;
     pool(poolTags::PlayerMuzzle,
-         effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f, ship), 12);
-    pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f, enemy), 12);
-    pool(poolTags::FireWorkSound, fireworkSoundTemplate(scene), 8);
+         effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f, ship), 24);
+    pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f, enemy), 24);
+    // The closing fireworks over a restored planet keep up to 34 sounds going.
+    pool(poolTags::FireWorkSound, fireworkSoundTemplate(scene), 40);
     return pooler;
 }
 

@@ -17,7 +17,7 @@ namespace ob::scenes {
 struct PlanetDefinition {
     std::string_view name;
     int look;          // art::PlanetLook
-    int natureObjects; // 15..40
+    int natureObjects; // 60..200
     std::string_view title; // shown to the player
 };
 

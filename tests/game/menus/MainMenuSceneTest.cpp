@@ -141,7 +141,8 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
 
     world.startGame();
     // Every kill adds a point; the point after the last nature object completes the planet.
-    for (int kill = 0; kill <= 20 && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
+    const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength);
+    for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
     ASSERT_TRUE(reach(kMainMenuScene));
     EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
     EXPECT_EQ(selectedName(), "planetice");
