@@ -26,6 +26,8 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_FALSE(parseOptions({}).options.difficulty.has_value());
     EXPECT_EQ(parseOptions({"--difficulty", "easy"}).options.difficulty, 0);
     EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, 2);
+    EXPECT_EQ(parseOptions({"--deliver-reminder", "7"}).options.deliverReminder, 7);
+    EXPECT_EQ(parseOptions({"--opened-by-reminder", "12"}).options.openedByReminder, 12);
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
@@ -40,6 +42,9 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--language", "C"}, "--language does not know 'C': use en, es, fr, de, ru, pt, it or nl"},
         {{"--difficulty", "Hard"}, "--difficulty needs easy, hard or legendary"},
         {{"--difficulty"}, "--difficulty needs easy, hard or legendary"},
+        {{"--deliver-reminder", "0"}, "--deliver-reminder needs a reminder number"},
+        {{"--deliver-reminder", "7x"}, "--deliver-reminder needs a reminder number"},
+        {{"--opened-by-reminder"}, "--opened-by-reminder needs a reminder number"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }
