@@ -199,8 +199,8 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     // The triangle sits a little right of centre, where the eye puts the middle of a play sign.
     image(scene, start.gameObject(), "Icon", sprite(SpriteKind::Play), anchor::center, {104, 104}, {8, 0})
         .raycastTarget = false;
-    backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {280, 52}, {0, -44});
-    label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {280, 40}, {0, -44}, 28);
+    backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {400, 52}, {0, -44});
+    label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {380, 40}, {0, -44}, 28);
     // The title stands high enough to leave room for the game-over plate between it and the button.
     label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
           Color(0.75f, 1, 0.85f, 1));

@@ -179,6 +179,10 @@ bool FontAtlas::pack(const int* codepoints, int count) {
     return pending.empty();
 }
 
+bool FontAtlas::hasGlyph(char32_t codepoint) const {
+    return font_ && codepoint <= 0x10FFFF && stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint)) != 0;
+}
+
 const FontAtlas::Glyph* FontAtlas::glyph(char32_t codepoint) {
     if (!font_) return nullptr;
     if (auto it = glyphs_.find(codepoint); it != glyphs_.end()) return &it->second;

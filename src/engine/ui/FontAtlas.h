@@ -47,6 +47,8 @@ public:
     // The glyph of a code point, rasterised now if it is new; code points the font lacks give
     // the glyph of '?'. Null only when no font is loaded.
     const Glyph* glyph(char32_t codepoint);
+    // Whether the font draws this code point itself (rather than the '?' that stands in for it).
+    bool hasGlyph(char32_t codepoint) const;
     // Extra advance between two glyphs, ems (negative pulls them together).
     float kerning(char32_t left, char32_t right) const;
     float ascent() const { return ascent_; }   // ems above the baseline

@@ -33,7 +33,7 @@ std::optional<Language> LanguageChoice::next(std::optional<Language> language) {
 std::string LanguageChoice::chooseNext() {
     const std::optional<Language> chosen = next(stored());
     choose(chosen);
-    // After the choice, so that "Device language" is in the language now shown.
+    // After the choice, so that "Device" is in the language now shown.
     return label(chosen);
 }
 

@@ -20,7 +20,7 @@ public:
     static std::optional<Language> next(std::optional<Language> language);
     // Moves the stored choice one step along the cycle and returns the new choice's label.
     static std::string chooseNext();
-    // What the settings row shows for a choice: "Device language" (in the player's language) or the
+    // What the settings row shows for a choice: "Device" (in the player's language) or the
     // language's own name.
     static std::string label(std::optional<Language> language);
 };

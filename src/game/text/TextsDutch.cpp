@@ -48,7 +48,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::MenuTitle, "Kies een planeet"},
     {TextId::BackToMenu, "Menu"},
     // Settings panel
-    {TextId::LanguageDevice, "Apparaattaal"},
+    {TextId::LanguageDevice, "Apparaat"},
     {TextId::LanguageRow, "Taal"},
     {TextId::SettingsTitle, "Instellingen"},
     {TextId::ScreenShake, "Schermschudden"},

@@ -48,7 +48,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::MenuTitle, "Choose a planet"},
     {TextId::BackToMenu, "Menu"},
     // Settings panel
-    {TextId::LanguageDevice, "Device language"},
+    {TextId::LanguageDevice, "Device"},
     {TextId::LanguageRow, "Language"},
     {TextId::SettingsTitle, "Settings"},
     {TextId::ScreenShake, "Screen shake"},

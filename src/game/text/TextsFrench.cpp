@@ -7,7 +7,7 @@ namespace {
 constexpr TextEntry kFrench[] = {
     // Start and game over
     {TextId::TapToStart, "Touchez pour commencer"},
-    {TextId::GameOver, "PARTIE TERMINÉE"},
+    {TextId::GameOver, "FIN DE PARTIE"},
     // Lives, damage, growth
     {TextId::LifeLost, "Une vie perdue"},
     {TextId::Immune, "IMMUNISÉ"},
@@ -48,7 +48,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::MenuTitle, "Choisissez une planète"},
     {TextId::BackToMenu, "Menu"},
     // Settings panel
-    {TextId::LanguageDevice, "Langue de l'appareil"},
+    {TextId::LanguageDevice, "Appareil"},
     {TextId::LanguageRow, "Langue"},
     {TextId::SettingsTitle, "Paramètres"},
     {TextId::ScreenShake, "Tremblement de l'écran"},

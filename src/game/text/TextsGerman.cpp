@@ -48,7 +48,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::MenuTitle, "Wähle einen Planeten"},
     {TextId::BackToMenu, "Menü"},
     // Settings panel
-    {TextId::LanguageDevice, "Gerätesprache"},
+    {TextId::LanguageDevice, "Gerät"},
     {TextId::LanguageRow, "Sprache"},
     {TextId::SettingsTitle, "Einstellungen"},
     {TextId::ScreenShake, "Bildschirmwackeln"},

@@ -48,7 +48,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::MenuTitle, "Scegli un pianeta"},
     {TextId::BackToMenu, "Menu"},
     // Settings panel
-    {TextId::LanguageDevice, "Lingua del dispositivo"},
+    {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Lingua"},
     {TextId::SettingsTitle, "Impostazioni"},
     {TextId::ScreenShake, "Tremolio dello schermo"},

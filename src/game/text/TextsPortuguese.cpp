@@ -48,7 +48,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::MenuTitle, "Escolha um planeta"},
     {TextId::BackToMenu, "Menu"},
     // Settings panel
-    {TextId::LanguageDevice, "Idioma do aparelho"},
+    {TextId::LanguageDevice, "Aparelho"},
     {TextId::LanguageRow, "Idioma"},
     {TextId::SettingsTitle, "Configurações"},
     {TextId::ScreenShake, "Tremor da tela"},

@@ -6,8 +6,8 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kRussian[] = {
     // Start and game over
-    {TextId::TapToStart, "Нажмите, чтобы начать"},
-    {TextId::GameOver, "ИГРА ОКОНЧЕНА"},
+    {TextId::TapToStart, "Нажмите для старта"},
+    {TextId::GameOver, "КОНЕЦ ИГРЫ"},
     // Lives, damage, growth
     {TextId::LifeLost, "Потеряна жизнь"},
     {TextId::Immune, "НЕУЯЗВИМ"},
@@ -35,7 +35,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::PanelSlowMotionTitle, "Замедление"},
     {TextId::PanelSlowMotionBody, "Десять секунд замедленного времени."},
     // Splash and difficulty
-    {TextId::SplashHeadphones, "Используйте наушники для лучшего впечатления"},
+    {TextId::SplashHeadphones, "Лучше всего играть в наушниках"},
     {TextId::ChooseDifficulty, "Выберите сложность"},
     {TextId::DifficultyEasy, "Легко"},
     {TextId::DifficultyHard, "Сложно"},
@@ -48,7 +48,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::MenuTitle, "Выберите планету"},
     {TextId::BackToMenu, "Меню"},
     // Settings panel
-    {TextId::LanguageDevice, "Язык устройства"},
+    {TextId::LanguageDevice, "Система"},
     {TextId::LanguageRow, "Язык"},
     {TextId::SettingsTitle, "Настройки"},
     {TextId::ScreenShake, "Тряска экрана"},

@@ -48,7 +48,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::MenuTitle, "Elige un planeta"},
     {TextId::BackToMenu, "Menú"},
     // Settings panel
-    {TextId::LanguageDevice, "Idioma del dispositivo"},
+    {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Idioma"},
     {TextId::SettingsTitle, "Ajustes"},
     {TextId::ScreenShake, "Vibración de pantalla"},

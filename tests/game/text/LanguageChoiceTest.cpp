@@ -50,8 +50,8 @@ TEST_F(LanguageChoiceTest, TheRowCyclesThroughTheDeviceAndTheEightLanguages) {
     std::optional<Language> choice;
     std::vector<std::string> labels;
     for (int i = 0; i < 10; ++i, choice = LanguageChoice::next(choice)) labels.push_back(LanguageChoice::label(choice));
-    EXPECT_EQ(labels, (std::vector<std::string>{"Device language", "English", "Español", "Français", "Deutsch",
-                                                "Русский", "Português", "Italiano", "Nederlands", "Device language"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Device", "English", "Español", "Français", "Deutsch",
+                                                "Русский", "Português", "Italiano", "Nederlands", "Device"}));
 }
 
 TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
@@ -63,7 +63,7 @@ TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
     });
     LanguageChoice::choose(Language::Russian);
     world.frames(1);
-    EXPECT_EQ(label->text(), "ИГРА ОКОНЧЕНА");
+    EXPECT_EQ(label->text(), "КОНЕЦ ИГРЫ");
     LanguageChoice::choose(Language::Spanish);
     world.frames(1);
     EXPECT_EQ(label->text(), "FIN DEL JUEGO");
