@@ -2,20 +2,40 @@
 
 #include "platform/language/SystemLanguage.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace ob::app {
 
 namespace {
 // Plain decimal only: strtod would also take "inf", "nan", hexadecimal and values beyond double,
 // and a run told to stop after infinity never stops.
+// (Checked by hand and read by strtod: the browser build's C++ library has no from_chars for
+// floating point.)
+bool isPlainDecimal(const std::string& text) {
+    std::size_t i = 0, digits = 0;
+    const auto digit = [&] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    if (i < text.size() && text[i] == '-') ++i;
+    for (; digit(); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; digit(); ++i) ++digits;
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (!digit()) return false;
+        while (digit()) ++i;
+    }
+    return i == text.size();
+}
+
 bool parseSeconds(const std::string& text, double& out) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    double value = 0;
-    auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed | std::chars_format::scientific);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value < 0) return false;
+    if (!isPlainDecimal(text)) return false;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (errno == ERANGE || !std::isfinite(value) || value < 0) return false;
     out = value;
     return true;
 }

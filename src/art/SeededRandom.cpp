@@ -1,6 +1,7 @@
 // SplitMix64: tiny, fast, and the same sequence on every platform and compiler.
 #include "art/SeededRandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ob::art {

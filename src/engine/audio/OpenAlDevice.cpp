@@ -6,7 +6,14 @@
 
 #include <al.h>
 #include <alc.h>
+#if __has_include(<alext.h>)
 #include <alext.h>
+#define OB_OPENAL_HAS_LOOPBACK 1
+#else
+// The browser's OpenAL (on Web Audio) has no extensions, so no loopback devices.
+#define OB_OPENAL_HAS_LOOPBACK 0
+using LPALCRENDERSAMPLESSOFT = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -224,6 +231,12 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(const std::string& deviceName, 
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(int frequency, int voiceCount, std::string& error) {
+#if !OB_OPENAL_HAS_LOOPBACK
+    (void)frequency;
+    (void)voiceCount;
+    error = "this OpenAL has no loopback devices";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "this OpenAL has no loopback devices";
         return nullptr;
@@ -246,6 +259,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(int frequency, int voic
                                  frequency,
                                  0};
     return finishOpening(std::move(state), attributes, voiceCount, error);
+#endif
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::finishOpening(std::shared_ptr<State> state, const int* attributes,

@@ -75,6 +75,11 @@ const std::filesystem::path& Resources::assetDirectory() {
 
 void Resources::setAssetDirectory(std::filesystem::path directory) { registry().assetDirectory = std::move(directory); }
 
+void Resources::forget(std::string_view path) {
+    auto& cache = registry().cache;
+    if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+}
+
 void Resources::clearCache() { registry().cache.clear(); }
 
 void Resources::clearAll() {

@@ -46,6 +46,10 @@ public:
     static const std::filesystem::path& assetDirectory();
     static void setAssetDirectory(std::filesystem::path directory);
 
+    // Forgets what was cached under `path`, a miss included, so the next load asks the loaders
+    // again: for a file that arrives after it was first asked for (downloaded in the background).
+    static void forget(std::string_view path);
+
     // Drops cached resources and loaders (tests start from a clean registry).
     static void clearCache();
     static void clearAll();

@@ -6,7 +6,7 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace ob {
 
@@ -69,8 +69,8 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    const bool desktop = epoxy_is_desktop_gl();
-    const int version = epoxy_gl_version();
+    const bool desktop = gl::contextIsDesktopGl();
+    const int version = gl::contextVersion();
     if (desktop == options.openGlEs || version < (options.openGlEs ? 30 : 33)) {
         error = std::string(wanted) + " is not available (the driver offers " +
                 (desktop ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +
@@ -79,8 +79,13 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
         return nullptr;
     }
     window->openGlEs_ = options.openGlEs;
+#if defined(__EMSCRIPTEN__)
+    // The browser's animation frames, which drive the game there, follow the display already.
+    window->vsync_ = true;
+#else
     // Some servers (a virtual X display) refuse a swap interval; the game then runs unsynchronised.
     window->vsync_ = SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) == 0 && options.vsync;
+#endif
     if (options.vsync && !window->vsync_)
         Log::info("Vertical sync is not available here; frames are not synchronised.");
     window->updateSize();

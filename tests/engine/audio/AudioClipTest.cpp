@@ -92,6 +92,22 @@ TEST_F(AudioClipTest, PathsThatNameNoPlayableAudioGiveNull) {
     }
 }
 
+// The browser downloads music while the game runs: a track asked for before it arrived stays a
+// cached miss until it is forgotten, then loads; forgetting leaves every other entry cached.
+TEST_F(AudioClipTest, AFileThatArrivesAfterAMissLoadsOnceTheMissIsForgotten) {
+    files.writeWav("sounds/beep.wav", 0.1, 8000);
+    const AudioClip* beep = Resources::load<AudioClip>("sounds/beep");
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(Resources::load<AudioClip>("music/late"), nullptr);
+    files.writeWav("music/late.wav", 0.1, 8000);
+    EXPECT_EQ(Resources::load<AudioClip>("music/late"), nullptr);
+
+    Resources::forget("music/late");
+    EXPECT_NE(Resources::load<AudioClip>("music/late"), nullptr);
+    EXPECT_EQ(Resources::load<AudioClip>("sounds/beep"), beep);
+    Resources::forget("music/never-asked"); // nothing cached there: nothing happens
+}
+
 TEST_F(AudioClipTest, StreamedClipReportsItsLengthAndPlaysToItsEnd) {
     files.writeOgg("music/track0.ogg", 12, 11025, 1, "Home Orbit");
     AudioClip* clip = Resources::load<AudioClip>("music/track0");

@@ -15,7 +15,7 @@
 #include "engine/render/gl/GlResourceCache.h"
 #include "engine/render/gl/GlSurfaceRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace ob::gl {
 
@@ -33,7 +33,7 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string& error) {
 }
 
 bool GlBackend::build(std::string& error) {
-    openGlEs_ = !epoxy_is_desktop_gl();
+    openGlEs_ = !contextIsDesktopGl();
     cache_ = std::make_unique<GlResourceCache>();
     surfaces_ = std::make_unique<GlSurfaceRenderer>();
     particles_ = std::make_unique<GlParticleRenderer>();

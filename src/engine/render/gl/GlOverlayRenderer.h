@@ -6,7 +6,7 @@
 
 #include "engine/render/gl/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <string>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/gl/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <string>
 #include <vector>
 

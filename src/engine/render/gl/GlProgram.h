@@ -2,7 +2,7 @@
 // context (GLSL 3.30 core, or GLSL ES 3.00 with precision lines).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <string>
 
 namespace ob::gl {

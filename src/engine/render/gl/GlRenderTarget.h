@@ -1,7 +1,7 @@
 // An offscreen image to draw into: an RGBA8 colour texture with an optional depth buffer.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace ob::gl {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <vector>
 
 namespace ob {

@@ -7,7 +7,7 @@
 #include "engine/render/gl/GlProgram.h"
 
 #include <array>
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 #include <memory>
 #include <string>
 #include <vector>
