@@ -3,6 +3,11 @@ function(ob_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
                                            -Wnull-dereference -Wformat=2)
+  if(EMSCRIPTEN)
+    # The browser build's compiler (clang 14) warns of its own C++ library's coroutines, and
+    # takes a routine that starts its own next pass for a function calling itself.
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion)
+  endif()
   if(OB_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -8,7 +8,44 @@ packages=(
   libsndfile1-dev libsqlite3-dev libsystemd-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
+  # The browser build: Emscripten, the tools that unpack Debian's source packages and make
+  # SQLite's single-file source, and Chromium with Node.js for the browser test.
+  emscripten dpkg-dev xz-utils tcl chromium
 )
+# Node.js may come from elsewhere than Debian already, with its own npm.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+# The browser build compiles SDL2, Bullet and SQLite from Debian's source packages, so apt needs
+# the source lists beside the binary ones it has: the same Debian archives, with deb-src.
+if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  sources=$(mktemp)
+  # Stanzas (deb822) and lines (one-line format) of this release's Debian suites, as deb-src.
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk -v suite="$codename" 'BEGIN { RS = "" }
+      { n = split($0, line, "\n"); types = 0; ours = 0
+        for (i = 1; i <= n; i++) {
+          if (line[i] ~ /^Types:/ && (line[i] " ") ~ /[ \t]deb[ \t]/) types = i
+          if (line[i] ~ /^Suites:/ && (line[i] " ") ~ ("[ \t]" suite "(-updates|-security)?[ \t]")) ours = 1
+        }
+        if (types && ours) { line[types] = "Types: deb-src"; for (i = 1; i <= n; i++) print line[i]; print "" } }' \
+      "$file" >>"$sources"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    awk -v suite="$codename" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ ("^" suite "(-updates|-security)?$")) { $1 = "deb-src"; print; break } }' \
+      "$file" >>"$sources.list"
+  done
+  if [ -s "$sources" ]; then "${as_root[@]}" cp "$sources" /etc/apt/sources.list.d/orbital-bloom-sources.sources; fi
+  if [ -s "$sources.list" ]; then "${as_root[@]}" cp "$sources.list" /etc/apt/sources.list.d/orbital-bloom-sources.list; fi
+  rm -f "$sources" "$sources.list"
+  "${as_root[@]}" apt-get update -qq
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,8 +53,5 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

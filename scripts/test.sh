@@ -8,3 +8,5 @@ build=${OB_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 900
+# The browser build and its test in headless Chromium; alone: bash scripts/web.sh --test
+bash scripts/web.sh --test

@@ -194,6 +194,10 @@ void Application::setSuspended(bool suspended) {
     s.last = std::chrono::steady_clock::now();
 }
 
+void Application::addSystem(EngineSystem& system) {
+    session_->engine->addSystem(system);
+}
+
 bool Application::suspended() const {
     return session_ && session_->suspended;
 }

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+namespace ob {
+class EngineSystem;
+}
+
 namespace ob::app {
 
 class Application {
@@ -33,6 +37,10 @@ public:
     // Going into the background also writes the saved progress out.
     void setSuspended(bool suspended);
     bool suspended() const;
+
+    // Takes part in every frame from now on, after the engine's own systems (not owned; it must
+    // outlive the game). For the browser's additions between start() and the first frame.
+    void addSystem(EngineSystem& system);
 
 private:
     struct Session;

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The browser build: builds the game for WebAssembly into its own folder and serves the page.
+#   bash scripts/web.sh                  build, then serve at http://localhost:8080/
+#   bash scripts/web.sh --host 0.0.0.0   serve to other devices of the network too (a phone)
+#   bash scripts/web.sh --port 8081      another port
+#   bash scripts/web.sh --build-only     build and stop
+#   bash scripts/web.sh --test           build, then run the browser test in headless Chromium
+#   bash scripts/web.sh --bench          build, then measure frames per second (browser and native)
+# The libraries are built from Debian's sources once and cached (scripts/web/libraries.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+host=localhost
+port=8080
+mode=serve
+while [ $# -gt 0 ]; do
+  case $1 in
+    --host) host=$2; shift 2 ;;
+    --port) port=$2; shift 2 ;;
+    --build-only) mode=build; shift ;;
+    --test) mode=test; shift ;;
+    --bench) mode=bench; shift ;;
+    *) echo "web.sh: unknown option $1 (see the top of scripts/web.sh)" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/setup.sh
+native=${OB_BUILD_DIR:-build}
+web=${OB_WEB_BUILD_DIR:-build-web}
+# Debian's emscripten finds its JavaScript tools among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The sounds and music are synthesised by the native build's tool.
+[ -f "$native/build.ninja" ] || cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j "$(nproc)" --target ob_assets >/dev/null
+
+prefix=$(bash scripts/web/libraries.sh)
+# Only the libraries built for the browser are found, never the desktop's.
+export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
+export PKG_CONFIG_PATH=
+if [ ! -f "$web/build.ninja" ]; then
+  emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOB_WERROR=ON \
+    -DOB_WEB_ASSETS="$(realpath "$native")/assets" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+fi
+cmake --build "$web" -j "$(nproc)"
+site=$web/site
+echo "web: the page is in $site"
+
+case $mode in
+  build) ;;
+  serve) exec node scripts/web/serve.mjs "$site" --host "$host" --port "$port" ;;
+  test) bash scripts/web/test.sh "$site" ;;
+  bench) bash bench/web/run.sh "$site" "$native" ;;
+esac

@@ -1,0 +1,174 @@
+// The page around the game: checks for WebGL 2, shows a loading bar while the program and its
+// start-up package arrive, keeps the browser's own touch gestures away from the game, goes full
+// screen on the first tap, starts the sound on the first touch, and tells the game when the page
+// is hidden, turned to portrait or closed.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("canvas");
+  const loading = document.getElementById("loading");
+  const loadingFill = document.getElementById("loading-fill");
+  const loadingText = document.getElementById("loading-text");
+  const notice = document.getElementById("notice");
+  const files = ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data"];
+
+  // What the game and the page did, for whoever looks (the browser test reads it).
+  const state = (window.orbitalBloom = { events: [], audioContexts: [], started: false, firstFrameAt: null });
+
+  function showMessage(text) {
+    document.getElementById("message-text").textContent = text;
+    document.getElementById("message").hidden = false;
+    loading.hidden = true;
+  }
+
+  function showNotice(text, seconds) {
+    notice.textContent = text;
+    notice.hidden = false;
+    setTimeout(() => (notice.hidden = true), seconds * 1000);
+  }
+
+  if (!document.createElement("canvas").getContext("webgl2")) {
+    showMessage(
+      "Orbital Bloom needs WebGL 2, which this browser does not offer. Update the browser, or turn on " +
+        "hardware acceleration in its settings, and open this page again."
+    );
+    return;
+  }
+
+  // Browsers hold sound until the player touches the page; every context the game's audio makes
+  // is resumed on the first input that lets it, and suspended while the page is hidden.
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    const Tracked = class extends NativeAudioContext {
+      constructor(...args) {
+        super(...args);
+        state.audioContexts.push(this);
+      }
+    };
+    window.AudioContext = Tracked;
+    if (window.webkitAudioContext) window.webkitAudioContext = Tracked;
+  }
+  let pageHidden = false;
+  function resumeAudio() {
+    if (pageHidden) return;
+    for (const context of state.audioContexts) if (context.state === "suspended") context.resume().catch(() => {});
+  }
+  for (const type of ["pointerup", "touchend", "click", "keydown"]) document.addEventListener(type, resumeAudio, true);
+
+  // No browser gesture reaches the page: scrolling, pinch and double-tap zoom, pull to refresh,
+  // the long-press menu, text selection (the style sheet stops most; these catch the rest).
+  const stop = (event) => event.preventDefault();
+  for (const type of ["touchmove", "gesturestart", "gesturechange", "dblclick", "contextmenu", "selectstart"])
+    document.addEventListener(type, stop, { passive: false });
+
+  // Full screen, in landscape, on the first tap where the browser allows it.
+  function enterFullscreen(event) {
+    if (event.pointerType !== "touch" || document.fullscreenElement) return;
+    const root = document.documentElement;
+    if (!root.requestFullscreen) return;
+    root
+      .requestFullscreen({ navigationUI: "hide" })
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+      .catch(() => {});
+  }
+  document.addEventListener("pointerup", enterFullscreen, true);
+
+  // Hidden, or turned to portrait behind the notice: the game pauses, falls silent and saves.
+  const portrait = window.matchMedia("(orientation: portrait)");
+  function updateHidden() {
+    const hidden = document.hidden || portrait.matches;
+    if (hidden === pageHidden) return;
+    pageHidden = hidden;
+    for (const context of state.audioContexts) {
+      if (hidden && context.state === "running") context.suspend().catch(() => {});
+    }
+    if (!hidden) resumeAudio();
+    if (state.started) Module._ob_page_hidden(hidden ? 1 : 0);
+  }
+  document.addEventListener("visibilitychange", updateHidden);
+  portrait.addEventListener("change", updateHidden);
+  window.addEventListener("pagehide", () => state.started && Module._ob_page_closing());
+
+  // The address's parameters are the game's command line: ?scene=Main%20Menu&seed=3&mute.
+  const args = [];
+  for (const [key, value] of new URLSearchParams(location.search)) {
+    args.push("--" + key);
+    if (value !== "") args.push(value);
+  }
+
+  function route(line) {
+    if (/^\[error\]|^Aborted|^exception/i.test(line)) console.error(line);
+    else if (/^\[warning\]/.test(line)) console.warn(line);
+    else console.log(line);
+  }
+
+  const Module = (window.Module = {
+    canvas,
+    arguments: args,
+    print: (line) => console.log(line),
+    printErr: route,
+    onAbort: (what) => showMessage("The game stopped because of an error (" + what + "). Reload the page to play again."),
+    onGameEvent(what, text) {
+      state.events.push(what);
+      if (what === "started") {
+        state.started = true;
+        if (pageHidden) Module._ob_page_hidden(1);
+      } else if (what === "first-frame") {
+        state.firstFrameAt = performance.now();
+        loading.hidden = true;
+      } else if (what === "memory-only") {
+        showNotice(text, 8);
+      } else if (what === "failed") {
+        showMessage("The game could not start (code " + text + "). The browser's console says why.");
+      } else if (what === "ended") {
+        showMessage("The game has ended. Reload the page to play again.");
+      }
+    },
+  });
+
+  // Each file is fetched with its progress shown on one bar; the program and its package are
+  // then handed to the loader, which would otherwise fetch them again without any progress.
+  const received = files.map(() => 0);
+  const expected = files.map(() => 0);
+  function progress() {
+    const total = expected.reduce((a, b) => a + b, 0);
+    const got = received.reduce((a, b) => a + b, 0);
+    const share = total > 0 ? Math.min(1, got / total) : 0;
+    loadingFill.style.width = (share * 100).toFixed(1) + "%";
+    loadingText.textContent = total > 0 ? "Loading… " + (got / 1048576).toFixed(1) + " of " + (total / 1048576).toFixed(1) + " MB" : "Loading…";
+  }
+
+  async function fetchWithProgress(index) {
+    const response = await fetch(files[index]);
+    if (!response.ok) throw new Error(files[index] + ": " + response.status + " " + response.statusText);
+    expected[index] = Number(response.headers.get("Content-Length")) || 0;
+    if (!response.body) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const chunks = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      received[index] += value.length;
+      if (received[index] > expected[index]) expected[index] = received[index];
+      progress();
+    }
+    const bytes = new Uint8Array(received[index]);
+    let offset = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, offset);
+      offset += chunk.length;
+    }
+    return bytes;
+  }
+
+  Promise.all(files.map((_, index) => fetchWithProgress(index)))
+    .then(([script, wasm, data]) => {
+      Module.wasmBinary = wasm.buffer;
+      Module.getPreloadedPackage = () => data.buffer;
+      const element = document.createElement("script");
+      element.src = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
+      document.body.appendChild(element);
+    })
+    .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+})();

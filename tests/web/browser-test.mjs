@@ -1,0 +1,161 @@
+// The browser build, played by touch in headless Chromium: it loads without a console error,
+// draws, starts a game on a tap, moves and fires with two fingers at once, saves a kill, and
+// still has it after a reload. A second page without IndexedDB plays on with progress in memory.
+// node browser-test.mjs URL
+import { changedShare, colourCount, decodePng } from "./png.mjs";
+import { element, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
+
+const base = process.argv[2] ?? "http://localhost:8080/";
+const verbose = process.env.OB_WEB_VERBOSE === "1";
+// The game's first planet, whose saved progress counts its kills.
+const planet = "planetgreen";
+// The Game scene directly, whatever scene opens the game; a seed for the same waves every run.
+const gameUrl = new URL("?scene=Game&seed=7", base).href;
+
+let passed = 0, failed = 0;
+async function step(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    passed++;
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL ${name}: ${error.message}`);
+    throw error;
+  }
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// One finger after another, as the touch screen reports them to the page.
+class Fingers {
+  constructor(session) {
+    this.session = session;
+    this.points = new Map();
+  }
+  async send(type) {
+    const touchPoints = type === "touchEnd" ? [] : [...this.points].map(([id, p]) => ({ id, x: p.x, y: p.y }));
+    await this.session.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
+  async down(id, x, y) {
+    this.points.set(id, { x, y });
+    await this.send("touchStart");
+  }
+  async move(id, x, y) {
+    this.points.set(id, { x, y });
+    await this.send("touchMove");
+  }
+  async up(id) {
+    this.points.delete(id);
+    await this.send(this.points.size ? "touchMove" : "touchEnd");
+  }
+  async tap(x, y) {
+    await this.down(99, x, y);
+    await this.up(99);
+  }
+}
+
+// The first meeting with each enemy kind or pickup brings a hint that slows the game until it
+// is closed, as a player would close it.
+async function closeHints(page, fingers) {
+  const close = await element(page, "Close");
+  if (close && close.shown) await fingers.tap(close.cx, close.cy);
+}
+
+const { context, close } = await launch();
+let page = context.pages()[0] ?? (await context.newPage());
+const errors = watchConsole(page, verbose ? console.log : () => {});
+let killsBefore = 0;
+try {
+  await step("the page loads and the first scene draws", async () => {
+    await page.goto(gameUrl);
+    const firstFrame = await waitForFirstFrame(page);
+    console.log(`     first frame ${firstFrame.toFixed(0)} ms after the page was asked for`);
+    // The scene fades in from black.
+    await page.waitForTimeout(1000);
+    const first = decodePng(await page.screenshot());
+    await page.waitForTimeout(700);
+    const later = decodePng(await page.screenshot());
+    expect(colourCount(first) > 50, `the first frame is nearly blank (${colourCount(first)} colours)`);
+    expect(changedShare(first, later) > 0.001, "nothing on the screen moves");
+    expect((await sceneName(page)) === "Game", "the Game scene is not running");
+  });
+
+  const fingers = new Fingers(await context.newCDPSession(page));
+  await step("a tap on the start control starts a game, and the sound with it", async () => {
+    killsBefore = await savedInt(page, planet, 0);
+    const start = await element(page, "StartButton");
+    expect(start && start.shown, "no start control on the screen");
+    await fingers.tap(start.cx, start.cy);
+    await until("the start control to go", async () => {
+      const gone = await element(page, "StartButton");
+      return !(gone && gone.shown);
+    }, 10000);
+    const audio = await until("the sound to start", () =>
+      page.evaluate(() => {
+        const states = window.orbitalBloom.audioContexts.map((c) => c.state);
+        return states.length > 0 && states.every((s) => s === "running") && states;
+      }), 5000);
+    expect(audio, "the sound did not start on the first touch");
+  });
+
+  await step("two fingers at once move the ship and fire until an enemy is destroyed and saved", async () => {
+    const fire = await until("the fire button", async () => {
+      await closeHints(page, fingers);
+      const button = await element(page, "FireButton");
+      return button && button.shown && button;
+    }, 90000, 250);
+    const stick = await element(page, "Joystick");
+    expect(stick && stick.shown, "no joystick on the screen");
+    const heightBefore = await playerHeight(page);
+    // Both fingers go down together; the stick is pushed up while the fire button is held.
+    await fingers.down(1, stick.cx, stick.cy);
+    await fingers.down(2, fire.cx, fire.cy);
+    for (let i = 1; i <= 10; i++) await fingers.move(1, stick.cx, stick.cy - (stick.height * 0.4 * i) / 10);
+    await until("the ship to climb", async () => Math.abs((await playerHeight(page)) - heightBefore) > 0.05, 5000);
+    await fingers.move(1, stick.cx, stick.cy);
+    await fingers.up(1);
+    const kills = await until("a kill to be saved", async () => {
+      await closeHints(page, fingers);
+      const saved = await savedInt(page, planet, 0);
+      return saved > killsBefore && saved;
+    }, 90000, 250);
+    await fingers.up(2);
+    console.log(`     ${planet} progress ${killsBefore} -> ${kills}`);
+    killsBefore = kills;
+  });
+
+  await step("after a reload the saved progress is still there", async () => {
+    // The copy to IndexedDB runs within about a second of the kill, and again as the page goes.
+    await page.waitForTimeout(1500);
+    await page.reload();
+    await waitForFirstFrame(page);
+    const saved = await savedInt(page, planet, 0);
+    expect(saved >= killsBefore, `progress ${saved} after the reload, ${killsBefore} before`);
+  });
+
+  await step("no console error", async () => {
+    expect(errors.length === 0, errors.join("\n"));
+  });
+
+  await step("without IndexedDB the game plays with progress in memory and says so once", async () => {
+    const bare = await context.newPage();
+    const bareErrors = watchConsole(bare, verbose ? console.log : () => {});
+    await bare.addInitScript(() => delete window.indexedDB);
+    await bare.goto(gameUrl);
+    await waitForFirstFrame(bare);
+    const said = await bare.evaluate(() => window.orbitalBloom.events.filter((e) => e === "memory-only").length);
+    expect(said === 1, `the page told of keeping progress in memory ${said} times`);
+    expect(await bare.isVisible("#notice"), "no notice on the page");
+    expect(bareErrors.length === 0, bareErrors.join("\n"));
+    await bare.close();
+  });
+} catch {
+  // The failing step has said why.
+} finally {
+  await close();
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

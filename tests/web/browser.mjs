@@ -1,0 +1,75 @@
+// Debian's Chromium, headless, driven through playwright-core (never a browser of its own), and
+// the page's questions to the game.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+
+export function findChromium() {
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("Debian's chromium is not installed (bash scripts/setup.sh installs it)");
+}
+
+// Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network.
+export async function launch({ width = 1280, height = 720, scale = 1, touch = true } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), "orbital-bloom-chromium-"));
+  const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(), headless: true, args,
+    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false,
+  });
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, close };
+}
+
+// Everything the page says on its console, with what counts as an error kept apart.
+export function watchConsole(page, log = () => {}) {
+  const errors = [];
+  page.on("console", (message) => {
+    log(`console.${message.type()}: ${message.text()}`);
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push("page error: " + error.message));
+  page.on("requestfailed", (request) => errors.push("request failed: " + request.url()));
+  page.on("response", (response) => response.status() >= 400 && errors.push(`${response.status()} for ${response.url()}`));
+  return errors;
+}
+
+export async function waitForFirstFrame(page, timeout = 30000) {
+  await page.waitForFunction(() => window.orbitalBloom && window.orbitalBloom.firstFrameAt !== null, null, { timeout });
+  return page.evaluate(() => window.orbitalBloom.firstFrameAt);
+}
+
+// {x, y, width, height, shown} in CSS pixels of an interface element of the game, or null.
+export async function element(page, name) {
+  const text = await page.evaluate((n) => Module.ccall("ob_probe_element", "string", ["string"], [n]), name);
+  if (!text) return null;
+  const [x, y, width, height, shown] = text.split(" ").map(Number);
+  return { x, y, width, height, shown: shown === 1, cx: x + width / 2, cy: y + height / 2 };
+}
+
+export const playerHeight = (page) => page.evaluate(() => Module.ccall("ob_probe_player_height", "number", [], []));
+export const savedInt = (page, key, fallback = -1) =>
+  page.evaluate(([k, f]) => Module.ccall("ob_probe_saved_int", "number", ["string", "number"], [k, f]), [key, fallback]);
+export const sceneName = (page) => page.evaluate(() => Module.ccall("ob_probe_scene", "string", [], []));
+
+// Polls `check` until it gives something truthy; the game runs meanwhile.
+export async function until(what, check, timeout = 30000, every = 100) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, every));
+  }
+}
