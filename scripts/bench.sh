@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${OB_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOB_BUILD_TESTS=OFF -DOB_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${OB_BENCH_JOBS:-$(nproc)}"
+echo "building in $build..." >&2
+cmake --build "$build" -j "${OB_BENCH_JOBS:-$(nproc)}" >"$build/bench-build.log" || { cat "$build/bench-build.log"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:96

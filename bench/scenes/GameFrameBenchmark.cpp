@@ -54,7 +54,6 @@ const scenes::PlanetDefinition& largestPlanet() {
 class RenderedGame {
 public:
     RenderedGame() {
-        world_.systems().render.setBackend(backend);
         const scenes::PlanetDefinition& planet = largestPlanet();
         game::save(game::keys::dificulty, 2);
         game::save(game::keys::firstEnemyAwake, 1);
@@ -68,7 +67,11 @@ public:
         // The ship is not the subject: it takes every shot and lives on, and holds its fire so
         // that the planet is not completed under the benchmark.
         if (game::PlayerController* ship = game::PlayerController::Instance) ship->currentHealth = 1e6f;
-        for (int i = 0; i < static_cast<int>(kWarmUpSeconds * 60); ++i)
+        // The wave gathers and the nature grows headless; then a second of drawn frames uploads
+        // what the frame needs.
+        world_.advance(kWarmUpSeconds, 60);
+        world_.systems().render.setBackend(backend);
+        for (int i = 0; i < 60; ++i)
             frame();
     }
     ~RenderedGame() { world_.systems().render.setBackend(nullptr); }

@@ -32,6 +32,11 @@ void MusicController::onStart() {
         if (auto* button = prevButton->getComponent<Button>()) button->addClickListener([this] { PlayPrevious(); });
     setShown(nextButton, false);
     setShown(prevButton, false);
+    // Every track is opened now, with its decoder kept for its first play, so that the first
+    // change of track in play does not open a file and allocate a decoder mid-frame.
+    for (const std::string& clip : audioClips)
+        Resources::preload(clip);
+    label_.reserve(64);
     LoadSong();
 }
 
@@ -55,7 +60,11 @@ void MusicController::onFrame() {
     LoadSong();
     playCurrent();
     // Only a track started here names itself on the label.
-    if (currentSong && musicText) musicText->setText("Kestu - " + currentSong->name());
+    if (currentSong && musicText) {
+        label_.assign("Kestu - ");
+        label_ += currentSong->name();
+        musicText->setText(label_);
+    }
 }
 
 void MusicController::StartGame() {

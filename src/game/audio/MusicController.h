@@ -46,6 +46,8 @@ public:
 
 private:
     void playCurrent();
+
+    std::string label_; // the track's label, built in place so a change of track allocates nothing
 };
 
 } // namespace ob::game
