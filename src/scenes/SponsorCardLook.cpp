@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
+#include "game/menus/DummyPlanet.h"
 #include "game/planet/SavedKeys.h"
+#include "game/services/MainMenuADSManager.h"
 #include "game/text/Texts.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/UiKit.h"
@@ -43,18 +45,29 @@ const Color kPlate{0.08f, 0.12f, 0.2f, 0.95f};
 
 const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
 
-// The planets still to restore, in the game's order; the first ones when every planet blooms.
-std::vector<const PlanetDefinition*> planetsToShow() {
+// The planet a rewarded card would unlock first, then the planets still to restore, in the game's
+// order; the first ones when every planet blooms.
+std::vector<const PlanetDefinition*> planetsToShow(std::string_view unlocking) {
     std::vector<const PlanetDefinition*> shown;
     for (const PlanetDefinition& planet : planets())
-        if (game::loadPlanetPercent(planet.name) < 1 && shown.size() < kShownPlanets) shown.push_back(&planet);
+        if (planet.name == unlocking) shown.push_back(&planet);
+    for (const PlanetDefinition& planet : planets())
+        if (game::loadPlanetPercent(planet.name) < 1 && shown.size() < kShownPlanets && planet.name != unlocking)
+            shown.push_back(&planet);
     for (std::size_t i = 0; shown.empty() && i < std::min(planets().size(), kShownPlanets); ++i)
         shown.push_back(&planets()[i]);
     return shown;
 }
 
-void planetRow(Scene& scene, GameObject& card) {
-    const std::vector<const PlanetDefinition*> shown = planetsToShow();
+// The planet the menu asked this rewarded card for, or none.
+std::string_view planetToUnlock(std::string_view placement) {
+    const game::MainMenuADSManager* ads = game::MainMenuADSManager::Instance;
+    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet) return {};
+    return ads->currentPlanet->gameObject().name();
+}
+
+void planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
+    const std::vector<const PlanetDefinition*> shown = planetsToShow(unlocking);
     const float spacing = 280;
     float x = -spacing * static_cast<float>(shown.size() - 1) / 2;
     for (const PlanetDefinition* planet : shown) {
@@ -64,6 +77,9 @@ void planetRow(Scene& scene, GameObject& card) {
               art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look), kPlanetSeed, progress).get(),
               anchor::top, {210, 210}, {0, -105})
             .raycastTarget = false;
+        if (planet->name == unlocking)
+            image(scene, slot, "Lock", sprite(SpriteKind::Lock), anchor::top, {64, 64}, {80, -40}, kAccent)
+                .raycastTarget = false;
         label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
         const std::string restored = withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
         label(scene, slot, "Progress", restored, anchor::bottom, {240, 28}, {0, 26}, 20, Color(1, 1, 1, 0.75f));
@@ -88,11 +104,11 @@ SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_vi
     image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {340, 48}, {190, -44}, kPlate)
         .raycastTarget = false;
     label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, 20, kAccent);
-    const bool rewarded = placement == "rewardedVideo";
+    const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
     label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle, anchor::top, {1200, 56},
           {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
     label(scene, card, "Line", TextId::SponsorCardLine, anchor::top, {1200, 32}, {0, -172}, 20, Color(1, 1, 1, 0.6f));
-    planetRow(scene, card);
+    planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;
     parts.skip = &control(scene, card, "Skip", TextId::SponsorCardSkip, SpriteKind::Close, anchor::topRight, {-130, -44},

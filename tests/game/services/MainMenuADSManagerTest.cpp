@@ -12,6 +12,8 @@
 #include "game/services/MainMenuADSManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
+#include "platform/ads/SponsorCardService.h"
+#include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -113,6 +115,30 @@ TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
     ASSERT_TRUE(ads.answer(ShowResult::Finished));
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 0) << "the old menu's handler did not run";
     EXPECT_FALSE(planet("planetlava").Unlocked);
+}
+
+TEST_F(MainMenuADSManagerTest, TheSponsorCardShowsThePlanetItUnlocksFirstWithAPadlock) {
+    SponsorCardService sponsorCard(scenes::buildSponsorCard);
+    Advertising::setService(&sponsorCard);
+    sponsorCard.initialize("1", true);
+    sponsorCard.load(MainMenuADSManager::kPlacement);
+    clickOn(planet("planetochre"));
+    ASSERT_NE(sponsorCard.openCard(), nullptr);
+    GameObject* card = world.scene().find("Card");
+    ASSERT_NE(card, nullptr);
+    // The card's planet slots in their order, and those that carry a padlock.
+    std::vector<std::string> slots, locked;
+    for (Transform* slot : card->transform().children()) {
+        const std::string& name = slot->gameObject().name();
+        if (name.rfind("planet", 0) != 0) continue;
+        slots.push_back(name);
+        for (Transform* part : slot->children())
+            if (part->gameObject().name() == "Lock") locked.push_back(name);
+    }
+    ASSERT_FALSE(slots.empty());
+    EXPECT_EQ(slots.front(), "planetochre");
+    EXPECT_EQ(locked, std::vector<std::string>{"planetochre"});
+    Advertising::setService(&ads);
 }
 
 } // namespace
