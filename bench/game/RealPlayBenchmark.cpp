@@ -30,7 +30,7 @@ using test::AllocationCounter;
 constexpr int kFps = 60;
 constexpr float kWarmUpSeconds = 60;
 constexpr int kMeasuredFrames = 180 * kFps;
-constexpr float kProgressAtStart = 0.25f;
+constexpr float kProgressAtStart = 0.f;
 
 const scenes::PlanetDefinition& largestPlanet() {
     return *std::max_element(scenes::planets().begin(), scenes::planets().end(),

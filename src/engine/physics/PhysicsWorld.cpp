@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,10 @@ using bullet::toBullet;
 using bullet::toVector3;
 
 namespace {
+
+// Before main, so that no Bullet block is ever taken from one allocator and given back to the
+// other; here, since every program with a physics world links this file.
+const bool bulletMemoryInstalled = BulletMemory::install();
 
 // Bullet treats a mass of 0 as immovable; a dynamic body is never quite that.
 constexpr float kSmallestMass = 1e-6f;
