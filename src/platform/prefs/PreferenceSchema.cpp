@@ -27,6 +27,12 @@ PreferenceSchema::Finding unreadable(sqlite3* database, int resultCode) {
     return {PreferenceSchema::Verdict::Unreadable, false, resultCode, sqlite3_errmsg(database)};
 }
 
+// Tables the game's other services keep in the same file (the reminder schedule, and SQLite's own
+// counter behind its AUTOINCREMENT); they are the game's, so they never make a file foreign.
+bool isCompanionTable(const std::string& type, const std::string& name) {
+    return type == "table" && (name == "reminders" || name == "sqlite_sequence");
+}
+
 } // namespace
 
 PreferenceSchema::Finding PreferenceSchema::inspect(sqlite3* database) {
@@ -60,6 +66,7 @@ PreferenceSchema::Finding PreferenceSchema::inspect(sqlite3* database) {
             ours = true;
             continue;
         }
+        if (isCompanionTable(type, name)) continue;
         // What stands in the way of the game's table is the cause worth naming first.
         const bool concernsPreferences = table == "preferences";
         if (finding.reason.empty() || (concernsPreferences && !aboutPreferences)) {

@@ -90,6 +90,13 @@ const Hostile kHostiles[] = {
          database(d / "preferences.db", "CREATE TABLE intruder(x);", /*keepWal=*/true);
      },
      Fate::MovedAside, 0, "\"intruder\""},
+    {"OurFileWithTheReminderSchedule",
+     [](const fs::path& d) {
+         database(d / "preferences.db", kOurMark + kOurTable + kProgress +
+                                            "CREATE TABLE reminders(id INTEGER PRIMARY KEY AUTOINCREMENT, fire_at);"
+                                            "INSERT INTO reminders(fire_at) VALUES (0);");
+     },
+     Fate::UsedInPlace, 7, ""},
     {"OurFileFromBeforeFilesWereMarked",
      [](const fs::path& d) { database(d / "preferences.db", kOurTable + kProgress); }, Fate::UsedInPlace, 7, ""},
     {"OurMarkedFile",
