@@ -134,7 +134,10 @@ namespace {
 void countSanitizerAllocation(const volatile void*, std::size_t size) {
     ob::test::AllocationCounter::count(size);
 }
-const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(countSanitizerAllocation, nullptr) != 0;
+// The sanitizer takes the pair or neither.
+void ignoreSanitizerFree(const volatile void*) {}
+const bool hooksInstalled =
+    __sanitizer_install_malloc_and_free_hooks(countSanitizerAllocation, ignoreSanitizerFree) != 0;
 } // namespace
 
 #else
