@@ -17,6 +17,7 @@
 #include "game/player/ShootLaser.h"
 #include "support/GameWorld.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -374,7 +375,7 @@ TEST_P(UnlockTest, TheFirstUnlockSlowsTimeForEightRealSecondsThenSetsOne) {
     Component* button = u.laserButton ? static_cast<Component*>(rig.laserButton) : rig.fireButton;
     ASSERT_FALSE(button->gameObject().activeSelf());
 
-    (rig.ship->*u.operation)();
+    std::invoke(u.operation, rig.ship);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f);
     EXPECT_EQ(rig.ship->*u.flag, 1);
     EXPECT_TRUE(button->gameObject().activeSelf());
@@ -388,7 +389,7 @@ TEST_P(UnlockTest, TheFirstUnlockSlowsTimeForEightRealSecondsThenSetsOne) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "the unlock's end wins over the other writer";
 
     button->gameObject().setActive(false);
-    (rig.ship->*u.operation)();
+    std::invoke(u.operation, rig.ship);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "only the first unlock slows time";
     EXPECT_TRUE(button->gameObject().activeSelf()) << "every call shows the button again";
 }
