@@ -10,3 +10,16 @@ cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 900
 # The browser build and its test in headless Chromium; alone: bash scripts/web.sh --test
 bash scripts/web.sh --test
+
+# The same suite again, with an hour of autoplay instead of ten minutes, under AddressSanitizer
+# and UndefinedBehaviorSanitizer: a build of its own at -O1, without the benchmarks. Warnings do
+# not fail it (the build above holds them to errors): the sanitizers change GCC's flow analysis,
+# which then reports uninitialised reads that are not there.
+asan=${OB_ASAN_BUILD_DIR:-build-asan}
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
+  -DOB_SANITIZE=ON -DOB_BUILD_BENCH=OFF -DOB_WERROR=OFF -DOB_SOAK_SECONDS=3600
+cmake --build "$asan" -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" --timeout 1800

@@ -4,6 +4,10 @@
 #include <map>
 #include <tuple>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace ob::test {
 
 std::ostream& operator<<(std::ostream& out, const Pixel& p) {
@@ -45,6 +49,13 @@ GlTestContext::~GlTestContext() {
     // GL objects can only be released with their own context current.
     if (window) window->makeCurrent();
     backend.reset();
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check runs now, with everything of ours released, rather than at exit: closing
+    // the last window unloads Mesa's driver, whose global tables hold three blocks it made at
+    // the first draw (240 bytes); unloaded, those read as leaks from a module that can no
+    // longer even be named. Later calls, and the check at exit, do nothing.
+    if (window) __lsan_do_leak_check();
+#endif
 }
 
 } // namespace ob::test
