@@ -67,35 +67,35 @@ fmt() { awk -v v="$1" -v u="$2" 'BEGIN { if (v == "nan") print "n/a"; else print
 engine=$(time_us enemies enemyFrame/)
 bare=$(time_us enemies bareBullet/)
 r=$(ratio "$engine" "$bare")
-row "logic+physics frame, 60 enemies" "$(fmt "$bare" µs) bare Bullet" "$(fmt "$engine" µs)" "${r}×" "≤ 2×" "$(check "$r" "<=" 2)"
+row "logic+physics frame, 60 enemies" "$(fmt "$bare" us) bare Bullet" "$(fmt "$engine" us)" "${r}x" "<= 2x" "$(check "$r" "<=" 2)"
 
-allocations=$(counter play realPlay/ "allocations/frame")
+allocations=$(counter play realPlay/ "allocations/frame" | awk '{ if ($1 == "nan") print "nan"; else printf "%.4f", $1 }')
 frames_with=$(counter play realPlay/ "frames with allocations")
-row "allocations per frame, real play (3 min)" "0" "$allocations ($frames_with frames)" "-" "0" "$(check "$allocations" "<=" 0)"
+row "allocations per frame, real play (3 min)" "0" "$allocations ($frames_with of 10800 frames)" "-" "0" "$(check "$allocations" "<=" 0)"
 
 p99=$(counter prefs BM_CommitFrameOfAKill p99_us)
 slow=$(counter prefs BM_CommitFrameOfAKill over_1ms)
 bare_commit=$(counter prefs BM_BareSqliteCommit p99_us)
-row "preference commit p99" "$(fmt "$bare_commit" µs) bare SQLite" "$(fmt "$p99" µs)" "$(ratio "$p99" "$bare_commit")×" "≤ 100 µs" "$(check "$p99" "<=" 100)"
+row "preference commit p99" "$(fmt "$bare_commit" us) bare SQLite" "$(fmt "$p99" us)" "$(ratio "$p99" "$bare_commit")x" "<= 100 us" "$(check "$p99" "<=" 100)"
 row "preference commits over 1 ms" "-" "$slow" "-" "0" "$(check "$slow" "<=" 0)"
 
 speed=$(counter play realPlay/ "times real time")
-row "headless speed, busy wave" "1× real time" "$(fmt "$speed" ×)" "$(awk -v s="$speed" 'BEGIN { if (s == "nan") print "nan"; else printf "%.0f", s }')×" "≥ 1000×" "$(check "$speed" ">=" 1000)"
+row "headless speed, busy wave" "1x real time" "$(fmt "$speed" x)" "$(awk -v s="$speed" 'BEGIN { if (s == "nan") print "nan"; else printf "%.0f", s }')x" ">= 1000x" "$(check "$speed" ">=" 1000)"
 
 game_fps=$(counter render gameFrame/ fps)
 bare_fps=$(counter render bareGameFrame/ fps)
 r=$(ratio "$game_fps" "$bare_fps")
-row "Game frame 1280×720 + post-processing" "$(fmt "$bare_fps" fps) bare GL" "$(fmt "$game_fps" fps)" "${r}×" "≥ 0.8×" "$(check "$r" ">=" 0.8)"
-row "Game frame rate, largest planet grown" "-" "$(fmt "$game_fps" fps)" "-" "≥ 60 fps" "$(check "$game_fps" ">=" 60)"
+row "Game frame 1280x720 + post-processing" "$(fmt "$bare_fps" fps) bare GL" "$(fmt "$game_fps" fps)" "${r}x" ">= 0.8x" "$(check "$r" ">=" 0.8)"
+row "Game frame rate, largest planet grown" "-" "$(fmt "$game_fps" fps)" "-" ">= 60 fps" "$(check "$game_fps" ">=" 60)"
 
 bs=$(field wall_ms "$bare_start"); gs=$(field wall_ms "$game_start")
 r=$(ratio "${gs:-nan}" "${bs:-nan}")
-row "start to first presented frame" "$(fmt "${bs:-nan}" ms) bare SDL+GL" "$(fmt "${gs:-nan}" ms)" "${r}×" "≤ 2×" "$(check "$r" "<=" 2)"
+row "start to first presented frame" "$(fmt "${bs:-nan}" ms) bare SDL+GL" "$(fmt "${gs:-nan}" ms)" "${r}x" "<= 2x" "$(check "$r" "<=" 2)"
 
 bm=$(field peak_rss_kb "$bare_memory"); gm=$(field peak_rss_kb "$game_memory")
 r=$(ratio "${gm:-nan}" "${bm:-nan}")
 row "peak memory, windowed (30 s of play)" "$(fmt "$(awk -v k="${bm:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB) bare GL" \
-  "$(fmt "$(awk -v k="${gm:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB)" "${r}×" "≤ 1.5×" "$(check "$r" "<=" 1.5)"
+  "$(fmt "$(awk -v k="${gm:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB)" "${r}x" "<= 1.5x" "$(check "$r" "<=" 1.5)"
 
 # Further rows (a browser figure, for one) come from scripts that write "figure|reference|project|ratio|aim|met"
 # lines into $OB_BENCH_EXTRA_ROWS.

@@ -209,3 +209,47 @@ TEST_F(LifecycleTest, FindsSkipInactiveObjects) {
 
 } // namespace
 } // namespace ob
+
+namespace ob {
+namespace {
+
+// Takes an object out and puts it back, as a pool hands out a copy it just got back.
+class Toggler : public Component {
+public:
+    GameObject* target = nullptr;
+    bool activate = false;
+    int untilFrame = 0;
+    void onFrame() override {
+        if (++frame_ <= untilFrame && target) target->setActive(activate);
+    }
+
+private:
+    int frame_ = 0;
+};
+
+TEST_F(LifecycleTest, AnObjectTakenOutAndPutBackInOneFrameRunsAtMostOnceAFrame) {
+    // The target listed before, between and after the components that toggle it.
+    for (int place = 0; place < 3; ++place) {
+        events.clear();
+        world.load([&](Scene& s) {
+            GameObject* target = nullptr;
+            auto addTarget = [&] { target = &s.createObject("target"); target->addComponent<Recorder>("t"); };
+            if (place == 0) addTarget();
+            Toggler& off = s.createObject("off").addComponent<Toggler>();
+            if (place == 1) addTarget();
+            Toggler& on = s.createObject("on").addComponent<Toggler>();
+            if (place == 2) addTarget();
+            off.target = on.target = target;
+            on.activate = true;
+            off.untilFrame = on.untilFrame = 10;
+        });
+        world.frames(10);
+        EXPECT_LE(countOf("t:frame"), 10) << "place " << place;
+        const int before = countOf("t:frame");
+        world.frames(5);
+        EXPECT_EQ(countOf("t:frame"), before + 5) << "place " << place << ": back for good, it runs every frame";
+    }
+}
+
+} // namespace
+} // namespace ob
