@@ -29,12 +29,12 @@ using art::PlanetLook;
 
 const std::vector<PlanetDefinition>& planets() {
     static const std::vector<PlanetDefinition> list = {
-        {"planetgreen", static_cast<int>(PlanetLook::RockyDesert), 120, "Verdant"},
-        {"planetice", static_cast<int>(PlanetLook::Icy), 135, "Frost"},
-        {"planetlava", static_cast<int>(PlanetLook::Volcanic), 155, "Ember"},
-        {"planetochre", static_cast<int>(PlanetLook::Ochre), 170, "Ochre Dunes"},
-        {"planetmoon", static_cast<int>(PlanetLook::PurpleMoon), 185, "Violet Moon"},
-        {"planetcanyon", static_cast<int>(PlanetLook::RustCanyon), 200, "Rust Canyon"},
+        {"planetgreen", static_cast<int>(PlanetLook::RockyDesert), 120, game::TextId::PlanetVerdant},
+        {"planetice", static_cast<int>(PlanetLook::Icy), 135, game::TextId::PlanetFrost},
+        {"planetlava", static_cast<int>(PlanetLook::Volcanic), 155, game::TextId::PlanetEmber},
+        {"planetochre", static_cast<int>(PlanetLook::Ochre), 170, game::TextId::PlanetOchreDunes},
+        {"planetmoon", static_cast<int>(PlanetLook::PurpleMoon), 185, game::TextId::PlanetVioletMoon},
+        {"planetcanyon", static_cast<int>(PlanetLook::RustCanyon), 200, game::TextId::PlanetRustCanyon},
     };
     return list;
 }

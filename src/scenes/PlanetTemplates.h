@@ -2,6 +2,8 @@
 // at the first plant that grows back.
 #pragma once
 
+#include "game/text/TextId.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,7 @@ struct PlanetDefinition {
     std::string_view name;
     int look;          // art::PlanetLook
     int natureObjects; // 60..200
-    std::string_view title; // shown to the player
+    game::TextId title; // shown to the player
 };
 
 const std::vector<PlanetDefinition>& planets();

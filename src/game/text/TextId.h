@@ -51,6 +51,12 @@ enum class TextId : std::uint16_t {
     MenuWatchAd,
     MenuTitle,
     BackToMenu,
+    PlanetVerdant,
+    PlanetFrost,
+    PlanetEmber,
+    PlanetOchreDunes,
+    PlanetVioletMoon,
+    PlanetRustCanyon,
 
     // Settings panel
     LanguageDevice,

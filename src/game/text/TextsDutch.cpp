@@ -47,6 +47,12 @@ constexpr TextEntry kDutch[] = {
     {TextId::MenuWatchAd, "Kijk naar een advertentie om te ontgrendelen"},
     {TextId::MenuTitle, "Kies een planeet"},
     {TextId::BackToMenu, "Menu"},
+    {TextId::PlanetVerdant, "Groene"},
+    {TextId::PlanetFrost, "Vorst"},
+    {TextId::PlanetEmber, "Gloed"},
+    {TextId::PlanetOchreDunes, "Okerduinen"},
+    {TextId::PlanetVioletMoon, "Violette maan"},
+    {TextId::PlanetRustCanyon, "Roestkloof"},
     // Settings panel
     {TextId::LanguageDevice, "Apparaat"},
     {TextId::LanguageRow, "Taal"},

@@ -47,6 +47,12 @@ constexpr TextEntry kEnglish[] = {
     {TextId::MenuWatchAd, "Watch an ad to unlock"},
     {TextId::MenuTitle, "Choose a planet"},
     {TextId::BackToMenu, "Menu"},
+    {TextId::PlanetVerdant, "Verdant"},
+    {TextId::PlanetFrost, "Frost"},
+    {TextId::PlanetEmber, "Ember"},
+    {TextId::PlanetOchreDunes, "Ochre Dunes"},
+    {TextId::PlanetVioletMoon, "Violet Moon"},
+    {TextId::PlanetRustCanyon, "Rust Canyon"},
     // Settings panel
     {TextId::LanguageDevice, "Device"},
     {TextId::LanguageRow, "Language"},

@@ -47,6 +47,12 @@ constexpr TextEntry kFrench[] = {
     {TextId::MenuWatchAd, "Regarder une annonce pour débloquer"},
     {TextId::MenuTitle, "Choisissez une planète"},
     {TextId::BackToMenu, "Menu"},
+    {TextId::PlanetVerdant, "Verdoyante"},
+    {TextId::PlanetFrost, "Givre"},
+    {TextId::PlanetEmber, "Braise"},
+    {TextId::PlanetOchreDunes, "Dunes d'ocre"},
+    {TextId::PlanetVioletMoon, "Lune violette"},
+    {TextId::PlanetRustCanyon, "Canyon rouille"},
     // Settings panel
     {TextId::LanguageDevice, "Appareil"},
     {TextId::LanguageRow, "Langue"},

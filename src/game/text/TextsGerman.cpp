@@ -47,6 +47,12 @@ constexpr TextEntry kGerman[] = {
     {TextId::MenuWatchAd, "Eine Anzeige zum Freischalten ansehen"},
     {TextId::MenuTitle, "Wähle einen Planeten"},
     {TextId::BackToMenu, "Menü"},
+    {TextId::PlanetVerdant, "Grünland"},
+    {TextId::PlanetFrost, "Frost"},
+    {TextId::PlanetEmber, "Glut"},
+    {TextId::PlanetOchreDunes, "Ockerdünen"},
+    {TextId::PlanetVioletMoon, "Violetter Mond"},
+    {TextId::PlanetRustCanyon, "Rostschlucht"},
     // Settings panel
     {TextId::LanguageDevice, "Gerät"},
     {TextId::LanguageRow, "Sprache"},

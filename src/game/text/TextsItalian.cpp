@@ -47,6 +47,12 @@ constexpr TextEntry kItalian[] = {
     {TextId::MenuWatchAd, "guarda un annuncio da sbloccare"},
     {TextId::MenuTitle, "Scegli un pianeta"},
     {TextId::BackToMenu, "Menu"},
+    {TextId::PlanetVerdant, "Verdeggiante"},
+    {TextId::PlanetFrost, "Brina"},
+    {TextId::PlanetEmber, "Brace"},
+    {TextId::PlanetOchreDunes, "Dune d'ocra"},
+    {TextId::PlanetVioletMoon, "Luna viola"},
+    {TextId::PlanetRustCanyon, "Canyon ruggine"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Lingua"},

@@ -47,6 +47,12 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::MenuWatchAd, "assistir a um anúncio para desbloquear"},
     {TextId::MenuTitle, "Escolha um planeta"},
     {TextId::BackToMenu, "Menu"},
+    {TextId::PlanetVerdant, "Verdejante"},
+    {TextId::PlanetFrost, "Geada"},
+    {TextId::PlanetEmber, "Brasa"},
+    {TextId::PlanetOchreDunes, "Dunas Ocre"},
+    {TextId::PlanetVioletMoon, "Lua Violeta"},
+    {TextId::PlanetRustCanyon, "Cânion Ferrugem"},
     // Settings panel
     {TextId::LanguageDevice, "Aparelho"},
     {TextId::LanguageRow, "Idioma"},

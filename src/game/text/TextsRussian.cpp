@@ -47,6 +47,12 @@ constexpr TextEntry kRussian[] = {
     {TextId::MenuWatchAd, "смотреть рекламу для разблокировки"},
     {TextId::MenuTitle, "Выберите планету"},
     {TextId::BackToMenu, "Меню"},
+    {TextId::PlanetVerdant, "Зелёная"},
+    {TextId::PlanetFrost, "Иней"},
+    {TextId::PlanetEmber, "Уголёк"},
+    {TextId::PlanetOchreDunes, "Охровые дюны"},
+    {TextId::PlanetVioletMoon, "Фиолетовая луна"},
+    {TextId::PlanetRustCanyon, "Ржавый каньон"},
     // Settings panel
     {TextId::LanguageDevice, "Система"},
     {TextId::LanguageRow, "Язык"},

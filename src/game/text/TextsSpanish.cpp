@@ -47,6 +47,12 @@ constexpr TextEntry kSpanish[] = {
     {TextId::MenuWatchAd, "Mira un anuncio para desbloquear"},
     {TextId::MenuTitle, "Elige un planeta"},
     {TextId::BackToMenu, "Menú"},
+    {TextId::PlanetVerdant, "Verdor"},
+    {TextId::PlanetFrost, "Escarcha"},
+    {TextId::PlanetEmber, "Brasa"},
+    {TextId::PlanetOchreDunes, "Dunas Ocres"},
+    {TextId::PlanetVioletMoon, "Luna Violeta"},
+    {TextId::PlanetRustCanyon, "Cañón Óxido"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Idioma"},
