@@ -6,6 +6,7 @@
 #   bash scripts/web.sh --build-only     build and stop
 #   bash scripts/web.sh --test           build, then run the browser test in headless Chromium
 #   bash scripts/web.sh --bench          build, then measure frames per second (browser and native)
+#   bash scripts/web.sh --screenshot F   build, then save a phone-sized picture (2400x1080, ratio 3)
 # The libraries are built from Debian's sources once and cached (scripts/web/libraries.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,7 @@ while [ $# -gt 0 ]; do
     --build-only) mode=build; shift ;;
     --test) mode=test; shift ;;
     --bench) mode=bench; shift ;;
+    --screenshot) mode=screenshot; picture=$2; shift 2 ;;
     *) echo "web.sh: unknown option $1 (see the top of scripts/web.sh)" >&2; exit 2 ;;
   esac
 done
@@ -52,4 +54,11 @@ case $mode in
   serve) exec node scripts/web/serve.mjs "$site" --host "$host" --port "$port" ;;
   test) bash scripts/web/test.sh "$site" ;;
   bench) bash bench/web/run.sh "$site" "$native" ;;
+  screenshot)
+    bash scripts/web/test.sh --install-only
+    node scripts/web/serve.mjs "$site" --port "$port" --quiet &
+    server=$!
+    trap 'kill $server 2>/dev/null || true' EXIT
+    sleep 1
+    node scripts/web/screenshot.mjs "http://localhost:$port/?scene=Game&seed=5&autoplay&mute" "$picture" ;;
 esac

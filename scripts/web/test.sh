@@ -3,7 +3,7 @@
 # Chromium (tests/web/browser-test.mjs). Called by scripts/web.sh --test with the page's folder.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-site=${1:?usage: scripts/web/test.sh SITE}
+site=${1:?usage: scripts/web/test.sh SITE (or --install-only)}
 port=${OB_WEB_PORT:-8080}
 
 # The automation library, at the version the lockfile pins; Chromium itself is Debian's.
@@ -11,6 +11,7 @@ if [ ! -f tests/web/node_modules/.package-lock.json ] ||
   ! cmp -s tests/web/package-lock.json tests/web/node_modules/.lock-installed; then
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error && cp package-lock.json node_modules/.lock-installed)
 fi
+[ "$site" = --install-only ] && exit 0
 
 node scripts/web/serve.mjs "$site" --port "$port" --quiet &
 server=$!

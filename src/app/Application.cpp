@@ -88,6 +88,9 @@ struct Application::Session {
     bool fixedSteps = false;
     bool suspended = false;
     double simulated = 0;
+    // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
+    long frames = 0;
+    double realSeconds = 0;
     std::chrono::steady_clock::time_point last;
 };
 
@@ -224,6 +227,8 @@ bool Application::frame() {
     const auto now = std::chrono::steady_clock::now();
     const float real = s.fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - s.last).count();
     s.last = now;
+    ++s.frames;
+    s.realSeconds += real;
     engine.tick(real);
     s.simulated += Time::unscaledDeltaTime();
 
@@ -250,6 +255,10 @@ int Application::finish() {
         s.systems->preferences.checkpoint();
         if (options_.autoplay) {
             std::printf("%s\n", s.autoplayer.summaryLine().c_str());
+            // Real time differs from run to run, so only windowed runs (benchmarks) print it.
+            if (s.window && s.realSeconds > 0)
+                std::printf("autoplay: %ld frames in %.1f s of real time, %.1f frames per second\n", s.frames,
+                            s.realSeconds, static_cast<double>(s.frames) / s.realSeconds);
             if (s.autoplayer.summary().errors > 0 && exitCode_ == 0) exitCode_ = 3;
         }
         s.systems->render.setBackend(nullptr);

@@ -1,5 +1,6 @@
 #include "app/NotificationSetup.h"
 
+#include "engine/core/Log.h"
 #include "platform/notifications/RecordingNotificationService.h"
 #include "platform/prefs/DataDirectory.h"
 
@@ -48,6 +49,11 @@ std::unique_ptr<NotificationService> createNotificationService(const Options& op
     }
 #else
     (void)dataFolder;
+#endif
+#if defined(__EMSCRIPTEN__)
+    // A page cannot show anything once it is closed, so the browser build schedules reminders
+    // on the recording service, which shows none.
+    Log::info("Reminders are not available in the browser; the game schedules none.");
 #endif
     auto recording = std::make_unique<RecordingNotificationService>();
     if (options.openedByReminder) recording->setLaunchIntent(ReceivedNotification{*options.openedByReminder, "", "", ""});

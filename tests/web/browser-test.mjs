@@ -1,9 +1,10 @@
 // The browser build, played by touch in headless Chromium: it loads without a console error,
 // draws, starts a game on a tap, moves and fires with two fingers at once, saves a kill, and
-// still has it after a reload. A second page without IndexedDB plays on with progress in memory.
+// still has it after a reload. A French browser without IndexedDB gets French and progress kept
+// in memory.
 // node browser-test.mjs URL
 import { changedShare, colourCount, decodePng } from "./png.mjs";
-import { element, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
+import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
 
 const base = process.argv[2] ?? "http://localhost:8080/";
 const verbose = process.env.OB_WEB_VERBOSE === "1";
@@ -140,17 +141,22 @@ try {
     expect(errors.length === 0, errors.join("\n"));
   });
 
-  await step("without IndexedDB the game plays with progress in memory and says so once", async () => {
-    const bare = await context.newPage();
-    const bareErrors = watchConsole(bare, verbose ? console.log : () => {});
-    await bare.addInitScript(() => delete window.indexedDB);
-    await bare.goto(gameUrl);
-    await waitForFirstFrame(bare);
-    const said = await bare.evaluate(() => window.orbitalBloom.events.filter((e) => e === "memory-only").length);
-    expect(said === 1, `the page told of keeping progress in memory ${said} times`);
-    expect(await bare.isVisible("#notice"), "no notice on the page");
-    expect(bareErrors.length === 0, bareErrors.join("\n"));
-    await bare.close();
+  await step("in a French browser without IndexedDB the game speaks French and keeps progress in memory, saying so once", async () => {
+    const french = await launch({ locale: "fr-FR" });
+    try {
+      const bare = french.context.pages()[0] ?? (await french.context.newPage());
+      const bareErrors = watchConsole(bare, verbose ? console.log : () => {});
+      await bare.addInitScript(() => delete window.indexedDB);
+      await bare.goto(gameUrl);
+      await waitForFirstFrame(bare);
+      expect((await language(bare)) === "fr", `the game speaks "${await language(bare)}"`);
+      const said = await bare.evaluate(() => window.orbitalBloom.events.filter((e) => e === "memory-only").length);
+      expect(said === 1, `the page told of keeping progress in memory ${said} times`);
+      expect(await bare.isVisible("#notice"), "no notice on the page");
+      expect(bareErrors.length === 0, bareErrors.join("\n"));
+    } finally {
+      await french.close();
+    }
   });
 } catch {
   // The failing step has said why.

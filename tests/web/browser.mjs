@@ -16,14 +16,14 @@ export function findChromium() {
 }
 
 // Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network.
-export async function launch({ width = 1280, height = 720, scale = 1, touch = true } = {}) {
+export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB" } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbital-bloom-chromium-"));
   const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,
-    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false,
+    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false, locale,
   });
   const close = async () => {
     await context.close();
@@ -61,6 +61,7 @@ export async function element(page, name) {
 export const playerHeight = (page) => page.evaluate(() => Module.ccall("ob_probe_player_height", "number", [], []));
 export const savedInt = (page, key, fallback = -1) =>
   page.evaluate(([k, f]) => Module.ccall("ob_probe_saved_int", "number", ["string", "number"], [k, f]), [key, fallback]);
+export const language = (page) => page.evaluate(() => Module.ccall("ob_probe_language", "string", [], []));
 export const sceneName = (page) => page.evaluate(() => Module.ccall("ob_probe_scene", "string", [], []));
 
 // Polls `check` until it gives something truthy; the game runs meanwhile.

@@ -4,9 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRect.h"
+#include "platform/language/SystemLanguage.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Preferences.h"
 
@@ -60,4 +62,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ob_probe_scene() {
     ob::Scene* active = scene();
     answer = active ? active->name() : "";
     return answer.c_str();
+}
+
+// The language the game shows its texts in ("en", "fr", ...; "" for none of its eight).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ob_probe_language() {
+    answer = ob::SystemLanguage::code(ob::SystemLanguage::current());
+    return answer.c_str();
+}
+
+// Frames the engine has run since the page started.
+extern "C" EMSCRIPTEN_KEEPALIVE double ob_probe_frames() {
+    return static_cast<double>(ob::Time::frameCount());
 }
