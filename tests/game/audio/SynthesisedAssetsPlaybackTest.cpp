@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "support/LoopbackAudio.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,12 @@ constexpr int kMixFrames = kMixRate / kFps;
 class SynthesisedAssetsPlaybackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::clearCache();
         std::string error;
-        auto device = OpenAlDevice::openLoopback(kMixRate, 64, error);
-        if (!device) GTEST_SKIP() << "OpenAL loopback unavailable: " << error;
-        loopback = device.get();
-        audio = std::make_unique<AudioSystem>(std::move(device));
-        world.engine().addSystem(*audio);
-        world.load([this](Scene& s) { source = &s.createObject("speaker").addComponent<AudioSource>(); });
+        test::LoopbackAudio opened = test::LoopbackAudio::open(world, kMixRate, error);
+        if (!opened.device) GTEST_SKIP() << "OpenAL loopback unavailable: " << error;
+        loopback = opened.device;
+        audio = std::move(opened.audio);
+        source = opened.source;
         mix.resize(2 * kMixFrames);
     }
     void TearDown() override { Resources::clearCache(); }
