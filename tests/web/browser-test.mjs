@@ -128,6 +128,27 @@ try {
     killsBefore = kills;
   });
 
+  await step("a hidden page pauses the game and silences it, and it goes on when shown", async () => {
+    const frames = () => page.evaluate(() => Module.ccall("ob_probe_frames", "number", [], []));
+    const setHidden = (hidden) =>
+      page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(300);
+    const paused = await frames();
+    await page.waitForTimeout(700);
+    expect((await frames()) - paused <= 1, "the game ran on while the page was hidden");
+    await until("the sound to stop", () =>
+      page.evaluate(() => window.orbitalBloom.audioContexts.every((c) => c.state !== "running")), 3000);
+    await setHidden(false);
+    await until("the game to go on", async () => (await frames()) > paused + 5, 5000);
+    await until("the sound to come back", () =>
+      page.evaluate(() => window.orbitalBloom.audioContexts.every((c) => c.state === "running")), 3000);
+  });
+
   await step("after a reload the saved progress is still there", async () => {
     // The copy to IndexedDB runs within about a second of the kill, and again as the page goes.
     await page.waitForTimeout(1500);
@@ -157,6 +178,22 @@ try {
     } finally {
       await french.close();
     }
+  });
+  await step("without WebGL 2 the page says so and loads nothing", async () => {
+    const bare = await context.newPage();
+    const bareErrors = watchConsole(bare, verbose ? console.log : () => {});
+    await bare.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === "webgl2" ? null : getContext.call(this, type, ...rest);
+      };
+    });
+    await bare.goto(gameUrl);
+    await bare.waitForSelector("#message:not([hidden])", { timeout: 5000 });
+    expect(/WebGL 2/.test(await bare.textContent("#message")), "the message does not name WebGL 2");
+    expect(!(await bare.evaluate(() => "Module" in window)), "the game was loaded all the same");
+    expect(bareErrors.length === 0, bareErrors.join("\n"));
+    await bare.close();
   });
 } catch {
   // The failing step has said why.
