@@ -55,6 +55,16 @@ double percentile(std::vector<double> sorted, double fraction) {
     return sorted[index];
 }
 
+// The spread of per-frame times: one slow frame is a visible hitch, whatever the mean.
+void reportSpread(benchmark::State& state, std::vector<double>& microseconds) {
+    std::sort(microseconds.begin(), microseconds.end());
+    state.counters["p50_us"] = percentile(microseconds, 0.50);
+    state.counters["p99_us"] = percentile(microseconds, 0.99);
+    state.counters["max_us"] = microseconds.back();
+    state.counters["over_1ms"] = static_cast<double>(
+        microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 1000.0));
+}
+
 // One kill's frame: the progress count and fraction written, then committed at the frame's end.
 void BM_CommitFrameOfAKill(benchmark::State& state) {
     ScratchFolder folder;
@@ -72,15 +82,37 @@ void BM_CommitFrameOfAKill(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::sort(microseconds.begin(), microseconds.end());
-    state.counters["p50_us"] = percentile(microseconds, 0.50);
-    state.counters["p99_us"] = percentile(microseconds, 0.99);
-    state.counters["max_us"] = microseconds.back();
-    state.counters["over_1ms"] = static_cast<double>(
-        microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 1000.0));
+    reportSpread(state, microseconds);
     if (!store->writesToFile()) state.SkipWithError("the store stopped writing to its file");
 }
 BENCHMARK(BM_CommitFrameOfAKill)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Every frame of play, a kill now and then: the kill's commit and the quiet frames after it,
+// one of which folds the WAL back with a passive checkpoint. No frame may stall by 1 ms.
+void BM_FramesOfPlay(benchmark::State& state) {
+    ScratchFolder folder;
+    auto store = ob::SqlitePreferenceStore::open(folder.file());
+    fillLikeAPlayedGame(*store);
+    std::vector<double> microseconds;
+    microseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    int frame = 0;
+    int kills = 12;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (++frame % 45 == 0) {
+            ++kills;
+            store->setInt("planetgreen", kills);
+            store->setFloat("planetgreenpercent", static_cast<float>(kills) / 20.f);
+            store->setInt("firstEnemyAwake", 1);
+        }
+        store->commitFrame();
+        const auto end = std::chrono::steady_clock::now();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    reportSpread(state, microseconds);
+    if (!store->writesToFile()) state.SkipWithError("the store stopped writing to its file");
+}
+BENCHMARK(BM_FramesOfPlay)->Iterations(45000)->Unit(benchmark::kMicrosecond);
 
 // The floor for the commit: bare SQLite, a WAL file with a table of the same keys, the same two
 // rows upserted in one transaction per frame through prepared statements.
@@ -127,10 +159,7 @@ void BM_BareSqliteCommit(benchmark::State& state) {
     for (sqlite3_stmt* statement : {begin, upsert, commit})
         sqlite3_finalize(statement);
     sqlite3_close(db);
-    std::sort(microseconds.begin(), microseconds.end());
-    state.counters["p50_us"] = percentile(microseconds, 0.50);
-    state.counters["p99_us"] = percentile(microseconds, 0.99);
-    state.counters["max_us"] = microseconds.back();
+    reportSpread(state, microseconds);
 }
 BENCHMARK(BM_BareSqliteCommit)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
