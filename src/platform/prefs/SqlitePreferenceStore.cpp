@@ -221,7 +221,11 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect(bool loadFromF
     }
 
     if (sqlite3_db_readonly(database_, "main") == 1) {
-        if (finding.verdict == PreferenceSchema::Verdict::Empty) return classify(SQLITE_READONLY);
+        if (finding.verdict == PreferenceSchema::Verdict::Empty) {
+            openResult_ = SQLITE_READONLY;
+            openError_ = "the file is read-only and holds no preferences yet";
+            return OpenOutcome::Failed;
+        }
         const OpenOutcome loaded = loadValues();
         if (loaded != OpenOutcome::Ready) return loaded;
         openResult_ = SQLITE_READONLY;
