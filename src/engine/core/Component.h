@@ -55,7 +55,7 @@ public:
 
     // Kinds that the engine's walkers look for on every object of a tree each frame: the base
     // class of the kind marks itself, so that finding one needs no cast.
-    enum Role : std::uint8_t { InterfaceRectRole = 1, InterfaceGraphicRole = 2 };
+    enum Role : std::uint8_t { InterfaceRectRole = 1, InterfaceGraphicRole = 2, InterfaceCanvasRole = 4 };
     bool hasRole(Role role) const { return (roles_ & role) != 0; }
 
     // Removes this component at the end of the frame.

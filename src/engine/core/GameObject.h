@@ -58,6 +58,14 @@ public:
         return nullptr;
     }
 
+    // The first live-or-not component of this object that has `role` (see Component::Role), or
+    // null: a lookup without a cast, for the engine's walkers.
+    Component* componentWithRole(Component::Role role) const {
+        for (const auto& c : components_)
+            if (c->hasRole(role) && !c->pendingDestroy_) return c.get();
+        return nullptr;
+    }
+
     // The first T on this object or below it, depth first in child order; objects that are not
     // active in the hierarchy are skipped unless includeInactive.
     template <class T>

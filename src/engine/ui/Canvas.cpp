@@ -16,7 +16,10 @@ std::vector<Canvas*>& registry() {
 }
 } // namespace
 
-Canvas::Canvas() { registry().push_back(this); }
+Canvas::Canvas() {
+    addRole(InterfaceCanvasRole);
+    registry().push_back(this);
+}
 
 Canvas::~Canvas() {
     auto& list = registry();
@@ -42,8 +45,9 @@ Vector2 Canvas::size() const {
 }
 
 bool Canvas::isRoot() const {
-    const Transform* parent = transform().parent();
-    return !parent || !parent->gameObject().getComponentInParent<Canvas>();
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().componentWithRole(InterfaceCanvasRole)) return false;
+    return true;
 }
 
 void Canvas::placeRoot() {

@@ -13,9 +13,10 @@ void UiRect::parentFrame(const Transform* parent, Vector2& frameSize, Vector2& p
     pivotPoint = {0.5f, 0.5f};
     if (!parent) return;
     GameObject& object = parent->gameObject();
-    if (const Canvas* canvas = object.getComponent<Canvas>(); canvas && canvas->isRoot()) {
+    if (const auto* canvas = static_cast<const Canvas*>(object.componentWithRole(Component::InterfaceCanvasRole));
+        canvas && canvas->isRoot()) {
         frameSize = canvas->size();
-    } else if (const UiRect* rect = object.getComponent<UiRect>()) {
+    } else if (const auto* rect = static_cast<const UiRect*>(object.componentWithRole(Component::InterfaceRectRole))) {
         frameSize = rect->rectSize();
         pivotPoint = rect->pivot;
     }
