@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
   # The browser build: Emscripten, the tools that unpack Debian's source packages and make
-  # SQLite's single-file source, and Chromium with Node.js for the browser test.
-  emscripten dpkg-dev xz-utils tcl chromium
+  # SQLite's single-file source, fonttools to cut the font down, and Chromium with Node.js for
+  # the browser test.
+  emscripten dpkg-dev xz-utils tcl fonttools chromium
 )
 # Node.js may come from elsewhere than Debian already, with its own npm.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -40,7 +40,11 @@ export function watchConsole(page, log = () => {}) {
     if (message.type() === "error") errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push("page error: " + error.message));
-  page.on("requestfailed", (request) => errors.push("request failed: " + request.url()));
+  // A download still running when the page reloads is cut off by the reload, not failed.
+  page.on("requestfailed", (request) => {
+    const reason = request.failure()?.errorText ?? "";
+    if (reason !== "net::ERR_ABORTED") errors.push(`request failed (${reason}): ${request.url()}`);
+  });
   page.on("response", (response) => response.status() >= 400 && errors.push(`${response.status()} for ${response.url()}`));
   return errors;
 }
