@@ -1,6 +1,7 @@
 // What a frame of the real "Game" scene costs, headless, with 60 living enemies of every kind at
 // 60 % of the planet's progress on Legendary, and how many heap allocations it makes (goal: 0);
-// and, as its floor, a bare Bullet world with the same bodies, shapes and triggers.
+// the same with pickups drifting and being collected, a bomb detonating and every timer bar
+// running; and, as its floor, a bare Bullet world with the same bodies, shapes and triggers.
 #include "BareEnemyWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,10 @@
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Shield.h"
+#include "game/powerups/NuclearBomb.h"
+#include "game/powerups/SlowMotionSlider.h"
+#include "game/powerups/UnlimitedAmmoSlider.h"
+#include "game/powerups/UnlimitedEnergySlider.h"
 #include "support/AllocationCounter.h"
 #include "support/GameWorld.h"
 
@@ -153,15 +158,22 @@ private:
     int progressAtStart_ = 0;
 };
 
-// Measures frames and reports what they did.
-void measureFrames(benchmark::State& state, Battle& battle) {
+struct NothingMore {
+    void operator()(int) {}
+};
+
+// Measures frames and reports what they did; `beforeFrame` runs ahead of each frame.
+template <class BeforeFrame = NothingMore>
+void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFrame = {}) {
     const float healthBefore = battle.ship().currentHealth;
     const std::size_t pooledBefore = battle.pooledObjects();
     const std::size_t logBefore = battle.world().log().size();
     const std::uint64_t before = AllocationCounter::allocations();
     std::int64_t framesWithAllocations = 0;
+    int frame = 0;
     for (auto _ : state) {
         const std::uint64_t start = AllocationCounter::allocations();
+        beforeFrame(frame++);
         battle.frame();
         framesWithAllocations += AllocationCounter::allocations() != start;
     }
@@ -197,6 +209,75 @@ void enemyFrameUnderFire(benchmark::State& state) {
     battle.holdFire();
     measureFrames(state, battle);
 }
+// The battle under fire with the power-ups at work: the three timer bars running for the whole
+// measurement, a bomb detonating at the ship all along (its blast made to last), and a pickup of
+// each kind in turn, some dropped on the ship and collected, some drifting past out of its reach.
+class PowerUpShow {
+public:
+    explicit PowerUpShow(Battle& battle) : battle_(battle) {
+        constexpr float kForever = 1e6f;
+        SlowMotionSlider::Instance->Enable(kForever, SpecialType::SlowMotion);
+        UnlimitedAmmoSlider::Instance->Enable(kForever, SpecialType::UnlimitedAmmo);
+        UnlimitedEnergySlider::Instance->Enable(kForever, SpecialType::UnlimitedEnergy);
+        // A copy's first time out gives its trigger a physics shape, once: every copy goes out once
+        // here, at the left edge of the play area, which it leaves at once.
+        for (std::string_view tag : kKinds)
+            for (std::size_t i = ObjectPooler::Instance->poolDictionary.find(tag)->second.size(); i > 0; --i)
+                ObjectPooler::Instance->SpawnFromPool(tag, {-59.9f, 60, 0}, math::identity());
+        // Behind the ship, where its wave meets none of the enemies, which would all die in it.
+        GameObject* dropped = ObjectPooler::Instance->SpawnFromPool(poolTags::NuclearBomb, shipAt() + kBehind,
+                                                                    math::identity());
+        bomb_ = dropped ? dropped->getComponent<NuclearBomb>() : nullptr;
+        auto* body = battle.ship().gameObject().getComponent<BoxCollider>();
+        if (!bomb_ || !body) Battle::fail("the bomb or the ship's collider is missing");
+        bomb_->realtimeDuration = kForever;
+        bomb_->onTriggerEnter(*body);
+        // The pools settle to what the show needs before anything is measured.
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            (*this)(frame);
+            battle.frame();
+        }
+    }
+
+    void operator()(int frame) {
+        if (frame % kEvery != 0) return;
+        const int turn = frame / kEvery;
+        const Vector3 at = turn % 2 == 0 ? shipAt() : shipAt() + Vector3(30, 14, 0);
+        ObjectPooler::Instance->SpawnFromPool(kKinds[turn % 4], at, math::identity());
+        ++spawned_;
+    }
+
+    bool detonating() const { return bomb_->activateBomb; }
+    int spawned() const { return spawned_; }
+
+private:
+    static constexpr std::string_view kKinds[] = {poolTags::AmmoPowerUp, poolTags::HazardBarrel,
+                                                  poolTags::EnerygPowerUp, poolTags::SlowMotionPowerUp};
+    static constexpr int kEvery = 45;
+    static constexpr int kWarmUpFrames = 20 * kFps;
+
+    static constexpr Vector3 kBehind{-40, 0, 0};
+
+    Vector3 shipAt() { return battle_.ship().transform().position(); }
+
+    Battle& battle_;
+    NuclearBomb* bomb_ = nullptr;
+    int spawned_ = 0;
+};
+
+void powerUpFrame(benchmark::State& state) {
+    Battle battle(true);
+    battle.holdFire();
+    PowerUpShow show(battle);
+    const int spawnedBefore = show.spawned();
+    measureFrames(state, battle, [&show](int frame) { show(frame); });
+    state.counters["pickups spawned"] = show.spawned() - spawnedBefore;
+    state.counters["bomb detonating"] = show.detonating();
+    state.counters["bars running"] = SlowMotionSlider::Instance->active + UnlimitedAmmoSlider::Instance->active +
+                                     UnlimitedEnergySlider::Instance->active;
+}
+BENCHMARK(powerUpFrame)->Iterations(kMeasuredFrames / 2)->Unit(benchmark::kMicrosecond);
+
 // The floor: Bullet alone, stepping copies of the battle's bodies, shapes and triggers at the
 // same rate, set up in the same run.
 void bareBullet(benchmark::State& state) {
