@@ -30,16 +30,7 @@ void PowerUpSlider::Enable(float _duration, SpecialType _type) {
     duration = _duration;
     active = true;
     setShown(icon, true);
-    switch (type) {
-    case SpecialType::SlowMotion: Time::setTimeScale(kSlowMotionTimeScale); break;
-    case SpecialType::UnlimitedAmmo:
-        if (playerController) playerController->UnlimitedAmmo(true);
-        break;
-    case SpecialType::UnlimitedEnergy:
-        if (playerController) playerController->UnlimitedEnergy(true);
-        break;
-    case SpecialType::HazardBarrel: break;
-    }
+    switchPowerUp(true);
     // A run of no length would divide by zero in the countdown: it is over as soon as it starts.
     if (!(duration > 0)) finish();
 }
@@ -60,14 +51,16 @@ void PowerUpSlider::finish() {
     DisablePowerUp();
 }
 
-void PowerUpSlider::DisablePowerUp() {
+void PowerUpSlider::DisablePowerUp() { switchPowerUp(false); }
+
+void PowerUpSlider::switchPowerUp(bool on) {
     switch (type) {
-    case SpecialType::SlowMotion: Time::setTimeScale(1); break;
+    case SpecialType::SlowMotion: Time::setTimeScale(on ? kSlowMotionTimeScale : 1.f); break;
     case SpecialType::UnlimitedAmmo:
-        if (playerController) playerController->UnlimitedAmmo(false);
+        if (playerController) playerController->UnlimitedAmmo(on);
         break;
     case SpecialType::UnlimitedEnergy:
-        if (playerController) playerController->UnlimitedEnergy(false);
+        if (playerController) playerController->UnlimitedEnergy(on);
         break;
     case SpecialType::HazardBarrel: break;
     }

@@ -35,6 +35,7 @@ public:
 
 private:
     void finish();
+    void switchPowerUp(bool on);
 };
 
 } // namespace ob::game

@@ -28,24 +28,19 @@ struct Kind {
     SpecialType type;
     const IntKey* flag;
     std::size_t panel;
+    PowerUpSlider* (*bar)(); // the timer bar it runs, none for the barrel
 };
 
 const Kind kKinds[] = {
-    {poolTags::SlowMotionPowerUp, SpecialType::SlowMotion, &keys::firstTime, 9},
-    {poolTags::AmmoPowerUp, SpecialType::UnlimitedAmmo, &keys::firstAmmo, 6},
-    {poolTags::EnerygPowerUp, SpecialType::UnlimitedEnergy, &keys::firstEnergy, 7},
-    {poolTags::HazardBarrel, SpecialType::HazardBarrel, &keys::firstTimeBarrel, 5},
+    {poolTags::SlowMotionPowerUp, SpecialType::SlowMotion, &keys::firstTime, 9,
+     []() -> PowerUpSlider* { return SlowMotionSlider::Instance; }},
+    {poolTags::AmmoPowerUp, SpecialType::UnlimitedAmmo, &keys::firstAmmo, 6,
+     []() -> PowerUpSlider* { return UnlimitedAmmoSlider::Instance; }},
+    {poolTags::EnerygPowerUp, SpecialType::UnlimitedEnergy, &keys::firstEnergy, 7,
+     []() -> PowerUpSlider* { return UnlimitedEnergySlider::Instance; }},
+    {poolTags::HazardBarrel, SpecialType::HazardBarrel, &keys::firstTimeBarrel, 5,
+     []() -> PowerUpSlider* { return nullptr; }},
 };
-
-PowerUpSlider* barOf(SpecialType type) {
-    switch (type) {
-    case SpecialType::SlowMotion: return SlowMotionSlider::Instance;
-    case SpecialType::UnlimitedAmmo: return UnlimitedAmmoSlider::Instance;
-    case SpecialType::UnlimitedEnergy: return UnlimitedEnergySlider::Instance;
-    case SpecialType::HazardBarrel: break;
-    }
-    return nullptr;
-}
 
 TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
     PowerUpScene game;
@@ -61,7 +56,7 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
         const SpecialObject* special = pickup.getComponent<SpecialObject>();
         ASSERT_NE(special, nullptr);
         EXPECT_EQ(special->type, kind.type);
-        EXPECT_EQ(special->slider, barOf(kind.type));
+        EXPECT_EQ(special->slider, kind.bar());
         for (float rate : {special->xRot, special->yRot, special->zRot}) {
             EXPECT_GE(rate, 55);
             EXPECT_LE(rate, 70);
@@ -69,7 +64,7 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
         game.world.frames(6);
         EXPECT_TRUE(pickup.activeSelf()) << "untouched by anything but the ship";
         EXPECT_LT(pickup.transform().position().x, away.x) << "drifting along -x";
-        if (PowerUpSlider* bar = barOf(kind.type)) {
+        if (PowerUpSlider* bar = kind.bar()) {
             EXPECT_FALSE(bar->active);
         }
         EXPECT_FALSE(game.ship().poisoned);
@@ -77,7 +72,7 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
 
         GameObject& caught = game.collect(kind.tag);
         EXPECT_FALSE(caught.activeSelf()) << "collected by the ship";
-        if (PowerUpSlider* bar = barOf(kind.type)) {
+        if (PowerUpSlider* bar = kind.bar()) {
             EXPECT_TRUE(bar->active);
             EXPECT_EQ(bar->type, kind.type);
             EXPECT_FLOAT_EQ(bar->duration, 10);
