@@ -71,7 +71,8 @@ const Template& fireworkSoundTemplate(Scene& scene) {
 
 void buildFireworkSoundPool(Scene& scene) {
     auto& pooler = scene.createObject("ObjectPooler").addComponent<game::ObjectPooler>();
-    pooler.pools.push_back({std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 8});
+    // The menu's fireworks keep up to 40 sounds going at once; the pool is not to grow in play.
+    pooler.pools.push_back({std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 48});
 }
 
 } // namespace ob::scenes
