@@ -188,6 +188,7 @@ bool Application::start() {
 }
 
 void Application::setSuspended(bool suspended) {
+    if (!session_ || !session_->systems) return;
     Session& s = *session_;
     if (suspended == s.suspended || s.fixedSteps) return;
     s.suspended = suspended;

@@ -37,7 +37,10 @@ export function watchConsole(page, log = () => {}) {
   const errors = [];
   page.on("console", (message) => {
     log(`console.${message.type()}: ${message.text()}`);
-    if (message.type() === "error") errors.push(message.text());
+    // Chromium's own note that it let a touch through uncancelled while its main thread was busy
+    // (software WebGL here) is about the browser's scheduling, not a fault of the page.
+    const intervention = message.text().startsWith("Ignored attempt to cancel a touch");
+    if (message.type() === "error" && !intervention) errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push("page error: " + error.message));
   // A download still running when the page reloads is cut off by the reload, not failed.

@@ -39,6 +39,9 @@ void frame() {
     }
     emscripten_cancel_main_loop();
     const int code = application->finish();
+    application.reset();
+    // Closing wrote the store's last changes; they go to IndexedDB too.
+    dataFolder->flush();
     tellPage("ended", std::to_string(code).c_str());
 }
 
@@ -46,6 +49,7 @@ void startGame(ob::app::Options options, bool persistent) {
     application = std::make_unique<ob::app::Application>(std::move(options));
     if (!application->start()) {
         const int code = application->finish();
+        application.reset();
         tellPage("failed", std::to_string(code).c_str());
         return;
     }
