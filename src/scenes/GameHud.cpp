@@ -329,13 +329,16 @@ Hud buildHud(Scene& scene) {
     fireButton(scene, root);
     hud.gameOver = &gameOverScreen(scene, root);
     startButton(scene, root, *hud.gameOver);
+    Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
+    fade.gameObject().setTag("overlayImage");
+    fade.gameObject().addComponent<ImageOverlay>();
+    // Over the fade: the first panel arrives while the opening black is still clearing, and as it
+    // slows time to a tenth the black would stay over its text for as long as it is up. The
+    // settings come last, so their panel stays on top of an information panel.
     informationPanels(scene, root);
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
     buildMenuButton(scene, root);
     buildSettings(scene, root, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back));
-    Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
-    fade.gameObject().setTag("overlayImage");
-    fade.gameObject().addComponent<ImageOverlay>();
     return hud;
 }
 

@@ -1,0 +1,38 @@
+// What the Game scene's fade covers: the play field's controls fade in with the scene, while the
+// information panels and the settings stay readable over it (the first panel slows time to a
+// tenth while the opening black is still clearing).
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace ob::scenes {
+namespace {
+
+// A canvas draws its children in order, so a later sibling is drawn on top of an earlier one.
+int drawIndex(const GameObject& fade, const char* name) {
+    const Transform* object = fade.transform().parent()->find(name);
+    return object ? object->siblingIndex() : -1;
+}
+
+TEST(HudLayeringTest, FadeCoversTheControlsButNotThePanelsOrTheSettings) {
+    test::GameWorld world;
+    Scene& scene = world.loadGame();
+    const GameObject* fade = scene.findWithTag("overlayImage");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_NE(fade->transform().parent(), nullptr);
+    const int at = fade->transform().siblingIndex();
+    for (const char* under : {"StartButton", "GameOver", "Joystick", "FireButton", "LaserButton", "PlayerHearths"}) {
+        const int index = drawIndex(*fade, under);
+        ASSERT_GE(index, 0) << under;
+        EXPECT_LT(index, at) << under << " should fade in with the scene";
+    }
+    const int panels = drawIndex(*fade, "ObjectsInformation");
+    const int settings = drawIndex(*fade, "SettingsButton");
+    EXPECT_GT(panels, at) << "an information panel would be read through the fade";
+    EXPECT_GT(settings, panels) << "the settings panel would be hidden under an information panel";
+}
+
+} // namespace
+} // namespace ob::scenes
