@@ -32,7 +32,7 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
     });
     // With the game-over screen, under the start button's hint, until the advertisement closes.
     ads.ThisAdHelpUs =
-        &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center, {600, 34}, {0, -350}, 24).gameObject();
+        &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center, {440, 52}, {0, -356}, 20).gameObject();
     ads.TapToStart = startHint(scene);
 }
 
