@@ -172,7 +172,7 @@ void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
                            kAccent);
     label(scene, press.gameObject(), "Label", "", anchor::center, {380, 76}, {24, 0}, 28, kDark);
     GameObject& lock = image(scene, press.gameObject(), "Locked", sprite(SpriteKind::Video), anchor::center, {52, 52},
-                             {-190, 0}, kDark)
+                             {-192, 0}, kDark)
                            .gameObject();
     lock.getComponent<Image>()->raycastTarget = false;
     game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/SceneTransition.h"
 #include "game/planet/SavedKeys.h"
@@ -14,6 +15,8 @@ void MainMenuPlayButton::onCreate() { registerInstance(this); }
 
 void MainMenuPlayButton::onStart() {
     text = gameObject().getComponentInChildren<Text>();
+    if (const UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
+        labelBesideIcon_ = rect->anchoredPosition();
     AdManager = MainMenuADSManager::Instance;
     playText = Texts::get(TextId::MenuPlay);
     completedText = Texts::get(TextId::MenuCompleted);
@@ -24,8 +27,11 @@ void MainMenuPlayButton::onStart() {
 }
 
 void MainMenuPlayButton::showLabel(const std::string& label) {
+    const bool locked = !completed && !unlocked;
     if (text) text->setText(label);
-    if (lockedIcon) lockedIcon->setActive(!completed && !unlocked);
+    if (lockedIcon) lockedIcon->setActive(locked);
+    if (UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
+        rect->setAnchoredPosition(locked && lockedIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
 }
 
 void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {

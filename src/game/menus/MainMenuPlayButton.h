@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
 
 #include <string>
@@ -39,6 +40,9 @@ public:
 
 private:
     void showLabel(const std::string& label);
+
+    // The label's designed place, beside the icon; without the icon it takes the button's middle.
+    Vector2 labelBesideIcon_{0, 0};
 };
 
 } // namespace ob::game
