@@ -10,8 +10,10 @@
 #include "engine/core/Scene.h"
 #include "support/TestWorld.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ob::test {
 
@@ -32,6 +34,33 @@ struct LoopbackAudio {
         world.load([&made](Scene& s) { made.source = &s.createObject("speaker").addComponent<AudioSource>(); });
         return made;
     }
+};
+
+// A fixture whose world plays through a loopback device, with room for one frame's mix in
+// `mix`; its tests are skipped where OpenAL has no loopback.
+class LoopbackAudioTest : public ::testing::Test {
+protected:
+    LoopbackAudioTest(int mixRate, int mixFramesPerFrame) : mixRate_(mixRate), mix(2 * mixFramesPerFrame) {}
+
+    void SetUp() override {
+        std::string error;
+        LoopbackAudio opened = LoopbackAudio::open(world, mixRate_, error);
+        if (!opened.device) GTEST_SKIP() << "OpenAL loopback unavailable: " << error;
+        loopback = opened.device;
+        audio = std::move(opened.audio);
+        source = opened.source;
+    }
+    void TearDown() override { Resources::clearCache(); }
+
+private:
+    int mixRate_;
+
+protected:
+    TestWorld world;
+    std::unique_ptr<AudioSystem> audio;
+    OpenAlDevice* loopback = nullptr;
+    AudioSource* source = nullptr;
+    std::vector<float> mix;
 };
 
 } // namespace ob::test

@@ -34,18 +34,9 @@ struct Peaks {
     float loudest() const { return std::max(left, right); }
 };
 
-class OpenAlLoopbackTest : public ::testing::Test {
+class OpenAlLoopbackTest : public test::LoopbackAudioTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        test::LoopbackAudio opened = test::LoopbackAudio::open(world, kMixRate, error);
-        if (!opened.device) GTEST_SKIP() << "OpenAL loopback unavailable: " << error;
-        loopback = opened.device;
-        audio = std::move(opened.audio);
-        source = opened.source;
-        mix.resize(2 * kMixFramesPerFrame);
-    }
-    void TearDown() override { Resources::clearCache(); }
+    OpenAlLoopbackTest() : LoopbackAudioTest(kMixRate, kMixFramesPerFrame) {}
 
     AudioClip* clip(const char* path) { return Resources::load<AudioClip>(path); }
 
@@ -69,12 +60,7 @@ protected:
         return quietest;
     }
 
-    test::TestWorld world;
     test::AudioTestFiles files;
-    std::unique_ptr<AudioSystem> audio;
-    OpenAlDevice* loopback = nullptr;
-    AudioSource* source = nullptr;
-    std::vector<float> mix;
 };
 
 struct LoopbackDurationCase {

@@ -26,18 +26,9 @@ constexpr int kMixRate = 44100;
 constexpr int kFps = 30;
 constexpr int kMixFrames = kMixRate / kFps;
 
-class SynthesisedAssetsPlaybackTest : public ::testing::Test {
+class SynthesisedAssetsPlaybackTest : public test::LoopbackAudioTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        test::LoopbackAudio opened = test::LoopbackAudio::open(world, kMixRate, error);
-        if (!opened.device) GTEST_SKIP() << "OpenAL loopback unavailable: " << error;
-        loopback = opened.device;
-        audio = std::move(opened.audio);
-        source = opened.source;
-        mix.resize(2 * kMixFrames);
-    }
-    void TearDown() override { Resources::clearCache(); }
+    SynthesisedAssetsPlaybackTest() : LoopbackAudioTest(kMixRate, kMixFrames) {}
 
     // Plays the asset to its end, frame by frame with the mix of each frame rendered, and checks it.
     void playThrough(const std::string& path) {
@@ -59,12 +50,6 @@ protected:
         EXPECT_GT(loudest, 0.05f);
         EXPECT_LE(loudest, 1.0f);
     }
-
-    test::TestWorld world;
-    std::unique_ptr<AudioSystem> audio;
-    OpenAlDevice* loopback = nullptr;
-    AudioSource* source = nullptr;
-    std::vector<float> mix;
 };
 
 TEST_F(SynthesisedAssetsPlaybackTest, EveryTrackPlaysToItsEnd) {
