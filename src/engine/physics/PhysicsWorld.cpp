@@ -39,6 +39,18 @@ Vector3 absolute(const Vector3& v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// Where a ray from `from` along `delta` enters a box, as a fraction of `delta`: the latest of
+// the fractions where it enters the box's slab along each axis (0 when it starts inside them).
+// A ray that passes by the box gets a fraction too; only what it would meet before it counts.
+btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& low, const btVector3& high) {
+    btScalar enter = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (delta[axis] != 0)
+            enter = std::max(enter, std::min((low[axis] - from[axis]) / delta[axis],
+                                             (high[axis] - from[axis]) / delta[axis]));
+    return enter;
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet {
@@ -54,13 +66,20 @@ struct PhysicsWorld::Bullet {
     };
 
     // The nearest solid shape along a ray; trigger volumes are skipped before their shapes are
-    // even tested.
+    // even tested, and so is a shape whose bounds the ray enters no nearer than the nearest hit
+    // so far: a shape lies inside its bounds (Bullet widens them by its contact threshold, more
+    // than its ray tests' tolerance), so its hit could not be nearer, and the answer is the same.
     struct ClosestSolidHit : btCollisionWorld::RayResultCallback {
+        ClosestSolidHit(const btVector3& rayFrom, const btVector3& rayTo) : from(rayFrom), delta(rayTo - rayFrom) {}
+
+        btVector3 from;
+        btVector3 delta;
         btVector3 normal{0, 0, 0};
         int childIndex = -1;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             if (!RayResultCallback::needsCollision(proxy)) return false;
+            if (!(entryFraction(from, delta, proxy->m_aabbMin, proxy->m_aabbMax) < m_closestHitFraction)) return false;
             const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
             return !isTrigger(object) && !isBeingDestroyed(object);
         }
@@ -504,13 +523,17 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
 
     flushChanges();
     if (boundsStale_) {
-        // After a step Bullet's bounds still enclose the bodies where they were before it.
-        bullet_->world.updateAabbs();
+        // After a step Bullet's bounds still enclose the dynamic bodies where they were before
+        // it; the rest did not move. They are refreshed in Bullet's own order, as its full update
+        // would, so its broadphase ends up the same.
+        const btCollisionObjectArray& objects = bullet_->world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i)
+            if (!objects[i]->isStaticOrKinematicObject()) bullet_->world.updateSingleAabb(objects[i]);
         boundsStale_ = false;
     }
     const btVector3 from = toBullet(ray.origin);
     const btVector3 to = toBullet(ray.origin + direction * distance);
-    Bullet::ClosestSolidHit result;
+    Bullet::ClosestSolidHit result(from, to);
     bullet_->world.rayTest(from, to, result);
     if (!result.hasHit()) return false;
     Collider* collider = colliderOf(*result.m_collisionObject, result.childIndex);
