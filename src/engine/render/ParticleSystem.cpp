@@ -109,6 +109,7 @@ void ParticleSystem::spawn(const Vector3& position, const Vector3& velocity, flo
 
 int ParticleSystem::getParticles(Particle* out, int capacity) const {
     if (!out || capacity <= 0) return 0;
+    refreshLooks();
     const int count = std::min(capacity, particleCount());
     std::copy_n(particles_.begin(), count, out);
     return count;
@@ -135,6 +136,21 @@ void ParticleSystem::onDisable() {
     if (RenderSystem* system = RenderSystem::instance()) system->removeParticles(*this);
 }
 
+// At the age of 0 this gives the size and colour a particle is born with. One born without a
+// lifetime does not live through a frame and keeps them.
+void ParticleSystem::applyLook(Particle& p, const Look& look) const {
+    if (!(p.startLifetime > 0)) return;
+    const float age = 1 - p.remainingLifetime / p.startLifetime;
+    p.size = look.startSize * math::lerp(1.f, settings.endSizeFactor, age);
+    p.color = math::lerp(look.startColor, look.endColor, age);
+}
+
+void ParticleSystem::refreshLooks() const {
+    if (!looksStale_) return;
+    looksStale_ = false;
+    for (std::size_t i = 0; i < particles_.size(); ++i) applyLook(particles_[i], looks_[i]);
+}
+
 void ParticleSystem::onFrame() {
     const float dt = Time::deltaTime();
     if (dt <= 0) return;
@@ -143,9 +159,16 @@ void ParticleSystem::onFrame() {
     const float keep = std::max(0.f, 1 - settings.drag * dt);
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
+        const float lived = p.remainingLifetime;
         p.remainingLifetime -= dt;
         if (p.remainingLifetime <= 0) {
-            if (!looks_[i].child && settings.burstOnDeath > 0) deaths_.push_back({p.position, p.color});
+            if (!looks_[i].child && settings.burstOnDeath > 0) {
+                // It dies with the colour it had last frame.
+                Particle last = p;
+                last.remainingLifetime = lived;
+                applyLook(last, looks_[i]);
+                deaths_.push_back({p.position, last.color});
+            }
             particles_[i] = particles_.back();
             particles_.pop_back();
             looks_[i] = looks_.back();
@@ -155,12 +178,9 @@ void ParticleSystem::onFrame() {
         p.velocity.y -= settings.gravity * dt;
         p.velocity *= keep;
         p.position += p.velocity * dt;
-        const Look& look = looks_[i];
-        const float age = p.startLifetime > 0 ? 1 - p.remainingLifetime / p.startLifetime : 1;
-        p.size = look.startSize * math::lerp(1.f, settings.endSizeFactor, age);
-        p.color = math::lerp(look.startColor, look.endColor, age);
         ++i;
     }
+    looksStale_ = true;
     ParticleSystem& sparks = burstInto ? *burstInto : *this;
     for (const Death& death : deaths_)
         for (int k = 0; k < settings.burstOnDeath; ++k)

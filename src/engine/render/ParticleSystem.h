@@ -76,7 +76,10 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     // Copies up to `capacity` live particles into `out`; returns how many were copied.
     int getParticles(Particle* out, int capacity) const;
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const {
+        refreshLooks();
+        return particles_;
+    }
 
     void onCreate() override;
     void onEnable() override;
@@ -98,11 +101,16 @@ private:
 
     void spawn(const Vector3& position, const Vector3& velocity, float lifetime, const Color& color,
                bool child);
+    // A particle's size and colour follow from its age alone; they are worked out when someone
+    // reads the particles (the renderer, a listener), not every frame for nobody.
+    void refreshLooks() const;
+    void applyLook(Particle& p, const Look& look) const;
     void emitBursts(float from, float to);
     void reserveStorage();
 
-    std::vector<Particle> particles_;
+    mutable std::vector<Particle> particles_;
     std::vector<Look> looks_;
+    mutable bool looksStale_ = false;
     std::vector<Death> deaths_;
     float cycleTime_ = 0;
     float emitDebt_ = 0;
