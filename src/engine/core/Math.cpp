@@ -2,11 +2,11 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace ob::math {
-
-float clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 Quaternion quaternion(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
 
@@ -17,7 +17,11 @@ Quaternion angleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion euler(const Vector3& d) {
-    // Applied to a vector right-to-left: z first, then x, then y.
+    // Applied to a vector right-to-left: z first, then x, then y. A turn about z alone (spinning
+    // parts, interface elements) skips the trigonometry of the two factors that are exactly
+    // (1, +0, +0, +0) when their angles are +0: the product is the same to the bit.
+    if (std::bit_cast<std::uint32_t>(d.x) == 0 && std::bit_cast<std::uint32_t>(d.y) == 0)
+        return Quaternion(1, 0, 0, 0) * angleAxis(d.z, kForward);
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
 }
 
@@ -64,14 +68,6 @@ Quaternion slerp(const Quaternion& a, const Quaternion& b, float t) {
 float angle(const Quaternion& a, const Quaternion& b) {
     const float d = std::min(std::abs(glm::dot(a, b)), 1.f);
     return 2.f * std::acos(d) * kRadToDeg;
-}
-
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-Vector2 lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * clamp01(t); }
-Vector3 lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * clamp01(t); }
-Color lerp(const Color& a, const Color& b, float t) {
-    t = clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 float distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }

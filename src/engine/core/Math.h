@@ -51,7 +51,7 @@ inline const Vector3 kUp{0, 1, 0};
 inline const Vector3 kForward{0, 0, 1};
 inline const Vector3 kRight{1, 0, 0};
 
-float clamp01(float t);
+inline float clamp01(float t) { return t < 0.f ? 0.f : (1.f < t ? 1.f : t); }
 
 // Quaternion from its components in (x, y, z, w) order.
 Quaternion quaternion(float x, float y, float z, float w);
@@ -68,10 +68,14 @@ Quaternion slerp(const Quaternion& a, const Quaternion& b, float t);
 float angle(const Quaternion& a, const Quaternion& b);
 
 // Linear interpolation with t clamped to 0..1.
-float lerp(float a, float b, float t);
-Vector2 lerp(const Vector2& a, const Vector2& b, float t);
-Vector3 lerp(const Vector3& a, const Vector3& b, float t);
-Color lerp(const Color& a, const Color& b, float t);
+// (Inline: particles and interface animations call them by the thousand each frame.)
+inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+inline Vector2 lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * clamp01(t); }
+inline Vector3 lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * clamp01(t); }
+inline Color lerp(const Color& a, const Color& b, float t) {
+    t = clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 
 float distance(const Vector3& a, const Vector3& b);
 float length(const Vector3& v);
