@@ -11,11 +11,6 @@ namespace ob {
 namespace {
 // Slack for comparing clocks that were built by summing frame times.
 constexpr double kTimeSlack = 1e-6;
-
-template <class T>
-void eraseNulls(std::vector<T*>& list) {
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
 } // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {
@@ -162,20 +157,22 @@ void Scene::listHooks(Component& c) {
         }
 }
 
+// Entries that leave are dropped as the walk goes, the rest keep their order; what a hook adds
+// at the end is walked in the same pass, as it always was.
 template <class Hook>
 void Scene::dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call) {
-    bool pruned = false;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (!c) continue;
         if (c->live_ && c->started_ && !c->pendingDestroy_) call(*c);
         if ((c->unusedHooks_ & hookBit) || !c->live_) {
-            list[i] = nullptr;
             c->listedHooks_ &= ~hookBit;
-            pruned = true;
+            continue;
         }
+        list[kept++] = c;
     }
-    if (pruned) eraseNulls(list);
+    list.resize(kept);
 }
 
 void Scene::dispatchPhysicsStep() {
