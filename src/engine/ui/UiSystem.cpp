@@ -79,6 +79,25 @@ UiSystem::~UiSystem() {
 
 // --- Layout and drawing ---------------------------------------------------------------------
 
+// Where an element lands on screen, worked out the first time something asks: the layout walk
+// needs the matrices of raycast targets (and their ancestors) alone, the drawing walk those of
+// every graphic. Asked or not, the matrix is the same product of the same values.
+struct UiSystem::Placement {
+    const Placement* parent = nullptr;
+    const Transform* transform = nullptr;
+    mutable Matrix4 world{1};
+    mutable bool known = false;
+
+    const Matrix4& matrix() const {
+        if (!known) {
+            world = parent->matrix() *
+                    math::trs(transform->localPosition(), transform->localRotation(), transform->localScale());
+            known = true;
+        }
+        return world;
+    }
+};
+
 void UiSystem::gatherCanvases() {
     canvases_.clear();
     for (Canvas* canvas : Canvas::all())
@@ -92,7 +111,7 @@ void UiSystem::gatherCanvases() {
         if (canvas->modal) modal_ = canvas;
 }
 
-void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
+void UiSystem::visit(Transform& t, const Placement& parent, const Vector2& parentSize, const Vector2& parentPivot,
                      const Canvas* rootCanvas, DrawList2D* list) {
     GameObject& object = t.gameObject();
     if (!object.activeSelf() || object.isBeingDestroyed()) return;
@@ -113,26 +132,21 @@ void UiSystem::visit(Transform& t, const Matrix4& parentWorld, const Vector2& pa
         size = rect->rectSizeIn(parentSize);
         pivot = rect->pivot;
     }
-    const Matrix4 world = parentWorld * math::trs(t.localPosition(), t.localRotation(), t.localScale());
-    const GraphicPlacement placement{Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, world};
+    const Placement here{&parent, &t};
+    const Rect area{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 
     for (const auto& c : object.components()) {
         if (!c->hasRole(Component::InterfaceGraphicRole) || !c->isActiveAndEnabled()) continue;
         auto* graphic = static_cast<Graphic*>(c.get());
-        if (list) {
-            graphic->draw(*list, placement);
-        } else if (graphic->raycastTarget) {
-            const Rect& r = placement.rect;
-            hits_.push_back(HitTarget{&object,
-                                      {placement.screenPoint({r.x, r.y}), placement.screenPoint({r.x + r.width, r.y}),
-                                       placement.screenPoint({r.x + r.width, r.y + r.height}),
-                                       placement.screenPoint({r.x, r.y + r.height})}});
-        }
+        if (list)
+            graphic->draw(*list, GraphicPlacement{area, here.matrix()});
+        else if (graphic->raycastTarget)
+            hits_.push_back(HitTarget{&object, area, here.matrix()});
     }
 
     // Children of a plain object (no rectangle) are measured from its pivot alone.
     const Vector2 childSize = (rootCanvas || rect) ? size : Vector2{0, 0};
-    for (Transform* child : t.children()) visit(*child, world, childSize, pivot, nullptr, list);
+    for (Transform* child : t.children()) visit(*child, here, childSize, pivot, nullptr, list);
 }
 
 void UiSystem::walk(DrawList2D* list) {
@@ -140,8 +154,8 @@ void UiSystem::walk(DrawList2D* list) {
     for (Canvas* canvas : canvases_) {
         canvas->placeRoot();
         Transform& root = canvas->transform();
-        const Matrix4 parentWorld = root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1);
-        visit(root, parentWorld, {0, 0}, {0.5f, 0.5f}, canvas, list);
+        const Placement above{nullptr, nullptr, root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1), true};
+        visit(root, above, {0, 0}, {0.5f, 0.5f}, canvas, list);
     }
 }
 
@@ -155,7 +169,13 @@ void UiSystem::draw(DrawList2D& list) { walk(&list); }
 GameObject* UiSystem::raycast(const Vector2& screenPoint) const {
     for (std::size_t i = hits_.size(); i-- > 0;) {
         const HitTarget& hit = hits_[i];
-        if (hit.object->activeInHierarchy() && insideQuad(hit.corners, screenPoint)) return hit.object;
+        if (!hit.object->activeInHierarchy()) continue;
+        const GraphicPlacement placement{hit.rect, hit.toScreen};
+        const Rect& r = hit.rect;
+        const Vector2 corners[4] = {placement.screenPoint({r.x, r.y}), placement.screenPoint({r.x + r.width, r.y}),
+                                    placement.screenPoint({r.x + r.width, r.y + r.height}),
+                                    placement.screenPoint({r.x, r.y + r.height})};
+        if (insideQuad(corners, screenPoint)) return hit.object;
     }
     return nullptr;
 }

@@ -60,10 +60,13 @@ public:
     static void forgetHandler(PointerHandler& handler);
 
 private:
+    // Its corners are worked out when a pointer asks: most frames none does.
     struct HitTarget {
         GameObject* object = nullptr;
-        Vector2 corners[4];
+        Rect rect;
+        Matrix4 toScreen{1};
     };
+    struct Placement;
     struct HandlerRef {
         PointerHandler* handler = nullptr;
         Component* component = nullptr;
@@ -83,7 +86,7 @@ private:
     void gatherCanvases();
     // Lays out (and draws into `list`, or gathers hit targets when null) the subtree at
     // `transform`; `rootCanvas` is set for a canvas root, whose frame is the screen.
-    void visit(Transform& transform, const Matrix4& parentWorld, const Vector2& parentSize, const Vector2& parentPivot,
+    void visit(Transform& transform, const Placement& parent, const Vector2& parentSize, const Vector2& parentPivot,
                const Canvas* rootCanvas, DrawList2D* list);
     void walk(DrawList2D* list);
 
