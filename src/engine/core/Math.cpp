@@ -19,9 +19,10 @@ Quaternion angleAxis(float degrees, const Vector3& axis) {
 Quaternion euler(const Vector3& d) {
     // Applied to a vector right-to-left: z first, then x, then y. A turn about z alone (spinning
     // parts, interface elements) skips the trigonometry of the two factors that are exactly
-    // (1, +0, +0, +0) when their angles are +0: the product is the same to the bit.
+    // (1, +0, +0, +0) when their angles are +0, and the forward axis is a unit already: the
+    // product is the same to the bit.
     if (std::bit_cast<std::uint32_t>(d.x) == 0 && std::bit_cast<std::uint32_t>(d.y) == 0)
-        return Quaternion(1, 0, 0, 0) * angleAxis(d.z, kForward);
+        return Quaternion(1, 0, 0, 0) * glm::angleAxis(d.z * kDegToRad, kForward);
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
 }
 

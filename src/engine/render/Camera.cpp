@@ -77,7 +77,11 @@ Matrix4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::worldToViewportPoint(const Vector3& world) const {
-    const Vector3 c = glm::conjugate(viewRotation()) * (world - viewPosition());
+    // viewRotation() and viewPosition() with the transform's rotation taken once: health bars
+    // and flares ask this for every enemy every frame.
+    const Quaternion turned = transform().rotation();
+    const Vector3 eye = transform().position() + turned * offsetPosition_;
+    const Vector3 c = glm::conjugate(glm::normalize(turned * offsetRotation_)) * (world - eye);
     const float tanHalf = std::tan(fieldOfView * math::kDegToRad * 0.5f);
     const float z = divisorDepth(c.z);
     return {0.5f + 0.5f * c.x / (z * tanHalf * aspect()), 0.5f + 0.5f * c.y / (z * tanHalf), c.z};

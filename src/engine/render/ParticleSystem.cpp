@@ -154,6 +154,8 @@ void ParticleSystem::refreshLooks() const {
 void ParticleSystem::onFrame() {
     const float dt = Time::deltaTime();
     if (dt <= 0) return;
+    // A finished effect waiting to go back to its pool has nothing to age or emit.
+    if (particles_.empty() && !playing_) return;
 
     deaths_.clear();
     const float keep = std::max(0.f, 1 - settings.drag * dt);
