@@ -6,22 +6,43 @@
 #include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
+#include "game/planet/SavedKeys.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/SceneNames.h"
 #include "scenes/SplashScene.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ob::scenes {
 
 namespace {
-// Art is built once, on first use; a background load does it ahead of the scene, a step a frame.
-std::vector<std::function<void()>> warmUpArt() {
+// Art is built once, on first use and kept; a background load does it ahead of the scene, a step
+// a frame. The menu shows every planet; a game only the one it is about to load, so the others'
+// surfaces are not built (and kept) for nothing.
+std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
     std::vector<std::function<void()>> steps;
-    for (const PlanetDefinition& planet : planets())
-        steps.push_back([look = planet.look] { art::PlanetArt::mesh(static_cast<art::PlanetLook>(look), 7); });
+    const auto surface = [](int look) { art::PlanetArt::mesh(static_cast<art::PlanetLook>(look), kPlanetSeed); };
+    if (everyPlanet) {
+        for (const PlanetDefinition& planet : planets())
+            steps.push_back([surface, look = planet.look] { surface(look); });
+    } else {
+        // Read when the step runs: the choice is saved just before the game is loaded. An unknown
+        // name shows the starting planet, as the game itself does.
+        steps.push_back([surface] {
+            const auto named = [](std::string_view name) {
+                const auto& all = planets();
+                const auto it = std::find_if(all.begin(), all.end(),
+                                             [name](const PlanetDefinition& p) { return p.name == name; });
+                return it != all.end() ? &*it : nullptr;
+            };
+            const PlanetDefinition* chosen = named(game::load(game::keys::planetToLoad));
+            if (!chosen) chosen = named(game::keys::kStartingPlanet);
+            if (chosen) surface(chosen->look);
+        });
+    }
     steps.push_back([] {
         for (auto part : art::ShipArt::parts()) art::ShipArt::mesh(part);
         for (auto part : art::EnemyArt::parts()) art::EnemyArt::mesh(part);
@@ -37,8 +58,8 @@ std::vector<std::function<void()>> warmUpArt() {
 
 void registerScenes() {
     registerPlanetTemplates();
-    SceneManager::registerScene(std::string(kGameScene), SceneDefinition{buildGameScene, warmUpArt()});
-    SceneManager::registerScene(std::string(kMainMenuScene), SceneDefinition{buildMainMenuScene, warmUpArt()});
+    SceneManager::registerScene(std::string(kGameScene), SceneDefinition{buildGameScene, warmUpArt(false)});
+    SceneManager::registerScene(std::string(kMainMenuScene), SceneDefinition{buildMainMenuScene, warmUpArt(true)});
     SceneManager::registerScene(std::string(kSplashScene), buildSplashScene);
 }
 
