@@ -49,26 +49,35 @@ std::shared_ptr<AudioClip> AudioClip::loadFile(const std::filesystem::path& file
     clip->channels_ = decoder->channels();
     clip->frequency_ = decoder->frequency();
     clip->frameCount_ = decoder->frameCount();
+    // A silent device only keeps time by the clip's length: neither the decoded sound nor an open
+    // decoder would ever be read (about 4 MB for the game's sounds and music).
+    const AudioSystem* system = AudioSystem::instance();
+    const bool heard = !system || !system->silent();
     if (clip->preciseLength() >= kStreamingThresholdSeconds) {
         clip->streamed_ = true;
-        clip->spareStream_ = std::move(decoder);
+        if (heard) clip->spareStream_ = std::move(decoder);
         return clip;
     }
 
     // Read until the decoder runs dry rather than trusting the announced length, which a
-    // truncated file overstates.
+    // truncated file overstates. Unheard, the frames are counted through a small scratch buffer.
     constexpr int kChunkFrames = 4096;
     const auto channels = static_cast<std::size_t>(clip->channels_);
-    clip->samples_.reserve(static_cast<std::size_t>(clip->frameCount_) * channels);
+    std::vector<std::int16_t> scratch;
+    std::vector<std::int16_t>& samples = heard ? clip->samples_ : scratch;
+    if (heard) samples.reserve(static_cast<std::size_t>(clip->frameCount_) * channels);
     std::size_t frames = 0;
     for (;;) {
-        clip->samples_.resize((frames + kChunkFrames) * channels);
-        const int got = decoder->read(clip->samples_.data() + frames * channels, kChunkFrames);
+        const std::size_t at = heard ? frames : 0;
+        samples.resize((at + kChunkFrames) * channels);
+        const int got = decoder->read(samples.data() + at * channels, kChunkFrames);
         frames += static_cast<std::size_t>(got > 0 ? got : 0);
         if (got < kChunkFrames) break;
     }
-    clip->samples_.resize(frames * channels);
-    clip->samples_.shrink_to_fit();
+    if (heard) {
+        samples.resize(frames * channels);
+        samples.shrink_to_fit();
+    }
     clip->frameCount_ = static_cast<std::int64_t>(frames);
     return clip;
 }

@@ -59,7 +59,8 @@ public:
     int channels() const { return channels_; }
     std::int64_t frameCount() const { return frameCount_; }
     bool streamed() const { return streamed_; }
-    // The decoded interleaved samples of a clip that is not streamed.
+    // The decoded interleaved samples of a clip that is not streamed; none when it was loaded
+    // while the audio system was silent, which never reads them.
     const std::vector<std::int16_t>& samples() const { return samples_; }
 
     // A decoder positioned at the first frame, for a voice that streams this clip: the one kept

@@ -8,8 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "support/LoopbackAudio.h"
 #include "support/TestWorld.h"
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -65,9 +68,45 @@ TEST_F(AudioClipTest, LoadsWavAndOggByPathWithTheirTitleOrFileName) {
         EXPECT_EQ(clip->channels(), c.channels);
         EXPECT_EQ(clip->frequency(), c.frequency);
         EXPECT_NEAR(clip->length(), c.length, 1e-4f);
-        EXPECT_EQ(clip->samples().size(),
-                  c.streamed ? 0u : static_cast<std::size_t>(clip->frameCount() * c.channels))
-            << "short clips are decoded at load, long ones are not";
+        EXPECT_TRUE(clip->samples().empty()) << "a silent system keeps only the length";
+    }
+}
+
+// Short clips are decoded at load where someone may hear them (a device, or no audio system at
+// all, as in tools); the silent device keeps time by the length alone, so nothing is kept for it.
+TEST(AudioClipSamples, AreKeptOnlyWhereTheyCanBeHeard) {
+    test::AudioTestFiles files;
+    test::TestWorld world;
+    const auto wav = files.writeWav("sounds/beep.wav", 0.5, 8000, 2);
+    const auto ogg = files.writeOgg("sounds/chime.ogg", 0.5, 11025);
+    struct Case {
+        const char* system;
+        std::function<std::unique_ptr<AudioSystem>(std::string&)> make;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"none", [](std::string&) { return nullptr; }, true},
+        {"silent", [](std::string&) { return std::make_unique<AudioSystem>(AudioSystem::Backend::Silent); }, false},
+        {"loopback", [&world](std::string& error) { return test::LoopbackAudio::open(world, 22050, error).audio; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        std::string error;
+        const std::unique_ptr<AudioSystem> system = c.make(error);
+        if (!system && std::string_view(c.system) != "none") {
+            std::printf("skipped the %s case: %s\n", c.system, error.c_str());
+            continue;
+        }
+        for (const auto& file : {wav, ogg}) {
+            const auto clip = AudioClip::loadFile(file);
+            ASSERT_NE(clip, nullptr);
+            const auto frames = std::lround(0.5 * clip->frequency());
+            EXPECT_NEAR(static_cast<double>(clip->frameCount()), static_cast<double>(frames), 1) << file;
+            EXPECT_EQ(clip->samples().size(),
+                      c.kept ? static_cast<std::size_t>(clip->frameCount() * clip->channels()) : 0u)
+                << file;
+        }
     }
 }
 
