@@ -108,6 +108,38 @@ protected:
         system.overlay().addQuad(corners, uvs, color, texture, additive, alphaTexture);
     }
 
+    // One small quad of every kind, plain and textured (white), under a sun and a point light:
+    // programs are built on first draw, so each must build, draw and log nothing.
+    void drawsEveryKindPlainAndTextured() {
+        const ShaderKind kinds[] = {ShaderKind::Lit,      ShaderKind::Unlit,  ShaderKind::Planet,
+                                    ShaderKind::Transparent, ShaderKind::Additive, ShaderKind::Shield,
+                                    ShaderKind::Interface};
+        auto white = std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
+        std::vector<Vector3> places;
+        world.load([&](Scene& s) {
+            addCamera(s);
+            addSun(s, {0, 0, 1});
+            GameObject& lamp = s.createObject("lamp");
+            lamp.transform().setPosition({0, 0, -1});
+            Light& point = lamp.addComponent<Light>();
+            point.type = Light::Type::Point;
+            point.range = 10;
+            for (std::size_t k = 0; k < std::size(kinds); ++k)
+                for (int textured = 0; textured < 2; ++textured) {
+                    const Vector3 at(-3.f + static_cast<float>(k), textured ? -0.6f : 0.6f, 0);
+                    auto paint = material(kinds[k], {1, 1, 1, 1});
+                    if (textured) paint->setTexture(white);
+                    addMesh(s, test::quadMesh(0.5f), paint, at);
+                    places.push_back(at);
+                }
+        });
+        world.clearLog();
+        drawFrame();
+        EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_GT(atWorld(places[i]).sum(), 0) << "kind " << i / 2 << (i % 2 ? " textured" : " plain");
+    }
+
     test::TestWorld world;
     RenderSystem system;
     gl::GlBackend* backend = nullptr;
@@ -578,6 +610,14 @@ TEST_F(GlEsRenderingTest, TheSameShadersBuildAndDrawOnOpenGlEs3) {
     EXPECT_GT(atWorld({-1, 0, 0}).sum(), 3 * 200);
     EXPECT_EQ(atWorld({1.2f, 0, 0}).g, 255);
     EXPECT_EQ(at(5, 5).b, 255);
+}
+
+TEST_F(GlRenderingTest, EveryKindBuildsAndDrawsPlainAndTextured) {
+    drawsEveryKindPlainAndTextured();
+}
+
+TEST_F(GlEsRenderingTest, EveryKindBuildsAndDrawsPlainAndTexturedOnOpenGlEs3) {
+    drawsEveryKindPlainAndTextured();
 }
 
 TEST(WindowTest, ScreenFollowsTheDrawableSizeThroughResizesAndFullScreen) {

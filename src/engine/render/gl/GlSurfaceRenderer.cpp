@@ -93,11 +93,10 @@ GlSurfaceRenderer::~GlSurfaceRenderer() {
 bool GlSurfaceRenderer::build(bool openGlEs, std::string& error) {
     openGlEs_ = openGlEs;
     programs_.reserve(64);
-    for (ShaderKind kind : {ShaderKind::Lit, ShaderKind::Unlit, ShaderKind::Planet, ShaderKind::Transparent,
-                            ShaderKind::Additive, ShaderKind::Shield, ShaderKind::Interface}) {
-        for (bool textured : {false, true})
-            if (!buildProgram(kind, textured, isLit(kind) ? 1 : 0, 0, error)) return false;
-    }
+    // One program proves at start-up that this context builds the surface shader; the others wait
+    // for their first draw, since each kept program costs the driver half a megabyte or more and
+    // a game draws only some of the kinds, texturings and light set-ups.
+    if (!buildProgram(ShaderKind::Lit, false, 1, 0, error)) return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }

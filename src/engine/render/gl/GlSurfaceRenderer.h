@@ -34,8 +34,9 @@ public:
     GlSurfaceRenderer(const GlSurfaceRenderer&) = delete;
     GlSurfaceRenderer& operator=(const GlSurfaceRenderer&) = delete;
 
-    // Builds every kind for a scene lit by one directional light, so that a shader that does not
-    // build is reported at start-up; other light set-ups are built when first drawn.
+    // Builds the lit program for one directional light, so that a context that cannot build the
+    // surface shader is reported at start-up; every other kind, texturing and light set-up is
+    // built when first drawn (a failure then is logged once and those surfaces are skipped).
     bool build(bool openGlEs, std::string& error);
 
     // Culls and orders this frame's renderers and uploads their placements in one buffer. The
