@@ -2,9 +2,9 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace ob::math {
 
@@ -16,12 +16,21 @@ Quaternion angleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
 }
 
+namespace {
+// The bits of a float (std::bit_cast is missing from the browser build's standard library).
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+} // namespace
+
 Quaternion euler(const Vector3& d) {
     // Applied to a vector right-to-left: z first, then x, then y. A turn about z alone (spinning
     // parts, interface elements) skips the trigonometry of the two factors that are exactly
     // (1, +0, +0, +0) when their angles are +0, and the forward axis is a unit already: the
     // product is the same to the bit.
-    if (std::bit_cast<std::uint32_t>(d.x) == 0 && std::bit_cast<std::uint32_t>(d.y) == 0)
+    if (bitsOf(d.x) == 0 && bitsOf(d.y) == 0)
         return Quaternion(1, 0, 0, 0) * glm::angleAxis(d.z * kDegToRad, kForward);
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
 }
