@@ -36,7 +36,12 @@ struct Collision;
 // - onGui: once per GUI pass, after routines, with the current touches in Input.
 // - onDestroy: once, when the component or its object is removed, at the end of the frame in
 //   which removal was asked for, or when its scene is unloaded.
-// Inactive objects and everything below them run no hooks at all; their routines are stopped.
+// - onPrepare: once, for every component of a scene that has just been loaded, on active and
+//   inactive objects alike, after the build and its creation hooks and before the first frame.
+//   It is for storage a component would otherwise make at its first activation: pooled copies
+//   are built inactive, so that first activation falls in the middle of play. It must not depend
+//   on hooks having run, and it changes nothing a player or another component could see.
+// Inactive objects and everything below them run no other hooks; their routines are stopped.
 class Component {
 public:
     virtual ~Component();
@@ -83,6 +88,7 @@ public:
     virtual void onTriggerStay(Collider&) {}
     virtual void onCollisionBegin(const Collision&) {}
     virtual void onDestroy() {}
+    virtual void onPrepare() {}
 
 protected:
     Component() = default;

@@ -174,6 +174,7 @@ void Engine::switchScene(const std::string& name) {
     scene.beginBuild();
     def->build(scene);
     scene.endBuild();
+    scene.prepareComponents();
     for (EngineSystem* s : systems_) s->sceneLoaded(scene);
 }
 

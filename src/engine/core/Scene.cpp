@@ -106,6 +106,16 @@ void Scene::endBuild() {
         if (!object->isBeingDestroyed()) refreshSubtree(*object);
 }
 
+void Scene::prepareComponents() {
+    // By index: a component may make storage, never objects, but the list is not held across it.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (object.isBeingDestroyed()) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c)
+            if (!object.components_[c]->pendingDestroy_) object.components_[c]->onPrepare();
+    }
+}
+
 void Scene::refreshSubtree(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) refreshComponent(*object.components_[i]);
     const auto& children = object.transform().children_;

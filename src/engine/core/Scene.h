@@ -62,6 +62,8 @@ public:
     // run in creation order at endBuild.
     void beginBuild();
     void endBuild();
+    // Runs onPrepare on every component of the scene, active or not (see Component).
+    void prepareComponents();
     bool isBuilding() const { return buildDepth_ > 0; }
     void runPendingStarts();
     void dispatchPhysicsStep();

@@ -28,6 +28,10 @@ void Collider::onEnable() {
     if (PhysicsWorld* world = PhysicsWorld::instance(); world && !world_) world->addCollider(*this);
 }
 
+void Collider::onPrepare() {
+    PhysicsWorld::prepare(*this);
+}
+
 void Collider::onDisable() {
     if (world_) world_->removeCollider(*this);
 }

@@ -35,6 +35,7 @@ class Collider : public Component {
 
     void onEnable() final;
     void onDisable() final;
+    void onPrepare() final;
 
   protected:
     Collider();

@@ -35,6 +35,12 @@ ContactTracker::ContactTracker() {
     current_.reserve(512);
 }
 
+void ContactTracker::reserve(std::size_t pairs) {
+    touches_.reserve(4 * pairs);
+    previous_.reserve(pairs);
+    current_.reserve(pairs);
+}
+
 bool ContactTracker::isDynamicShape(const Collider& c) {
     return c.partOfBody_ && c.body_ && !c.body_->kinematicApplied_;
 }

@@ -27,6 +27,8 @@ class ContactTracker {
     // Drops every pair with this collider at once: nothing about it is sent afterwards.
     void forget(const Collider& collider);
     void clear();
+    // Room for this many touching pairs, of up to four contact points each.
+    void reserve(std::size_t pairs);
 
   private:
     struct Touch {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +28,9 @@ const bool bulletMemoryInstalled = BulletMemory::install();
 
 // Bullet treats a mass of 0 as immovable; a dynamic body is never quite that.
 constexpr float kSmallestMass = 1e-6f;
+// Room is made for every object of a scene touching this many others at once: many times what
+// play reaches (a busy wave keeps fewer than one pair per object).
+constexpr std::size_t kTouching = 8;
 // Longer rays lose precision in Bullet's fractions without meeting anything more.
 constexpr float kLongestRay = 1e5f;
 
@@ -192,24 +196,26 @@ void PhysicsWorld::removeCollider(Collider& collider) {
 void PhysicsWorld::addBody(Rigidbody& body) {
     body.world_ = this;
     bodies_.push_back(&body);
-    if (!body.body_) {
-        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &bullet_->emptyShape, btVector3(0, 0, 0));
-        body.body_ = std::make_unique<btRigidBody>(info);
-        btRigidBody& rigid = *body.body_;
-        rigid.setUserPointer(&body);
-        rigid.setUserIndex(BodyObject);
-        rigid.setLinearVelocity(toBullet(body.velocity_));
-        // Contacts push bodies but never turn them: rotations belong to game code.
-        rigid.setAngularFactor(0);
-        // Gravity is per body; and no gyroscopic forces for bodies that never turn.
-        rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
-        // A resting body must still meet triggers that move onto it.
-        rigid.forceActivationState(DISABLE_DEACTIVATION);
-    }
+    if (!body.body_) makeBody(body);
     body.needsRebuild_ = true;
     changesPending_ = true;
     // Colliders already live below it belong to it now.
     markCollidersBelow(body.gameObject());
+}
+
+void PhysicsWorld::makeBody(Rigidbody& body) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &bullet_->emptyShape, btVector3(0, 0, 0));
+    body.body_ = std::make_unique<btRigidBody>(info);
+    btRigidBody& rigid = *body.body_;
+    rigid.setUserPointer(&body);
+    rigid.setUserIndex(BodyObject);
+    rigid.setLinearVelocity(toBullet(body.velocity_));
+    // Contacts push bodies but never turn them: rotations belong to game code.
+    rigid.setAngularFactor(0);
+    // Gravity is per body; and no gyroscopic forces for bodies that never turn.
+    rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    // A resting body must still meet triggers that move onto it.
+    rigid.forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void PhysicsWorld::removeBody(Rigidbody& body) {
@@ -286,14 +292,7 @@ void PhysicsWorld::bind(Collider& collider) {
         body->needsRebuild_ = true;
         return;
     }
-    if (!collider.object_) {
-        collider.object_ = std::make_unique<btCollisionObject>();
-        btCollisionObject& object = *collider.object_;
-        object.setUserPointer(&collider);
-        object.setUserIndex(ColliderObject);
-        object.setCollisionShape(collider.shape_.get());
-        object.forceActivationState(DISABLE_DEACTIVATION);
-    }
+    if (!collider.object_) makeCollisionObject(collider);
     btCollisionObject& object = *collider.object_;
     // Placed by code each step, like a kinematic body; a trigger gets no contact response.
     object.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -303,6 +302,82 @@ void PhysicsWorld::bind(Collider& collider) {
     bullet_->world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter,
                                       btBroadphaseProxy::AllFilter);
     collider.objectInWorld_ = true;
+}
+
+void PhysicsWorld::makeCollisionObject(Collider& collider) {
+    collider.object_ = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *collider.object_;
+    object.setUserPointer(&collider);
+    object.setUserIndex(ColliderObject);
+    object.setCollisionShape(collider.shape_.get());
+    object.forceActivationState(DISABLE_DEACTIVATION);
+}
+
+// --- made ahead, at scene load ---------------------------------------------------------------
+
+void PhysicsWorld::prepare(Collider& collider) {
+    if (!collider.shape_) collider.shape_ = collider.createShape();
+    // A solid collider on the object of a body becomes part of the body's shape; any other
+    // stands alone with its own collision object.
+    const bool part = !collider.isTrigger && collider.gameObject().getComponent<Rigidbody>();
+    if (!part && !collider.object_) makeCollisionObject(collider);
+}
+
+void PhysicsWorld::prepare(Rigidbody& body) {
+    if (!body.body_) makeBody(body);
+    std::size_t parts = 0;
+    bool offset = false;
+    for (const auto& component : body.gameObject().components())
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !collider->isTrigger) {
+            ++parts;
+            offset = offset || collider->center != Vector3{0, 0, 0};
+        }
+    body.parts_.reserve(parts);
+    if ((parts > 1 || offset) && !body.compound_)
+        body.compound_ = std::make_unique<btCompoundShape>(false, static_cast<int>(parts));
+}
+
+void PhysicsWorld::sceneLoaded(Scene& scene) {
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    for (Transform* root : scene.roots()) {
+        root->gameObject().getComponentsInChildren(colliders, true);
+        root->gameObject().getComponentsInChildren(bodies, true);
+    }
+    reserveFor(colliders.size() + bodies.size());
+}
+
+void PhysicsWorld::reserveFor(std::size_t objects) {
+    btDiscreteDynamicsWorld& world = bullet_->world;
+    if (objects == 0 || world.getNumCollisionObjects() != 0) return;
+    // Spheres of radius 1 in a row, each overlapping its neighbours up to kTouching away.
+    const std::size_t neighbours = std::min(objects - 1, kTouching);
+    const btScalar spacing = 2 / (static_cast<btScalar>(neighbours) + btScalar(0.5));
+    contacts_->reserve(objects * kTouching);
+    btSphereShape sphere(1);
+    std::vector<std::unique_ptr<btRigidBody>> load;
+    load.reserve(objects);
+    for (std::size_t i = 0; i < objects; ++i) {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &sphere, btVector3(0, 0, 0));
+        info.m_startWorldTransform.setOrigin(btVector3(spacing * static_cast<btScalar>(i), 0, 0));
+        load.push_back(std::make_unique<btRigidBody>(info));
+        load.back()->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    // The game's pair filter would keep these apart: they are no colliders of its own.
+    btOverlappingPairCache& pairs = *bullet_->broadphase.getOverlappingPairCache();
+    pairs.setOverlapFilterCallback(nullptr);
+    for (const auto& body : load)
+        world.addRigidBody(body.get());
+    const btScalar step = Time::fixedDeltaTime();
+    world.stepSimulation(step, 0, step);
+    // A ray along the whole row, for the broadphase's ray stack.
+    const btVector3 from(-2, 0, 0);
+    const btVector3 to(spacing * static_cast<btScalar>(objects) + 2, 0, 0);
+    btCollisionWorld::AllHitsRayResultCallback hits(from, to);
+    world.rayTest(from, to, hits);
+    for (const auto& body : load)
+        world.removeRigidBody(body.get());
+    pairs.setOverlapFilterCallback(&bullet_->filter);
 }
 
 void PhysicsWorld::detach(Collider& collider) {

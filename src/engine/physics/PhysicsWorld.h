@@ -17,6 +17,7 @@ class Collider;
 class ContactTracker;
 class GameObject;
 class Rigidbody;
+class Scene;
 struct RaycastHit;
 
 // The app and the test world make one and add it to the engine with engine.addSystem(world).
@@ -49,6 +50,17 @@ class PhysicsWorld : public EngineSystem {
 
     void physicsStep(float stepSeconds) override;
     void sceneUnloaded() override;
+    // Makes room in Bullet for every collider and body of the new scene, active or not (see
+    // reserveFor), so that no list inside Bullet grows for the first time in play.
+    void sceneLoaded(Scene& scene) override;
+
+    // Steps a made-up load through the empty Bullet world once: `objects` bodies in a row in one
+    // island, each overlapping its eight nearest neighbours on either side. Every list Bullet
+    // keeps for objects, pairs, islands and the solver then has room for that many objects each
+    // touching eight others, and the blocks of their broadphase proxies and tree nodes wait in
+    // BulletMemory; the contact lists get the same room. Does nothing while the world holds any
+    // object.
+    void reserveFor(std::size_t objects);
 
   private:
     friend class Collider;
@@ -65,6 +77,12 @@ class PhysicsWorld : public EngineSystem {
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit);
+
+    // What binding would make, made ahead for a collider or body that is not live yet.
+    static void prepare(Collider& collider);
+    void prepare(Rigidbody& body);
+    static void makeCollisionObject(Collider& collider);
+    void makeBody(Rigidbody& body);
 
     void markCollidersBelow(GameObject& object);
     void flushChanges();

@@ -38,6 +38,10 @@ void Rigidbody::onEnable() {
     if (PhysicsWorld* world = PhysicsWorld::instance(); world && !world_) world->addBody(*this);
 }
 
+void Rigidbody::onPrepare() {
+    if (PhysicsWorld* world = PhysicsWorld::instance()) world->prepare(*this);
+}
+
 void Rigidbody::onDisable() {
     if (world_) world_->removeBody(*this);
 }

@@ -46,6 +46,7 @@ class Rigidbody : public Component {
 
     void onEnable() final;
     void onDisable() final;
+    void onPrepare() final;
 
   private:
     friend class ContactTracker;

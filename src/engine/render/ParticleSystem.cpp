@@ -124,6 +124,11 @@ void ParticleSystem::onCreate() {
     reserveStorage();
 }
 
+// Effects on copies built inactive reach their first activation in play.
+void ParticleSystem::onPrepare() {
+    reserveStorage();
+}
+
 void ParticleSystem::onEnable() {
     reserveStorage();
     if (RenderSystem* system = RenderSystem::instance()) system->addParticles(*this);

@@ -83,6 +83,7 @@ public:
 
     void onCreate() override;
     void onEnable() override;
+    void onPrepare() override;
     void onDisable() override;
     void onFrame() override;
 
