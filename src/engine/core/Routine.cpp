@@ -19,6 +19,23 @@ struct FreeBlock {
 std::array<FreeBlock*, kBuckets> freeLists{};
 
 std::size_t bucketOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+
+// Frames waiting from the start in the small buckets, where the game's routines fall (up to four
+// of one size run at once in long autoplay), so that a kind of routine started for the first
+// time in play (the first reload, the first lost life) does not reach the heap either.
+constexpr std::size_t kSeededBuckets = 8; // up to 512 bytes
+constexpr int kSeededFrames = 16;
+
+bool seedFreeLists() {
+    for (std::size_t bucket = 0; bucket < kSeededBuckets; ++bucket)
+        for (int i = 0; i < kSeededFrames; ++i) {
+            auto* block = static_cast<FreeBlock*>(::operator new((bucket + 1) * kGranule));
+            block->next = freeLists[bucket];
+            freeLists[bucket] = block;
+        }
+    return true;
+}
+const bool freeListsSeeded = seedFreeLists();
 } // namespace
 
 Routine::~Routine() {
