@@ -41,6 +41,7 @@ void PlanetController::onCreate() {
     registerInstance(this);
     planetTag = withoutCloneSuffix(gameObject().name());
     keys_ = PlanetKeys(planetTag);
+    reserveKeysOfPlay(keys_);
     absoluteProgress = savedAbsoluteProgress = loadPlanetProgress(keys_);
     xFinalSpeed = Random::range(-speed, speed);
     yFinalSpeed = Random::range(-speed, speed);

@@ -41,6 +41,17 @@ int loadPlanetUnlock(std::string_view planet) {
 }
 void savePlanetUnlock(std::string_view planet, int value) { Preferences::setInt(keys::planetUnlock(planet), value); }
 
+void reserveKeysOfPlay(const PlanetKeys& planet) {
+    for (const IntKey& flag : keys::informationFlags)
+        Preferences::reserveKey(flag.name);
+    for (std::string_view key : {keys::firstEnemyAwake.name, keys::unlockLaser.name, keys::reminders.name,
+                                 keys::language.name, keys::screenShake.name, keys::effectsVolume.name,
+                                 keys::planetToLoad.name, keys::dificulty.name})
+        Preferences::reserveKey(key);
+    for (const std::string* key : {&planet.progress, &planet.percent, &planet.unlock})
+        Preferences::reserveKey(*key);
+}
+
 bool claimFirstTime(const IntKey& flag) {
     if (load(flag) != 0) return false;
     save(flag, 1);

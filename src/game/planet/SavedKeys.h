@@ -90,6 +90,11 @@ void savePlanetPercent(std::string_view planet, float value);
 int loadPlanetUnlock(std::string_view planet);
 void savePlanetUnlock(std::string_view planet, int value);
 
+// Makes room in the store, at a scene load, for every key that play may write for the first
+// time (first-time flags, the laser unlock, the settings, this planet's keys), so that such a
+// write in the middle of a frame allocates nothing.
+void reserveKeysOfPlay(const PlanetKeys& planet);
+
 // Show-once protocol of an information flag: false when it was already set; otherwise it is
 // written as 1 first and true is returned, so the caller shows the panel after the write.
 bool claimFirstTime(const IntKey& flag);

@@ -31,4 +31,8 @@ void MemoryPreferenceStore::setString(std::string_view key, std::string_view val
     table_.clearPending();
 }
 
+void MemoryPreferenceStore::reserveKey(std::string_view key) {
+    table_.reserveKey(key);
+}
+
 } // namespace ob

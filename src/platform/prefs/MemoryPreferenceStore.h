@@ -17,6 +17,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     void setFloat(std::string_view key, float value) override;
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     void setString(std::string_view key, std::string_view value) override;
+    void reserveKey(std::string_view key) override;
 
     // Nothing to make durable.
     void commitFrame() override {}

@@ -20,6 +20,10 @@ class PreferenceStore {
     virtual std::string getString(std::string_view key, std::string_view defaultValue) const = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
 
+    // Room for a key the game may write later, made now (at a scene load) so that its first write
+    // allocates nothing; the key holds no value until it is written.
+    virtual void reserveKey(std::string_view key) = 0;
+
     // End of a frame: the writes of this frame become durable, all of them or none.
     virtual void commitFrame() = 0;
     // A quiet moment (scene change, window to the background, quit): pending writes are made

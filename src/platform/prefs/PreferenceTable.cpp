@@ -1,6 +1,8 @@
 // The typed key-value map shared by the memory and SQLite stores.
 #include "platform/prefs/PreferenceTable.h"
 
+#include <algorithm>
+
 namespace ob {
 
 namespace {
@@ -15,12 +17,12 @@ PreferenceTable::PreferenceTable() {
 
 const PreferenceTable::Value* PreferenceTable::find(std::string_view key) const {
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return it == values_.end() || !it->second.held ? nullptr : &it->second;
 }
 
 PreferenceTable::Value* PreferenceTable::find(std::string_view key) {
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return it == values_.end() || !it->second.held ? nullptr : &it->second;
 }
 
 int PreferenceTable::getInt(std::string_view key, int defaultValue) const {
@@ -41,7 +43,17 @@ std::string PreferenceTable::getString(std::string_view key, std::string_view de
 PreferenceTable::Entry& PreferenceTable::entry(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) it = values_.emplace(std::string(key), Value{}).first;
+    it->second.held = true;
     return *it;
+}
+
+void PreferenceTable::reserveKey(std::string_view key) {
+    if (values_.find(key) == values_.end()) values_.emplace(std::string(key), Value{});
+}
+
+std::size_t PreferenceTable::size() const {
+    return static_cast<std::size_t>(
+        std::count_if(values_.begin(), values_.end(), [](const Entry& e) { return e.second.held; }));
 }
 
 PreferenceTable::Value& PreferenceTable::write(std::string_view key, Type type) {
@@ -97,7 +109,7 @@ void PreferenceTable::clearPending() {
 
 void PreferenceTable::markAllPending() {
     for (Entry& e : values_)
-        if (!e.second.pending) {
+        if (e.second.held && !e.second.pending) {
             e.second.pending = true;
             pending_.push_back(&e);
         }
@@ -105,7 +117,10 @@ void PreferenceTable::markAllPending() {
 
 void PreferenceTable::clear() {
     pending_.clear();
-    values_.clear();
+    for (Entry& e : values_) {
+        e.second.held = false;
+        e.second.pending = false;
+    }
 }
 
 } // namespace ob

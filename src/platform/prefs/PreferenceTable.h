@@ -22,6 +22,8 @@ class PreferenceTable {
         // Kept when the type changes, so a key rewritten every frame reuses its buffer.
         std::string text;
         bool pending = false;
+        // False for a key that has room made for it but holds no value yet.
+        bool held = false;
     };
     using Entry = std::pair<const std::string, Value>;
 
@@ -42,13 +44,20 @@ class PreferenceTable {
     void loadFloat(std::string_view key, float value);
     void loadString(std::string_view key, std::string_view value);
 
+    // Makes room for a key that may be written later, so that its first write, often in the
+    // middle of play (a first-time flag), allocates nothing. Until then it holds no value: reads
+    // give their default and nothing of it is pending or written to a file.
+    void reserveKey(std::string_view key);
+
     // Keys written since the last clearPending(), each once, in the order first written.
     const std::vector<Entry*>& pending() const { return pending_; }
     void clearPending();
     // Every key pending, as when all values must be written to a new file.
     void markAllPending();
 
-    std::size_t size() const { return values_.size(); }
+    // Keys that hold a value.
+    std::size_t size() const;
+    // Every value goes; the room made for keys stays.
     void clear();
 
   private:

@@ -44,4 +44,8 @@ void Preferences::setString(std::string_view key, std::string_view value) {
     store().setString(key, value);
 }
 
+void Preferences::reserveKey(std::string_view key) {
+    store().reserveKey(key);
+}
+
 } // namespace ob

@@ -22,6 +22,8 @@ class Preferences {
     static void setFloat(std::string_view key, float value);
     static std::string getString(std::string_view key, std::string_view defaultValue);
     static void setString(std::string_view key, std::string_view value);
+    // See PreferenceStore::reserveKey.
+    static void reserveKey(std::string_view key);
 
   private:
     static inline PreferenceStore* store_ = nullptr;

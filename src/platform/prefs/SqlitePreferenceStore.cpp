@@ -406,6 +406,10 @@ void SqlitePreferenceStore::setString(std::string_view key, std::string_view val
     table_.setString(key, value);
 }
 
+void SqlitePreferenceStore::reserveKey(std::string_view key) {
+    table_.reserveKey(key);
+}
+
 int SqlitePreferenceStore::bindPending(const PreferenceTable::Entry& entry) {
     // Both texts live in the table, unchanged until the statement has run.
     const std::string& key = entry.first;

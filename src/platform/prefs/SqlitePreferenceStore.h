@@ -32,6 +32,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void setFloat(std::string_view key, float value) override;
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     void setString(std::string_view key, std::string_view value) override;
+    void reserveKey(std::string_view key) override;
 
     // One transaction for every key written since the last commit; no file access when none
     // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that

@@ -151,6 +151,44 @@ TEST_P(StoreTest, AFrameOfKnownKeysAllocatesNothing) {
     EXPECT_EQ(played.getInt("planetgreen", 0), 100);
 }
 
+// A first-time flag is written in the middle of a frame, once per install: with room made for
+// it at load, that first write and its commit reach no heap, and until then the key is absent
+// from the store and from its file.
+TEST_P(StoreTest, AReservedKeyHoldsNothingUntilItsFirstWriteWhichAllocatesNothing) {
+    store().setInt("planetgreen", 0);
+    PreferenceStore& played = afterWrites();
+    played.setInt("planetgreen", 1);
+    for (int frame = 0; frame < 40; ++frame)
+        played.commitFrame();
+    constexpr const char* kFlags[] = {"firstGeneric", "firstTimeBarrel", "planetcanyonpercent", "a flag with a long name"};
+    for (const char* flag : kFlags)
+        played.reserveKey(flag);
+    played.commitFrame();
+    EXPECT_EQ(played.getInt("firstGeneric", kIntDefault), kIntDefault);
+    EXPECT_EQ(played.getString("firstGeneric", kTextDefault), kTextDefault);
+
+    const test::AllocationScope counter;
+    const std::uint64_t sqliteBefore = SqliteMemory::systemAllocations();
+    for (const char* flag : kFlags) {
+        played.setInt(flag, 1);
+        played.commitFrame();
+    }
+    played.setFloat("planetcanyonpercent", 0.5f);
+    played.commitFrame();
+    EXPECT_EQ(counter.count(), 0u);
+    if (GetParam() != StoreKind::Memory) {
+        EXPECT_EQ(SqliteMemory::systemAllocations(), sqliteBefore) << "SQLite reached for the heap";
+    }
+
+    PreferenceStore& reader = afterWrites();
+    EXPECT_EQ(reader.getInt("firstGeneric", 0), 1);
+    EXPECT_EQ(reader.getInt("a flag with a long name", 0), 1);
+    EXPECT_EQ(reader.getFloat("planetcanyonpercent", 0), 0.5f);
+    reader.reserveKey("firstBomb");
+    EXPECT_EQ(reader.getInt("firstGeneric", 0), 1) << "reserving a key leaves the others as they are";
+    EXPECT_EQ(reader.getInt("firstBomb", kIntDefault), kIntDefault);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
                          ::testing::Values(StoreKind::Memory, StoreKind::Sqlite, StoreKind::SqliteReopened),
                          [](const ::testing::TestParamInfo<StoreKind>& caseInfo) {
