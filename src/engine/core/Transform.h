@@ -66,6 +66,10 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform& child(int index) const { return *children_[static_cast<std::size_t>(index)]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for one more child than there is room for now, for an object that will move under
+    // this one later (a pooled label that goes under the canvas at its first showing), so that
+    // the move allocates nothing.
+    void reserveChild() { children_.reserve(children_.capacity() + 1); }
     // First direct child with this name, or null.
     Transform* find(std::string_view name) const;
 

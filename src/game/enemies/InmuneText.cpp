@@ -1,6 +1,7 @@
 #include "game/enemies/InmuneText.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
 namespace ob::game {
@@ -17,6 +18,11 @@ void InmuneText::onFrame() {
         nextHide = 0;
         gameObject().setActive(false);
     }
+}
+
+void InmuneText::onPrepare() {
+    if (transform().parent()) return;
+    if (GameObject* canvas = scene().findWithTag("canvas")) canvas->transform().reserveChild();
 }
 
 } // namespace ob::game

@@ -13,6 +13,8 @@ public:
 
     void onFrame() override;
     void OnObjectSpawn() override {}
+    // The enemy that shows the label moves it under the canvas: room for it there from the start.
+    void onPrepare() override;
 };
 
 } // namespace ob::game

@@ -12,13 +12,26 @@ void AdManager::onCreate() {
     registerInstance(this);
     AdvertisingService& ads = Advertising::service();
     if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, testMode);
+    if (adPrefab) {
+        preparedAd_ = &scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+        preparedAd_->setActive(false);
+        if (auto* delayed = preparedAd_->getComponent<ShowDelayedAd>()) delayed->keptForReuse = true;
+    }
 }
 
 void AdManager::InstantiateAd() {
     if (!adPrefab) return;
-    GameObject& copy = scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+    GameObject* copy = preparedAd_;
+    if (copy && !copy->activeSelf() && !copy->isBeingDestroyed()) {
+        copy->setActive(true);
+    } else {
+        copy = &scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+    }
     PreloadNextAd();
-    if (auto* delayed = copy.getComponent<ShowDelayedAd>()) delayed->adManager = this;
+    if (auto* delayed = copy->getComponent<ShowDelayedAd>()) {
+        delayed->destroyTime = 0;
+        delayed->adManager = this;
+    }
 }
 
 void AdManager::PreloadNextAd() { Advertising::service().load(kPlacement); }

@@ -34,6 +34,9 @@ public:
     void HandleAdResult(ShowResult result);
 
 private:
+    // The copy of adPrefab made at creation and handed out at every game over, so that a game
+    // over in the middle of play builds no objects; a second copy is made only while it is out.
+    GameObject* preparedAd_ = nullptr;
     ShowResultGuard results_;
 };
 

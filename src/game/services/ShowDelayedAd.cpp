@@ -10,14 +10,21 @@ namespace ob::game {
 void ShowDelayedAd::onFrame() {
     if (gameObject().isBeingDestroyed()) return;
     if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame) {
-        gameObject().destroy();
+        finish();
         return;
     }
     destroyTime += Time::deltaTime();
     if (destroyTime > delay) {
         if (adManager) adManager->ShowAdType("");
-        gameObject().destroy();
+        finish();
     }
+}
+
+void ShowDelayedAd::finish() {
+    if (keptForReuse)
+        gameObject().setActive(false);
+    else
+        gameObject().destroy();
 }
 
 } // namespace ob::game

@@ -1,5 +1,6 @@
-// On the copy that AdManager makes at game over: after `delay` seconds of game time it asks for
-// the advertisement once and removes itself. A game started meanwhile drops the request, so no
+// On the copy that AdManager hands out at game over: after `delay` seconds of game time it asks
+// for the advertisement once and removes itself (the copy AdManager keeps for every game over
+// goes back to it inactive instead). A game started meanwhile drops the request, so no
 // advertisement opens over play.
 #pragma once
 
@@ -14,8 +15,13 @@ public:
     float delay = 3;
     float destroyTime = 0;
     AdManager* adManager = nullptr;
+    // Set by AdManager on the copy it keeps: done, the copy is deactivated, not destroyed.
+    bool keptForReuse = false;
 
     void onFrame() override;
+
+private:
+    void finish();
 };
 
 } // namespace ob::game
