@@ -42,6 +42,9 @@ time_us() { jq -r --arg n "$2" '[.benchmarks[] | select(.name | startswith($n))]
   "$out/$1.json" 2>/dev/null || echo nan; }
 counter() { jq -r --arg n "$2" --arg c "$3" '[.benchmarks[] | select(.name | startswith($n))][0][$c] // "nan"' \
   "$out/$1.json" 2>/dev/null || echo nan; }
+# A counter of a benchmark run in repetitions: the median over them.
+median() { jq -r --arg n "$2" --arg c "$3" '[.benchmarks[] | select((.name | startswith($n)) and .aggregate_name == "median")][0][$c] // "nan"' \
+  "$out/$1.json" 2>/dev/null || echo nan; }
 
 # Start to the first presented frame and peak memory, against the trivial SDL and GL program.
 echo "running start and memory..." >&2
@@ -82,11 +85,14 @@ row "preference commits over 1 ms" "-" "$slow" "-" "0" "$(check "$slow" "<=" 0)"
 speed=$(counter play realPlay/ "times real time")
 row "headless speed, busy wave" "1x real time" "$(fmt "$speed" x)" "$(awk -v s="$speed" 'BEGIN { if (s == "nan") print "nan"; else printf "%.0f", s }')x" ">= 1000x" "$(check "$speed" ">=" 1000)"
 
-game_fps=$(counter render gameFrame/ fps)
+game_fps=$(median render gameFrame/ fps)
 bare_fps=$(counter render bareGameFrame/ fps)
 r=$(ratio "$game_fps" "$bare_fps")
 row "Game frame 1280x720 + post-processing" "$(fmt "$bare_fps" fps) bare GL" "$(fmt "$game_fps" fps)" "${r}x" ">= 0.8x" "$(check "$r" ">=" 0.8)"
 row "Game frame rate, largest planet grown" "-" "$(fmt "$game_fps" fps)" "-" ">= 60 fps" "$(check "$game_fps" ">=" 60)"
+post=$(median render postProcessingCost/ "post ms")
+without_post=$(median render postProcessingCost/ "without post ms")
+row "post-processing per frame, 1280x720" "$(fmt "$without_post" ms) frame without" "$(fmt "$post" ms)" "-" "<= 2 ms" "$(check "$post" "<=" 2)"
 
 bs=$(field wall_ms "$bare_start"); gs=$(field wall_ms "$game_start")
 r=$(ratio "${gs:-nan}" "${bs:-nan}")

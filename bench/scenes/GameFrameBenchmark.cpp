@@ -1,10 +1,15 @@
 // A rendered frame of the real "Game" scene at 1280x720 with post-processing, on the largest
 // planet fully grown, a Legendary wave flying in and the ship holding out, presented to a real
 // window every frame; and, measured in the same run and window, the bare GL floor drawing the
-// same meshes at the same placements with the same post-processing passes. Without a display it
+// same meshes at the same placements with the same post-processing passes; and what the
+// post-processing itself costs a frame: the same frames with and without it. Without a display it
 // says so and exits 0.
+//
+// The Game frames are a fixed stretch of play, the same in every repetition: the first enemy that
+// rams the ship counts a kill, which completes the fully grown planet and empties the sky, so the
+// stretch ends before it (frame 176 after the drawn warm-up with this seed).
 #include "BareGlRenderer.h"
-
+#include "app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -12,7 +17,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
-#include "app/EngineSystems.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
@@ -22,6 +26,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +39,10 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr float kWarmUpSeconds = 15;
+constexpr int kMeasuredFrames = 160;
+// Frames in a row with post-processing, then as many without, and again: short runs, so that the
+// machine's load and the wave's progress fall alike on both.
+constexpr int kAlternation = 8;
 
 Window* window = nullptr;
 gl::GlBackend* backend = nullptr;
@@ -61,7 +70,7 @@ public:
             game::save(flag, 1);
         game::save(game::keys::planetToLoad, std::string(planet.name));
         game::savePlanetProgress(planet.name, planet.natureObjects);
-        world_.loadGame();
+        post_ = world_.loadGame().find("PostProcessing");
         world_.frames(2);
         world_.startGame();
         // The ship is not the subject: it takes every shot and lives on, and holds its fire so
@@ -79,6 +88,11 @@ public:
     void frame() {
         world_.frames(1, 60);
         present();
+    }
+
+    // The graphics switch of the settings panel: the post-processing object on or off.
+    void setPostProcessing(bool on) {
+        if (post_) post_->setActive(on);
     }
 
     // What the last frame drew: every live renderer's mesh where it stands.
@@ -102,19 +116,53 @@ public:
 
 private:
     test::GameWorld world_{5};
+    GameObject* post_ = nullptr;
 };
+
+double milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 void gameFrame(benchmark::State& state) {
     RenderedGame game;
     for (auto _ : state)
         game.frame();
+    if (game.natureGrown() > largestPlanet().natureObjects)
+        state.SkipWithError("the planet completed under measurement");
     const auto& stats = backend->statistics();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = stats.drawCalls;
     state.counters["meshes"] = stats.meshInstances;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["particles"] = stats.particles;
     state.counters["nature grown"] = game.natureGrown();
+}
+
+// What post-processing adds to a frame: the frame time with it less the frame time without it,
+// over the same stretch of play in alternating runs of frames. Everything it brings is in the
+// difference: the scene drawn into a texture instead of the window, every pass, every switch of
+// framebuffer.
+void postProcessingCost(benchmark::State& state) {
+    RenderedGame game;
+    double with = 0, without = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        for (const bool on : {true, false}) {
+            game.setPostProcessing(on);
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kAlternation; ++i)
+                game.frame();
+            (on ? with : without) += milliseconds(std::chrono::steady_clock::now() - start);
+        }
+        frames += kAlternation;
+    }
+    game.setPostProcessing(true);
+    if (game.natureGrown() > largestPlanet().natureObjects)
+        state.SkipWithError("the planet completed under measurement");
+    state.counters["with post ms"] = with / static_cast<double>(frames);
+    state.counters["without post ms"] = without / static_cast<double>(frames);
+    state.counters["post ms"] = (with - without) / static_cast<double>(frames);
 }
 
 // The floor: the meshes of a frame of the same scene, where they stood, drawn bare with the same
@@ -138,13 +186,26 @@ void bareGameFrame(benchmark::State& state) {
         triangles = bare.draw(viewProjection);
         present();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = bare.drawCount();
     state.counters["meshes"] = static_cast<double>(instances.size());
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 
-BENCHMARK(gameFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+// Repetitions of the same frames; the script reads their medians.
+BENCHMARK(gameFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(postProcessingCost)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(kMeasuredFrames / (2 * kAlternation))
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(bareGameFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 } // namespace
