@@ -57,10 +57,10 @@ uniform vec2 uStep;
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * 0.11;
-    for (int i = 1; i <= 5; ++i) {
-        float o = float(i) * 2.0 - 0.5;
-        c += (texture(uSource, vUv + uStep * o).rgb + texture(uSource, vUv - uStep * o).rgb) * 0.089;
+    vec3 c = vec3(0.0);
+    for (int i = 0; i < 5; ++i) {
+        float o = float(i) * 2.0 + 0.98;
+        c += (texture(uSource, vUv + uStep * o).rgb + texture(uSource, vUv - uStep * o).rgb) * 0.1;
     }
     fragColor = vec4(c, 1.0);
 }
@@ -132,8 +132,9 @@ BareGlRenderer::BareGlRenderer(int width, int height, bool postPasses)
     glUseProgram(0);
     glGenVertexArrays(1, &emptyVertexArray_);
     scene_ = makeTarget(width, height, true);
-    bloomA_ = makeTarget(std::max(width / 4, 1), std::max(height / 4, 1), false);
-    bloomB_ = makeTarget(bloomA_.width, bloomA_.height, false);
+    brightImage_ = makeTarget(std::max(width / 4, 1), std::max(height / 4, 1), false);
+    across_ = makeTarget(std::max(width / 8, 1), brightImage_.height, false);
+    glow_ = makeTarget(across_.width, std::max(height / 8, 1), false);
 }
 
 BareGlRenderer::~BareGlRenderer() {
@@ -146,7 +147,7 @@ BareGlRenderer::~BareGlRenderer() {
     for (GLuint program : {program_, bright_, blur_, composite_})
         if (program) glDeleteProgram(program);
     if (emptyVertexArray_) glDeleteVertexArrays(1, &emptyVertexArray_);
-    for (Target* target : {&scene_, &bloomA_, &bloomB_})
+    for (Target* target : {&scene_, &brightImage_, &across_, &glow_})
         release(*target);
 }
 
@@ -272,25 +273,25 @@ void BareGlRenderer::postPasses() {
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVertexArray_);
     glActiveTexture(GL_TEXTURE0);
-    auto pass = [](const Target* target, int width, int height, GLuint source) {
+    auto pass = [this](const Target* target, GLuint source) {
         glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer : 0);
-        glViewport(0, 0, width, height);
+        glViewport(0, 0, target ? target->width : width_, target ? target->height : height_);
         glBindTexture(GL_TEXTURE_2D, source);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     };
     glUseProgram(bright_);
     glUniform2f(brightTexel_, 1.f / static_cast<float>(width_), 1.f / static_cast<float>(height_));
-    pass(&bloomA_, bloomA_.width, bloomA_.height, scene_.color);
+    pass(&brightImage_, scene_.color);
     glUseProgram(blur_);
-    glUniform2f(blurStep_, 1.f / static_cast<float>(bloomA_.width), 0);
-    pass(&bloomB_, bloomB_.width, bloomB_.height, bloomA_.color);
-    glUniform2f(blurStep_, 0, 1.f / static_cast<float>(bloomA_.height));
-    pass(&bloomA_, bloomA_.width, bloomA_.height, bloomB_.color);
+    glUniform2f(blurStep_, 1.f / static_cast<float>(brightImage_.width), 0);
+    pass(&across_, brightImage_.color);
+    glUniform2f(blurStep_, 0, 1.f / static_cast<float>(across_.height));
+    pass(&glow_, across_.color);
     glUseProgram(composite_);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, bloomA_.color);
+    glBindTexture(GL_TEXTURE_2D, glow_.color);
     glActiveTexture(GL_TEXTURE0);
-    pass(nullptr, width_, height_, scene_.color);
+    pass(nullptr, scene_.color);
     glBindVertexArray(0);
 }
 

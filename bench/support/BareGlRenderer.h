@@ -1,8 +1,9 @@
 // The bare GL floor that rendering benchmarks measure the engine's frame against, in the same
 // program, window and run: the same meshes at the same placements, one instanced draw per mesh,
 // a trivial shader, back-face culling and depth testing, and optionally the same post-processing
-// passes as the engine (a quarter-size bright pass, a horizontal and a vertical blur, and one
-// full-size pass that adds the glow), with trivial shaders of the same sampling work.
+// passes as the engine (a quarter-size bright pass, a horizontal blur to an eighth of the width and
+// a vertical one to an eighth of the height, and one full-size pass that adds the glow), with
+// trivial shaders of the same sampling work.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -63,7 +64,7 @@ private:
     GLint viewProjectionLocation_ = -1;
     GLuint bright_ = 0, blur_ = 0, composite_ = 0, emptyVertexArray_ = 0;
     GLint brightTexel_ = -1, blurStep_ = -1;
-    Target scene_, bloomA_, bloomB_;
+    Target scene_, brightImage_, across_, glow_;
     std::unordered_map<const Mesh*, MeshBuffers> meshes_;
     std::vector<Batch> batches_;
     std::vector<long> batchTriangles_;

@@ -1,5 +1,8 @@
-// Post-processing passes. The blur runs on a quarter-size image: the glow is soft anyway, and the
-// cost of a pass is in its pixels.
+// Post-processing passes. The threshold keeps the detail of a quarter-size image, so that a few
+// bright pixels still glow; the blur halves it again along each direction as it goes, since the
+// glow is soft and the cost of a pass is in its pixels. Each pass ends in a switch of framebuffer,
+// which a software renderer pays for with a flush of its threads: there are four, the least that
+// keeps the look.
 #include "engine/render/gl/GlPostProcess.h"
 
 #include "engine/render/PostProcessing.h"
@@ -45,9 +48,10 @@ void GlPostProcess::fullScreen(GlFrameStatistics& statistics) {
 void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GLuint outputFramebuffer,
                           GlFrameStatistics& statistics) {
     const int w = scene.width(), h = scene.height();
-    const int bw = w / 4 > 0 ? w / 4 : 1, bh = h / 4 > 0 ? h / 4 : 1;
-    bloomA_.ensure(bw, bh, false);
-    bloomB_.ensure(bw, bh, false);
+    const auto part = [](int size, int divisor) { return size / divisor > 0 ? size / divisor : 1; };
+    brightImage_.ensure(part(w, 4), part(h, 4), false);
+    blurredAcross_.ensure(part(w, 8), part(h, 4), false);
+    glow_.ensure(part(w, 8), part(h, 8), false);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -56,7 +60,7 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     glBindVertexArray(emptyVertexArray_);
     glActiveTexture(GL_TEXTURE0);
 
-    bloomA_.bind();
+    brightImage_.bind();
     bright_.use();
     glUniform1i(brightSource_, 0);
     glUniform2f(brightTexel_, 1.f / static_cast<float>(w), 1.f / static_cast<float>(h));
@@ -64,17 +68,16 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     fullScreen(statistics);
 
-    // One round of a wide separable blur gives the broad glow. Each pass ends in a switch of
-    // framebuffer, which a software renderer pays for with a flush: the fewer, the better.
+    // One round of a wide separable blur gives the broad glow.
     blur_.use();
     glUniform1i(blurSource_, 0);
-    bloomB_.bind();
-    glUniform2f(blurStep_, 1.f / static_cast<float>(bw), 0);
-    glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
+    blurredAcross_.bind();
+    glUniform2f(blurStep_, 1.f / static_cast<float>(brightImage_.width()), 0);
+    glBindTexture(GL_TEXTURE_2D, brightImage_.colorTexture());
     fullScreen(statistics);
-    bloomA_.bind();
-    glUniform2f(blurStep_, 0, 1.f / static_cast<float>(bh));
-    glBindTexture(GL_TEXTURE_2D, bloomB_.colorTexture());
+    glow_.bind();
+    glUniform2f(blurStep_, 0, 1.f / static_cast<float>(blurredAcross_.height()));
+    glBindTexture(GL_TEXTURE_2D, blurredAcross_.colorTexture());
     fullScreen(statistics);
 
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
@@ -90,7 +93,7 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     glUniform1f(gradeVignette_, s.vignette);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, bloomA_.colorTexture());
+    glBindTexture(GL_TEXTURE_2D, glow_.colorTexture());
     fullScreen(statistics);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -1,5 +1,5 @@
-// Bloom and colour grading: the scene image is thresholded and blurred at a quarter of its size,
-// then added back and graded into the output framebuffer.
+// Bloom and colour grading: the scene image is thresholded at a quarter of its size, blurred down
+// to an eighth, then added back and graded into the output framebuffer.
 #pragma once
 
 #include "engine/render/gl/GlProgram.h"
@@ -37,7 +37,9 @@ private:
     GLint gradeScene_ = -1, gradeBloom_ = -1, gradeIntensity_ = -1, gradeExposure_ = -1, gradeContrast_ = -1,
           gradeSaturation_ = -1, gradeTint_ = -1, gradeVignette_ = -1;
     GLuint emptyVertexArray_ = 0;
-    GlRenderTarget bloomA_, bloomB_;
+    // The thresholded quarter-size image, its horizontal blur at an eighth of the width, and the
+    // finished glow at an eighth of the size.
+    GlRenderTarget brightImage_, blurredAcross_, glow_;
 };
 
 } // namespace ob::gl

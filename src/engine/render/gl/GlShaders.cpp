@@ -253,20 +253,20 @@ void main() {
 const char* blurFragmentShader() {
     return R"(
 uniform sampler2D uSource;
-uniform vec2 uStep; // one texel along the blur direction
+uniform vec2 uStep; // one source texel along the blur direction
 
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    // A 21-tap Gaussian (sigma 3.66 texels) from eleven bilinear taps: in one round as broad as
-    // a narrow blur followed by one twice as wide, for half the passes.
-    vec3 c = texture(uSource, vUv).rgb * 0.1094215920;
-    c += (texture(uSource, vUv + uStep * 1.4720441114).rgb + texture(uSource, vUv - uStep * 1.4720441114).rgb) * 0.1996642784;
-    c += (texture(uSource, vUv + uStep * 3.4350702119).rgb + texture(uSource, vUv - uStep * 3.4350702119).rgb) * 0.1384405742;
-    c += (texture(uSource, vUv + uStep * 5.3988047613).rgb + texture(uSource, vUv - uStep * 5.3988047613).rgb) * 0.0716080829;
-    c += (texture(uSource, vUv + uStep * 7.3636165314).rgb + texture(uSource, vUv - uStep * 7.3636165314).rgb) * 0.0276272882;
-    c += (texture(uSource, vUv + uStep * 9.3298297386).rgb + texture(uSource, vUv - uStep * 9.3298297386).rgb) * 0.0079489803;
+    // Each pass halves the image along its direction, so every output sits on the line between
+    // two source texels: a 20-tap Gaussian (sigma 3.66 source texels) from ten bilinear taps, with
+    // half the outputs of a blur at the source's size.
+    vec3 c = (texture(uSource, vUv + uStep * 0.9813458).rgb + texture(uSource, vUv - uStep * 0.9813458).rgb) * 0.2094927;
+    c += (texture(uSource, vUv + uStep * 2.9442443).rgb + texture(uSource, vUv - uStep * 2.9442443).rgb) * 0.1562791;
+    c += (texture(uSource, vUv + uStep * 4.9077543).rgb + texture(uSource, vUv - uStep * 4.9077543).rgb) * 0.0869637;
+    c += (texture(uSource, vUv + uStep * 6.8722539).rgb + texture(uSource, vUv - uStep * 6.8722539).rgb) * 0.0360935;
+    c += (texture(uSource, vUv + uStep * 8.8380799).rgb + texture(uSource, vUv - uStep * 8.8380799).rgb) * 0.0111711;
     fragColor = vec4(c, 1.0);
 }
 )";
