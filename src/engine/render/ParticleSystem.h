@@ -12,6 +12,8 @@
 
 namespace ob {
 
+class RenderSystem;
+
 // `size` is the quad's width in world units.
 struct Particle {
     Vector3 position{0, 0, 0};
@@ -88,6 +90,8 @@ public:
     void onFrame() override;
 
 private:
+    friend class RenderSystem;
+
     // What a particle ramps between over its life, kept beside it.
     struct Look {
         Color startColor;
@@ -112,6 +116,9 @@ private:
     mutable std::vector<Particle> particles_;
     std::vector<Look> looks_;
     mutable bool looksStale_ = false;
+    // The serial of the renderer whose draw list holds this system (0: none), so that pooled
+    // effects coming and going do not make it search its whole list.
+    std::uint64_t listedIn_ = 0;
     std::vector<Death> deaths_;
     float cycleTime_ = 0;
     float emitDebt_ = 0;

@@ -97,13 +97,19 @@ void RenderSystem::removeRenderer(MeshRenderer& renderer) {
 
 // Pooled effects come and go all the time: each goes straight to its place in the order.
 void RenderSystem::addParticles(ParticleSystem& particles) {
-    if (std::find(particles_.begin(), particles_.end(), &particles) != particles_.end()) return;
+    if (particles.listedIn_ == serial_) return;
     particles_.insert(std::upper_bound(particles_.begin(), particles_.end(), &particles, particlesBefore),
                       &particles);
+    particles.listedIn_ = serial_;
 }
 
 void RenderSystem::removeParticles(ParticleSystem& particles) {
-    removeFrom(particles_, &particles);
+    if (particles.listedIn_ != serial_) return;
+    particles.listedIn_ = 0;
+    // Found where the order puts it, unless a material was swapped since the list was sorted.
+    auto it = std::lower_bound(particles_.begin(), particles_.end(), &particles, particlesBefore);
+    if (it == particles_.end() || *it != &particles) it = std::find(particles_.begin(), particles_.end(), &particles);
+    if (it != particles_.end()) particles_.erase(it);
 }
 
 void RenderSystem::addCamera(Camera& camera) {

@@ -85,6 +85,9 @@ private:
     void sortIfChanged();
 
     static inline RenderSystem* instance_ = nullptr;
+    static inline std::uint64_t serials_ = 0;
+    // Tells this system's draw list apart from any earlier one's, even at the same address.
+    const std::uint64_t serial_ = ++serials_;
     RenderBackend* backend_ = nullptr;
     std::vector<MeshRenderer*> renderers_;
     std::vector<ParticleSystem*> particles_;

@@ -158,10 +158,13 @@ void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
     for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
         const LensFlareElementSO& element = *flare->elements[i];
         Transform& t = canvasObjects[i]->transform();
-        t.setRotation(math::euler(0, 0, element.rotation + rotationOffset));
+        // An element turned towards the centre takes only that turn (its position does not
+        // depend on its own rotation).
         if (element.rotateTowardsLensCenter) {
             const Vector3 d = centre - t.position();
             t.setRotation(math::angleAxis(std::atan2(d.y, d.x) * 57.29578f, math::kForward));
+        } else {
+            t.setRotation(math::euler(0, 0, element.rotation + rotationOffset));
         }
     }
 }
