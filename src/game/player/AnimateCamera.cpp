@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/planet/PlanetController.h"
+#include "game/planet/SavedKeys.h"
+
+#include <utility>
 
 namespace ob::game {
 
@@ -15,6 +18,10 @@ constexpr float kGlideFactor = 2;
 void AnimateCamera::onCreate() {
     registerInstance(this);
     originalPos = transform().position();
+    if (growNatureTutorial && load(keys::firstTime) == 0) {
+        preparedHint_ = &scene().instantiate(*growNatureTutorial);
+        preparedHint_->setActive(false);
+    }
 }
 
 void AnimateCamera::onStart() {
@@ -51,7 +58,14 @@ void AnimateCamera::onFrame() {
 void AnimateCamera::FirstEnemyKilled(Transform* lookAt) {
     lookAtFirstPlant = true;
     firstPlant = lookAt;
-    if (growNatureTutorial && lookAt) scene().instantiate(*growNatureTutorial, lookAt->position(), math::identity());
+    if (!growNatureTutorial || !lookAt) return;
+    if (GameObject* hint = std::exchange(preparedHint_, nullptr); hint && !hint->isBeingDestroyed()) {
+        hint->transform().setPosition(lookAt->position());
+        hint->transform().setRotation(math::identity());
+        hint->setActive(true);
+        return;
+    }
+    scene().instantiate(*growNatureTutorial, lookAt->position(), math::identity());
 }
 
 } // namespace ob::game

@@ -8,6 +8,7 @@
 
 namespace ob {
 class Camera;
+class GameObject;
 class Template;
 class Transform;
 } // namespace ob
@@ -39,6 +40,10 @@ public:
 
 private:
     void turnTowards(const Vector3& target);
+
+    // The hint of the first growth, made at creation while that growth may still come (once per
+    // install), so that the kill that brings it builds nothing in the middle of play.
+    GameObject* preparedHint_ = nullptr;
 };
 
 } // namespace ob::game

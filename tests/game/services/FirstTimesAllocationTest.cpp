@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/enemies/Enemy.h"
 #include "game/planet/SavedKeys.h"
+#include "game/player/AnimateCamera.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
 #include "game/pools/ObjectPooler.h"
@@ -65,6 +66,13 @@ const Event kEvents[] = {
          save(keys::firstEnemyAwake, 1);
          world.frames(1);
          firstClaims = claimed;
+     },
+     false},
+    {"the first growth ever, with the camera's look and its hint",
+     [](test::GameWorld& world) {
+         AnimateCamera::Instance->FirstEnemyKilled(&PlayerController::Instance->transform());
+         // The hint holds the game slow, then shrinks and removes itself.
+         world.advance(8);
      },
      false},
     {"the ship poisoned for the first time",
