@@ -66,8 +66,15 @@ public:
         store_->commitFrame();
         world_.engine().addSystem(autoplayer_);
         world_.loadGame();
-        // The autoplayer presses start, closes the first-time panels and fights from here on.
-        world_.advance(kWarmUpSeconds, kFps);
+        // The autoplayer presses start, closes the first-time panels and fights from here on. The
+        // warm-up is measured too: from the first frame after the load, where everything that
+        // happens once (the first kill, growth, panel, pickup, reload) happens, nothing allocates
+        // either.
+        for (int frame = 0; frame < static_cast<int>(kWarmUpSeconds * kFps); ++frame) {
+            const std::uint64_t start = AllocationCounter::allocations();
+            world_.frames(1, kFps);
+            if (frame > 0) warmUpFramesWithAllocations_ += AllocationCounter::allocations() != start;
+        }
     }
     ~RealPlay() {
         world_.engine().removeSystem(autoplayer_);
@@ -76,12 +83,14 @@ public:
 
     void frame() { world_.frames(1, kFps); }
     const app::Autoplayer::Summary& summary() const { return autoplayer_.summary(); }
+    std::int64_t warmUpFramesWithAllocations() const { return warmUpFramesWithAllocations_; }
 
 private:
     TemporaryFolder folder_;
     std::unique_ptr<SqlitePreferenceStore> store_;
     test::GameWorld world_{7};
     app::Autoplayer autoplayer_;
+    std::int64_t warmUpFramesWithAllocations_ = 0;
 };
 
 void realPlay(benchmark::State& state) {
@@ -103,6 +112,7 @@ void realPlay(benchmark::State& state) {
     state.counters["allocations/frame"] =
         static_cast<double>(AllocationCounter::allocations() - allocationsBefore) / frames;
     state.counters["frames with allocations"] = static_cast<double>(framesWithAllocations);
+    state.counters["warm-up frames with allocations"] = static_cast<double>(play.warmUpFramesWithAllocations());
     state.counters["times real time"] = (after.seconds - before.seconds) / wall;
     state.counters["enemies"] = enemies / frames;
     state.counters["kills"] = after.kills - before.kills;
