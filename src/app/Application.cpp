@@ -165,6 +165,8 @@ bool Application::start() {
             exitCode_ = 1;
             return false;
         }
+        // The one backend of the program: art made once needs no CPU copy beside the window's.
+        s.backend->setReleaseUploadedCopies(true);
     }
 
     s.engine = std::make_unique<Engine>();

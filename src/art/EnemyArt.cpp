@@ -2,6 +2,7 @@
 // rounded white player ship, even as a few pixels on a phone.
 #include "art/EnemyArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/Palette.h"
@@ -191,7 +192,7 @@ std::shared_ptr<Mesh> EnemyArt::build(EnemyPart part) {
 std::shared_ptr<const Mesh> EnemyArt::mesh(EnemyPart part) {
     static std::shared_ptr<const Mesh> cache[kPartCount];
     auto& slot = cache[static_cast<int>(part)];
-    if (!slot) slot = build(part);
+    if (!slot) slot = madeOnce(build(part));
     return slot;
 }
 

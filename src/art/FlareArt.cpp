@@ -2,6 +2,7 @@
 // picture's edge, so no square outline shows when they are added onto a bright sky.
 #include "art/FlareArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/SeededRandom.h"
 #include "art/SignedDistance.h"
 #include "art/SpriteCanvas.h"
@@ -127,7 +128,7 @@ std::shared_ptr<Texture> FlareArt::build(FlareElement element) {
 std::shared_ptr<const Sprite> FlareArt::sprite(FlareElement element) {
     static std::shared_ptr<const Sprite> cache[kElementCount];
     auto& slot = cache[static_cast<int>(element)];
-    if (!slot) slot = std::make_shared<Sprite>(build(element));
+    if (!slot) slot = std::make_shared<Sprite>(madeOnce(build(element)));
     return slot;
 }
 

@@ -1,6 +1,7 @@
 // The nature objects, each assembled from a handful of faceted primitives.
 #include "art/NatureArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/Palette.h"
@@ -310,7 +311,7 @@ std::shared_ptr<Mesh> NatureArt::build(NatureKind kind, std::uint32_t seed) {
 std::shared_ptr<const Mesh> NatureArt::mesh(NatureKind kind, std::uint32_t seed) {
     static std::map<std::pair<int, std::uint32_t>, std::shared_ptr<const Mesh>> cache;
     auto& slot = cache[{static_cast<int>(kind), seed}];
-    if (!slot) slot = build(kind, seed);
+    if (!slot) slot = madeOnce(build(kind, seed));
     return slot;
 }
 

@@ -2,6 +2,7 @@
 // four samples per pixel for soft edges. Colours follow the planet shader: the barren vertex
 // colour gives way to green where the facet's greening order is below the progress.
 #include "art/PlanetPortrait.h"
+#include "art/MadeOnce.h"
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -109,7 +110,7 @@ std::shared_ptr<const Sprite> PlanetPortrait::sprite(PlanetLook look, std::uint3
     static std::map<std::tuple<int, std::uint32_t, int>, std::shared_ptr<const Sprite>> cache;
     const int percent = static_cast<int>(std::lround(std::clamp(progress, 0.f, 1.f) * 100));
     auto& slot = cache[{static_cast<int>(look), seed, percent}];
-    if (!slot) slot = std::make_shared<Sprite>(build(look, seed, static_cast<float>(percent) / 100));
+    if (!slot) slot = std::make_shared<Sprite>(madeOnce(build(look, seed, static_cast<float>(percent) / 100)));
     return slot;
 }
 

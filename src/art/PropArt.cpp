@@ -3,6 +3,7 @@
 // barrel, a dark bomb with a yellow band.
 #include "art/PropArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/Palette.h"
@@ -181,7 +182,7 @@ std::shared_ptr<Mesh> PropArt::build(Prop prop) {
 std::shared_ptr<const Mesh> PropArt::mesh(Prop prop) {
     static std::shared_ptr<const Mesh> cache[kPropCount];
     auto& slot = cache[static_cast<int>(prop)];
-    if (!slot) slot = build(prop);
+    if (!slot) slot = madeOnce(build(prop));
     return slot;
 }
 

@@ -1,6 +1,7 @@
 // The player's ship, built from lofted sections along z plus wings, fins and engine pods.
 #include "art/ShipArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/Palette.h"
@@ -205,7 +206,7 @@ std::shared_ptr<Mesh> ShipArt::build(ShipPart part) {
 std::shared_ptr<const Mesh> ShipArt::mesh(ShipPart part) {
     static std::shared_ptr<const Mesh> cache[kPartCount];
     auto& slot = cache[static_cast<int>(part)];
-    if (!slot) slot = build(part);
+    if (!slot) slot = madeOnce(build(part));
     return slot;
 }
 

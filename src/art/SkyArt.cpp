@@ -1,6 +1,7 @@
 // Stars scattered over a cap of the sky and a nebula of overlapping soft lenses along a band.
 #include "art/SkyArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/Materials.h"
 #include "art/MeshBuilder.h"
 #include "art/SeededRandom.h"
@@ -148,7 +149,7 @@ std::shared_ptr<Mesh> SkyArt::build(SkyPart part, std::uint32_t seed) {
 std::shared_ptr<const Mesh> SkyArt::mesh(SkyPart part, std::uint32_t seed) {
     static std::map<std::pair<int, std::uint32_t>, std::shared_ptr<const Mesh>> cache;
     auto& slot = cache[{static_cast<int>(part), seed}];
-    if (!slot) slot = build(part, seed);
+    if (!slot) slot = madeOnce(build(part, seed));
     return slot;
 }
 

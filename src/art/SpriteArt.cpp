@@ -2,6 +2,7 @@
 // at high pixel density: icons 128 pixels, the joystick base 256.
 #include "art/SpriteArt.h"
 
+#include "art/MadeOnce.h"
 #include "art/SignedDistance.h"
 #include "art/SpriteCanvas.h"
 #include "engine/render/Sprite.h"
@@ -477,7 +478,7 @@ std::shared_ptr<Texture> SpriteArt::build(SpriteKind kind) {
 std::shared_ptr<const Sprite> SpriteArt::sprite(SpriteKind kind) {
     static std::shared_ptr<const Sprite> cache[kKindCount];
     auto& slot = cache[static_cast<int>(kind)];
-    if (!slot) slot = std::make_shared<Sprite>(build(kind));
+    if (!slot) slot = std::make_shared<Sprite>(madeOnce(build(kind)));
     return slot;
 }
 
@@ -512,7 +513,7 @@ const std::vector<std::shared_ptr<const Sprite>>& SpriteArt::laserGaugeFrames() 
     static const std::vector<std::shared_ptr<const Sprite>> frames = [] {
         std::vector<std::shared_ptr<const Sprite>> made;
         for (int i = 0; i < kLaserGaugeFrames; ++i)
-            made.push_back(std::make_shared<Sprite>(buildLaserGaugeFrame(i)));
+            made.push_back(std::make_shared<Sprite>(madeOnce(buildLaserGaugeFrame(i))));
         return made;
     }();
     return frames;

@@ -7,14 +7,26 @@ namespace ob {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+    vertexCount_ = vertices_.size();
+    indexCount_ = indices_.size();
     computeBounds();
 }
 
 void Mesh::set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices) {
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
+    vertexCount_ = vertices_.size();
+    indexCount_ = indices_.size();
+    released_ = false;
     computeBounds();
     ++version_;
+}
+
+void Mesh::releaseGeometry() const {
+    if (!releasable_) return;
+    std::vector<Vertex>().swap(vertices_);
+    std::vector<std::uint32_t>().swap(indices_);
+    released_ = true;
 }
 
 void Mesh::computeBounds() {

@@ -30,14 +30,26 @@ public:
     Mesh() = default;
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
+    // Empty once released to the backend (see allowReleaseAfterUpload).
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
-    std::size_t triangleCount() const { return indices_.size() / 3; }
+    // Counted at the last set(), so they stay after a release.
+    std::size_t triangleCount() const { return indexCount_ / 3; }
+    bool hasTriangles() const { return indexCount_ > 0 && vertexCount_ > 0; }
     const Bounds& bounds() const { return bounds_; }
 
     // Replaces the geometry; the backend uploads it again.
     void set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
     unsigned version() const { return version_; }
+
+    // For art made once that lives as long as the program and whose vertices nobody reads back:
+    // a backend that is the program's only one may free the geometry once it holds its own copy
+    // (the window's copy is all that a drawn mesh needs). Counts and bounds stay.
+    void allowReleaseAfterUpload() { releasable_ = true; }
+    bool releasableAfterUpload() const { return releasable_; }
+    bool released() const { return released_; }
+    // Called by the backend after its upload.
+    void releaseGeometry() const;
 
     mutable std::uintptr_t backendHandle = 0;
     mutable unsigned backendVersion = 0;
@@ -45,10 +57,16 @@ public:
 private:
     void computeBounds();
 
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    // Mutable for releaseGeometry(): letting the CPU copy go is the backend's bookkeeping, like
+    // its handle, and changes nothing that is drawn.
+    mutable std::vector<Vertex> vertices_;
+    mutable std::vector<std::uint32_t> indices_;
+    std::size_t vertexCount_ = 0;
+    std::size_t indexCount_ = 0;
     Bounds bounds_;
     unsigned version_ = 1;
+    bool releasable_ = false;
+    mutable bool released_ = false;
 };
 
 } // namespace ob

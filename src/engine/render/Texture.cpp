@@ -21,4 +21,10 @@ Texture::Texture(int width, int height, Format format, std::vector<std::uint8_t>
     }
 }
 
+void Texture::releasePixels() const {
+    if (!releasable_) return;
+    std::vector<std::uint8_t>().swap(pixels_);
+    released_ = true;
+}
+
 } // namespace ob

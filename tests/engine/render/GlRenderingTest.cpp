@@ -521,6 +521,61 @@ TEST_F(GlRenderingTest, RepeatedMeshesAreOneInstancedDrawAndOffscreenOnesAreCull
     EXPECT_EQ(atWorld({2.5f, 1.5f, -0.2f}).g, 255);
 }
 
+// The program's only backend lets art made once keep no CPU copy: geometry and pixels go at upload
+// (counts and bounds stay) and their GPU copies outlive the sweep of long-unused ones, which frees
+// the others and uploads them again from their CPU copies. Without the switch nothing is let go.
+TEST_F(GlRenderingTest, ArtMadeOnceLetsItsCopiesGoAtUploadAndIsStillDrawnAfterTheSweep) {
+    struct Release {
+        gl::GlBackend& backend;
+        ~Release() { backend.setReleaseUploadedCopies(false); }
+    } release{*backend};
+    auto earlier = test::quadMesh(1);
+    earlier->allowReleaseAfterUpload();
+    auto once = test::quadMesh(1.5f);
+    once->allowReleaseAfterUpload();
+    auto kept = test::quadMesh(1.5f);
+    auto picture = std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
+    picture->allowReleaseAfterUpload();
+    const Bounds bounds = once->bounds();
+    const std::size_t triangles = once->triangleCount();
+
+    std::vector<GameObject*> shown;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        shown.push_back(&addMesh(s, earlier, material(ShaderKind::Unlit, {1, 1, 0, 1}), {0, -1.6f, 0}).gameObject());
+    });
+    drawFrame();
+    EXPECT_FALSE(earlier->vertices().empty()) << "uploaded before the switch: kept";
+
+    backend->setReleaseUploadedCopies(true);
+    world.load([&](Scene& s) {
+        addCamera(s);
+        shown.assign({&addMesh(s, once, material(ShaderKind::Unlit, {0, 1, 0, 1}), {-1.5f, 0, 0}).gameObject(),
+                      &addMesh(s, kept, material(ShaderKind::Unlit, {1, 0, 0, 1}), {1.5f, 0, 0}).gameObject()});
+        auto textured = material(ShaderKind::Unlit, {0, 0, 1, 1});
+        textured->setTexture(picture);
+        shown.push_back(&addMesh(s, test::quadMesh(1), textured, {0, 1.6f, 0}).gameObject());
+    });
+    drawFrame();
+    EXPECT_TRUE(once->vertices().empty());
+    EXPECT_TRUE(once->indices().empty());
+    EXPECT_EQ(once->triangleCount(), triangles);
+    EXPECT_EQ(once->bounds().min, bounds.min);
+    EXPECT_EQ(once->bounds().max, bounds.max);
+    EXPECT_FALSE(kept->vertices().empty()) << "not allowed to: kept";
+    EXPECT_TRUE(picture->pixels().empty());
+    EXPECT_EQ(picture->width(), 2);
+
+    // Unused for longer than the sweep waits, then shown again.
+    for (GameObject* o : shown) o->setActive(false);
+    world.frames(1500);
+    for (GameObject* o : shown) o->setActive(true);
+    drawFrame();
+    EXPECT_EQ(atWorld({-1.5f, 0, 0}), (Pixel{0, 255, 0}));
+    EXPECT_EQ(atWorld({1.5f, 0, 0}), (Pixel{255, 0, 0}));
+    EXPECT_EQ(atWorld({0, 1.6f, 0}), (Pixel{0, 0, 255}));
+}
+
 TEST_F(GlRenderingTest, ScreenshotSavesTheDrawnFrameTopRowFirst) {
     const auto path = std::filesystem::temp_directory_path() / "ob-render-gl-shot.png";
     world.load([](Scene& s) { addCamera(s); });

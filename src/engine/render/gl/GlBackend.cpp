@@ -49,6 +49,10 @@ bool GlBackend::build(std::string& error) {
     return true;
 }
 
+void GlBackend::setReleaseUploadedCopies(bool release) {
+    cache_->setReleaseUploadedCopies(release);
+}
+
 void GlBackend::drawFrame(const RenderFrame& frame) {
     statistics_ = {};
     const int width = frame.width > 0 ? frame.width : Screen::width();

@@ -35,6 +35,9 @@ public:
     // Draws each frame into the window's framebuffer (on by default), for the window to swap.
     // Offscreen users turn it off: their frames stay in an offscreen target.
     void setPresentToWindow(bool present) { presentToWindow_ = present; }
+    // For the program's only backend: art that allows it lets its CPU copies go once uploaded
+    // (GlResourceCache::setReleaseUploadedCopies).
+    void setReleaseUploadedCopies(bool release);
     bool openGlEs() const { return openGlEs_; }
     const GlFrameStatistics& statistics() const { return statistics_; }
 

@@ -34,11 +34,13 @@ GlResourceCache::~GlResourceCache() {
 }
 
 const GlResourceCache::MeshBuffers* GlResourceCache::mesh(const Mesh& mesh) {
-    if (mesh.indices().empty() || mesh.vertices().empty()) return nullptr;
+    if (!mesh.hasTriangles()) return nullptr;
     const std::uintptr_t handle = mesh.backendHandle;
     MeshSlot* slot = nullptr;
     if (handle > 0 && handle <= meshes_.size() && meshes_[handle - 1].owner == &mesh)
         slot = &meshes_[handle - 1];
+    // Released to another backend: nothing left to upload here.
+    if (mesh.released() && (!slot || slot->version != mesh.version())) return nullptr;
     if (!slot) {
         std::size_t index;
         if (!freeMeshes_.empty()) {
@@ -94,6 +96,10 @@ void GlResourceCache::upload(MeshSlot& slot, const Mesh& mesh) {
     b.indexCount = static_cast<GLsizei>(indices.size());
     slot.version = mesh.version();
     mesh.backendVersion = mesh.version();
+    if (releaseUploadedCopies_ && mesh.releasableAfterUpload()) {
+        mesh.releaseGeometry();
+        slot.kept = true;
+    }
 }
 
 GLuint GlResourceCache::texture(const Texture& texture) {
@@ -101,6 +107,7 @@ GLuint GlResourceCache::texture(const Texture& texture) {
     TextureSlot* slot = nullptr;
     if (handle > 0 && handle <= textures_.size() && textures_[handle - 1].owner == &texture)
         slot = &textures_[handle - 1];
+    if (texture.released() && (!slot || slot->version != texture.version())) return 0;
     if (!slot) {
         std::size_t index;
         if (!freeTextures_.empty()) {
@@ -138,6 +145,10 @@ void GlResourceCache::upload(TextureSlot& slot, const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     slot.version = texture.version();
     texture.backendVersion = texture.version();
+    if (releaseUploadedCopies_ && texture.releasableAfterUpload()) {
+        texture.releasePixels();
+        slot.kept = true;
+    }
 }
 
 void GlResourceCache::endFrame() {
@@ -145,7 +156,7 @@ void GlResourceCache::endFrame() {
     if (frame_ % kSweepEvery != 0) return;
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
         MeshSlot& slot = meshes_[i];
-        if (!slot.owner || frame_ - slot.lastUsed < kUnusedFrames) continue;
+        if (!slot.owner || slot.kept || frame_ - slot.lastUsed < kUnusedFrames) continue;
         glDeleteVertexArrays(1, &slot.buffers.vertexArray);
         glDeleteBuffers(1, &slot.buffers.vertexBuffer);
         glDeleteBuffers(1, &slot.buffers.indexBuffer);
@@ -154,7 +165,7 @@ void GlResourceCache::endFrame() {
     }
     for (std::size_t i = 0; i < textures_.size(); ++i) {
         TextureSlot& slot = textures_[i];
-        if (!slot.owner || frame_ - slot.lastUsed < kUnusedFrames) continue;
+        if (!slot.owner || slot.kept || frame_ - slot.lastUsed < kUnusedFrames) continue;
         glDeleteTextures(1, &slot.texture);
         slot = TextureSlot{};
         freeTextures_.push_back(i);

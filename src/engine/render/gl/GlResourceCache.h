@@ -35,8 +35,13 @@ public:
     GLuint texture(const Texture& texture);
 
     // Called once per frame; frees GPU copies that have not been used for a long while (their
-    // objects are most likely gone with a scene).
+    // objects are most likely gone with a scene), except those whose CPU copy was released.
     void endFrame();
+
+    // Off by default. The program's only backend turns it on: meshes and textures that allow it
+    // free their CPU copies once uploaded, and their GPU copies are then kept for as long as the
+    // backend. A second backend could not upload them again, hence never in tests or tools.
+    void setReleaseUploadedCopies(bool release) { releaseUploadedCopies_ = release; }
 
     std::size_t meshCount() const;
     std::size_t textureCount() const;
@@ -46,12 +51,14 @@ private:
         const Mesh* owner = nullptr;
         unsigned version = 0;
         long lastUsed = 0;
+        bool kept = false; // the CPU copy is gone: never swept
         MeshBuffers buffers;
     };
     struct TextureSlot {
         const Texture* owner = nullptr;
         unsigned version = 0;
         long lastUsed = 0;
+        bool kept = false; // the CPU copy is gone: never swept
         GLuint texture = 0;
     };
 
@@ -63,6 +70,7 @@ private:
     std::vector<std::size_t> freeMeshes_;
     std::vector<std::size_t> freeTextures_;
     long frame_ = 0;
+    bool releaseUploadedCopies_ = false;
 };
 
 } // namespace ob::gl

@@ -170,7 +170,7 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
         for (const MeshRenderer* r : *frame.renderers) {
             const Material* material = r->sharedMaterial();
             const Mesh* mesh = r->mesh.get();
-            if (!material || !mesh || r->isBeingDestroyed() || mesh->indices().empty()) continue;
+            if (!material || !mesh || r->isBeingDestroyed() || !mesh->hasTriangles()) continue;
             const Matrix4 model = r->transform().localToWorldMatrix();
             const Bounds& b = mesh->bounds();
             const Vector3 centre = Vector3(model * Vector4(b.center(), 1));
