@@ -55,6 +55,8 @@ field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"; }
 bare_start=$(process 5 -- "$build/bench/app/bench_app_bare_gl")
 game_start=$(process 5 -- "${game[@]}" --seconds 0)
 bare_memory=$(process 1 -- "$build/bench/app/bench_app_bare_gl" 1800)
+# The same with one shaded triangle a frame: what drawing anything at all costs on this renderer.
+drawing_memory=$(process 1 -- "$build/bench/app/bench_app_bare_gl" 1800 draw)
 game_memory=$(process 1 -- "${game[@]}" --autoplay --seconds 30)
 rm -rf "$data"
 
@@ -100,8 +102,11 @@ row "start to first presented frame" "$(fmt "${bs:-nan}" ms) bare SDL+GL" "$(fmt
 
 bm=$(field peak_rss_kb "$bare_memory"); gm=$(field peak_rss_kb "$game_memory")
 r=$(ratio "${gm:-nan}" "${bm:-nan}")
-row "peak memory, windowed (30 s of play)" "$(fmt "$(awk -v k="${bm:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB) bare GL" \
-  "$(fmt "$(awk -v k="${gm:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB)" "${r}x" "<= 1.5x" "$(check "$r" "<=" 1.5)"
+mb() { fmt "$(awk -v k="${1:-nan}" 'BEGIN { print k == "nan" ? "nan" : k / 1024 }')" MB; }
+row "peak memory, windowed (30 s of play)" "$(mb "$bm") bare GL" "$(mb "$gm")" "${r}x" "<= 1.5x" "$(check "$r" "<=" 1.5)"
+# Context for the row above, with no aim of its own: the floor of a program that draws.
+dm=$(field peak_rss_kb "$drawing_memory")
+row "peak memory, same, vs a drawing floor" "$(mb "$dm") bare GL + 1 triangle" "$(mb "$gm")" "$(ratio "${gm:-nan}" "${dm:-nan}")x" "-" "-"
 
 # Further rows (a browser figure, for one) come from scripts that write "figure|reference|project|ratio|aim|met"
 # lines into $OB_BENCH_EXTRA_ROWS.

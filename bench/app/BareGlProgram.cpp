@@ -1,14 +1,48 @@
 // The floor for the game's start and memory: a trivial SDL and GL program that opens the same
 // 1280x720 window with a GL 3.3 core context, clears and presents a number of frames (one by
-// default) and quits.
+// default) and quits:
+//   bench_app_bare_gl [FRAMES] [draw]
+// With "draw" it also draws one triangle a frame with a one-line shader: what any program that
+// draws at all pays on top (on a software renderer, the shader compiler and its code).
 #include <SDL.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <epoxy/gl.h>
+
+namespace {
+
+GLuint compile(GLenum stage, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+// A triangle from the vertex index alone: no buffers.
+GLuint triangleProgram() {
+    const GLuint program = glCreateProgram();
+    const GLuint vertex = compile(GL_VERTEX_SHADER, "#version 330 core\n"
+                                                    "void main() { gl_Position = vec4(float(gl_VertexID & 1) - 0.5, "
+                                                    "float(gl_VertexID >> 1) - 0.5, 0.0, 1.0); }\n");
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, "#version 330 core\n"
+                                                        "out vec4 color; void main() { color = vec4(1.0, 0.5, 0.2, 1.0); }\n");
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked ? program : 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const bool draw = argc > 2 && std::strcmp(argv[2], "draw") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bench_app_bare_gl: %s\n", SDL_GetError());
         return 1;
@@ -24,13 +58,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_app_bare_gl: %s\n", SDL_GetError());
         return 1;
     }
+    GLuint program = 0, vertexArray = 0;
+    if (draw) {
+        program = triangleProgram();
+        if (!program) {
+            std::fprintf(stderr, "bench_app_bare_gl: the triangle shader does not build\n");
+            return 1;
+        }
+        glGenVertexArrays(1, &vertexArray); // core profiles draw nothing without one
+    }
     for (int i = 0; i < frames; ++i) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
         glClearColor(0.02f, 0.02f, 0.05f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (draw) {
+            glUseProgram(program);
+            glBindVertexArray(vertexArray);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        }
         SDL_GL_SwapWindow(window);
+    }
+    if (draw) {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteProgram(program);
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
