@@ -76,13 +76,21 @@ Matrix4 Camera::projectionMatrix() const {
     return p;
 }
 
+float Camera::halfViewTangent() const {
+    if (!(fieldOfView == tangentFieldOfView_)) {
+        tangentFieldOfView_ = fieldOfView;
+        halfViewTangent_ = std::tan(fieldOfView * math::kDegToRad * 0.5f);
+    }
+    return halfViewTangent_;
+}
+
 Vector3 Camera::worldToViewportPoint(const Vector3& world) const {
     // viewRotation() and viewPosition() with the transform's rotation taken once: health bars
     // and flares ask this for every enemy every frame.
     const Quaternion turned = transform().rotation();
     const Vector3 eye = transform().position() + turned * offsetPosition_;
     const Vector3 c = glm::conjugate(glm::normalize(turned * offsetRotation_)) * (world - eye);
-    const float tanHalf = std::tan(fieldOfView * math::kDegToRad * 0.5f);
+    const float tanHalf = halfViewTangent();
     const float z = divisorDepth(c.z);
     return {0.5f + 0.5f * c.x / (z * tanHalf * aspect()), 0.5f + 0.5f * c.y / (z * tanHalf), c.z};
 }
@@ -94,7 +102,7 @@ Vector3 Camera::worldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::viewportToWorldPoint(const Vector3& viewportPoint) const {
-    const float tanHalf = std::tan(fieldOfView * math::kDegToRad * 0.5f);
+    const float tanHalf = halfViewTangent();
     const float z = viewportPoint.z;
     const Vector3 c{(2 * viewportPoint.x - 1) * z * tanHalf * aspect(),
                     (2 * viewportPoint.y - 1) * z * tanHalf, z};
@@ -110,7 +118,7 @@ Vector3 Camera::screenToWorldPoint(const Vector3& screen) const {
 Ray Camera::screenPointToRay(const Vector2& screenPixel) const {
     const Rect r = pixelRect();
     const float w = r.width > 0 ? r.width : 1.f, h = r.height > 0 ? r.height : 1.f;
-    const float tanHalf = std::tan(fieldOfView * math::kDegToRad * 0.5f);
+    const float tanHalf = halfViewTangent();
     const Vector3 along{(2 * (screenPixel.x - r.x) / w - 1) * tanHalf * aspect(),
                         (2 * (screenPixel.y - r.y) / h - 1) * tanHalf, 1};
     const Quaternion rotation = viewRotation();

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
+#include <limits>
 #include <vector>
 
 namespace ob {
@@ -50,6 +51,11 @@ public:
 private:
     Vector3 offsetPosition_{0, 0, 0};
     Quaternion offsetRotation_{1, 0, 0, 0};
+    // tan(fieldOfView / 2), kept for the field of view it was worked out for: every health bar
+    // and flare projects a point each frame.
+    float halfViewTangent() const;
+    mutable float tangentFieldOfView_ = std::numeric_limits<float>::quiet_NaN();
+    mutable float halfViewTangent_ = 0;
 };
 
 } // namespace ob
