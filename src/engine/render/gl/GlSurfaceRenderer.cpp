@@ -44,6 +44,20 @@ const char* definesFor(ShaderKind kind) {
     return "";
 }
 
+// Kinds that differ only in how they are blended build the same source: they share its programs
+// (the driver keeps half a megabyte or more for every program).
+ShaderKind sourceOf(ShaderKind kind) {
+    switch (kind) {
+    case ShaderKind::Transparent:
+        return ShaderKind::Lit;
+    case ShaderKind::Additive:
+    case ShaderKind::Interface:
+        return ShaderKind::Unlit;
+    default:
+        return kind;
+    }
+}
+
 const char* kindName(ShaderKind kind) {
     switch (kind) {
     case ShaderKind::Lit:
@@ -96,7 +110,7 @@ bool GlSurfaceRenderer::build(bool openGlEs, std::string& error) {
     // One program proves at start-up that this context builds the surface shader; the others wait
     // for their first draw, since each kept program costs the driver half a megabyte or more and
     // a game draws only some of the kinds, texturings and light set-ups.
-    if (!buildProgram(ShaderKind::Lit, false, 1, 0, error)) return false;
+    if (!buildProgram(ShaderKind::Lit, false, 2, 0, error)) return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -160,6 +174,13 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
                 pointColors_[at] = color;
             }
         }
+    // One sun is drawn by the program for two with a black second light, which adds exactly
+    // nothing: the splash and the menu (one sun) then share the lit programs of the game (two).
+    if (directionalCount_ == 1) {
+        directionalDirections_[1] = Vector3(0, 1, 0);
+        directionalColors_[1] = Vector3(0, 0, 0);
+        directionalCount_ = 2;
+    }
 
     items_.clear();
     passStart_.fill(0);
@@ -225,7 +246,8 @@ void GlSurfaceRenderer::prepare(const RenderFrame& frame, const Camera& camera,
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-GlSurfaceRenderer::Program* GlSurfaceRenderer::useProgram(ShaderKind kind, bool textured) {
+GlSurfaceRenderer::Program* GlSurfaceRenderer::useProgram(ShaderKind drawn, bool textured) {
+    const ShaderKind kind = sourceOf(drawn);
     const int directional = isLit(kind) ? directionalCount_ : 0;
     const int point = isLit(kind) ? pointCount_ : 0;
     Program* found = nullptr;

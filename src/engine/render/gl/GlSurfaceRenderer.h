@@ -34,9 +34,10 @@ public:
     GlSurfaceRenderer(const GlSurfaceRenderer&) = delete;
     GlSurfaceRenderer& operator=(const GlSurfaceRenderer&) = delete;
 
-    // Builds the lit program for one directional light, so that a context that cannot build the
-    // surface shader is reported at start-up; every other kind, texturing and light set-up is
-    // built when first drawn (a failure then is logged once and those surfaces are skipped).
+    // Builds the lit program for one or two directional lights, so that a context that cannot
+    // build the surface shader is reported at start-up; every other kind, texturing and light
+    // set-up is built when first drawn (a failure then is logged once and those surfaces are
+    // skipped).
     bool build(bool openGlEs, std::string& error);
 
     // Culls and orders this frame's renderers and uploads their placements in one buffer. The
@@ -45,7 +46,8 @@ public:
     void drawPass(RenderPass pass, GlResourceCache& cache, GlFrameStatistics& statistics);
     // Renderers left out by prepare() because they are outside the view.
     int culled() const { return culled_; }
-    // Programs built so far (one per kind, texturing and light set-up drawn).
+    // Programs built so far (one per shader source, texturing and light set-up drawn; kinds that
+    // differ only in blending share one).
     std::size_t programCount() const { return programs_.size(); }
 
 private:
