@@ -219,11 +219,6 @@ public:
         SlowMotionSlider::Instance->Enable(kForever, SpecialType::SlowMotion);
         UnlimitedAmmoSlider::Instance->Enable(kForever, SpecialType::UnlimitedAmmo);
         UnlimitedEnergySlider::Instance->Enable(kForever, SpecialType::UnlimitedEnergy);
-        // A copy's first time out gives its trigger a physics shape, once: every copy goes out once
-        // here, at the left edge of the play area, which it leaves at once.
-        for (std::string_view tag : kKinds)
-            for (std::size_t i = ObjectPooler::Instance->poolDictionary.find(tag)->second.size(); i > 0; --i)
-                ObjectPooler::Instance->SpawnFromPool(tag, {-59.9f, 60, 0}, math::identity());
         // Behind the ship, where its wave meets none of the enemies, which would all die in it.
         GameObject* dropped = ObjectPooler::Instance->SpawnFromPool(poolTags::NuclearBomb, shipAt() + kBehind,
                                                                     math::identity());
