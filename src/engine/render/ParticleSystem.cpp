@@ -159,42 +159,54 @@ void ParticleSystem::refreshLooks() const {
 void ParticleSystem::onFrame() {
     const float dt = Time::deltaTime();
     if (dt <= 0) return;
-    // A finished effect waiting to go back to its pool has nothing to age or emit.
+    // A finished effect waiting to go back to its pool has nothing to age or emit: hundreds of
+    // them pass here each frame, so the work is kept out of this function.
     if (particles_.empty() && !playing_) return;
+    age(dt);
+    if (playing_) emitFor(dt);
+}
 
+void ParticleSystem::age(float dt) {
     deaths_.clear();
     const float keep = std::max(0.f, 1 - settings.drag * dt);
-    for (std::size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
+    const float fall = settings.gravity * dt;
+    // The dead are replaced by the last of the living, as they go; the tail is cut off after.
+    Particle* const alive = particles_.data();
+    Look* const looks = looks_.data();
+    std::size_t count = particles_.size();
+    for (std::size_t i = 0; i < count;) {
+        Particle& p = alive[i];
         const float lived = p.remainingLifetime;
         p.remainingLifetime -= dt;
         if (p.remainingLifetime <= 0) {
-            if (!looks_[i].child && settings.burstOnDeath > 0) {
+            if (!looks[i].child && settings.burstOnDeath > 0) {
                 // It dies with the colour it had last frame.
                 Particle last = p;
                 last.remainingLifetime = lived;
-                applyLook(last, looks_[i]);
+                applyLook(last, looks[i]);
                 deaths_.push_back({p.position, last.color});
             }
-            particles_[i] = particles_.back();
-            particles_.pop_back();
-            looks_[i] = looks_.back();
-            looks_.pop_back();
+            --count;
+            alive[i] = alive[count];
+            looks[i] = looks[count];
             continue;
         }
-        p.velocity.y -= settings.gravity * dt;
+        p.velocity.y -= fall;
         p.velocity *= keep;
         p.position += p.velocity * dt;
         ++i;
     }
+    particles_.erase(particles_.begin() + static_cast<std::ptrdiff_t>(count), particles_.end());
+    looks_.erase(looks_.begin() + static_cast<std::ptrdiff_t>(count), looks_.end());
     looksStale_ = true;
     ParticleSystem& sparks = burstInto ? *burstInto : *this;
     for (const Death& death : deaths_)
         for (int k = 0; k < settings.burstOnDeath; ++k)
             sparks.spawn(death.position, randomUnitVector() * settings.burstSpeed, settings.burstLifetime,
                          death.color, true);
+}
 
-    if (!playing_) return;
+void ParticleSystem::emitFor(float dt) {
     const float duration = std::max(settings.duration, 1e-3f);
     const float start = cycleTime_;
     float emitting = dt;

@@ -111,6 +111,9 @@ private:
     void refreshLooks() const;
     void applyLook(Particle& p, const Look& look) const;
     void emitBursts(float from, float to);
+    // A frame's two halves: the living age (and may die into sparks), then the cycle emits.
+    void age(float dt);
+    void emitFor(float dt);
     void reserveStorage();
 
     mutable std::vector<Particle> particles_;
