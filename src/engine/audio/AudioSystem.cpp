@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ob {
 
@@ -48,14 +49,14 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
     instance_ = this;
     voices_.resize(static_cast<std::size_t>(device_->voiceCount()));
     generations_.resize(voices_.size());
+    busy_.resize((voices_.size() + 63) / 64);
     listeners_.reserve(8);
     installResourceLoader();
     adoptLiveListeners();
 }
 
 AudioSystem::~AudioSystem() {
-    for (std::size_t i = 0; i < voices_.size(); ++i)
-        if (voices_[i].owner) release(static_cast<int>(i));
+    forEachBusyVoice([this](std::size_t i) { release(static_cast<int>(i)); });
     if (instance_ == this) instance_ = nullptr;
     // The engine must not call a system that no longer exists.
     if (Engine* engine = Engine::current()) engine->removeSystem(*this);
@@ -113,6 +114,7 @@ bool AudioSystem::startVoice(AudioSource& owner, const AudioClip& clip, bool one
     const Voice started{&owner, &clip, volumeScale, oneShot, ++startCount_};
     if (!device_->start(voice, clip, settingsFor(started, listenerPose()))) return false;
     voices_[index] = started;
+    setBusy(index, true);
     generations_[index] = nextGeneration_++;
     if (!oneShot) {
         owner.voice_ = voice;
@@ -221,20 +223,44 @@ bool AudioSystem::isProtected(const Voice& voice) {
     return voice.owner->loop || voice.owner->protectedVoice || (voice.clip && voice.clip->streamed());
 }
 
+template <class Visit>
+void AudioSystem::forEachBusyVoice(Visit visit) {
+    for (std::size_t word = 0; word < busy_.size(); ++word)
+        for (std::uint64_t bits = busy_[word]; bits != 0; bits &= bits - 1)
+            visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
+}
+
 void AudioSystem::configureVoices() {
-    const ListenerPose listener = listenerPose();
-    for (std::size_t i = 0; i < voices_.size(); ++i)
-        if (voices_[i].owner) device_->configure(static_cast<int>(i), settingsFor(voices_[i], listener));
+    // The listener's pose is worked out only when some voice needs it.
+    bool posed = false;
+    ListenerPose listener;
+    forEachBusyVoice([&](std::size_t i) {
+        if (!posed) {
+            listener = listenerPose();
+            posed = true;
+        }
+        device_->configure(static_cast<int>(i), settingsFor(voices_[i], listener));
+    });
 }
 
 void AudioSystem::releaseEndedVoices() {
-    for (std::size_t i = 0; i < voices_.size(); ++i)
-        if (voices_[i].owner && !device_->isPlaying(static_cast<int>(i))) release(static_cast<int>(i));
+    forEachBusyVoice([this](std::size_t i) {
+        if (!device_->isPlaying(static_cast<int>(i))) release(static_cast<int>(i));
+    });
 }
 
 void AudioSystem::release(int voice) {
     device_->stop(voice);
     voices_[static_cast<std::size_t>(voice)] = Voice{};
+    setBusy(static_cast<std::size_t>(voice), false);
+}
+
+void AudioSystem::setBusy(std::size_t voice, bool busy) {
+    const std::uint64_t bit = std::uint64_t{1} << (voice % 64);
+    if (busy)
+        busy_[voice / 64] |= bit;
+    else
+        busy_[voice / 64] &= ~bit;
 }
 
 bool AudioSystem::ownsVoice(const AudioSource& owner, int voice) const {

@@ -95,6 +95,11 @@ private:
     void releaseEndedVoices();
     void release(int voice);
     bool ownsVoice(const AudioSource& owner, int voice) const;
+    void setBusy(std::size_t voice, bool busy);
+    // Calls `visit(index)` for every voice that has an owner, in voice order; `visit` may release
+    // the voice it is given.
+    template <class Visit>
+    void forEachBusyVoice(Visit visit);
 
     static inline AudioSystem* instance_ = nullptr;
     // Shared by every system, so that a source's stale voice number never matches a later voice.
@@ -103,6 +108,8 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices_;
     std::vector<std::uint32_t> generations_;
+    // One bit per voice with an owner: the per-frame walks skip the free voices, most of them.
+    std::vector<std::uint64_t> busy_;
     std::vector<AudioListener*> listeners_;
     std::uint64_t startCount_ = 0;
     float groupVolumes_[2] = {1, 1};
