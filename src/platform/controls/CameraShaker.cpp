@@ -76,9 +76,13 @@ void CameraShaker::onFrame() {
         s.fade = std::clamp(s.fade, 0.f, 1.f);
         // The noise is walked faster for rough shakes, and slows as a shake dies away.
         s.tick += dt * s.roughness * s.fade;
+        // A shake at zero strength adds a (signed) zero, which leaves the sum as it is: its noise,
+        // the dearest part of a shake, is not worked out.
+        const float strength = s.magnitude * s.fade;
+        if (strength == 0) continue;
         const Vector3 noise{stb_perlin_noise3(s.tick, s.seed.x, 0, 0, 0, 0), stb_perlin_noise3(s.seed.y, s.tick, 0, 0, 0, 0),
                             stb_perlin_noise3(0, s.seed.z, s.tick, 0, 0, 0)};
-        sum += noise * (s.magnitude * s.fade);
+        sum += noise * strength;
     }
     shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.fadingOut && s.fade <= 0; }),
                   shakes_.end());
