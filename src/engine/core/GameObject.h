@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -52,9 +53,16 @@ public:
     // The first component of type T on this object (enabled or not), or null.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
-            if (!c->pendingDestroy_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        for (const auto& c : components_) {
+            if (c->pendingDestroy_) continue;
+            // A final class is a T exactly when it is the component's own type, which the type's
+            // identity tells far cheaper than a cast that walks the class tree.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
 

@@ -23,7 +23,7 @@ class EnemySpawner;
 class ObjectPooler;
 class PlayerController;
 
-class Enemy : public Component {
+class Enemy final : public Component {
 public:
     enum class EnemyType { teleporter = 0, shielder = 1, exploder = 2, runner = 3, generic = 4 };
 

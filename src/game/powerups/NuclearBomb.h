@@ -16,7 +16,7 @@ namespace ob::game {
 
 class ObjectsInformation;
 
-class NuclearBomb : public Component, public IPooledObject {
+class NuclearBomb final : public Component, public IPooledObject {
 public:
     bool activateBomb = false;
     float realtimeDuration = 4;
