@@ -25,18 +25,32 @@ constexpr float kCollectedAbove = pickupMotion::kLeaveBelowX + 1;
 // Pickups further ahead than this are left for later; those the ship has passed are lost.
 constexpr float kLookAhead = 45;
 constexpr float kBehind = 1.5f;
-
-template <class Visit>
-void forEachCopy(const ObjectPooler& pooler, Visit visit) {
-    for (int kind = 0; kind < PickupTally::kKinds; ++kind) {
-        auto found = pooler.poolDictionary.find(kTags[static_cast<std::size_t>(kind)]);
-        if (found == pooler.poolDictionary.end()) continue;
-        for (std::size_t i = 0; i < found->second.size(); ++i) visit(kind, *found->second.at(i));
-    }
-}
 } // namespace
 
+const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(const ObjectPooler& pooler) const {
+    if (queuesOf_ != &pooler) {
+        queuesOf_ = &pooler;
+        for (std::size_t kind = 0; kind < queues_.size(); ++kind) {
+            auto found = pooler.poolDictionary.find(kTags[kind]);
+            queues_[kind] = found == pooler.poolDictionary.end() ? nullptr : &found->second;
+        }
+    }
+    return queues_;
+}
+
+template <class Visit>
+void PickupTally::forEachCopy(const ObjectPooler& pooler, Visit visit) const {
+    const auto& pools = queues(pooler);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const PoolQueue* queue = pools[static_cast<std::size_t>(kind)];
+        if (!queue) continue;
+        for (std::size_t i = 0; i < queue->size(); ++i) visit(kind, *queue->at(i));
+    }
+}
+
 void PickupTally::forgetScene() {
+    // A later scene's pooler may be made where this one was.
+    queuesOf_ = nullptr;
     copies_.clear();
     panelShown_.fill(false);
     poolCopies_ = 0;

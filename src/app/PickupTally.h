@@ -10,6 +10,11 @@ namespace ob {
 class GameObject;
 }
 
+namespace ob::game {
+class ObjectPooler;
+class PoolQueue;
+} // namespace ob::game
+
 namespace ob::app {
 
 class PickupTally {
@@ -33,7 +38,15 @@ private:
         bool detonated = false;
         float x = 0;
     };
+    // The pickup pools of each kind (null: the scene has none), found by tag once per pooler:
+    // a pooler builds its pools when it is made and keeps them for its scene's life.
+    const std::array<const game::PoolQueue*, kKinds>& queues(const game::ObjectPooler& pooler) const;
+    template <class Visit>
+    void forEachCopy(const game::ObjectPooler& pooler, Visit visit) const;
+
     std::unordered_map<const GameObject*, Copy> copies_;
+    mutable const game::ObjectPooler* queuesOf_ = nullptr;
+    mutable std::array<const game::PoolQueue*, kKinds> queues_{};
     std::array<bool, 10> panelShown_{};
     std::array<int, kKinds> drops_{};
     std::array<int, kKinds> collected_{};
