@@ -23,7 +23,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    // True for the backend that makes no sound.
+    // True for the backend that makes no sound; it reads only the pitch and loop of a voice's
+    // settings, so the system need not work out the rest.
     virtual bool silent() const = 0;
     // Voices are numbered 0 .. voiceCount() - 1.
     virtual int voiceCount() const = 0;

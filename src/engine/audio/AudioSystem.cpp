@@ -45,6 +45,7 @@ AudioSystem::AudioSystem(Backend backend, const std::string& deviceName)
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
     if (!device_) device_ = std::make_unique<SilentDevice>(kVoiceCount);
+    placesVoices_ = !device_->silent();
     if (instance_) Log::warning("A second AudioSystem was created while one exists; the newest one is used.");
     instance_ = this;
     voices_.resize(static_cast<std::size_t>(device_->voiceCount()));
@@ -170,7 +171,7 @@ void AudioSystem::adoptLiveListeners() {
 
 AudioSystem::ListenerPose AudioSystem::listenerPose() const {
     // The listener enabled last hears; the others wait until it goes.
-    if (listeners_.empty()) return {};
+    if (listeners_.empty() || !placesVoices_) return {};
     const Transform& t = listeners_.back()->transform();
     return {t.position(), glm::inverse(t.rotation())};
 }
@@ -190,8 +191,9 @@ AudioVoiceSettings AudioSystem::settingsFor(const Voice& voice, const ListenerPo
     settings.minimumDistance = source.minimumDistance;
     settings.maximumDistance = source.maximumDistance;
     const float blend = math::clamp01(source.spatialBlend);
-    // A partly spatial sound is drawn toward the listener: it pans and fades less.
-    if (blend > 0)
+    // A partly spatial sound is drawn toward the listener: it pans and fades less. The silent
+    // backend hears no placement, the dearest part of the settings: it is left at the origin.
+    if (blend > 0 && placesVoices_)
         settings.position =
             blend * (listener.inverseRotation * (source.transform().position() - listener.position));
     return settings;

@@ -116,6 +116,8 @@ private:
     bool muted_ = false;
     bool paused_ = false;
     bool warnedVoicesFull_ = false;
+    // False on the silent backend, which reads a voice's pitch and loop alone.
+    bool placesVoices_ = true;
 };
 
 } // namespace ob
