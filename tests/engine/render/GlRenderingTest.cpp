@@ -356,6 +356,13 @@ TEST_F(GlRenderingTest, OverlayRunsOfFlatTexturedAndTextQuadsAreOneDrawInSubmiss
         {"two text atlases", {{&text, red}, {&otherText, yellow}}, 2, {255, 255, 0}},
         {"an added glow", {{nullptr, red}, {nullptr, {0, 1, 0, 1}, true}}, 2, {255, 255, 0}},
         {"back after the glow", {{nullptr, red}, {nullptr, {0, 0, 1, 1}, true}, {&green, white}}, 3, {0, 255, 0}},
+        // Part-clear layers check the blends of each way of texturing, and that blending comes back
+        // after a flat opaque draw that needs none.
+        {"a half-clear icon over a flat panel", {{nullptr, red}, {&green, {1, 1, 1, 0.5f}}}, 1, {128, 128, 0}},
+        {"half-clear text over an icon", {{&green, white}, {&text, {1, 0, 0, 0.5f}}}, 1, {128, 128, 0}},
+        {"a half-strength glow", {{nullptr, red}, {nullptr, {0, 1, 0, 0.5f}, true}}, 2, {255, 128, 0}},
+        {"a half glow and a half-clear panel over a flat one",
+         {{nullptr, red}, {nullptr, {0, 0, 1, 0.5f}, true}, {nullptr, {0, 0, 1, 0.5f}}}, 3, {128, 0, 192}},
     };
     world.load([](Scene& s) { addCamera(s); });
     for (const Case& c : cases) {

@@ -17,6 +17,7 @@ namespace ob::gl {
 namespace {
 
 enum Mode { Flat = 0, ColorTexture = 1, CoverageTexture = 2 };
+enum Blend { Unset, Over, Added, Unblended };
 
 const void* byteOffset(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
@@ -35,6 +36,12 @@ Mode modeOf(const OverlayCommand& command) {
                                                                                       : ColorTexture;
 }
 
+// The program for a batch: a flat command among textured ones needs the per-vertex mode.
+unsigned sampledBy(unsigned modes) {
+    const unsigned sampled = ((modes >> ColorTexture) & 1u) | (((modes >> CoverageTexture) & 1u) << 1);
+    return (modes & (1u << Flat)) && sampled ? 3u : sampled;
+}
+
 } // namespace
 
 GlOverlayRenderer::GlOverlayRenderer() {
@@ -50,13 +57,20 @@ GlOverlayRenderer::~GlOverlayRenderer() {
 }
 
 bool GlOverlayRenderer::build(bool openGlEs, std::string& error) {
-    if (!program_.build(overlayVertexShader(), overlayFragmentShader(), "", openGlEs, error)) {
-        error = "the overlay shader does not build: " + error;
-        return false;
+    for (unsigned sampled = 0; sampled < 4; ++sampled) {
+        Program& p = programs_[sampled];
+        std::string defines = (sampled & 1) ? "#define COLOR_TEXTURE\n" : "";
+        if (sampled & 2) defines += "#define COVERAGE_TEXTURE\n";
+        if (!p.program.build(overlayVertexShader(), overlayFragmentShader(), defines, openGlEs, error)) {
+            error = "the overlay shader does not build: " + error;
+            return false;
+        }
+        p.pixelToClip = p.program.uniform("uPixelToClip");
+        p.program.use();
+        glUniform1i(p.program.uniform("uColorTexture"), 0);
+        glUniform1i(p.program.uniform("uCoverageTexture"), 1);
     }
-    pixelToClip_ = program_.uniform("uPixelToClip");
-    colorTexture_ = program_.uniform("uColorTexture");
-    coverageTexture_ = program_.uniform("uCoverageTexture");
+    glUseProgram(0);
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -87,8 +101,11 @@ void GlOverlayRenderer::batch(const DrawList2D& list) {
         if (command.indexCount == 0) continue;
         const Mode mode = modeOf(command);
         const std::uint32_t end = command.firstIndex + command.indexCount;
-        for (std::uint32_t i = command.firstIndex; i < end; ++i)
+        bool opaque = mode == Flat && !command.additive;
+        for (std::uint32_t i = command.firstIndex; i < end; ++i) {
             modes_[indices[i]] = static_cast<float>(mode);
+            opaque = opaque && list.vertices()[indices[i]].color.a >= 1.f;
+        }
 
         Batch* last = batches_.empty() ? nullptr : &batches_.back();
         const bool fits = last && last->additive == command.additive &&
@@ -97,9 +114,11 @@ void GlOverlayRenderer::batch(const DrawList2D& list) {
                           (mode != CoverageTexture || !last->coverageTexture ||
                            last->coverageTexture == command.texture);
         if (!fits) {
-            batches_.push_back({nullptr, nullptr, command.additive, command.firstIndex, 0});
+            batches_.push_back({nullptr, nullptr, command.additive, true, 0, command.firstIndex, 0});
             last = &batches_.back();
         }
+        last->opaque = last->opaque && opaque;
+        last->modes |= 1u << mode;
         if (mode == ColorTexture) last->colorTexture = command.texture;
         if (mode == CoverageTexture) last->coverageTexture = command.texture;
         last->indexCount += command.indexCount;
@@ -119,15 +138,17 @@ void GlOverlayRenderer::draw(const DrawList2D& list, int width, int height, GlRe
     upload(GL_ELEMENT_ARRAY_BUFFER, indexBytes_, list.indices().data(),
            list.indices().size() * sizeof(std::uint32_t));
 
-    program_.use();
-    glUniform2f(pixelToClip_, 2.f / static_cast<float>(width), 2.f / static_cast<float>(height));
-    glUniform1i(colorTexture_, 0);
-    glUniform1i(coverageTexture_, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    int blend = -1;
+    const Program* current = nullptr;
+    Blend blend = Unset;
     for (const Batch& b : batches_) {
+        const Program& p = programs_[sampledBy(b.modes)];
+        if (&p != current) {
+            current = &p;
+            p.program.use();
+            glUniform2f(p.pixelToClip, 2.f / static_cast<float>(width), 2.f / static_cast<float>(height));
+        }
         if (b.colorTexture) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, cache.texture(*b.colorTexture));
@@ -136,12 +157,17 @@ void GlOverlayRenderer::draw(const DrawList2D& list, int width, int height, GlRe
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, cache.texture(*b.coverageTexture));
         }
-        if (blend != static_cast<int>(b.additive)) {
-            blend = static_cast<int>(b.additive);
-            if (b.additive)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const Blend wanted = b.opaque ? Unblended : b.additive ? Added : Over;
+        if (blend != wanted) {
+            if (wanted == Unblended) {
+                glDisable(GL_BLEND);
+            } else {
+                if (blend == Unblended || blend == Unset) glEnable(GL_BLEND);
+                // The shader writes premultiplied colour; an added glow leaves the alpha as it is.
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, b.additive ? GL_FALSE : GL_TRUE);
+                glBlendFunc(GL_ONE, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            }
+            blend = wanted;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                        byteOffset(b.firstIndex * sizeof(std::uint32_t)));
@@ -149,6 +175,8 @@ void GlOverlayRenderer::draw(const DrawList2D& list, int width, int height, GlRe
     }
     for (const OverlayCommand& command : list.commands())
         statistics.overlayCommands += command.indexCount > 0;
+    if (blend == Unblended) glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
 }

@@ -173,14 +173,22 @@ layout(location = 3) in float aMode; // 0 flat, 1 colour texture, 2 coverage tex
 
 uniform vec2 uPixelToClip; // 2 / size of the surface
 
-out vec2 vUv;
 out vec4 vColor;
+#if defined(COLOR_TEXTURE) || defined(COVERAGE_TEXTURE)
+out vec2 vUv;
+#endif
+#if defined(COLOR_TEXTURE) && defined(COVERAGE_TEXTURE)
 flat out int vMode;
+#endif
 
 void main() {
-    vUv = aUv;
     vColor = aColor;
+#if defined(COLOR_TEXTURE) || defined(COVERAGE_TEXTURE)
+    vUv = aUv;
+#endif
+#if defined(COLOR_TEXTURE) && defined(COVERAGE_TEXTURE)
     vMode = int(aMode + 0.5);
+#endif
     gl_Position = vec4(aPosition * uPixelToClip - 1.0, 0.0, 1.0);
 }
 )";
@@ -188,18 +196,28 @@ void main() {
 
 const char* overlayFragmentShader() {
     return R"(
-// Flat, colour-textured and coverage-textured triangles share one draw: the colour texture and the
-// coverage texture are bound side by side and each vertex says which of them it uses.
+// One program per set of ways a draw is textured (COLOR_TEXTURE, COVERAGE_TEXTURE, both or none):
+// a pixel samples only the textures its draw needs, and a software rasteriser takes its fast path
+// for a single texture times a colour. With both, each vertex says which texture it uses.
+#ifdef COLOR_TEXTURE
 uniform sampler2D uColorTexture;
+#endif
+#ifdef COVERAGE_TEXTURE
 uniform sampler2D uCoverageTexture;
+#endif
 
-in vec2 vUv;
 in vec4 vColor;
+#if defined(COLOR_TEXTURE) || defined(COVERAGE_TEXTURE)
+in vec2 vUv;
+#endif
+#if defined(COLOR_TEXTURE) && defined(COVERAGE_TEXTURE)
 flat in int vMode;
+#endif
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
+#if defined(COLOR_TEXTURE) && defined(COVERAGE_TEXTURE)
     // Both are sampled outside the branch, where texture coordinates have derivatives.
     vec4 texel = texture(uColorTexture, vUv);
     float coverage = texture(uCoverageTexture, vUv).r;
@@ -209,7 +227,15 @@ void main() {
     } else if (vMode == 2) {
         color.a *= coverage;
     }
-    fragColor = color;
+#elif defined(COLOR_TEXTURE)
+    vec4 color = vColor * texture(uColorTexture, vUv);
+#elif defined(COVERAGE_TEXTURE)
+    vec4 color = vec4(vColor.rgb, vColor.a * texture(uCoverageTexture, vUv).r);
+#else
+    vec4 color = vColor;
+#endif
+    // Premultiplied, so that laying over and adding are both plain blends of what is written.
+    fragColor = vec4(color.rgb * color.a, color.a);
 }
 )";
 }
