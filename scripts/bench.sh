@@ -81,8 +81,12 @@ row "allocations per frame, real play (3 min)" "0" "$allocations ($frames_with o
 p99=$(counter prefs BM_CommitFrameOfAKill p99_us)
 slow=$(counter prefs BM_CommitFrameOfAKill over_1ms)
 bare_commit=$(counter prefs BM_BareSqliteCommit p99_us)
+bare_slow=$(counter prefs BM_BareSqliteCommit over_1ms)
 row "preference commit p99" "$(fmt "$bare_commit" us) bare SQLite" "$(fmt "$p99" us)" "$(ratio "$p99" "$bare_commit")x" "<= 100 us" "$(check "$p99" "<=" 100)"
-row "preference commits over 1 ms" "-" "$slow" "-" "0" "$(check "$slow" "<=" 0)"
+row "preference commits over 1 ms (5000 in a row)" "$bare_slow bare SQLite" "$slow" "-" "0" "$(check "$slow" "<=" 0)"
+# Context, no aim of its own: the same store in the rhythm of play, a kill every 45 frames and the
+# quiet frames between that fold the WAL back.
+row "preference frames over 1 ms (as in play)" "-" "$(counter prefs BM_FramesOfPlay over_1ms)" "-" "-" "-"
 
 speed=$(counter play realPlay/ "times real time")
 row "headless speed, busy wave" "1x real time" "$(fmt "$speed" x)" "$(awk -v s="$speed" 'BEGIN { if (s == "nan") print "nan"; else printf "%.0f", s }')x" ">= 1000x" "$(check "$speed" ">=" 1000)"
