@@ -58,7 +58,8 @@ public:
             // A final class is a T exactly when it is the component's own type, which the type's
             // identity tells far cheaper than a cast that walks the class tree.
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+                const Component& component = *c; // a plain reference: typeid reads, nothing more
+                if (typeid(component) == typeid(T)) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
