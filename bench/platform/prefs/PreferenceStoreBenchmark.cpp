@@ -65,19 +65,19 @@ void reportSpread(benchmark::State& state, std::vector<double>& microseconds) {
         microseconds.end() - std::upper_bound(microseconds.begin(), microseconds.end(), 1000.0));
 }
 
-// One kill's frame: the progress count and fraction written, then committed at the frame's end.
-void BM_CommitFrameOfAKill(benchmark::State& state) {
+// Times every frame of a store filled like a played game: `frame(store, i)` writes what frame i
+// writes, then the frame's commit follows, inside the timing.
+template <class Frame>
+void timeFramesOfAStore(benchmark::State& state, Frame frame) {
     ScratchFolder folder;
     auto store = ob::SqlitePreferenceStore::open(folder.file());
     fillLikeAPlayedGame(*store);
     std::vector<double> microseconds;
     microseconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    int kills = 12;
+    int index = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        ++kills;
-        store->setInt("planetgreen", kills);
-        store->setFloat("planetgreenpercent", static_cast<float>(kills) / 20.f);
+        frame(*store, ++index);
         store->commitFrame();
         const auto end = std::chrono::steady_clock::now();
         microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -85,32 +85,27 @@ void BM_CommitFrameOfAKill(benchmark::State& state) {
     reportSpread(state, microseconds);
     if (!store->writesToFile()) state.SkipWithError("the store stopped writing to its file");
 }
+
+// A kill's writes: the progress count and fraction.
+void writeKill(ob::PreferenceStore& store, int kills) {
+    store.setInt("planetgreen", kills);
+    store.setFloat("planetgreenpercent", static_cast<float>(kills) / 20.f);
+}
+
+// One kill's frame: the progress count and fraction written, then committed at the frame's end.
+void BM_CommitFrameOfAKill(benchmark::State& state) {
+    timeFramesOfAStore(state, [](ob::PreferenceStore& store, int frame) { writeKill(store, 12 + frame); });
+}
 BENCHMARK(BM_CommitFrameOfAKill)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // Every frame of play, a kill now and then: the kill's commit and the quiet frames after it,
 // one of which folds the WAL back with a passive checkpoint. No frame may stall by 1 ms.
 void BM_FramesOfPlay(benchmark::State& state) {
-    ScratchFolder folder;
-    auto store = ob::SqlitePreferenceStore::open(folder.file());
-    fillLikeAPlayedGame(*store);
-    std::vector<double> microseconds;
-    microseconds.reserve(static_cast<std::size_t>(state.max_iterations));
-    int frame = 0;
-    int kills = 12;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (++frame % 45 == 0) {
-            ++kills;
-            store->setInt("planetgreen", kills);
-            store->setFloat("planetgreenpercent", static_cast<float>(kills) / 20.f);
-            store->setInt("firstEnemyAwake", 1);
-        }
-        store->commitFrame();
-        const auto end = std::chrono::steady_clock::now();
-        microseconds.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    reportSpread(state, microseconds);
-    if (!store->writesToFile()) state.SkipWithError("the store stopped writing to its file");
+    timeFramesOfAStore(state, [](ob::PreferenceStore& store, int frame) {
+        if (frame % 45 != 0) return;
+        writeKill(store, 12 + frame / 45);
+        store.setInt("firstEnemyAwake", 1);
+    });
 }
 BENCHMARK(BM_FramesOfPlay)->Iterations(45000)->Unit(benchmark::kMicrosecond);
 
