@@ -363,6 +363,10 @@ TEST_F(GlRenderingTest, OverlayRunsOfFlatTexturedAndTextQuadsAreOneDrawInSubmiss
         {"a half-strength glow", {{nullptr, red}, {nullptr, {0, 1, 0, 0.5f}, true}}, 2, {255, 128, 0}},
         {"a half glow and a half-clear panel over a flat one",
          {{nullptr, red}, {nullptr, {0, 0, 1, 0.5f}, true}, {nullptr, {0, 0, 1, 0.5f}}}, 3, {128, 0, 192}},
+        // Channels above 1 saturate before the blend, as on any 8-bit screen: a tint of (255, 0, 0)
+        // at 0.3 over blue is a light red veil, not a red wall.
+        {"an over-bright clear tint", {{&blue, white}, {nullptr, {255, 0, 0, 0.3f}}}, 1, {77, 0, 179}},
+        {"an over-bright glow", {{&blue, white}, {nullptr, {0, 255, 0, 0.25f}, true}}, 2, {0, 64, 255}},
     };
     world.load([](Scene& s) { addCamera(s); });
     for (const Case& c : cases) {

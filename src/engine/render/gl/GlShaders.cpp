@@ -234,7 +234,10 @@ void main() {
 #else
     vec4 color = vColor;
 #endif
-    // Premultiplied, so that laying over and adding are both plain blends of what is written.
+    // Premultiplied, so that laying over and adding are both plain blends of what is written. A
+    // colour above 1 saturates first, as the screen would clamp it before a blend of the straight
+    // colour: otherwise a bright tint times its opacity would still be above 1 and paint solid.
+    color = clamp(color, 0.0, 1.0);
     fragColor = vec4(color.rgb * color.a, color.a);
 }
 )";
