@@ -3,6 +3,7 @@
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
+#include "app/RunningCopy.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -70,6 +71,8 @@ std::filesystem::path dataFolder(const Options& o) {
 // takes it down in the reverse order by hand, because the renderer must let go of the backend
 // and the engine must unload its scene while the store and the window still exist.
 struct Application::Session {
+    // First made and last gone: the folder stays locked until the store has written everything.
+    RunningCopy runningCopy;
     Autoplayer autoplayer;
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<NotificationService> notifications;
@@ -131,6 +134,8 @@ bool Application::start() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::filesystem::path folder = dataFolder(o);
+    // A second copy on the same folder would write its stale values over this one's.
+    if (!s.runningCopy.claim(folder)) return false;
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
     s.notifications = createNotificationService(o, folder);
@@ -200,6 +205,14 @@ void Application::setSuspended(bool suspended) {
     s.last = std::chrono::steady_clock::now();
 }
 
+void Application::comeToFront() {
+    Session& s = *session_;
+    Log::info("The game was started again on its data folder; this copy goes on and comes to the front.");
+    if (!s.window) return;
+    SDL_RestoreWindow(s.window->sdlWindow());
+    SDL_RaiseWindow(s.window->sdlWindow());
+}
+
 void Application::addSystem(EngineSystem& system) {
     session_->engine->addSystem(system);
 }
@@ -225,6 +238,7 @@ bool Application::frame() {
         s.sdlInput->handleEvent(event);
     }
     if (engine.quitRequested()) return false;
+    if (s.runningCopy.frontRequested()) comeToFront();
     if (s.suspended) return true;
 
     const auto now = std::chrono::steady_clock::now();
