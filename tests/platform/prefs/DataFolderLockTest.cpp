@@ -5,11 +5,10 @@
 #include "ChildProcess.h"
 #include "TemporaryFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <unistd.h>
+#include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace ob {
 namespace {
