@@ -138,7 +138,7 @@ bool Application::start() {
     if (!s.runningCopy.claim(folder)) return false;
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
-    s.notifications = createNotificationService(o, folder);
+    s.notifications = createNotificationService(o, folder, s.store->writesToFile());
     Notifications::setService(s.notifications.get());
     Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
