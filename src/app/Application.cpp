@@ -89,6 +89,7 @@ struct Application::Session {
     std::unique_ptr<SdlInput> sdlInput;
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
+    bool screenshotTaken = false;
     bool suspended = false;
     double simulated = 0;
     // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
@@ -250,6 +251,7 @@ bool Application::frame() {
     s.simulated += Time::unscaledDeltaTime();
 
     if (!o.screenshot.empty() && s.simulated + 1e-6 >= o.screenshotAt) {
+        s.screenshotTaken = true;
         if (!s.systems->render.saveScreenshot(o.screenshot)) exitCode_ = 1;
         return false;
     }
@@ -269,6 +271,14 @@ int Application::finish() {
     if (!session_) return exitCode_;
     Session& s = *session_;
     if (s.systems) {
+        // A screenshot asked for and never taken is a failure too (the run ended first).
+        if (!options_.screenshot.empty() && !s.screenshotTaken && exitCode_ == 0) {
+            char moment[64];
+            std::snprintf(moment, sizeof moment, "%.3g s, before its moment at %.3g s", s.simulated,
+                          options_.screenshotAt);
+            Log::error("Screenshot \"" + options_.screenshot + "\" not saved: the run ended at " + moment + ".");
+            exitCode_ = 1;
+        }
         s.systems->preferences.checkpoint();
         if (options_.autoplay) {
             std::printf("%s\n", s.autoplayer.summaryLine().c_str());
