@@ -4,6 +4,9 @@
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
 #include "app/RunningCopy.h"
+#if !defined(__EMSCRIPTEN__)
+#include "app/ScreenshotKey.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -87,6 +90,9 @@ struct Application::Session {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<EngineSystems> systems;
     std::unique_ptr<SdlInput> sdlInput;
+#if !defined(__EMSCRIPTEN__)
+    std::unique_ptr<ScreenshotKey> screenshotKey; // windowed runs only
+#endif
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
     bool screenshotTaken = false;
@@ -182,6 +188,9 @@ bool Application::start() {
     if (o.autoplay) s.engine->addSystem(s.autoplayer);
     s.sdlInput = std::make_unique<SdlInput>();
     if (windowed) s.sdlInput->openControllers();
+#if !defined(__EMSCRIPTEN__)
+    if (windowed) s.screenshotKey = std::make_unique<ScreenshotKey>(folder);
+#endif
 
     scenes::registerScenes();
     s.engine->loadSceneNow(o.scene.empty() ? scenes::kSplashScene : o.scene);
@@ -235,6 +244,12 @@ bool Application::frame() {
             s.window->toggleFullscreen();
             continue;
         }
+#if !defined(__EMSCRIPTEN__)
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) {
+            s.screenshotKey->press();
+            continue;
+        }
+#endif
         if (const auto suspend = suspendedByWindow(event)) setSuspended(*suspend);
         s.sdlInput->handleEvent(event);
     }
@@ -249,6 +264,10 @@ bool Application::frame() {
     s.realSeconds += real;
     engine.tick(real);
     s.simulated += Time::unscaledDeltaTime();
+#if !defined(__EMSCRIPTEN__)
+    // Between drawing and showing: the back buffer still holds the frame.
+    if (s.screenshotKey) s.screenshotKey->frameDrawn(s.systems->render);
+#endif
 
     if (!o.screenshot.empty() && s.simulated + 1e-6 >= o.screenshotAt) {
         s.screenshotTaken = true;
@@ -290,6 +309,9 @@ int Application::finish() {
         }
         s.systems->render.setBackend(nullptr);
     }
+#if !defined(__EMSCRIPTEN__)
+    if (s.screenshotKey) s.screenshotKey->complete();
+#endif
     s.sdlInput.reset();
     s.systems.reset();
     s.engine.reset();

@@ -167,29 +167,28 @@ bool RenderSystem::readScreen(int& width, int& height, std::vector<std::uint8_t>
         problem = "nothing is drawn without a window (headless run)";
         return false;
     }
-    std::vector<std::uint8_t> bottomUp;
-    if (!backend_->readPixels(width, height, bottomUp) || width <= 0 || height <= 0 ||
-        bottomUp.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    if (!backend_->readPixels(width, height, rgba) || width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         problem = "no frame has been drawn yet";
         return false;
     }
-    // PNG rows run from the top; the backend's from the bottom. Screenshots are opaque.
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    rgba.resize(stride * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        std::copy_n(
-            bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
-            stride, rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        rgba[i] = 255;
     return true;
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t> bottomUp;
     std::string problem;
-    if (readScreen(width, height, rgba, problem)) {
+    if (readScreen(width, height, bottomUp, problem)) {
+        // PNG rows run from the top; the backend's from the bottom. Screenshots are opaque.
+        const std::size_t stride = static_cast<std::size_t>(width) * 4;
+        std::vector<std::uint8_t> rgba(stride * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y)
+            std::copy_n(
+                bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
+                stride, rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            rgba[i] = 255;
         AtomicFile file(path);
         // Every block the encoder hands over goes through the file's checked writes.
         const auto write = [](void* context, void* data, int size) {

@@ -77,8 +77,9 @@ public:
     void render() override;
     void frameEnd() override;
 
-    // The last drawn frame, top row first, as opaque RGBA. False, with `problem` saying why, when
-    // there is none (a headless run, nothing drawn yet).
+    // The last drawn frame as RGBA rows from the bottom, as the backend reads them (into `rgba`'s
+    // own memory where it is large enough). False, with `problem` saying why, when there is none
+    // (a headless run, nothing drawn yet).
     bool readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& problem);
     // Writes the last drawn frame to a PNG file, whole or not at all. False, with an error line,
     // when that failed in any way (no frame, no space, no such folder).
