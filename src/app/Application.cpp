@@ -215,6 +215,25 @@ void Application::setSuspended(bool suspended) {
     s.last = std::chrono::steady_clock::now();
 }
 
+// Every planet is restored: the autoplayer goes on in a scratch folder of its own inside the data
+// folder, on fresh progress, so the saved progress stays as the first round left it.
+void Application::startNewRound() {
+    Session& s = *session_;
+    const int round = s.autoplayer.summary().rounds + 1;
+    const std::filesystem::path folder = dataFolder(options_) / ("autoplay-round-" + std::to_string(round));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    Log::info("Autoplay: every planet is restored; round " + std::to_string(round) +
+              " starts on fresh progress in \"" + folder.string() + "\".");
+    s.systems->preferences.checkpoint();
+    std::unique_ptr<SqlitePreferenceStore> fresh = SqlitePreferenceStore::open(preferenceFile(folder));
+    Preferences::setStore(fresh.get());
+    s.store = std::move(fresh);
+    game::LanguageChoice::apply();
+    s.autoplayer.beginRound();
+    s.engine->loadSceneNow(scenes::kSplashScene);
+}
+
 void Application::comeToFront() {
     Session& s = *session_;
     Log::info("The game was started again on its data folder; this copy goes on and comes to the front.");
@@ -264,6 +283,7 @@ bool Application::frame() {
     s.realSeconds += real;
     engine.tick(real);
     s.simulated += Time::unscaledDeltaTime();
+    if (o.autoplay && s.autoplayer.takeRoundOver()) startNewRound();
 #if !defined(__EMSCRIPTEN__)
     // Between drawing and showing: the back buffer still holds the frame.
     if (s.screenshotKey) s.screenshotKey->frameDrawn(s.systems->render);

@@ -47,6 +47,7 @@ private:
 
     // Another copy was started on this data folder and stepped aside.
     void comeToFront();
+    void startNewRound();
 
     Options options_;
     std::unique_ptr<Session> session_;
