@@ -101,15 +101,20 @@ protected:
             setenv(name.c_str(), value.c_str(), 1);
         std::filesystem::remove_all(root);
     }
-    // Presses the key and draws frames until the screenshot is written; the frames it took.
-    int takeScreenshot(ScreenshotKey& key) {
+    void setPicturesFolder(const char* value) {
+        std::filesystem::create_directories(root / ".config");
+        std::ofstream(root / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << value << "\"\n";
+    }
+    // Presses the key and draws frames until the screenshot is written; it must say so in one
+    // line of `level` that holds `text`.
+    void takeScreenshot(LogLevel level, const std::string& text) {
+        ScreenshotKey key(root / "data");
         key.press();
-        int frames = 0;
-        do {
+        for (int frames = 0; frames == 0 || (key.busy() && frames < 10'000); ++frames)
             key.frameDrawn(render);
-            ++frames;
-        } while (key.busy() && frames < 10'000);
-        return frames;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].first, level);
+        EXPECT_NE(lines[0].second.find(text), std::string::npos) << lines[0].second;
     }
 
     std::filesystem::path root;
@@ -121,14 +126,9 @@ protected:
 };
 
 TEST_F(ScreenshotKeyTest, TheFrameGoesToThePicturesFolderAsAPngThatReadsBackAsTheFrame) {
-    std::filesystem::create_directories(root / ".config");
-    std::ofstream(root / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
-    ScreenshotKey key(root / "data");
-    takeScreenshot(key);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].first, LogLevel::Info);
-    const auto entries = std::filesystem::directory_iterator(root / "Pictures");
-    const std::filesystem::path file = entries->path();
+    setPicturesFolder("$HOME/Pictures");
+    ASSERT_NO_FATAL_FAILURE(takeScreenshot(LogLevel::Info, (root / "Pictures/orbital-bloom-").string()));
+    const std::filesystem::path file = std::filesystem::directory_iterator(root / "Pictures")->path();
     EXPECT_NE(lines[0].second.find(file.string()), std::string::npos) << lines[0].second;
     EXPECT_EQ(file.extension(), ".png");
 
@@ -150,21 +150,12 @@ TEST_F(ScreenshotKeyTest, TheFrameGoesToThePicturesFolderAsAPngThatReadsBackAsTh
 }
 
 TEST_F(ScreenshotKeyTest, WithoutAPicturesFolderItGoesToTheDataFolder) {
-    ScreenshotKey key(root / "data");
-    takeScreenshot(key);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].first, LogLevel::Info);
-    EXPECT_NE(lines[0].second.find((root / "data").string()), std::string::npos) << lines[0].second;
+    takeScreenshot(LogLevel::Info, "Screenshot saved to \"" + (root / "data/orbital-bloom-").string());
 }
 
 TEST_F(ScreenshotKeyTest, AFolderThatCannotBeWrittenIsAnErrorLine) {
-    std::filesystem::create_directories(root / ".config");
-    std::ofstream(root / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"/dev/null/Pictures\"\n";
-    ScreenshotKey key(root / "data");
-    takeScreenshot(key);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].first, LogLevel::Error);
-    EXPECT_NE(lines[0].second.find("not saved"), std::string::npos) << lines[0].second;
+    setPicturesFolder("/dev/null/Pictures");
+    takeScreenshot(LogLevel::Error, "not saved");
 }
 
 } // namespace
