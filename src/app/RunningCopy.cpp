@@ -21,7 +21,16 @@ constexpr std::chrono::milliseconds kAnswerTime{3000};
 #endif
 } // namespace
 
-RunningCopy::RunningCopy() = default;
+struct RunningCopy::Held {
+#if !defined(__EMSCRIPTEN__)
+    std::unique_ptr<DataFolderLock> lock;
+#endif
+#if OB_DESKTOP_NOTIFICATIONS
+    std::unique_ptr<InstanceBus> bus;
+#endif
+};
+
+RunningCopy::RunningCopy() : held_(std::make_unique<Held>()) {}
 RunningCopy::~RunningCopy() = default;
 
 #if defined(__EMSCRIPTEN__)
@@ -37,11 +46,12 @@ bool RunningCopy::frontRequested() {
 #else
 
 bool RunningCopy::claim(const std::filesystem::path& folder) {
-    lock_ = std::make_unique<DataFolderLock>(folder);
+    held_->lock = std::make_unique<DataFolderLock>(folder);
+    const DataFolderLock& lock = *held_->lock;
     const std::string where = "\"" + folder.string() + "\"";
-    switch (lock_->state()) {
+    switch (lock.state()) {
     case DataFolderLock::State::Unavailable:
-        Log::warning("The data folder " + where + " cannot be locked for this run (" + lock_->error() +
+        Log::warning("The data folder " + where + " cannot be locked for this run (" + lock.error() +
                      "); the game runs, but a second copy started on the same folder could overwrite its "
                      "progress. Play with one copy at a time.");
         return true;
@@ -50,7 +60,7 @@ bool RunningCopy::claim(const std::filesystem::path& folder) {
     {
         // Without a session bus a second copy still finds the lock; it just cannot call.
         std::string ignored;
-        bus_ = InstanceBus::serve(InstanceBus::busName(lock_->identity()), ignored);
+        held_->bus = InstanceBus::serve(InstanceBus::busName(lock.identity()), ignored);
     }
 #endif
         return true;
@@ -60,7 +70,7 @@ bool RunningCopy::claim(const std::filesystem::path& folder) {
     std::string reason = "no session bus to reach it";
 #if OB_DESKTOP_NOTIFICATIONS
     std::string error;
-    switch (InstanceBus::activate(InstanceBus::busName(lock_->identity()), kAnswerTime, error)) {
+    switch (InstanceBus::activate(InstanceBus::busName(lock.identity()), kAnswerTime, error)) {
     case InstanceBus::Answer::Activated:
         Log::info("Orbital Bloom is already running on the data folder " + where +
                   "; it was asked to come to the front.");
@@ -79,9 +89,9 @@ bool RunningCopy::claim(const std::filesystem::path& folder) {
 
 bool RunningCopy::frontRequested() {
 #if OB_DESKTOP_NOTIFICATIONS
-    if (!bus_) return false;
-    bus_->process();
-    return bus_->takeActivation();
+    if (!held_->bus) return false;
+    held_->bus->process();
+    return held_->bus->takeActivation();
 #else
     return false;
 #endif

@@ -7,11 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-namespace ob {
-class DataFolderLock;
-class InstanceBus;
-} // namespace ob
-
 namespace ob::app {
 
 class RunningCopy {
@@ -29,8 +24,9 @@ public:
     bool frontRequested();
 
 private:
-    std::unique_ptr<DataFolderLock> lock_;
-    std::unique_ptr<InstanceBus> bus_;
+    // The lock and the bus name, as far as the build has them.
+    struct Held;
+    std::unique_ptr<Held> held_;
 };
 
 } // namespace ob::app

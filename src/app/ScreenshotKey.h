@@ -4,6 +4,7 @@
 // where it went, an error line why it did not.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
