@@ -142,7 +142,16 @@ bool Application::start() {
 #endif
     const std::filesystem::path folder = dataFolder(o);
     // A second copy on the same folder would write its stale values over this one's.
-    if (!s.runningCopy.claim(folder)) return false;
+    if (!s.runningCopy.claim(folder)) {
+        if (!o.screenshot.empty()) {
+            // Asked for a file it cannot make, this copy fails rather than stepping aside quietly.
+            Log::error("Screenshot \"" + o.screenshot +
+                       "\" not saved: the game is already running on this data folder; take it with "
+                       "--data-dir DIR on another folder.");
+            exitCode_ = 1;
+        }
+        return false;
+    }
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
     s.notifications = createNotificationService(o, folder, s.store->writesToFile());

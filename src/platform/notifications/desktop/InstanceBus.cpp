@@ -54,8 +54,9 @@ std::unique_ptr<InstanceBus> InstanceBus::serve(const std::string& name, std::st
     int result = sd_bus_add_object_vtable(instance->bus_->get(), &instance->object_, kObjectPath, kInterface,
                                           kVtable, instance.get());
     if (result >= 0)
+        // The answer needs no handling: a copy that did not get the name is simply not reached.
         result = sd_bus_request_name_async(instance->bus_->get(), &instance->nameRequest_, name.c_str(), 0,
-                                           onNameReply, instance.get());
+                                           nullptr, nullptr);
     if (result < 0) {
         error = std::strerror(-result);
         return nullptr;
@@ -66,11 +67,6 @@ std::unique_ptr<InstanceBus> InstanceBus::serve(const std::string& name, std::st
 int InstanceBus::onActivate(sd_bus_message* message, void* self, sd_bus_error*) {
     ++static_cast<InstanceBus*>(self)->activations_;
     return sd_bus_reply_method_return(message, "");
-}
-
-int InstanceBus::onNameReply(sd_bus_message* message, void* self, sd_bus_error*) {
-    static_cast<InstanceBus*>(self)->ownsName_ = !sd_bus_message_is_method_error(message, nullptr);
-    return 0;
 }
 
 void InstanceBus::process() {

@@ -39,8 +39,6 @@ public:
     void process();
     // True once for each Activate received since the last call.
     bool takeActivation();
-    // Whether the bus gave the name to this process (false until it answered).
-    bool ownsName() const { return ownsName_; }
 
     // For a second copy: asks the owner of `name` to come to the front and waits at most
     // `timeout` for its answer (nothing else runs in that copy).
@@ -49,13 +47,11 @@ public:
 private:
     explicit InstanceBus(std::unique_ptr<SessionBus> bus);
     static int onActivate(sd_bus_message* message, void* self, sd_bus_error* error);
-    static int onNameReply(sd_bus_message* message, void* self, sd_bus_error* error);
 
     std::unique_ptr<SessionBus> bus_;
     sd_bus_slot* object_ = nullptr;
     sd_bus_slot* nameRequest_ = nullptr;
     int activations_ = 0;
-    bool ownsName_ = false;
 };
 
 } // namespace ob
