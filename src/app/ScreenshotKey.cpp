@@ -71,7 +71,7 @@ void ScreenshotKey::finish() {
     if (file_->commit())
         Log::info("Screenshot saved to \"" + name + "\".");
     else
-        Log::error("Screenshot \"" + name + "\" not saved: the file " + file_->error() + ".");
+        Log::error("Screenshot \"" + name + "\" not saved: " + file_->error() + ".");
     stream_.reset();
     file_.reset();
 }

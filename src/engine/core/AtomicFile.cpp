@@ -23,7 +23,7 @@ bool replacedByRename(const std::filesystem::path& target) {
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
     if (!replacedByRename(target_)) {
         descriptor_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-        if (descriptor_ < 0) fail("cannot open it");
+        if (descriptor_ < 0) fail("opening it failed");
         return;
     }
     // Beside the target, so that the rename stays on one file system; a symbolic link's own
@@ -40,7 +40,7 @@ AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)
     }
     if (descriptor_ < 0) {
         temporary_.clear();
-        fail("cannot make a file in its folder");
+        fail("making a file in its folder failed");
     }
 }
 
@@ -60,7 +60,7 @@ void AtomicFile::write(const void* data, std::size_t size) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             if (written == 0) errno = EIO;
-            fail("cannot write it");
+            fail("writing it failed");
             return;
         }
         bytes += written;
@@ -71,12 +71,12 @@ void AtomicFile::write(const void* data, std::size_t size) {
 bool AtomicFile::commit() {
     if (descriptor_ >= 0) {
         // Some file systems (network ones) report a failed write only here.
-        if (::close(descriptor_) != 0) fail("cannot finish it");
+        if (::close(descriptor_) != 0) fail("finishing it failed");
         descriptor_ = -1;
     }
     if (failed()) return false;
     if (!temporary_.empty() && ::rename(temporary_.c_str(), destination_.c_str()) != 0) {
-        fail("cannot give it its name");
+        fail("giving it its name failed");
         return false;
     }
     committed_ = true;

@@ -25,7 +25,7 @@ public:
     bool commit();
 
     bool failed() const { return !error_.empty(); }
-    // What failed first, as the system said it ("No space left on device").
+    // What failed first, with the system's reason ("writing it failed: No space left on device").
     const std::string& error() const { return error_; }
     const std::filesystem::path& target() const { return target_; }
 

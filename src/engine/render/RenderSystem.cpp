@@ -200,7 +200,7 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
             Log::info("Screenshot saved to \"" + path + "\".");
             return true;
         }
-        problem = file.failed() ? "the file " + file.error() : "the picture could not be encoded";
+        problem = file.failed() ? file.error() : "the picture could not be encoded";
     }
     Log::error("Screenshot \"" + path + "\" not saved: " + problem + ".");
     return false;

@@ -16,9 +16,10 @@ ReminderDelivery::ReminderDelivery(Settings settings) : settings_(std::move(sett
     std::string error;
     table_ = ReminderTable::openExisting(settings_.database, error);
     if (!table_) {
-        Log::error("Reminder " + number + " cannot be shown: the saved data \"" +
-                   settings_.database.string() + "\" " + (error.empty() ? "cannot be opened" : error) +
-                   "; it was left as it is. Its timer was made by a game that kept its data there.");
+        Log::error(
+            "Reminder " + number + " cannot be shown: the saved data \"" + settings_.database.string() +
+            "\" " + error +
+            "; nothing was changed there. Its timer was set by a game that kept its data in that folder.");
         outcome_ = Outcome::Refused;
         return;
     }

@@ -103,17 +103,17 @@ bool isTheGamesFile(sqlite3* database, std::string& error) {
     const PreferenceSchema::Finding finding = PreferenceSchema::inspect(database);
     switch (finding.verdict) {
     case PreferenceSchema::Verdict::Unreadable:
-        error = "it cannot be read: " + finding.reason;
+        error = "cannot be read (" + finding.reason + ")";
         return false;
     case PreferenceSchema::Verdict::Foreign:
-        error = "it is not the game's save: " + finding.reason;
+        error = "is not the game's save: " + finding.reason;
         return false;
     case PreferenceSchema::Verdict::Empty:
     case PreferenceSchema::Verdict::Ours:
         break;
     }
     if (!finding.marked) {
-        error = "it is not the game's save: it does not carry the game's mark";
+        error = "is not the game's save: it does not carry the game's mark";
         return false;
     }
     return true;
@@ -135,9 +135,15 @@ std::unique_ptr<ReminderTable> ReminderTable::open(const std::filesystem::path& 
 
 std::unique_ptr<ReminderTable> ReminderTable::openExisting(const std::filesystem::path& file,
                                                            std::string& error) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
+        error = "does not exist";
+        return nullptr;
+    }
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        error = database ? sqlite3_errmsg(database) : "out of memory";
+        error =
+            std::string("cannot be opened (") + (database ? sqlite3_errmsg(database) : "out of memory") + ")";
         sqlite3_close(database);
         return nullptr;
     }

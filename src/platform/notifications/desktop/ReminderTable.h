@@ -38,8 +38,9 @@ public:
     static std::unique_ptr<ReminderTable> open(const std::filesystem::path& file, std::string& error);
     // The table as a timer's program finds it: the file must exist and be the game's own (its
     // mark and tables, checked as the preference store checks them). Nothing is created or
-    // changed in it on the way; a save without reminders gives an empty table. Null, with `error`
-    // saying why, otherwise.
+    // changed in it on the way; a save without reminders gives an empty table. Null otherwise,
+    // with `error` saying what is wrong with the file ("does not exist", "is not the game's
+    // save: ...").
     static std::unique_ptr<ReminderTable> openExisting(const std::filesystem::path& file, std::string& error);
     // A table that lives as long as the object: for a run whose database cannot be written.
     static std::unique_ptr<ReminderTable> inMemory();
