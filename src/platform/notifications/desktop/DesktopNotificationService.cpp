@@ -26,6 +26,27 @@ std::vector<std::string> sessionEnvironment() {
     return environment;
 }
 
+// A service that is there but slow or failing is told apart from one that is not there.
+std::string serviceProblem(BusServiceState state, const char* service, const std::string& answer,
+                           double answerSeconds) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", answerSeconds);
+    switch (state) {
+    case BusServiceState::Missing:
+        return std::string("no ") + service + " on the session bus";
+    case BusServiceState::Slow:
+        return std::string("the ") + service + " on the session bus did not answer within " + seconds +
+               " s (" + printableText(answer) + ")";
+    case BusServiceState::Failing:
+        return std::string("the ") + service + " on the session bus answered with an error (" +
+               printableText(answer) + ")";
+    case BusServiceState::Unknown:
+    case BusServiceState::Available:
+        break;
+    }
+    return "";
+}
+
 } // namespace
 
 DesktopNotificationService::DesktopNotificationService(DesktopNotificationSettings settings)
@@ -148,29 +169,12 @@ void DesktopNotificationService::settle() {
     auto add = [&problems](const std::string& problem) {
         problems += (problems.empty() ? "" : "; ") + problem;
     };
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%g", std::chrono::duration<double>(bus_->answerTime()).count());
-    // A service that is there but slow or failing is told apart from one that is not there.
-    auto problem = [&](BusServiceState state, const char* service, const std::string& answer) -> std::string {
-        switch (state) {
-        case BusServiceState::Missing:
-            return std::string("no ") + service + " on the session bus";
-        case BusServiceState::Slow:
-            return std::string("the ") + service + " on the session bus did not answer within " + seconds +
-                   " s (" + printableText(answer) + ")";
-        case BusServiceState::Failing:
-            return std::string("the ") + service + " on the session bus answered with an error (" +
-                   printableText(answer) + ")";
-        case BusServiceState::Unknown:
-        case BusServiceState::Available:
-            break;
-        }
-        return "";
-    };
+    const double seconds = std::chrono::duration<double>(bus_->answerTime()).count();
     const std::string notifications =
-        problem(notifier_->state(), "notification service", notifier_->problem());
+        serviceProblem(notifier_->state(), "notification service", notifier_->problem(), seconds);
     if (!notifications.empty()) add(notifications);
-    const std::string timers = problem(timers_->state(), "systemd user manager", timers_->problem());
+    const std::string timers =
+        serviceProblem(timers_->state(), "systemd user manager", timers_->problem(), seconds);
     if (!timers.empty())
         add(timers +
             (timers_->state() == BusServiceState::Missing ? " to show them after the game closes" : ""));
