@@ -41,8 +41,8 @@ TEST(PicturesFolder, ReadsTheUserDirsConvention) {
 }
 
 TEST(ScreenshotKey, NamesAreTheDateAndTimeAndNeverTakeAnExistingFile) {
-    char pattern[] = "/tmp/ob-shots-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "ob-shots-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path folder = pattern;
     std::tm moment{};
     moment.tm_year = 2027 - 1900;
@@ -84,8 +84,8 @@ public:
 class ScreenshotKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ob-shots-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "ob-shots-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
             if (const char* value = std::getenv(name)) saved.emplace_back(name, value);

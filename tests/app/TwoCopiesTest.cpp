@@ -112,8 +112,8 @@ std::vector<std::string> tables(const fs::path& data) {
 class TwoCopiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/ob-two-copies-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "ob-two-copies-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         // No session bus: the second copy finds the lock and says so at once.
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
