@@ -3,6 +3,10 @@
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
+#include "app/RunningCopy.h"
+#if !defined(__EMSCRIPTEN__)
+#include "app/ScreenshotKey.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -70,6 +74,8 @@ std::filesystem::path dataFolder(const Options& o) {
 // takes it down in the reverse order by hand, because the renderer must let go of the backend
 // and the engine must unload its scene while the store and the window still exist.
 struct Application::Session {
+    // First made and last gone: the folder stays locked until the store has written everything.
+    RunningCopy runningCopy;
     Autoplayer autoplayer;
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<NotificationService> notifications;
@@ -84,8 +90,12 @@ struct Application::Session {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<EngineSystems> systems;
     std::unique_ptr<SdlInput> sdlInput;
+#if !defined(__EMSCRIPTEN__)
+    std::unique_ptr<ScreenshotKey> screenshotKey; // windowed runs only
+#endif
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
+    bool screenshotTaken = false;
     bool suspended = false;
     double simulated = 0;
     // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
@@ -131,9 +141,20 @@ bool Application::start() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::filesystem::path folder = dataFolder(o);
+    // A second copy on the same folder would write its stale values over this one's.
+    if (!s.runningCopy.claim(folder)) {
+        if (!o.screenshot.empty()) {
+            // Asked for a file it cannot make, this copy fails rather than stepping aside quietly.
+            Log::error("Screenshot \"" + o.screenshot +
+                       "\" not saved: the game is already running on this data folder; take it with "
+                       "--data-dir DIR on another folder.");
+            exitCode_ = 1;
+        }
+        return false;
+    }
     s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
-    s.notifications = createNotificationService(o, folder);
+    s.notifications = createNotificationService(o, folder, s.store->writesToFile());
     Notifications::setService(s.notifications.get());
     Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
@@ -176,6 +197,9 @@ bool Application::start() {
     if (o.autoplay) s.engine->addSystem(s.autoplayer);
     s.sdlInput = std::make_unique<SdlInput>();
     if (windowed) s.sdlInput->openControllers();
+#if !defined(__EMSCRIPTEN__)
+    if (windowed) s.screenshotKey = std::make_unique<ScreenshotKey>(folder);
+#endif
 
     scenes::registerScenes();
     s.engine->loadSceneNow(o.scene.empty() ? scenes::kSplashScene : o.scene);
@@ -200,6 +224,33 @@ void Application::setSuspended(bool suspended) {
     s.last = std::chrono::steady_clock::now();
 }
 
+// Every planet is restored: the autoplayer goes on in a scratch folder of its own inside the data
+// folder, on fresh progress, so the saved progress stays as the first round left it.
+void Application::startNewRound() {
+    Session& s = *session_;
+    const int round = s.autoplayer.summary().rounds + 1;
+    const std::filesystem::path folder = dataFolder(options_) / ("autoplay-round-" + std::to_string(round));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    Log::info("Autoplay: every planet is restored; round " + std::to_string(round) +
+              " starts on fresh progress in \"" + folder.string() + "\".");
+    s.systems->preferences.checkpoint();
+    std::unique_ptr<SqlitePreferenceStore> fresh = SqlitePreferenceStore::open(preferenceFile(folder));
+    Preferences::setStore(fresh.get());
+    s.store = std::move(fresh);
+    game::LanguageChoice::apply();
+    s.autoplayer.beginRound();
+    s.engine->loadSceneNow(scenes::kSplashScene);
+}
+
+void Application::comeToFront() {
+    Session& s = *session_;
+    Log::info("The game was started again on its data folder; this copy goes on and comes to the front.");
+    if (!s.window) return;
+    SDL_RestoreWindow(s.window->sdlWindow());
+    SDL_RaiseWindow(s.window->sdlWindow());
+}
+
 void Application::addSystem(EngineSystem& system) {
     session_->engine->addSystem(system);
 }
@@ -221,10 +272,17 @@ bool Application::frame() {
             s.window->toggleFullscreen();
             continue;
         }
+#if !defined(__EMSCRIPTEN__)
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12) {
+            s.screenshotKey->press();
+            continue;
+        }
+#endif
         if (const auto suspend = suspendedByWindow(event)) setSuspended(*suspend);
         s.sdlInput->handleEvent(event);
     }
     if (engine.quitRequested()) return false;
+    if (s.runningCopy.frontRequested()) comeToFront();
     if (s.suspended) return true;
 
     const auto now = std::chrono::steady_clock::now();
@@ -234,8 +292,14 @@ bool Application::frame() {
     s.realSeconds += real;
     engine.tick(real);
     s.simulated += Time::unscaledDeltaTime();
+    if (o.autoplay && s.autoplayer.takeRoundOver()) startNewRound();
+#if !defined(__EMSCRIPTEN__)
+    // Between drawing and showing: the back buffer still holds the frame.
+    if (s.screenshotKey) s.screenshotKey->frameDrawn(s.systems->render);
+#endif
 
     if (!o.screenshot.empty() && s.simulated + 1e-6 >= o.screenshotAt) {
+        s.screenshotTaken = true;
         if (!s.systems->render.saveScreenshot(o.screenshot)) exitCode_ = 1;
         return false;
     }
@@ -255,6 +319,14 @@ int Application::finish() {
     if (!session_) return exitCode_;
     Session& s = *session_;
     if (s.systems) {
+        // A screenshot asked for and never taken is a failure too (the run ended first).
+        if (!options_.screenshot.empty() && !s.screenshotTaken && exitCode_ == 0) {
+            char moment[64];
+            std::snprintf(moment, sizeof moment, "%.3g s, before its moment at %.3g s", s.simulated,
+                          options_.screenshotAt);
+            Log::error("Screenshot \"" + options_.screenshot + "\" not saved: the run ended at " + moment + ".");
+            exitCode_ = 1;
+        }
         s.systems->preferences.checkpoint();
         if (options_.autoplay) {
             std::printf("%s\n", s.autoplayer.summaryLine().c_str());
@@ -266,6 +338,9 @@ int Application::finish() {
         }
         s.systems->render.setBackend(nullptr);
     }
+#if !defined(__EMSCRIPTEN__)
+    if (s.screenshotKey) s.screenshotKey->complete();
+#endif
     s.sdlInput.reset();
     s.systems.reset();
     s.engine.reset();

@@ -45,6 +45,10 @@ public:
 private:
     struct Session;
 
+    // Another copy was started on this data folder and stepped aside.
+    void comeToFront();
+    void startNewRound();
+
     Options options_;
     std::unique_ptr<Session> session_;
     int exitCode_ = 0;

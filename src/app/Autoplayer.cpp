@@ -109,7 +109,8 @@ bool Autoplayer::watchSponsorCard() {
     // Held for a frame, then let go: the release is what presses the control.
     const bool closing = cardKey_ == static_cast<int>(Key::Enter);
     press(static_cast<int>(Key::Enter), enterHeld_, closing && !enterHeld_);
-    press(static_cast<int>(Key::Escape), escapeHeld_, cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
+    press(static_cast<int>(Key::Escape), escapeHeld_,
+          cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
     return true;
 }
 
@@ -143,16 +144,27 @@ void Autoplayer::tap(Key key) {
 }
 
 Key Autoplayer::splashKey() const {
-    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy()) return Key::Unknown;
+    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy())
+        return Key::Unknown;
     if (splash_->dificultyChosen()) return Key::Unknown;
     return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
+}
+
+// The menu is up and settled, and shows no planet left to restore.
+bool Autoplayer::everyPlanetRestored() const {
+    const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets.empty())
+        return false;
+    return std::none_of(menu_->dummyPlanets.begin(), menu_->dummyPlanets.end(),
+                        [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
 }
 
 // Steps to the first planet still to restore, in the menu's x order, and presses the button on
 // it: play, or the rewarded advertisement that unlocks it.
 Key Autoplayer::menuKey() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet) return Key::Unknown;
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet)
+        return Key::Unknown;
     const auto& planets = menu_->dummyPlanets;
     const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet);
     const auto target = std::find_if(planets.begin(), planets.end(),
@@ -174,6 +186,7 @@ void Autoplayer::frameEnd() {
     } else if (splash_) {
         tap(splashKey());
     } else if (menu_) {
+        roundOver_ = roundOver_ || everyPlanetRestored();
         tap(menuKey());
     } else {
         // Start a game or close a panel: each is one press of Enter.
@@ -195,7 +208,8 @@ void Autoplayer::steer() {
         const Vector3 at = ship->transform().position();
         // The laser, without the gun, points the ship straight down the lane: it burns through the
         // enemies still asleep out there, where their drops fall, until its charge runs out.
-        const bool laserShown = ship->laserShootScript && ship->laserShootScript->gameObject().activeInHierarchy();
+        const bool laserShown =
+            ship->laserShootScript && ship->laserShootScript->gameObject().activeInHierarchy();
         if (ship->remainingLaserEnergy <= 0 && !ship->unlimitedEnergy) laserResting_ = true;
         if (ship->remainingLaserEnergy > kLaserRestedAt) laserResting_ = false;
         // What a kill drops depends on the ship's state. At first on a planet the sweep waits for
@@ -204,7 +218,7 @@ void Autoplayer::steer() {
         // bomb may drop, it waits for a crowded sky and a magazine that is not low.
         const float s = spawner->scorePercent;
         const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
-        const bool worthIt = s > kLatePercent    ? spawner->currentActiveEnemies >= crowd && !ship->IsLowOnAmmo()
+        const bool worthIt = s > kLatePercent ? spawner->currentActiveEnemies >= crowd && !ship->IsLowOnAmmo()
                              : s > kAmmoPercent ? true
                                                 : ship->IsLowOnAmmo();
         const GameObject* sleeper =
@@ -282,6 +296,20 @@ void Autoplayer::timePlanet(const PlanetController& planet) {
     }
 }
 
+bool Autoplayer::takeRoundOver() {
+    const bool over = roundOver_;
+    roundOver_ = false;
+    return over;
+}
+
+void Autoplayer::beginRound() {
+    ++summary_.rounds;
+    // The same planets are restored again: each is timed anew.
+    timedPlanet_.clear();
+    planetSeconds_ = 0;
+    planetDone_ = false;
+}
+
 std::string Autoplayer::summaryLine() const {
     char line[256];
     std::snprintf(line, sizeof line,
@@ -305,6 +333,11 @@ std::string Autoplayer::summaryLine() const {
         std::snprintf(line, sizeof line, " %s %.1f min", name.c_str(), minutes);
         text += line;
     }
+    // Kills per simulated hour tell a soak that fought from one that sat in a finished menu.
+    const double hours = summary_.seconds / 3600;
+    std::snprintf(line, sizeof line, ", rounds %d, %.0f kills per hour", summary_.rounds,
+                  hours > 0 ? summary_.kills / hours : 0.0);
+    text += line;
     return text;
 }
 

@@ -1,6 +1,7 @@
 // Plays the game by itself for soak runs and demos: it chooses a difficulty on the splash, presses
 // start, closes the first-time panels, holds fire, steers toward the enemy it is fighting, picks
-// the next planet to restore in the menu, watches or skips the sponsor card, and keeps the
+// the next planet to restore in the menu, watches or skips the sponsor card, asks for a new round
+// on fresh progress once every planet is restored (so a long soak keeps fighting), and keeps the
 // numbers for a summary line; in play it flies into the power-ups drifting along its lane and
 // sweeps the lane with the laser. It presses the same keys a player would, so the whole game runs
 // as in play.
@@ -46,6 +47,7 @@ public:
         int planetsUnlocked = 0;
         // Each planet restored, with the minutes of play it took.
         std::vector<std::pair<std::string, double>> restored;
+        int rounds = 1; // rounds begun on fresh progress, the first included
     };
 
     // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
@@ -63,6 +65,11 @@ public:
     const Summary& summary() const { return summary_; }
     std::string summaryLine() const;
 
+    // True once, when the menu shows every planet restored: the app then gives the game fresh
+    // progress and calls beginRound().
+    bool takeRoundOver();
+    void beginRound();
+
 private:
     void press(int key, bool& held, bool want);
     // True while a sponsor card is open: it is watched to the end when it unlocks a planet and
@@ -75,6 +82,7 @@ private:
     // The key to press now on the splash or in the menu, or Key::Unknown.
     Key splashKey() const;
     Key menuKey() const;
+    bool everyPlanetRestored() const;
     void steer();
     void track();
     void trackUnlocks();
@@ -105,6 +113,7 @@ private:
     std::string timedPlanet_;
     double planetSeconds_ = 0;
     bool planetDone_ = false;
+    bool roundOver_ = false;
 };
 
 } // namespace ob::app

@@ -132,7 +132,7 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (SystemLanguage::fromLocale(o.language) == Language::Other)
                 return fail("--language does not know '" + o.language + "': use en, es, fr, de, ru, pt, it or nl");
         } else if (arg == "--deliver-reminder" || arg == "--opened-by-reminder") {
-            int id = 0;
+            std::int64_t id = 0;
             if (!value(text)) return fail(arg + " needs a reminder number");
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
             if (error != std::errc() || end != text.data() + text.size() || id <= 0)

@@ -27,8 +27,8 @@ struct Options {
     bool mute = false;
     // Internal, used by the reminder timers: show reminder N and exit; or, started by a click on
     // reminder N, run the game with it as the opening intent.
-    std::optional<int> deliverReminder;
-    std::optional<int> openedByReminder;
+    std::optional<std::int64_t> deliverReminder;
+    std::optional<std::int64_t> openedByReminder;
 };
 
 struct ParseResult {

@@ -1,7 +1,8 @@
 # Runs the game headless with --autoplay from a fresh data folder, RUNS times with the same seed,
 # and fails when any run fails (an error was logged) or when the summaries differ. With
 # FILE_SIZE_KIB, the game runs under that file-size limit (bash counts ulimit -f in KiB). With
-# EXPECT, each summary must match that regular expression.
+# EXPECT, each summary must match that regular expression. With MIN_KILLS_PER_HOUR, each run must
+# have fought at least that hard: a soak that sits in a finished menu does not.
 if(NOT RUNS)
   set(RUNS 1)
 endif()
@@ -21,6 +22,14 @@ foreach(run RANGE 1 ${RUNS})
   endif()
   if(EXPECT AND NOT out MATCHES "${EXPECT}")
     message(FATAL_ERROR "the summary does not match '${EXPECT}':\n${out}")
+  endif()
+  if(MIN_KILLS_PER_HOUR)
+    if(NOT out MATCHES ", ([0-9]+) kills per hour")
+      message(FATAL_ERROR "the summary gives no kills per hour:\n${out}")
+    endif()
+    if(CMAKE_MATCH_1 LESS MIN_KILLS_PER_HOUR)
+      message(FATAL_ERROR "${CMAKE_MATCH_1} kills per simulated hour, fewer than ${MIN_KILLS_PER_HOUR}:\n${out}")
+    endif()
   endif()
   if(run EQUAL 1)
     set(first "${out}")

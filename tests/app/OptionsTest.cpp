@@ -28,6 +28,9 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, 2);
     EXPECT_EQ(parseOptions({"--deliver-reminder", "7"}).options.deliverReminder, 7);
     EXPECT_EQ(parseOptions({"--opened-by-reminder", "12"}).options.openedByReminder, 12);
+    // Reminder numbers are 64-bit, as the saved schedule numbers them.
+    EXPECT_EQ(parseOptions({"--deliver-reminder", "9223372036854775807"}).options.deliverReminder,
+              9223372036854775807);
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {

@@ -2,6 +2,7 @@
 // when something changed) and hands one RenderFrame per frame to the backend.
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -161,36 +162,48 @@ void RenderSystem::frameEnd() {
     overlay_.clear();
 }
 
-bool RenderSystem::saveScreenshot(const std::string& path) {
+bool RenderSystem::readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& problem) {
     if (!backend_) {
-        Log::warning("Screenshot \"" + path +
-                     "\" not saved: nothing is drawn without a window (headless run).");
+        problem = "nothing is drawn without a window (headless run)";
         return false;
     }
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
     if (!backend_->readPixels(width, height, rgba) || width <= 0 || height <= 0 ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        Log::warning("Screenshot \"" + path + "\" not saved: no frame has been drawn yet.");
+        problem = "no frame has been drawn yet";
         return false;
     }
-    // PNG rows run from the top; the backend's from the bottom. Screenshots are opaque.
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> flipped(stride * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        std::copy_n(
-            rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
-            stride, flipped.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
-    for (std::size_t i = 3; i < flipped.size(); i += 4)
-        flipped[i] = 255;
-    if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(stride))) {
-        Log::warning("Screenshot \"" + path +
-                     "\" not saved: the file could not be written. Check that the folder exists "
-                     "and is writable.");
-        return false;
-    }
-    Log::info("Screenshot saved to \"" + path + "\".");
     return true;
+}
+
+bool RenderSystem::saveScreenshot(const std::string& path) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bottomUp;
+    std::string problem;
+    if (readScreen(width, height, bottomUp, problem)) {
+        // PNG rows run from the top; the backend's from the bottom. Screenshots are opaque.
+        const std::size_t stride = static_cast<std::size_t>(width) * 4;
+        std::vector<std::uint8_t> rgba(stride * static_cast<std::size_t>(height));
+        for (int y = 0; y < height; ++y)
+            std::copy_n(
+                bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
+                stride, rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            rgba[i] = 255;
+        AtomicFile file(path);
+        // Every block the encoder hands over goes through the file's checked writes.
+        const auto write = [](void* context, void* data, int size) {
+            static_cast<AtomicFile*>(context)->write(data, static_cast<std::size_t>(size));
+        };
+        const bool encoded = !file.failed() && stbi_write_png_to_func(write, &file, width, height, 4, rgba.data(),
+                                                                      width * 4) != 0;
+        if (encoded && file.commit()) {
+            Log::info("Screenshot saved to \"" + path + "\".");
+            return true;
+        }
+        problem = file.failed() ? file.error() : "the picture could not be encoded";
+    }
+    Log::error("Screenshot \"" + path + "\" not saved: " + problem + ".");
+    return false;
 }
 
 } // namespace ob

@@ -77,7 +77,12 @@ public:
     void render() override;
     void frameEnd() override;
 
-    // Writes the last drawn frame to a PNG file; false (with a log line) when impossible.
+    // The last drawn frame as RGBA rows from the bottom, as the backend reads them (into `rgba`'s
+    // own memory where it is large enough). False, with `problem` saying why, when there is none
+    // (a headless run, nothing drawn yet).
+    bool readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& problem);
+    // Writes the last drawn frame to a PNG file, whole or not at all. False, with an error line,
+    // when that failed in any way (no frame, no space, no such folder).
     bool saveScreenshot(const std::string& path);
 
 private:

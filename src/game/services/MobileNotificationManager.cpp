@@ -1,6 +1,7 @@
 #include "game/services/MobileNotificationManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "game/planet/SavedKeys.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/NotificationService.h"
@@ -70,8 +71,10 @@ void MobileNotificationManager::onDestroy() {
 }
 
 void MobileNotificationManager::OnNotificationReceived(const ReceivedNotification& notification) {
+    // The texts come from the saved schedule, which a file may have changed: made safe for the log.
     Log::info("Notification received : " + std::to_string(notification.id) + "\n\n Notification received: \n .Title: " +
-              notification.title + "\n .Body: " + notification.text + "\n .Channel: " + notification.channel);
+              printableText(notification.title) + "\n .Body: " + printableText(notification.text) +
+              "\n .Channel: " + printableText(notification.channel));
 }
 
 } // namespace ob::game

@@ -17,7 +17,7 @@ namespace ob::game {
 class MobileNotificationManager : public Component {
   public:
     NotificationChannel defaultNotificationChannel;
-    int identifier = 0;
+    ReminderId identifier = 0;
 
     std::string tituloEspañol, tituloIngles, tituloFrances, tituloRuso, tituloAleman, tituloPortuges,
         tituloNeerlandes, tituloItaliano;

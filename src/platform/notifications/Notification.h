@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace ob {
 
 using WallClock = std::chrono::system_clock;
 using WallTime = WallClock::time_point;
+
+// A reminder's identifier: 64 bits everywhere, as the saved schedule numbers its rows.
+using ReminderId = std::int64_t;
 
 // Importance on the service's scale: none 0, low 2, default 3, high 4.
 inline constexpr int kImportanceDefault = 3;
@@ -37,7 +41,7 @@ struct Notification {
 };
 
 struct ReceivedNotification {
-    int id = 0;
+    ReminderId id = 0;
     std::string channel;
     std::string title;
     std::string text;

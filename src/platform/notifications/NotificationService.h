@@ -20,7 +20,7 @@ class NotificationService {
     virtual void registerChannel(const NotificationChannel& channel) = 0;
     // Schedules a reminder on a registered channel; returns its identifier, never reused, or 0
     // when it could not be scheduled at all.
-    virtual int schedule(const Notification& notification, std::string_view channel) = 0;
+    virtual ReminderId schedule(const Notification& notification, std::string_view channel) = 0;
     // The handler is called on the game thread for every reminder that arrives while the game
     // runs, until it is unsubscribed with the number returned here (never 0).
     int subscribe(Handler handler) { return handlers_.subscribe(std::move(handler)); }

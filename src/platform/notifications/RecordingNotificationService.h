@@ -12,7 +12,7 @@ namespace ob {
 class RecordingNotificationService final : public NotificationService {
   public:
     struct Scheduled {
-        int id = 0;
+        ReminderId id = 0;
         std::string channel;
         Notification notification;
         bool cancelled = false;
@@ -20,7 +20,7 @@ class RecordingNotificationService final : public NotificationService {
     };
 
     void registerChannel(const NotificationChannel& channel) override;
-    int schedule(const Notification& notification, std::string_view channel) override;
+    ReminderId schedule(const Notification& notification, std::string_view channel) override;
     std::optional<ReceivedNotification> lastIntent() const override { return intent_; }
     void cancelPending() override;
     void poll() override;
@@ -47,7 +47,7 @@ class RecordingNotificationService final : public NotificationService {
     std::vector<Scheduled> scheduled_;
     std::optional<ReceivedNotification> intent_;
     std::optional<WallTime> now_;
-    int lastId_ = 0;
+    ReminderId lastId_ = 0;
 };
 
 } // namespace ob

@@ -2,6 +2,8 @@
 // key or WITHOUT ROWID shows as a different text, and triggers and views as rows of their own.
 #include "platform/prefs/PreferenceSchema.h"
 
+#include "engine/core/PrintableText.h"
+
 #include <sqlite3.h>
 #include <string_view>
 
@@ -14,13 +16,14 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// Names and schema text come from the file, whatever it holds: made safe for the log line.
 std::string describe(const std::string& type, const std::string& name, const std::string& table,
                      const std::string& sql) {
     if (type == "table" && name == "preferences")
-        return "its table \"preferences\" has another shape: " + sql;
-    if (type == "trigger") return "it has a trigger \"" + name + "\" on \"" + table + "\"";
-    if (name == "preferences") return "\"preferences\" is a " + type + ", not the game's table";
-    return "it holds the " + type + " \"" + name + "\", which the game never makes";
+        return "its table \"preferences\" has another shape: " + printableText(sql);
+    if (type == "trigger") return "it has a trigger \"" + printableText(name) + "\" on \"" + printableText(table) + "\"";
+    if (name == "preferences") return "\"preferences\" is a " + printableText(type) + ", not the game's table";
+    return "it holds the " + printableText(type) + " \"" + printableText(name) + "\", which the game never makes";
 }
 
 PreferenceSchema::Finding unreadable(sqlite3* database, int resultCode) {

@@ -30,6 +30,8 @@ constexpr int kRetryFrames = 120;
 constexpr int kQuietFrames = 30;
 // Commits after which the first frame without a write folds the WAL back however busy play is.
 constexpr int kBusyWalCommits = 8;
+// How long an open or a commit waits for a lock that another connection holds.
+constexpr int kBusyMilliseconds = 3000;
 
 constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
 constexpr const char* kUpsert = "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
@@ -128,16 +130,26 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
             store->reportError(readOnly);
         } else {
             store->table_.clear();
-            store->reportError(
-                "Cannot open the saved preferences " + where + " (" + store->openError_ +
-                "); this run's preferences are kept in memory only and will not be saved. "
-                "Check that the folder can be written, or start the game with --data-dir DIR.");
+            store->reportError("Cannot open the saved preferences " + where + " (" + store->openError_ +
+                               "); this run's preferences are kept in memory only and will not be saved. " +
+                               store->openAdvice());
         }
         break;
     }
     store->disconnect();
     store->memoryOnly_ = true;
     return store;
+}
+
+// What to do about a file that could not be opened, after its cause.
+std::string SqlitePreferenceStore::openAdvice() const {
+    if (isBusy(openResult_))
+        return "Another program kept the file locked for " + std::to_string(kBusyMilliseconds / 1000) +
+               " seconds (is the game running twice?): close it, or start the game with --data-dir DIR.";
+    if (isDamage(openResult_))
+        return "The file is damaged and could not be moved aside: move it away by hand, or start the game "
+               "with --data-dir DIR.";
+    return "Check that the folder can be written, or start the game with --data-dir DIR.";
 }
 
 // A file found damaged or foreign is moved aside once and a fresh one made in its place; the
@@ -193,6 +205,9 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect(bool loadFromF
         sqlite3_open_v2(file_.c_str(), &database_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) return classify(result);
     sqlite3_extended_result_codes(database_, 1);
+    // Another program's lock held for a moment (a reminder being claimed, a backup tool's read)
+    // is waited out rather than taken for a fault.
+    sqlite3_busy_timeout(database_, kBusyMilliseconds);
     // Until the file has proven sound, closing must not fold the WAL into it or delete the WAL:
     // a damaged or foreign file is moved aside together with its journal, as it was.
     sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
@@ -546,11 +561,14 @@ void SqlitePreferenceStore::checkpoint() {
     // TRUNCATE rather than PASSIVE: at a quiet moment the extra cost is free, and it leaves the
     // whole state in the database file alone (the WAL emptied), which is what the system may
     // back up or keep when it ends a backgrounded app, and it stops the WAL from staying at its
-    // high-water size on a phone's storage. With no busy handler it never waits for a reader.
+    // high-water size on a phone's storage. The busy handler is off for it, so it never waits for
+    // a reader.
     // This is also the moment to make everything durable, so syncs are on for it alone.
     runOnce("PRAGMA synchronous=NORMAL");
+    sqlite3_busy_timeout(database_, 0);
     const int result =
         sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(database_, kBusyMilliseconds);
     runOnce("PRAGMA synchronous=OFF");
     if (result == SQLITE_OK) commitsInWal_ = 0;
 }

@@ -19,8 +19,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     // Never null. A damaged file (not a database, or failing a quick check) or a foreign one
     // (another program's mark, another shape of table, other tables, views or triggers) is moved
     // aside as it was, with its -wal and -shm files, and a fresh one is started, with a warning.
-    // A file that cannot be opened or written (read-only place, I/O error) is left where it is:
-    // one error is logged and the values live in memory for the rest of the run.
+    // A file that cannot be opened or written (read-only place, I/O error, a lock another program
+    // holds for more than a few seconds) is left where it is: one error naming the cause is
+    // logged and the values live in memory for the rest of the run.
     static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -36,7 +37,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
     // One transaction for every key written since the last commit; no file access when none
     // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that
-    // fails (full disk, file-size limit, lock) keeps its values and is tried again some frames
+    // fails (full disk, file-size limit, a lock held past the busy wait) keeps its values and is tried again some frames
     // later; a file removed while the game runs is made again with every value held.
     void commitFrame() override;
     // Commits, then folds the WAL back into the database file, truncates it and makes both
@@ -71,6 +72,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void failCommit(int resultCode);
     void quietFrame();
     void reportError(const std::string& text);
+    std::string openAdvice() const;
     void reportBusy();
 
     std::filesystem::path file_;

@@ -233,8 +233,31 @@ TEST_F(ScreenshotTest, FailsWithALogLineWithoutAFrameOrABackend) {
     EXPECT_FALSE(system.saveScreenshot(path.string()));
     system.setBackend(nullptr);
     EXPECT_FALSE(system.saveScreenshot(path.string()));
-    EXPECT_EQ(world.countLevel(LogLevel::Warning), 2);
+    EXPECT_EQ(world.countLevel(LogLevel::Error), 2);
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A write that fails anywhere fails the screenshot: /dev/full takes the file and refuses every
+// byte, a folder that is not there takes nothing.
+TEST_F(ScreenshotTest, AFailedWriteIsAnErrorNotASuccess) {
+    backend.pixels = {255, 0, 0, 255};
+    backend.pixelWidth = 1;
+    const struct {
+        std::filesystem::path target;
+        const char* says;
+    } cases[] = {
+        {"/dev/full", "No space left on device"},
+        {path.parent_path() / "ob-no-such-folder" / "shot.png", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        world.clearLog();
+        EXPECT_FALSE(system.saveScreenshot(c.target.string()));
+        ASSERT_EQ(world.countLevel(LogLevel::Error), 1);
+        EXPECT_NE(world.log().back().text.find(c.says), std::string::npos) << world.log().back().text;
+        EXPECT_EQ(world.countLevel(LogLevel::Info), 0) << "nothing says it was saved";
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is written to, never replaced";
 }
 
 } // namespace

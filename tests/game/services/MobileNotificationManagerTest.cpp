@@ -178,10 +178,10 @@ TEST(MobileNotificationManager, EveryStartSchedulesAnotherReminderAndLeavesNoHan
     GameWorld world;
     world.load(build, "Reminders");
     world.frames(1);
-    const int first = manager(world).identifier;
+    const ReminderId first = manager(world).identifier;
     world.load(build, "Reminders");
     world.frames(1);
-    const int second = manager(world).identifier;
+    const ReminderId second = manager(world).identifier;
 
     ASSERT_EQ(world.notifications().scheduled().size(), 2u);
     EXPECT_NE(first, second);

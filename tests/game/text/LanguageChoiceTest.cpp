@@ -46,6 +46,30 @@ TEST_F(LanguageChoiceTest, AnUnknownStoredCodeFollowsTheDeviceWithAWarning) {
               1);
 }
 
+// A stored value is whatever the file holds: it reaches the log escaped and cut, and once.
+TEST_F(LanguageChoiceTest, AStoredValueReachesTheLogSafelyAndOnce) {
+    const struct {
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {"\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
+        {std::string("xx\0 hidden", 10), "xx\\x00 hidden"},
+        {"two\nlines", "two\\nlines"},
+        {std::string(10'000'000, 'z'), std::string(40, 'z') + "\u2026 (10000000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        world.clearLog();
+        world.preferences().setString("language", c.stored);
+        LanguageChoice::apply();
+        LanguageChoice::stored(); // the settings panel reads it again
+        EXPECT_EQ(world.countLog(LogLevel::Warning, "The stored language '" + c.shown +
+                                                        "' is not one of the game's; following the device language"),
+                  1);
+        EXPECT_EQ(world.log().size(), 1u);
+    }
+}
+
 TEST_F(LanguageChoiceTest, TheRowCyclesThroughTheDeviceAndTheEightLanguages) {
     std::optional<Language> choice;
     std::vector<std::string> labels;

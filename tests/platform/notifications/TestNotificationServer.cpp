@@ -22,7 +22,9 @@ std::vector<std::string> readStrings(sd_bus_message* m) {
     return out;
 }
 
-bool is(sd_bus_message* m, const char* member) { return std::strcmp(sd_bus_message_get_member(m), member) == 0; }
+bool is(sd_bus_message* m, const char* member) {
+    return std::strcmp(sd_bus_message_get_member(m), member) == 0;
+}
 
 } // namespace
 
@@ -37,7 +39,9 @@ TestNotificationServer::TestNotificationServer(bool notifications, bool userMana
     ready_ = true;
 }
 
-TestNotificationServer::~TestNotificationServer() { sd_bus_flush_close_unref(bus_); }
+TestNotificationServer::~TestNotificationServer() {
+    sd_bus_flush_close_unref(bus_);
+}
 
 void TestNotificationServer::process() {
     while (sd_bus_process(bus_, nullptr) > 0) {
@@ -56,7 +60,10 @@ void TestNotificationServer::close(std::uint32_t id) {
 
 int TestNotificationServer::onNotifications(sd_bus_message* m, void* self, sd_bus_error*) {
     auto& server = *static_cast<TestNotificationServer*>(self);
-    if (is(m, "GetCapabilities")) return sd_bus_reply_method_return(m, "as", 3, "body", "body-markup", "actions");
+    if (is(m, "GetCapabilities")) {
+        if (!server.answersCapabilities) return 1; // handled, never answered
+        return sd_bus_reply_method_return(m, "as", 3, "body", "body-markup", "actions");
+    }
     if (is(m, "GetServerInformation")) return sd_bus_reply_method_return(m, "ssss", "test", "ob", "1", "1.2");
     if (is(m, "Notify")) {
         const char *app = nullptr, *icon = nullptr, *summary = nullptr, *body = nullptr;
@@ -66,7 +73,11 @@ int TestNotificationServer::onNotifications(sd_bus_message* m, void* self, sd_bu
         std::vector<std::string> actions = readStrings(m);
         sd_bus_message_skip(m, "a{sv}");
         sd_bus_message_read(m, "i", &timeout);
-        server.shown.push_back({++server.lastId_, summary ? summary : "", body ? body : "", std::move(actions)});
+        if (!server.notifyError.empty())
+            return sd_bus_reply_method_errorf(m, server.notifyError.c_str(),
+                                              "the test refuses notifications");
+        server.shown.push_back(
+            {++server.lastId_, summary ? summary : "", body ? body : "", std::move(actions)});
         return sd_bus_reply_method_return(m, "u", server.lastId_);
     }
     return 0;
@@ -91,8 +102,10 @@ int TestNotificationServer::onManager(sd_bus_message* m, void* self, sd_bus_erro
         const char* key = nullptr;
         sd_bus_message_read(m, "s", &key);
         const char* value = nullptr;
-        if (std::strcmp(key, "OnCalendar") == 0 && sd_bus_message_read(m, "v", "s", &value) >= 0) request.calendar = value;
-        else sd_bus_message_skip(m, "v");
+        if (std::strcmp(key, "OnCalendar") == 0 && sd_bus_message_read(m, "v", "s", &value) >= 0)
+            request.calendar = value;
+        else
+            sd_bus_message_skip(m, "v");
         sd_bus_message_exit_container(m);
     }
     sd_bus_message_exit_container(m);

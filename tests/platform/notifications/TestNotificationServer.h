@@ -2,16 +2,15 @@
 // private bus: it records what it was sent and reports clicks and closes when the test says.
 #pragma once
 
-#include <systemd/sd-bus.h>
-
 #include <cstdint>
 #include <string>
+#include <systemd/sd-bus.h>
 #include <vector>
 
 namespace ob::test {
 
 class TestNotificationServer {
-  public:
+public:
     struct Shown {
         std::uint32_t id;
         std::string summary;
@@ -37,11 +36,16 @@ class TestNotificationServer {
     void click(std::uint32_t id);
     void close(std::uint32_t id);
 
+    // Not empty: Notify is answered with this error name, as a failing service would.
+    std::string notifyError;
+    // False: GetCapabilities is never answered, as a hung service would not.
+    bool answersCapabilities = true;
+
     std::vector<Shown> shown;
     std::vector<TimerRequest> timers;
     std::vector<std::string> stopped;
 
-  private:
+private:
     static int onNotifications(sd_bus_message* m, void* self, sd_bus_error*);
     static int onManager(sd_bus_message* m, void* self, sd_bus_error*);
 

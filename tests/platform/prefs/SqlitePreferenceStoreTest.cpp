@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 
 namespace ob {
 namespace {
@@ -182,6 +184,38 @@ TEST_F(SqliteStoreTest, ALockHeldElsewhereDelaysTheCommitWithoutLosingIt) {
     EXPECT_EQ(other.read("firstBomb").integer, 1);
     EXPECT_EQ(other.read("firstAmmo").integer, 1);
     EXPECT_TRUE(store->writesToFile());
+}
+
+// Two first starts at once: the one that finds the new file locked waits for the other instead
+// of giving up saving for the whole run.
+TEST_F(SqliteStoreTest, ALockHeldForAMomentAtOpenIsWaitedFor) {
+    std::ofstream{file()}; // the other start has just made the file
+    test::SecondConnection other(file());
+    ASSERT_EQ(other.execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.execute("ROLLBACK");
+    });
+    auto store = SqlitePreferenceStore::open(file());
+    release.join();
+    EXPECT_TRUE(store->writesToFile());
+    EXPECT_EQ(world_.countLevel(LogLevel::Error), 0);
+    store->setInt("planetgreen", 3);
+    store->commitFrame();
+    EXPECT_EQ(test::SecondConnection(file()).read("planetgreen").integer, 3);
+}
+
+TEST_F(SqliteStoreTest, ALockThatStaysIsNamedAsTheCauseAtOpen) {
+    std::ofstream{file()};
+    test::SecondConnection other(file());
+    ASSERT_EQ(other.execute("BEGIN EXCLUSIVE"), SQLITE_OK);
+    auto store = SqlitePreferenceStore::open(file());
+    EXPECT_FALSE(store->writesToFile());
+    ASSERT_EQ(world_.countLevel(LogLevel::Error), 1);
+    const std::string& error = world_.log().back().text;
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    EXPECT_EQ(error.find("can be written"), std::string::npos) << "not the advice for a read-only place: " << error;
+    other.execute("ROLLBACK");
 }
 
 TEST_F(SqliteStoreTest, ValuesOfTypesTheGameNeverWritesReadAsDefaults) {

@@ -22,50 +22,54 @@ class ReminderTimers;
 class SessionBus;
 
 struct DesktopNotificationSettings {
-    std::filesystem::path database; // the preference file
+    std::filesystem::path database; // the preference file; empty: the schedule lives in memory
     std::string program; // the game's executable, absolute, for the timers
     std::string dataDirectory; // passed on with --data-dir, absolute
-    std::optional<int> openedBy; // the reminder whose notification started this run
+    std::optional<ReminderId> openedBy; // the reminder whose notification started this run
     std::function<WallTime()> clock; // empty: the system clock
+    std::chrono::milliseconds answerTime{25'000}; // past it a service that has not answered is slow
 };
 
 class DesktopNotificationService final : public NotificationService {
-  public:
+public:
     explicit DesktopNotificationService(DesktopNotificationSettings settings);
     ~DesktopNotificationService() override;
     DesktopNotificationService(const DesktopNotificationService&) = delete;
     DesktopNotificationService& operator=(const DesktopNotificationService&) = delete;
 
     void registerChannel(const NotificationChannel& channel) override;
-    int schedule(const Notification& notification, std::string_view channel) override;
+    ReminderId schedule(const Notification& notification, std::string_view channel) override;
     std::optional<ReceivedNotification> lastIntent() const override { return intent_; }
     void cancelPending() override;
     void poll() override;
     WallTime now() const override;
 
     // The command a timer runs for a reminder.
-    std::vector<std::string> deliveryCommand(int id) const;
+    std::vector<std::string> deliveryCommand(ReminderId id) const;
 
-  private:
+private:
     struct Pending {
-        int id;
+        ReminderId id;
         WallTime fireTime;
     };
 
+    void dropDamagedRows();
     void settle();
     void armWaiting();
     void deliverDue();
+    void show(const ReceivedNotification& reminder);
     void warnOnce(const std::string& problems);
 
     DesktopNotificationSettings settings_;
     std::unique_ptr<ReminderTable> table_;
     std::vector<NotificationChannel> channels_;
     std::vector<Pending> pending_;
-    std::vector<int> toArm_;
+    std::vector<ReminderId> toArm_;
     std::optional<ReceivedNotification> intent_;
     std::string tableProblem_;
     bool settled_ = false;
     bool warned_ = false;
+    bool scheduleWarned_ = false;
     // The bus goes last: the clients' answers wait on it.
     std::unique_ptr<SessionBus> bus_;
     std::unique_ptr<DesktopNotifier> notifier_;

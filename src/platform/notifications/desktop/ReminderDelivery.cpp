@@ -1,6 +1,7 @@
 #include "platform/notifications/desktop/ReminderDelivery.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "platform/notifications/desktop/DesktopNotifier.h"
 #include "platform/notifications/desktop/ReminderTable.h"
 #include "platform/notifications/desktop/SessionBus.h"
@@ -11,10 +12,24 @@
 namespace ob {
 
 ReminderDelivery::ReminderDelivery(Settings settings) : settings_(std::move(settings)) {
+    const std::string number = std::to_string(settings_.id);
     std::string error;
-    table_ = ReminderTable::open(settings_.database, error);
-    const auto row = table_ ? table_->find(settings_.id) : std::nullopt;
+    table_ = ReminderTable::openExisting(settings_.database, error);
+    if (!table_) {
+        Log::error(
+            "Reminder " + number + " cannot be shown: the saved data \"" + settings_.database.string() +
+            "\" " + error +
+            "; nothing was changed there. Its timer was set by a game that kept its data in that folder.");
+        outcome_ = Outcome::Refused;
+        return;
+    }
+    if (const auto damaged = table_->dropDamaged(); !damaged.empty())
+        Log::warning(std::to_string(damaged.size()) + " damaged saved reminder(s) were dropped.");
+    const auto row = table_->find(settings_.id);
     if (!row || row->state != ReminderTable::State::Pending) {
+        Log::info("Reminder " + number +
+                  (row ? " was already shown or cancelled" : " is not in the saved data") +
+                  "; nothing to show.");
         outcome_ = Outcome::NotShown;
         return;
     }
@@ -24,6 +39,7 @@ ReminderDelivery::ReminderDelivery(Settings settings) : settings_(std::move(sett
         outcome_ = Outcome::NotShown;
         return;
     }
+    bus_->setAnswerTime(settings_.answerTime);
     notifier_ = std::make_unique<DesktopNotifier>(*bus_);
     notifier_->onAction([this](std::uint32_t id, const std::string& action) {
         if (showing_ && id == shownAs_ && action == DesktopNotifier::kOpenAction) outcome_ = Outcome::Opened;
@@ -48,6 +64,13 @@ void ReminderDelivery::step() {
     if (!showing_ && notifier_->state() == BusServiceState::Missing) {
         Log::warning("The reminder cannot be shown: no notification service on the session bus.");
         outcome_ = Outcome::NotShown;
+    } else if (!showing_ && notifier_->state() != BusServiceState::Unknown &&
+               notifier_->state() != BusServiceState::Available) {
+        Log::warning(
+            "Reminder " + std::to_string(settings_.id) + " cannot be shown: the notification service " +
+            (notifier_->state() == BusServiceState::Slow ? "did not answer in time (" : "answered (") +
+            printableText(notifier_->problem()) + "). It stays pending.");
+        outcome_ = Outcome::Failed;
     } else if (!showing_ && notifier_->state() == BusServiceState::Available) {
         showClaimed();
     }
@@ -61,9 +84,18 @@ void ReminderDelivery::showClaimed() {
         return;
     }
     const auto row = table_->find(settings_.id);
-    notifier_->show(row->title, row->text, true, [this](std::uint32_t id) {
+    if (!row) {
+        outcome_ = Outcome::NotShown;
+        return;
+    }
+    notifier_->show(row->title, row->text, true, [this](std::uint32_t id, const std::string& problem) {
         shownAs_ = id;
-        if (id == 0) outcome_ = Outcome::NotShown;
+        if (id != 0) return;
+        table_->unclaim(settings_.id);
+        Log::warning("Reminder " + std::to_string(settings_.id) +
+                     " could not be shown: the notification service answered " + printableText(problem) +
+                     ". It stays pending.");
+        outcome_ = Outcome::Failed;
     });
 }
 

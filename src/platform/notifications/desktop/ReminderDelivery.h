@@ -3,6 +3,9 @@
 // which opens the game with that reminder as its intent, or closed. Driven step by step.
 #pragma once
 
+#include "platform/notifications/Notification.h"
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,19 +18,22 @@ class ReminderTable;
 class SessionBus;
 
 class ReminderDelivery {
-  public:
+public:
     enum class Outcome {
         Running,
         NotShown, // already shown, cancelled, dropped or unknown; or nowhere to show it
         Closed, // shown, then dismissed or expired
         Opened, // shown and clicked: start gameCommand()
+        Refused, // the save is missing or not the game's: left untouched
+        Failed, // the notification service refused it or did not answer: it stays pending
     };
 
     struct Settings {
         std::filesystem::path database;
         std::string program;
         std::string dataDirectory;
-        int id = 0;
+        ReminderId id = 0;
+        std::chrono::milliseconds answerTime{25'000};
     };
 
     explicit ReminderDelivery(Settings settings);
@@ -43,7 +49,7 @@ class ReminderDelivery {
     // The game with this reminder as the intent that opened it.
     std::vector<std::string> gameCommand() const;
 
-  private:
+private:
     void showClaimed();
 
     Settings settings_;

@@ -1,11 +1,11 @@
 #include "platform/notifications/desktop/SessionBus.h"
 
-#include <systemd/sd-bus.h>
-
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <poll.h>
+#include <string_view>
+#include <systemd/sd-bus.h>
 
 namespace ob {
 
@@ -21,7 +21,9 @@ int replyTrampoline(sd_bus_message* message, void* userdata, sd_bus_error*) {
     return 0;
 }
 
-void deleteReply(void* userdata) { delete static_cast<SessionBus::Reply*>(userdata); }
+void deleteReply(void* userdata) {
+    delete static_cast<SessionBus::Reply*>(userdata);
+}
 
 int signalTrampoline(sd_bus_message* message, void* userdata, sd_bus_error*) {
     (*static_cast<SessionBus::Signal*>(userdata))(message);
@@ -41,7 +43,8 @@ std::unique_ptr<SessionBus> SessionBus::open(std::string& error) {
 }
 
 SessionBus::~SessionBus() {
-    for (sd_bus_slot* slot : signalSlots_) sd_bus_slot_unref(slot);
+    for (sd_bus_slot* slot : signalSlots_)
+        sd_bus_slot_unref(slot);
     // Calls sent last (a timer armed just before quitting) still leave before the bus closes.
     sd_bus_flush_close_unref(bus_);
 }
@@ -110,6 +113,37 @@ bool SessionBus::process() {
 
 void SessionBus::wait(std::chrono::microseconds timeout) {
     if (connected_) sd_bus_wait(bus_, static_cast<std::uint64_t>(timeout.count()));
+}
+
+void SessionBus::setAnswerTime(std::chrono::microseconds time) {
+    sd_bus_set_method_call_timeout(bus_, static_cast<std::uint64_t>(time.count()));
+}
+
+std::chrono::microseconds SessionBus::answerTime() const {
+    std::uint64_t time = 0;
+    if (sd_bus_get_method_call_timeout(bus_, &time) < 0) return std::chrono::seconds(25);
+    return std::chrono::microseconds(time);
+}
+
+BusServiceState SessionBus::stateAfter(const sd_bus_error* error) {
+    // A service the bus could not start for the call is as absent as one it does not know.
+    constexpr std::string_view kSpawnFailure = "org.freedesktop.DBus.Error.Spawn.";
+    if (isServiceMissing(error) ||
+        (error && error->name && std::string_view(error->name).starts_with(kSpawnFailure)))
+        return BusServiceState::Missing;
+    // sd-bus answers a call that timed out itself with NoReply.
+    if (error && (sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.NoReply") ||
+                  sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.Timeout") ||
+                  sd_bus_error_has_name(error, "org.freedesktop.DBus.Error.TimedOut")))
+        return BusServiceState::Slow;
+    return BusServiceState::Failing;
+}
+
+std::string SessionBus::describe(const sd_bus_error* error) {
+    if (!error || !error->name) return "no reason given";
+    std::string text = error->name;
+    if (error->message && *error->message) text += std::string(": ") + error->message;
+    return text;
 }
 
 bool SessionBus::isServiceMissing(const sd_bus_error* error) {
