@@ -18,6 +18,11 @@ class MemoryPreferenceStore : public PreferenceStore {
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     void setString(std::string_view key, std::string_view value) override;
     void reserveKey(std::string_view key) override;
+    std::vector<PreferenceValue> values() const override { return table_.values(); }
+    void replaceValues(const std::vector<PreferenceValue>& values) override {
+        table_.replace(values);
+        table_.clearPending();
+    }
 
     // Nothing to make durable.
     void commitFrame() override {}

@@ -247,7 +247,8 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect(bool loadFromF
             return failed;
         }
     }
-    if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) || !prepare("COMMIT", commit_) ||
+    if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) ||
+        !prepare("DELETE FROM preferences", deleteAll_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))
         return classify(sqlite3_extended_errcode(database_));
     if (loadFromFile) {
@@ -368,7 +369,7 @@ bool SqlitePreferenceStore::moveAside(bool foreign) {
 }
 
 void SqlitePreferenceStore::disconnect() {
-    for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** statement : {&begin_, &upsert_, &deleteAll_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -456,6 +457,8 @@ bool SqlitePreferenceStore::makeFileAgain() {
 int SqlitePreferenceStore::writePending() {
     int result = stepOnce(begin_);
     if (result != SQLITE_DONE) return result;
+    // A replaced set of values (an import) leaves nothing of the old one behind.
+    if (table_.replaced() && (result = stepOnce(deleteAll_)) != SQLITE_DONE) return result;
     for (const PreferenceTable::Entry* entry : table_.pending()) {
         result = bindPending(*entry);
         if (result == SQLITE_OK) result = stepOnce(upsert_);
@@ -492,7 +495,7 @@ void SqlitePreferenceStore::commitFrame() {
         return;
     }
     if (retryFrames_ > 0 && --retryFrames_ > 0) return;
-    if (table_.pending().empty()) {
+    if (table_.pending().empty() && !table_.replaced()) {
         quietFrame();
         return;
     }

@@ -33,6 +33,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     void setString(std::string_view key, std::string_view value) override;
     void reserveKey(std::string_view key) override;
+    std::vector<PreferenceValue> values() const override { return table_.values(); }
+    void replaceValues(const std::vector<PreferenceValue>& values) override { table_.replace(values); }
 
     // One transaction for every key written since the last commit; no file access when none
     // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that
@@ -78,6 +80,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     sqlite3* database_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     int openResult_ = 0;
