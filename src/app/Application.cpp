@@ -3,9 +3,11 @@
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
+#include "app/ProgressKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -18,6 +20,7 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/notifications/NotificationService.h"
 #include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/FolderProgressTransfer.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/url/RecordingUrlOpener.h"
@@ -71,7 +74,9 @@ std::filesystem::path dataFolder(const Options& o) {
 // and the engine must unload its scene while the store and the window still exist.
 struct Application::Session {
     Autoplayer autoplayer;
-    std::unique_ptr<SqlitePreferenceStore> store;
+    std::unique_ptr<PreferenceStore> store;
+    // The desktop's export and import (the page brings its own).
+    std::unique_ptr<FolderProgressTransfer> transfer;
     std::unique_ptr<NotificationService> notifications;
     // No advertising network on this platform: the game's own sponsor card stands in for one.
     SponsorCardService sponsorCard{scenes::buildSponsorCard};
@@ -131,7 +136,15 @@ bool Application::start() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::filesystem::path folder = dataFolder(o);
-    s.store = SqlitePreferenceStore::open(preferenceFile(folder));
+    if (givenStore_) {
+        s.store = std::move(givenStore_);
+    } else {
+        s.store = SqlitePreferenceStore::open(preferenceFile(folder));
+        s.transfer = std::make_unique<FolderProgressTransfer>(
+            *s.store, progressKeyTypes(), FolderProgressTransfer::defaultExportFolder(folder), folder);
+        s.transfer->onReplaced([this] { progressReplaced(); });
+        ProgressTransfer::setService(s.transfer.get());
+    }
     Preferences::setStore(s.store.get());
     s.notifications = createNotificationService(o, folder);
     Notifications::setService(s.notifications.get());
@@ -200,6 +213,13 @@ void Application::setSuspended(bool suspended) {
     s.last = std::chrono::steady_clock::now();
 }
 
+void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) { givenStore_ = std::move(store); }
+
+void Application::progressReplaced() {
+    game::LanguageChoice::apply();
+    SceneManager::loadScene(scenes::kSplashScene);
+}
+
 void Application::addSystem(EngineSystem& system) {
     session_->engine->addSystem(system);
 }
@@ -215,6 +235,12 @@ bool Application::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.requestQuit();
+        if (event.type == SDL_DROPFILE) {
+            // A progress file dropped on the window is imported (checked first).
+            if (s.transfer) s.transfer->importFile(event.drop.file);
+            SDL_free(event.drop.file);
+            continue;
+        }
         if (!s.window) continue;
         s.window->handleEvent(event);
         if (isFullscreenToggle(event)) {
@@ -272,6 +298,8 @@ int Application::finish() {
     Notifications::setService(nullptr);
     Advertising::setService(nullptr);
     WebAddress::setOpener(nullptr);
+    ProgressTransfer::setService(nullptr);
+    s.transfer.reset();
     Preferences::setStore(nullptr);
     s.store.reset();
     s.backend.reset();

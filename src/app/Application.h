@@ -11,7 +11,8 @@
 
 namespace ob {
 class EngineSystem;
-}
+class PreferenceStore;
+} // namespace ob
 
 namespace ob::app {
 
@@ -38,6 +39,12 @@ public:
     void setSuspended(bool suspended);
     bool suspended() const;
 
+    // The store to use instead of the SQLite file of the data folder (the page's); before start().
+    void usePreferenceStore(std::unique_ptr<PreferenceStore> store);
+    // An import replaced the saved values: the game starts over from its first scene, which reads
+    // them all again.
+    void progressReplaced();
+
     // Takes part in every frame from now on, after the engine's own systems (not owned; it must
     // outlive the game). For the browser's additions between start() and the first frame.
     void addSystem(EngineSystem& system);
@@ -46,6 +53,7 @@ private:
     struct Session;
 
     Options options_;
+    std::unique_ptr<PreferenceStore> givenStore_;
     std::unique_ptr<Session> session_;
     int exitCode_ = 0;
 };

@@ -73,7 +73,8 @@ EM_JS(void, requestCommit, (int clearFirst, int strict), {
         const transaction = store.db.transaction(scope, "readwrite", {durability : strict ? "strict" : "relaxed"});
         const preferences = transaction.objectStore("preferences");
         if (clearFirst) preferences.clear();
-        for (const [ key, value ] of entries) preferences.put(value, key);
+        // (Emscripten's minifier mangles a destructuring for-of.)
+        for (const entry of entries) preferences.put(entry[1], entry[0]);
         if (aside !== null) transaction.objectStore("aside").put(aside, new Date().toISOString());
         transaction.oncomplete = () => done(true);
         transaction.onabort = () => done(false);

@@ -28,12 +28,13 @@ EM_JS(void, pickFile, (int maximumBytes), {
     const input = document.createElement("input");
     input.type = "file";
     input.accept = ".txt,text/plain";
-    input.onchange = async () => {
+    input.onchange = () => {
         const file = input.files && input.files[0];
         if (!file) return;
         const tooLarge = file.size > maximumBytes;
-        const text = tooLarge ? "" : await file.text();
-        ccall("ob_progress_file_chosen", null, [ "string", "string", "number" ], [ file.name, text, tooLarge ? 1 : 0 ]);
+        (tooLarge ? Promise.resolve("") : file.text()).then((text) => {
+            ccall("ob_progress_file_chosen", null, [ "string", "string", "number" ], [ file.name, text, tooLarge ? 1 : 0 ]);
+        });
     };
     input.click();
 });

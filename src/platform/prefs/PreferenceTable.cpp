@@ -2,7 +2,6 @@
 #include "platform/prefs/PreferenceTable.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace ob {
 
@@ -133,7 +132,7 @@ std::vector<PreferenceValue> PreferenceTable::values() const {
         all.push_back({e.first, v.type, v.type == Type::Integer ? v.integer : 0, v.type == Type::Real ? v.real : 0,
                        v.type == Type::Text ? v.text : std::string()});
     }
-    std::ranges::sort(all, {}, &PreferenceValue::key);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     return all;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iomanip>
 #include <locale>
 #include <set>
 #include <sstream>
@@ -96,15 +97,25 @@ std::optional<std::string> unescape(std::string_view text) {
     return out;
 }
 
+// Digits, sign, point and exponent only, read in the classic locale whatever the process uses.
+std::optional<float> parseReal(std::string_view text);
+
+// The fewest digits that read back as the same float ("0.05", not "0.0500000007").
 std::string realText(float value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : "nan";
+    std::string text;
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << std::setprecision(digits) << value;
+        text = out.str();
+        if (parseReal(text) == value) break;
+    }
+    return text;
 }
 
 // Digits, sign, point and exponent only, read in the classic locale whatever the process uses.
 std::optional<float> parseReal(std::string_view text) {
-    if (text.empty() || !std::ranges::all_of(text, [](char c) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) {
             return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
         }))
         return std::nullopt;
@@ -140,7 +151,7 @@ std::string parseLine(std::string_view line, const ProgressFile::KeyTypes& types
     if (secondSpace == std::string_view::npos) return "no value";
     const std::string_view key = rest.substr(0, secondSpace);
     const std::string_view text = rest.substr(secondSpace + 1);
-    if (key.empty() || key.size() > kMaximumKeyLength || !std::ranges::all_of(key, keyCharacter))
+    if (key.empty() || key.size() > kMaximumKeyLength || !std::all_of(key.begin(), key.end(), keyCharacter))
         return "a malformed key";
     const std::optional<Type> expected = types(key);
     if (!expected) return "\"" + std::string(key) + "\" is not a key this game saves";
@@ -175,7 +186,7 @@ std::string parseLine(std::string_view line, const ProgressFile::KeyTypes& types
 } // namespace
 
 std::string ProgressFile::write(std::vector<PreferenceValue> values) {
-    std::ranges::sort(values, {}, &PreferenceValue::key);
+    std::sort(values.begin(), values.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     std::string body = std::string(kHeader) + " " + std::to_string(kVersion) + "\n";
     for (const PreferenceValue& value : values) {
         body += typeWord(value.type);

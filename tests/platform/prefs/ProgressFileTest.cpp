@@ -35,7 +35,7 @@ TEST(ProgressFileTest, ValuesReadBackExactlyAndSortedByKey) {
     const ProgressFile::Reading reading = ProgressFile::read(text, gameKeys);
     ASSERT_TRUE(reading.ok()) << reading.error;
     std::vector<PreferenceValue> expected = sample();
-    std::ranges::sort(expected, {}, &PreferenceValue::key);
+    std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     EXPECT_EQ(reading.values, expected);
     EXPECT_TRUE(text.starts_with("orbital-bloom progress 1\nint dificulty -2147483648\n")) << text;
 }
