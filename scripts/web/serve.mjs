@@ -27,8 +27,21 @@ const types = {
 const compressible = new Set([".html", ".js", ".css", ".json", ".webmanifest", ".wasm", ".data"]);
 const versioned = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
 
-// Serves `site` on `port`; resolves to the server once it listens. `log` gets one line a request.
-export function serveSite(site, { host = "localhost", port = 8080, log = null } = {}) {
+// Sends `content` as a slow network would: after `latencyMs`, at `bytesPerSecond`.
+async function sendThrottled(response, content, { latencyMs, bytesPerSecond }) {
+  const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await wait(latencyMs);
+  const chunk = Math.max(1024, Math.round(bytesPerSecond / 50));
+  for (let at = 0; at < content.length; at += chunk) {
+    response.write(content.subarray(at, at + chunk));
+    await wait((Math.min(chunk, content.length - at) / bytesPerSecond) * 1000);
+  }
+  response.end();
+}
+
+// Serves `site` on `port`; resolves to the server once it listens. `log` gets one line a request;
+// `throttle` ({latencyMs, bytesPerSecond}) makes every answer as slow as a phone's network.
+export function serveSite(site, { host = "localhost", port = 8080, log = null, throttle = null } = {}) {
   site = resolve(site);
   const made = new Map(); // path -> { mtime, etag, gzip }
   async function about(path, info) {
@@ -59,7 +72,8 @@ export function serveSite(site, { host = "localhost", port = 8080, log = null } 
       if (compressible.has(extension)) headers.Vary = "Accept-Encoding";
       if (request.headers["if-none-match"] === entry.etag) {
         response.writeHead(304, headers);
-        response.end();
+        if (throttle) await sendThrottled(response, Buffer.alloc(0), throttle);
+        else response.end();
         log?.(`${request.method} ${url.pathname} 304`);
         return;
       }
@@ -77,7 +91,9 @@ export function serveSite(site, { host = "localhost", port = 8080, log = null } 
       }
       headers["Content-Length"] = content.length;
       response.writeHead(200, headers);
-      response.end(request.method === "HEAD" ? undefined : content);
+      if (request.method === "HEAD") response.end();
+      else if (throttle) await sendThrottled(response, content, throttle);
+      else response.end(content);
       log?.(`${request.method} ${url.pathname} ${content.length}${headers["Content-Encoding"] ? " " + headers["Content-Encoding"] : ""}`);
     } catch (error) {
       response.writeHead(error.code === "ENOENT" ? 404 : 500, { "Content-Type": "text/plain", "Cache-Control": "no-cache" });

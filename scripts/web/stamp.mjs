@@ -25,11 +25,11 @@ function write(name, bytes) {
   if (!existsSync(path) || !readFileSync(path).equals(bytes)) writeFileSync(path, bytes);
   written.add(name);
   if (/\.(html|js|css|wasm|data|webmanifest|json)$/.test(name)) {
-    // The largest files at a quicker setting: quality 11 on the program costs a minute for 2 %.
-    const quality = bytes.length > 512 * 1024 ? 9 : 11;
+    // The best setting: 11 % less than 9 for the program, for six seconds of a build that
+    // changed it.
     const br = path + ".br";
     if (!existsSync(br) || statSync(br).mtimeMs < statSync(path).mtimeMs)
-      writeFileSync(br, brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: quality } }));
+      writeFileSync(br, brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }));
     written.add(name + ".br");
   }
 }

@@ -19,7 +19,7 @@
   const files = ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data"];
 
   // What the game and the page did, for whoever looks (the browser test reads it).
-  const state = (window.orbitalBloom = { events: [], audioContexts: [], started: false, firstFrameAt: null });
+  const state = (window.orbitalBloom = { events: [], times: {}, audioContexts: [], started: false, firstFrameAt: null });
 
   // A cover over everything, with a button when `button` names one.
   function showMessage(text, button = null, onPress = null) {
@@ -126,6 +126,7 @@
     onAbort: (what) => showMessage("The game stopped because of an error (" + what + "). Reload the page to play again."),
     onGameEvent(what, text) {
       state.events.push(what);
+      if (!(what in state.times)) state.times[what] = performance.now();
       if (what === "started") {
         state.started = true;
         if (stopOnStart) Module._ob_hand_over();
@@ -184,6 +185,7 @@
 
   async function compiled() {
     const response = await counted(1);
+    state.times["wasm-response"] = performance.now();
     if (WebAssembly.compileStreaming && /application\/wasm/.test(response.headers.get("Content-Type"))) {
       return WebAssembly.compileStreaming(response);
     }
@@ -200,6 +202,7 @@
     };
     Promise.all([bytes(0), bytes(2), program])
       .then(([script, data]) => {
+        state.times["compiled"] = performance.now();
         Module.getPreloadedPackage = () => data.buffer;
         const element = document.createElement("script");
         element.src = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));

@@ -36,15 +36,17 @@ self.addEventListener("activate", (event) => {
   event.waitUntil(
     (async () => {
       for (const name of await caches.keys()) if (name !== CACHE && name.startsWith(PREFIX)) await caches.delete(name);
+      // The page's request starts while the worker itself starts.
+      if (self.registration.navigationPreload) await self.registration.navigationPreload.enable();
       await self.clients.claim();
     })()
   );
 });
 
-async function page(request) {
+async function page(request, preloaded) {
   try {
     const answer = await Promise.race([
-      fetch(request),
+      preloaded.then((response) => response || fetch(request)),
       new Promise((_, reject) => setTimeout(() => reject(new Error("slow")), PAGE_TIMEOUT_MS)),
     ]);
     if (answer.ok) return answer;
@@ -82,7 +84,7 @@ self.addEventListener("fetch", (event) => {
   const request = event.request;
   const address = new URL(request.url);
   if (request.method !== "GET" || address.origin !== self.location.origin) return;
-  if (request.mode === "navigate") event.respondWith(page(request));
+  if (request.mode === "navigate") event.respondWith(page(request, event.preloadResponse || Promise.resolve(null)));
   else if (VERSIONED.test(address.pathname)) event.respondWith(file(request));
   else if (!address.pathname.endsWith("/sw.js")) event.respondWith(unversioned(request));
 });
