@@ -9,7 +9,8 @@ namespace ob::app {
 
 ProgressFile::KeyTypes progressKeyTypes() {
     std::vector<std::string_view> planets;
-    for (const scenes::PlanetDefinition& planet : scenes::planets()) planets.push_back(planet.name);
+    for (const scenes::PlanetDefinition& planet : scenes::planets())
+        planets.push_back(planet.name);
     return [planets](std::string_view key) { return game::savedKeyType(key, planets); };
 }
 

@@ -101,15 +101,16 @@ std::pair<Button*, Button*> SettingsRows::pair(std::string_view leftName, game::
         Button& press = button(scene_, line, side == 0 ? leftName : rightName, sprite(SpriteKind::Panel), anchor::center,
                                size, {x, 0}, kTrack);
         label(scene_, press.gameObject(), "Label", side == 0 ? left : right, anchor::center, {size.x - 12, 40},
-              {0, 0}, 21, kAccent);
+              {0, 0}, 18, kAccent);
         buttons[side] = &press;
     }
     return {buttons[0], buttons[1]};
 }
 
 Text& SettingsRows::note(std::string_view name) {
-    Text& words = label(scene_, panel_, name, std::string_view{}, anchor::center, {kPanelSize.x - 40, 30},
-                        {0, nextY_ + kRowHeight / 2 - 20}, 17, Color(0.8f, 0.88f, 1, 0.9f));
+    // Two lines fit between the last row and the panel's edge (a file's name is long).
+    Text& words = label(scene_, panel_, name, std::string_view{}, anchor::center, {kPanelSize.x - 40, 36},
+                        {0, nextY_ + 16}, 15, Color(0.8f, 0.88f, 1, 0.9f));
     words.raycastTarget = false;
     return words;
 }

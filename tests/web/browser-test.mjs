@@ -6,7 +6,7 @@
 import { changedShare, colourCount, decodePng } from "./png.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
 import { installableAndOffline } from "./install.mjs";
-import { exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
+import { afterTheFirstKill, exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
 
 const base = process.argv[2] ?? "http://localhost:8080/";
 const verbose = process.env.OB_WEB_VERBOSE === "1";
@@ -71,6 +71,8 @@ const log = verbose ? console.log : () => {};
 const { context, close } = await launch();
 let page = context.pages()[0] ?? (await context.newPage());
 const errors = watchConsole(page, log);
+const music = [];
+page.on("request", (request) => /\/music\//.test(request.url()) && music.push(request.url()));
 let killsBefore = 0;
 try {
   await step("the page loads and the first scene draws", async () => {
@@ -128,6 +130,7 @@ try {
     }, 90000, 250);
     await fingers.up(2);
     console.log(`     ${planet} progress ${killsBefore} -> ${kills}`);
+    console.log("     " + (await afterTheFirstKill(page, music)));
     killsBefore = kills;
   });
 

@@ -231,3 +231,22 @@ export async function exportThenImport(page, fingers, element, makeFingers, base
     rmSync(damaged, { force: true });
   }
 }
+
+// After the first kill of a played game: the page asked the browser to keep its storage and, if
+// it was refused, said so once; with the sound on, only the tracks that played were fetched: the
+// menu's, which plays until the game starts (headless Chromium lets sound play from the start),
+// and the game's first track, nothing ahead of it.
+export async function afterTheFirstKill(page, music) {
+  await until("the page to hear of the kill", () => page.evaluate(() => window.orbitalBloom.events.includes("progress")), 5000);
+  const kept = await until("the browser's answer", () => page.evaluate(async () => {
+    if (await navigator.storage.persisted()) return "kept for good";
+    return localStorage.getItem("orbital-bloom-persist-refused") === "1" && "refused";
+  }), 5000);
+  if (kept === "refused") {
+    expect(/may clear the saved progress/.test(await page.textContent("#notice")), "the refusal was not said");
+  }
+  const tracks = new Set(music.map((url) => url.split("/").pop().replace(/\.[0-9a-f]{10}\.ogg$/, "")));
+  const games = [...tracks].filter((track) => track !== "track0");
+  expect(games.length === 1 && music.length === tracks.size, `with the sound on, music fetched: ${music.join(", ") || "none"}`);
+  return `storage ${kept}; music fetched: ${[...tracks].join(", ")}`;
+}

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 
 #include <emscripten.h>
@@ -17,14 +18,21 @@ namespace {
 constexpr const char* kExtension = ".ogg";
 // The next track is fetched this long before the current one ends: time for 2 MB on a slow line.
 constexpr float kAheadSeconds = 45;
+// A missing track is fetched once the playlist has waited for it this long and this many frames:
+// the start of a game by the touch that lets the sound play comes sooner, even on a slow phone.
+constexpr double kSettleSeconds = 1;
+constexpr int kSettleFrames = 10;
 
 MusicDownloads* live = nullptr;
 
 // The browser may hold the page's sound until the player touches it (the page knows).
+// clang-format off
 EM_JS(int, pageSoundRunning, (void), { return Module.soundRunning ? (Module.soundRunning() ? 1 : 0) : 1; });
+// clang-format on
 
 // Fetched through the page's map of file names to their versioned addresses, and written into
 // the game's file system where the audio loader finds it.
+// clang-format off
 EM_JS(void, fetchTrack, (const char* name, const char* file), {
     const wanted = UTF8ToString(name);
     const path = UTF8ToString(file);
@@ -41,6 +49,7 @@ EM_JS(void, fetchTrack, (const char* name, const char* file), {
         })
         .catch(() => Module._ob_music_failed());
 });
+// clang-format on
 
 bool soundOff(const game::MusicController& music) {
     const AudioSystem* audio = AudioSystem::instance();
@@ -63,7 +72,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ob_music_failed() {
     if (live) live->failed();
 }
 
-MusicDownloads::MusicDownloads(std::filesystem::path assetDirectory) : assetDirectory_(std::move(assetDirectory)) {
+MusicDownloads::MusicDownloads(std::filesystem::path assetDirectory)
+    : assetDirectory_(std::move(assetDirectory)) {
     live = this;
 }
 
@@ -78,27 +88,39 @@ bool MusicDownloads::present(const std::string& path) const {
     return std::filesystem::exists(file, ignored);
 }
 
-std::string MusicDownloads::wanted() const {
-    const game::MusicController* music = game::MusicController::Instance;
-    if (!music || music->audioClips.empty() || soundOff(*music)) return {};
-    const auto track = [music](int index) -> std::string {
-        return index >= 0 && index < static_cast<int>(music->audioClips.size())
-                   ? music->audioClips[static_cast<std::size_t>(index)]
+std::string MusicDownloads::wanted(const game::MusicController& music) {
+    const auto track = [&music](int index) -> std::string {
+        return index >= 0 && index < static_cast<int>(music.audioClips.size())
+                   ? music.audioClips[static_cast<std::size_t>(index)]
                    : std::string();
     };
-    const std::string current = track(music->index);
-    if (!current.empty() && !present(current)) return current;
-    const AudioSource* source = music->audioSource;
+    const AudioSource* source = music.audioSource;
     const AudioClip* playing = source && source->isPlaying() ? source->clip : nullptr;
-    if (!playing || playing->length() - source->time() > kAheadSeconds) return {};
-    const std::string next = track(nextIndex(*music));
+    const double now = Time::realtimeSinceStartup();
+    if (playing) {
+        awaited_.clear();
+    } else if (awaited_.empty() || music.inMainMenu != awaitedInMenu_) {
+        awaited_ = track(music.index);
+        awaitedSince_ = now;
+        awaitedFrames_ = 0;
+        awaitedInMenu_ = music.inMainMenu;
+    }
+    ++awaitedFrames_;
+    if (soundOff(music)) return {};
+    if (!playing) {
+        const bool settled = now - awaitedSince_ >= kSettleSeconds && awaitedFrames_ >= kSettleFrames;
+        return settled && !awaited_.empty() && !present(awaited_) ? awaited_ : std::string();
+    }
+    if (playing->length() - source->time() > kAheadSeconds) return {};
+    const std::string next = track(nextIndex(music));
     return next.empty() || present(next) ? std::string() : next;
 }
 
 void MusicDownloads::frameEnd() {
-    if (!downloading_.empty()) return;
-    const std::string path = wanted();
-    if (!path.empty() && !failed_.contains(path)) start(path);
+    const game::MusicController* music = game::MusicController::Instance;
+    if (!music || music->audioClips.empty()) return;
+    const std::string path = wanted(*music);
+    if (downloading_.empty() && !path.empty() && !failed_.contains(path)) start(path);
 }
 
 void MusicDownloads::start(const std::string& path) {
@@ -117,9 +139,10 @@ void MusicDownloads::arrived() {
 
 void MusicDownloads::failed() {
     if (failed_.empty())
-        Log::warning("Music \"" + downloading_ +
-                 "\" could not be downloaded; the game plays on without it. Check the connection and reload the "
-                 "page to hear it.");
+        Log::warning(
+            "Music \"" + downloading_ +
+            "\" could not be downloaded; the game plays on without it. Check the connection and reload the "
+            "page to hear it.");
     failed_.insert(downloading_);
     downloading_.clear();
 }

@@ -7,13 +7,15 @@
 namespace ob::app {
 
 ProgressWatch::ProgressWatch(std::function<void()> firstKill) : firstKill_(std::move(firstKill)) {
-    for (const scenes::PlanetDefinition& planet : scenes::planets()) keys_.push_back(game::keys::planetProgress(planet.name));
+    for (const scenes::PlanetDefinition& planet : scenes::planets())
+        keys_.push_back(game::keys::planetProgress(planet.name));
     atStart_ = total();
 }
 
 long ProgressWatch::total() const {
     long sum = 0;
-    for (const std::string& key : keys_) sum += Preferences::getInt(key, game::keys::kPlanetProgressDefault);
+    for (const std::string& key : keys_)
+        sum += Preferences::getInt(key, game::keys::kPlanetProgressDefault);
     return sum;
 }
 

@@ -10,9 +10,8 @@
 #include "platform/prefs/BrowserPreferenceStore.h"
 #include "platform/prefs/BrowserProgressTransfer.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
+#include <emscripten.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +28,11 @@ std::unique_ptr<ob::app::MusicDownloads> music;
 std::unique_ptr<ob::app::ProgressWatch> progressWatch;
 bool handedOver = false;
 
+// clang-format off
 EM_JS(void, tellPage, (const char* what, const char* text), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(what), UTF8ToString(text));
 });
+// clang-format on
 
 void closeDown() {
     ob::ProgressTransfer::setService(nullptr);
@@ -76,7 +77,8 @@ void startGame(ob::app::Options options, std::unique_ptr<ob::BrowserPreferenceSt
     progressWatch = std::make_unique<ob::app::ProgressWatch>([] { tellPage("progress", ""); });
     application->addSystem(*progressWatch);
     if (!kept.persistent())
-        tellPage("memory-only", "Progress is kept only until this page is closed: this browser keeps no data for it.");
+        tellPage("memory-only",
+                 "Progress is kept only until this page is closed: this browser keeps no data for it.");
     tellPage("started", "");
     // 0: the browser's animation frames pace the game, in step with the display.
     emscripten_set_main_loop(frame, 0, false);
@@ -93,7 +95,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_hidden(int hidden) {
 
 // The page is being closed or reloaded (pagehide). Every kill is already on its way to the
 // disk; this only asks the browser to flush it.
-extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_closing() { ob_page_hidden(1); }
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_closing() {
+    ob_page_hidden(1);
+}
 
 // Another tab of the game asked to play: this one stops for good, and tells the page once every
 // save it requested is written, so that the other tab reads all of it.
@@ -117,9 +121,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     ob::Resources::setAssetDirectory(kAssetDirectory);
-    ob::BrowserPreferenceStore::open([options = parsed.options](std::unique_ptr<ob::BrowserPreferenceStore> opened) {
-        startGame(options, std::move(opened));
-    });
+    ob::BrowserPreferenceStore::open(
+        [options = parsed.options](std::unique_ptr<ob::BrowserPreferenceStore> opened) {
+            startGame(options, std::move(opened));
+        });
     // Returning keeps the page's runtime alive: the game starts from the storage's callback.
     return 0;
 }

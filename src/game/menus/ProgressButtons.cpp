@@ -12,11 +12,16 @@ using Outcome = ProgressTransfer::Outcome;
 
 std::string describe(const ProgressTransfer::Result& result) {
     switch (result.outcome) {
-    case Outcome::Exported: return std::string(Texts::get(TextId::ProgressExported)) + " " + result.detail;
-    case Outcome::Imported: return Texts::get(TextId::ProgressImported);
-    case Outcome::Rejected: return Texts::get(TextId::ProgressRejected);
-    case Outcome::Failed: return Texts::get(TextId::ProgressNotSaved);
-    case Outcome::AwaitingFile: return Texts::get(TextId::ProgressDropHere);
+    case Outcome::Exported:
+        return std::string(Texts::get(TextId::ProgressExported)) + " " + result.detail;
+    case Outcome::Imported:
+        return Texts::get(TextId::ProgressImported);
+    case Outcome::Rejected:
+        return Texts::get(TextId::ProgressRejected);
+    case Outcome::Failed:
+        return Texts::get(TextId::ProgressNotSaved);
+    case Outcome::AwaitingFile:
+        return Texts::get(TextId::ProgressDropHere);
     }
     return {};
 }

@@ -18,6 +18,7 @@ BrowserPreferenceStore* live = nullptr;
 BrowserPreferenceStore* opening = nullptr;
 BrowserPreferenceStore::Ready* pendingReady = nullptr;
 
+// clang-format off
 EM_JS(void, openDatabase, (void), {
     const store = (Module.obStore = {db : null, staged : [], aside : null});
     const opened = (ok) => Module._ob_store_opened(ok ? 1 : 0);
@@ -53,14 +54,20 @@ EM_JS(void, openDatabase, (void), {
         read.transaction.onabort = () => opened(false);
     };
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, stage, (const char* key, int type, double number, const char* text), {
     const value = type === 2 ? UTF8ToString(text) : number;
     Module.obStore.staged.push([ UTF8ToString(key), {t : type, v : value} ]);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, stageAside, (const char* text), { Module.obStore.aside = UTF8ToString(text); });
+// clang-format on
 
+// clang-format off
 EM_JS(void, requestCommit, (int clearFirst, int strict), {
     const store = Module.obStore;
     const entries = store.staged;
@@ -84,10 +91,12 @@ EM_JS(void, requestCommit, (int clearFirst, int strict), {
         setTimeout(() => done(false));
     }
 });
+// clang-format on
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void ob_store_loaded(const char* key, int type, double number, const char* text) {
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_store_loaded(const char* key, int type, double number,
+                                                     const char* text) {
     if (opening) opening->loaded(key, type, number, text);
 }
 
@@ -123,7 +132,9 @@ void BrowserPreferenceStore::finishOpening(bool succeeded) {
     ready(std::move(store));
 }
 
-BrowserPreferenceStore::BrowserPreferenceStore(bool persistent) : persistent_(persistent) { live = this; }
+BrowserPreferenceStore::BrowserPreferenceStore(bool persistent) : persistent_(persistent) {
+    live = this;
+}
 
 BrowserPreferenceStore::~BrowserPreferenceStore() {
     if (live == this) live = nullptr;
@@ -134,25 +145,16 @@ void BrowserPreferenceStore::loaded(std::string_view key, int type, double numbe
     case 0:
         if (number >= -2147483648.0 && number <= 2147483647.0) table_.loadInt(key, static_cast<int>(number));
         break;
-    case 1: table_.loadFloat(key, static_cast<float>(number)); break;
-    case 2: table_.loadString(key, text); break;
-    default: break; // a record of no type the game writes reads as its default
+    case 1:
+        table_.loadFloat(key, static_cast<float>(number));
+        break;
+    case 2:
+        table_.loadString(key, text);
+        break;
+    default:
+        break; // a record of no type the game writes reads as its default
     }
 }
-
-int BrowserPreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return table_.getInt(key, defaultValue);
-}
-float BrowserPreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return table_.getFloat(key, defaultValue);
-}
-std::string BrowserPreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return table_.getString(key, defaultValue);
-}
-void BrowserPreferenceStore::setInt(std::string_view key, int value) { table_.setInt(key, value); }
-void BrowserPreferenceStore::setFloat(std::string_view key, float value) { table_.setFloat(key, value); }
-void BrowserPreferenceStore::setString(std::string_view key, std::string_view value) { table_.setString(key, value); }
-void BrowserPreferenceStore::reserveKey(std::string_view key) { table_.reserveKey(key); }
 
 void BrowserPreferenceStore::request(bool strict) {
     const bool clearFirst = table_.replaced() || rewriteAll_;
@@ -160,9 +162,15 @@ void BrowserPreferenceStore::request(bool strict) {
     for (const PreferenceTable::Entry* entry : table_.pending()) {
         const PreferenceTable::Value& value = entry->second;
         switch (value.type) {
-        case PreferenceTable::Type::Integer: stage(entry->first.c_str(), 0, value.integer, nullptr); break;
-        case PreferenceTable::Type::Real: stage(entry->first.c_str(), 1, value.real, nullptr); break;
-        case PreferenceTable::Type::Text: stage(entry->first.c_str(), 2, 0, value.text.c_str()); break;
+        case PreferenceTable::Type::Integer:
+            stage(entry->first.c_str(), 0, value.integer, nullptr);
+            break;
+        case PreferenceTable::Type::Real:
+            stage(entry->first.c_str(), 1, value.real, nullptr);
+            break;
+        case PreferenceTable::Type::Text:
+            stage(entry->first.c_str(), 2, 0, value.text.c_str());
+            break;
         }
     }
     table_.clearPending();

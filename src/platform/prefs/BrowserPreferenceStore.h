@@ -4,8 +4,7 @@
 // left for pagehide or visibilitychange to finish, which a closing page cannot wait for.
 #pragma once
 
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/PreferenceTable.h"
+#include "platform/prefs/TablePreferenceStore.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +12,7 @@
 
 namespace ob {
 
-class BrowserPreferenceStore final : public PreferenceStore {
+class BrowserPreferenceStore final : public TablePreferenceStore {
 public:
     using Ready = std::function<void(std::unique_ptr<BrowserPreferenceStore>)>;
 
@@ -24,16 +23,6 @@ public:
     ~BrowserPreferenceStore() override;
     BrowserPreferenceStore(const BrowserPreferenceStore&) = delete;
     BrowserPreferenceStore& operator=(const BrowserPreferenceStore&) = delete;
-
-    int getInt(std::string_view key, int defaultValue) const override;
-    void setInt(std::string_view key, int value) override;
-    float getFloat(std::string_view key, float defaultValue) const override;
-    void setFloat(std::string_view key, float value) override;
-    std::string getString(std::string_view key, std::string_view defaultValue) const override;
-    void setString(std::string_view key, std::string_view value) override;
-    void reserveKey(std::string_view key) override;
-    std::vector<PreferenceValue> values() const override { return table_.values(); }
-    void replaceValues(const std::vector<PreferenceValue>& values) override { table_.replace(values); }
 
     // Requests one transaction (relaxed durability: written through to the system at once, as
     // the desktop's commits are) for every key written since the last commit. One that fails
@@ -59,7 +48,6 @@ private:
     explicit BrowserPreferenceStore(bool persistent);
     void request(bool strict);
 
-    PreferenceTable table_;
     bool persistent_;
     bool handedOver_ = false;
     bool rewriteAll_ = false;

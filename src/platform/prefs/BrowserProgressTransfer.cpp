@@ -11,6 +11,7 @@ namespace {
 
 BrowserProgressTransfer* live = nullptr;
 
+// clang-format off
 EM_JS(void, offerDownload, (const char* name, const char* text), {
     const url = URL.createObjectURL(new Blob([UTF8ToString(text)], {type : "text/plain"}));
     const link = document.createElement("a");
@@ -21,9 +22,11 @@ EM_JS(void, offerDownload, (const char* name, const char* text), {
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
 });
+// clang-format on
 
 // The picker needs the player's tap, which the game's button press follows within the same
 // second; a file too large is not read at all.
+// clang-format off
 EM_JS(void, pickFile, (int maximumBytes), {
     const input = document.createElement("input");
     input.type = "file";
@@ -38,10 +41,12 @@ EM_JS(void, pickFile, (int maximumBytes), {
     };
     input.click();
 });
+// clang-format on
 
 } // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void ob_progress_file_chosen(const char* name, const char* text, int tooLarge) {
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_progress_file_chosen(const char* name, const char* text,
+                                                             int tooLarge) {
     if (live) live->chosen(name, text, tooLarge != 0);
 }
 
@@ -57,7 +62,8 @@ BrowserProgressTransfer::~BrowserProgressTransfer() {
 void BrowserProgressTransfer::exportProgress(Done done) {
     const std::string name = fileName();
     offerDownload(name.c_str(), exportText().c_str());
-    Log::info("Progress exported as the download \"" + name + "\". Import it on the game's page in another "
+    Log::info("Progress exported as the download \"" + name +
+              "\". Import it on the game's page in another "
               "browser, or drop it on the desktop game's window, to carry the progress over.");
     done({Outcome::Exported, name});
 }

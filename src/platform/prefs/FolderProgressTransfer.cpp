@@ -62,14 +62,16 @@ bool writeWhole(const std::filesystem::path& file, const std::string& text, std:
 } // namespace
 
 FolderProgressTransfer::FolderProgressTransfer(PreferenceStore& store, ProgressFile::KeyTypes types,
-                                               std::filesystem::path exportFolder, std::filesystem::path asideFolder)
+                                               std::filesystem::path exportFolder,
+                                               std::filesystem::path asideFolder)
     : ProgressTransfer(store, std::move(types)), exportFolder_(std::move(exportFolder)),
       asideFolder_(std::move(asideFolder)) {}
 
 std::filesystem::path FolderProgressTransfer::defaultExportFolder(const std::filesystem::path& fallback) {
     const std::filesystem::path home = environmentPath("HOME");
     if (!home.empty()) {
-        for (const auto& [name, folder] : {std::pair{"XDG_DOWNLOAD_DIR", "Downloads"}, {"XDG_DOCUMENTS_DIR", "Documents"}}) {
+        for (const auto& [name, folder] :
+             {std::pair{"XDG_DOWNLOAD_DIR", "Downloads"}, {"XDG_DOCUMENTS_DIR", "Documents"}}) {
             if (const auto chosen = userDirectory(name, home); isFolder(chosen)) return chosen;
             if (isFolder(home / folder)) return home / folder;
         }
@@ -81,12 +83,14 @@ void FolderProgressTransfer::exportProgress(Done done) {
     const std::filesystem::path file = exportFolder_ / fileName();
     std::string error;
     if (!writeWhole(file, exportText(), error)) {
-        Log::warning("The progress could not be exported: " + error + ". Free some space there, or make the folder "
+        Log::warning("The progress could not be exported: " + error +
+                     ". Free some space there, or make the folder "
                      "writable.");
         done({Outcome::Failed, error});
         return;
     }
-    Log::info("Progress exported to \"" + file.string() + "\". Drop that file on the game's window, here or on "
+    Log::info("Progress exported to \"" + file.string() +
+              "\". Drop that file on the game's window, here or on "
               "another computer, or import it on the game's page, to carry the progress over.");
     done({Outcome::Exported, file.string()});
 }

@@ -11,8 +11,8 @@ namespace ob {
 class FolderProgressTransfer final : public ProgressTransfer {
 public:
     // Exports go to `exportFolder`; the progress an import replaces is kept in `asideFolder`.
-    FolderProgressTransfer(PreferenceStore& store, ProgressFile::KeyTypes types, std::filesystem::path exportFolder,
-                           std::filesystem::path asideFolder);
+    FolderProgressTransfer(PreferenceStore& store, ProgressFile::KeyTypes types,
+                           std::filesystem::path exportFolder, std::filesystem::path asideFolder);
 
     void exportProgress(Done done) override;
     // Says to drop a file on the window; the drop (importFile) finishes it.

@@ -27,13 +27,15 @@ std::uint32_t crc32(std::string_view bytes) {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
-            for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8);
+    for (unsigned char byte : bytes)
+        crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -45,9 +47,12 @@ std::string hex(std::uint32_t value) {
 
 std::string_view typeWord(Type type) {
     switch (type) {
-    case Type::Integer: return "int";
-    case Type::Real: return "float";
-    case Type::Text: return "text";
+    case Type::Integer:
+        return "int";
+    case Type::Real:
+        return "float";
+    case Type::Text:
+        return "text";
     }
     return "";
 }
@@ -59,11 +64,13 @@ std::optional<Type> typeOf(std::string_view word) {
 }
 
 bool keyCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
 }
 
-bool escaped(unsigned char c) { return c < 0x20 || c == 0x7f || c == '%'; }
+bool escaped(unsigned char c) {
+    return c < 0x20 || c == 0x7f || c == '%';
+}
 
 std::string escape(std::string_view text) {
     std::string out;
@@ -194,9 +201,15 @@ std::string ProgressFile::write(std::vector<PreferenceValue> values) {
         body += value.key;
         body += ' ';
         switch (value.type) {
-        case Type::Integer: body += std::to_string(value.integer); break;
-        case Type::Real: body += realText(value.real); break;
-        case Type::Text: body += escape(value.text); break;
+        case Type::Integer:
+            body += std::to_string(value.integer);
+            break;
+        case Type::Real:
+            body += realText(value.real);
+            break;
+        case Type::Text:
+            body += escape(value.text);
+            break;
         }
         body += '\n';
     }
@@ -222,14 +235,16 @@ ProgressFile::Reading ProgressFile::read(std::string_view text, const KeyTypes& 
         lines.push_back(line);
         start = end + 1;
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
     const std::string header = std::string(kHeader) + " ";
     if (lines.empty() || !lines.front().starts_with(header)) return fail("not a progress file of this game");
     const std::optional<int> version = parseInteger(lines.front().substr(header.size()));
     if (!version || *version < 1) return fail("not a progress file of this game (its version is unreadable)");
     if (*version > kVersion)
         return fail("written by a newer version of the game (format " + std::to_string(*version) + ")");
-    if (lines.size() < 2 || !lines.back().starts_with(kChecksumWord)) return fail("its checksum line is missing");
+    if (lines.size() < 2 || !lines.back().starts_with(kChecksumWord))
+        return fail("its checksum line is missing");
     std::string body;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         body += lines[i];
@@ -242,7 +257,8 @@ ProgressFile::Reading ProgressFile::read(std::string_view text, const KeyTypes& 
         PreferenceValue value;
         const std::string error = parseLine(lines[i], types, value);
         if (!error.empty()) return fail(lineError(i + 1, error));
-        if (!seen.insert(value.key).second) return fail(lineError(i + 1, "\"" + value.key + "\" comes twice"));
+        if (!seen.insert(value.key).second)
+            return fail(lineError(i + 1, "\"" + value.key + "\" comes twice"));
         reading.values.push_back(std::move(value));
     }
     return reading;

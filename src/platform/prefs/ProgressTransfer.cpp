@@ -23,7 +23,9 @@ std::string ProgressTransfer::fileName() {
     return std::string("orbital-bloom-progress-") + stamp + ".txt";
 }
 
-std::string ProgressTransfer::exportText() const { return ProgressFile::write(store_.values()); }
+std::string ProgressTransfer::exportText() const {
+    return ProgressFile::write(store_.values());
+}
 
 ProgressTransfer::Result ProgressTransfer::importText(std::string_view text, std::string_view source) {
     const ProgressFile::Reading reading = ProgressFile::read(text, types_);
@@ -34,14 +36,17 @@ ProgressTransfer::Result ProgressTransfer::importText(std::string_view text, std
     }
     std::string where;
     if (!keepAside(exportText(), where)) {
-        Log::warning("The progress file \"" + std::string(source) + "\" was not imported: the current progress "
-                     "could not be kept aside first (" + where + "). Nothing was changed.");
+        Log::warning("The progress file \"" + std::string(source) +
+                     "\" was not imported: the current progress "
+                     "could not be kept aside first (" +
+                     where + "). Nothing was changed.");
         return {Outcome::Failed, where};
     }
     store_.replaceValues(reading.values);
     store_.commitFrame();
-    Log::info("Imported the progress of \"" + std::string(source) + "\" (" + std::to_string(reading.values.size()) +
-              " values); the progress it replaced is kept in " + where + ".");
+    Log::info("Imported the progress of \"" + std::string(source) + "\" (" +
+              std::to_string(reading.values.size()) + " values); the progress it replaced is kept in " +
+              where + ".");
     if (replaced_) replaced_();
     return {Outcome::Imported, where};
 }

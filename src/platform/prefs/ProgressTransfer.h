@@ -17,10 +17,10 @@ class PreferenceStore;
 class ProgressTransfer {
 public:
     enum class Outcome {
-        Exported,     // `detail`: where the file went
-        Imported,     // `detail`: where the replaced progress was kept
-        Rejected,     // the file is not sound progress of this game; `detail` says why; nothing changed
-        Failed,       // the file could not be written or read; `detail` says why; nothing changed
+        Exported, // `detail`: where the file went
+        Imported, // `detail`: where the replaced progress was kept
+        Rejected, // the file is not sound progress of this game; `detail` says why; nothing changed
+        Failed, // the file could not be written or read; `detail` says why; nothing changed
         AwaitingFile, // the player is to hand a file over (dropped on the window)
     };
     struct Result {

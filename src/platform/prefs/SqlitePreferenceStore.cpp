@@ -383,34 +383,6 @@ void SqlitePreferenceStore::reportError(const std::string& text) {
     Log::error(text);
 }
 
-int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return table_.getInt(key, defaultValue);
-}
-
-float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return table_.getFloat(key, defaultValue);
-}
-
-std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return table_.getString(key, defaultValue);
-}
-
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    table_.setInt(key, value);
-}
-
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    table_.setFloat(key, value);
-}
-
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    table_.setString(key, value);
-}
-
-void SqlitePreferenceStore::reserveKey(std::string_view key) {
-    table_.reserveKey(key);
-}
-
 int SqlitePreferenceStore::bindPending(const PreferenceTable::Entry& entry) {
     // Both texts live in the table, unchanged until the statement has run.
     const std::string& key = entry.first;

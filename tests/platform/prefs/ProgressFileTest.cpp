@@ -2,11 +2,10 @@
 // newer or holds a key the game never saves gives nothing at all.
 #include "platform/prefs/ProgressFile.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ TEST(ProgressFileTest, ValuesReadBackExactlyAndSortedByKey) {
 TEST(ProgressFileTest, LineEndsChangedInTransitStillRead) {
     std::string text = ProgressFile::write(sample());
     std::string crlf;
-    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const ProgressFile::Reading reading = ProgressFile::read(crlf + "\r\n", gameKeys);
     EXPECT_TRUE(reading.ok()) << reading.error;
     EXPECT_EQ(reading.values.size(), sample().size());
@@ -71,7 +71,8 @@ std::string resigned(std::string text) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char byte : body) {
         crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
     }
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08x", crc ^ 0xFFFFFFFFu);
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"signed_plus", "int planetgreen 12", "int planetgreen +12", true},
                       Damage{"no_value", "int planetgreen 12", "int planetgreen", true},
                       Damage{"infinite_real", "planetgreenpercent 0.05", "planetgreenpercent inf", true},
-                      Damage{"real_in_a_comma_locale", "planetgreenpercent 0.05", "planetgreenpercent 0,05", true},
+                      Damage{"real_in_a_comma_locale", "planetgreenpercent 0.05", "planetgreenpercent 0,05",
+                             true},
                       Damage{"broken_escape", "%2520", "%2", true},
                       Damage{"raw_control_byte", "%0A", "\x01", true},
                       Damage{"key_twice", "int planetgreen 12", "int dificulty 1", true},
@@ -127,7 +129,8 @@ TEST(ProgressFileTest, AFileFarLargerThanProgressIsRefusedUnread) {
 
 TEST(ProgressFileTest, ArbitraryBytesAreRefused) {
     std::string bytes;
-    for (int i = 0; i < 512; ++i) bytes += static_cast<char>((i * 73 + 11) & 0xff);
+    for (int i = 0; i < 512; ++i)
+        bytes += static_cast<char>((i * 73 + 11) & 0xff);
     EXPECT_FALSE(ProgressFile::read(bytes, gameKeys).ok());
     EXPECT_FALSE(ProgressFile::read("", gameKeys).ok());
 }

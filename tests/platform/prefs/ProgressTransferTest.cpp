@@ -6,10 +6,9 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace ob {
 namespace {
@@ -30,7 +29,8 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
 
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.push_back(entry.path());
     return files;
 }
 
@@ -74,7 +74,8 @@ protected:
     std::filesystem::path second_ = folder_ / "second";
 
     void SetUp() override {
-        for (const auto& f : {exports_, first_, second_}) std::filesystem::create_directories(f);
+        for (const auto& f : {exports_, first_, second_})
+            std::filesystem::create_directories(f);
     }
 };
 
@@ -155,7 +156,8 @@ TEST(ReplaceValuesTest, OldKeysGoAndNewOnesStay) {
     const std::vector<PreferenceValue> next{{"b", Type::Real, 0, 0.5f, ""}, {"c", Type::Text, 0, 0, "x"}};
     MemoryPreferenceStore memory;
     auto sqlite = SqlitePreferenceStore::open(folder / "p.db");
-    for (PreferenceStore* store : {static_cast<PreferenceStore*>(&memory), static_cast<PreferenceStore*>(sqlite.get())}) {
+    for (PreferenceStore* store :
+         {static_cast<PreferenceStore*>(&memory), static_cast<PreferenceStore*>(sqlite.get())}) {
         store->setInt("a", 1);
         store->setInt("b", 2);
         store->commitFrame();
@@ -187,7 +189,8 @@ TEST(ExportFolderTest, TheDesktopsDownloadFolderFirst) {
     EXPECT_EQ(FolderProgressTransfer::defaultExportFolder("/fallback"), home / "Downloads");
     std::filesystem::create_directories(home / ".config");
     std::filesystem::create_directories(home / "Téléchargements");
-    writeFile(home / ".config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
+    writeFile(home / ".config/user-dirs.dirs",
+              "# written by xdg-user-dirs-update\nXDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n");
     EXPECT_EQ(FolderProgressTransfer::defaultExportFolder("/fallback"), home / "Téléchargements");
     setenv("HOME", savedHome.c_str(), 1);
 }
