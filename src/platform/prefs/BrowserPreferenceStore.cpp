@@ -83,7 +83,13 @@ EM_JS(void, requestCommit, (int clearFirst, int strict), {
         // (Emscripten's minifier mangles a destructuring for-of.)
         for (const entry of entries) preferences.put(entry[1], entry[0]);
         if (aside !== null) transaction.objectStore("aside").put(aside, new Date().toISOString());
-        transaction.oncomplete = () => done(true);
+        // How long the browser takes to have a frame's writes on the disk, for the benchmark.
+        const began = performance.now();
+        transaction.oncomplete = () => {
+            const took = (store.commitTimes = store.commitTimes || []);
+            if (took.length < 1000) took.push(performance.now() - began);
+            done(true);
+        };
         transaction.onabort = () => done(false);
         // Sent for writing now, rather than when this task ends.
         if (transaction.commit) transaction.commit();
