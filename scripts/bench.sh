@@ -112,6 +112,14 @@ row "peak memory, windowed (30 s of play)" "$(mb "$bm") bare GL" "$(mb "$gm")" "
 dm=$(field peak_rss_kb "$drawing_memory")
 row "peak memory, same, vs a drawing floor" "$(mb "$dm") bare GL + 1 triangle" "$(mb "$gm")" "$(ratio "${gm:-nan}" "${dm:-nan}")x" "-" "-"
 
+# The page's start on a 4G-like line, from the browser build (made here by scripts/web.sh).
+echo "running page start..." >&2
+if bash scripts/web.sh --build-only >"$build/web-build.log" 2>&1 && bash scripts/web/test.sh --install-only >/dev/null; then
+  while IFS= read -r line; do rows+=("$line"); done < <(node bench/web/start.mjs "${OB_WEB_BUILD_DIR:-build-web}/site" "${OB_WEB_PORT:-8080}")
+else
+  row "page start" "-" "the browser build failed: $build/web-build.log" "-" "-" "not measured"
+fi
+
 # Further rows (a browser figure, for one) come from scripts that write "figure|reference|project|ratio|aim|met"
 # lines into $OB_BENCH_EXTRA_ROWS.
 if [ -n "${OB_BENCH_EXTRA_ROWS:-}" ] && [ -f "$OB_BENCH_EXTRA_ROWS" ]; then

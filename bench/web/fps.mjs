@@ -3,7 +3,6 @@
 // node bench/web/fps.mjs URL SECONDS SITE
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { gzipSync } from "node:zlib";
 import { launch, waitForFirstFrame } from "../../tests/web/browser.mjs";
 
 const [url, secondsText, site] = process.argv.slice(2);
@@ -27,15 +26,15 @@ try {
 
 const kib = (bytes) => (bytes / 1024).toFixed(0) + " KiB";
 let total = 0, totalGz = 0;
-console.log("  download before the first frame (file, size, gzip as served):");
-for (const name of readdirSync(site).filter((n) => /\.(html|css|js|wasm|data)$/.test(n)).sort()) {
+console.log("  download before the first frame (file, size, brotli as served):");
+for (const name of readdirSync(site).filter((n) => /\.(html|css|js|wasm|data)$/.test(n) && n !== "sw.js").sort()) {
   const bytes = readFileSync(join(site, name));
-  const gz = gzipSync(bytes, { level: 9 }).length;
+  const gz = statSync(join(site, name + ".br")).size;
   total += bytes.length;
   totalGz += gz;
-  console.log(`    ${name.padEnd(20)} ${kib(bytes.length).padStart(9)} ${kib(gz).padStart(9)}`);
+  console.log(`    ${name.padEnd(32)} ${kib(bytes.length).padStart(9)} ${kib(gz).padStart(9)}`);
 }
-console.log(`    ${"together".padEnd(20)} ${kib(total).padStart(9)} ${kib(totalGz).padStart(9)}`);
+console.log(`    ${"together".padEnd(32)} ${kib(total).padStart(9)} ${kib(totalGz).padStart(9)}`);
 const music = join(site, "assets", "music");
 const tracks = readdirSync(music).map((n) => statSync(join(music, n)).size);
-console.log(`  music, fetched while playing: ${tracks.length} tracks, ${kib(tracks.reduce((a, b) => a + b, 0))}`);
+console.log(`  music, fetched when about to play: ${tracks.length} tracks, ${kib(tracks.reduce((a, b) => a + b, 0))}`);

@@ -28,6 +28,8 @@ sleep 1
 
 echo "browser (headless Chromium, software WebGL), ${seconds} s of an autoplayed game at 1280x720:"
 node bench/web/fps.mjs "http://localhost:$port/?scene=Game&seed=$seed&autoplay&mute" "$seconds" "$site"
+echo "page start on a 4G-like line (figure|reference|project|ratio|aim|met):"
+node bench/web/start.mjs "$site" $((port + 10)) | sed 's/^/  /'
 echo "native (Xvfb, Mesa), the same game:"
 OB_ASSET_DIR="$PWD/$native/assets" "$native/src/app/orbital-bloom" --scene Game --seed $seed --autoplay --mute \
   --size 1280x720 --seconds "$seconds" --data-dir "$data" 2>/dev/null | grep -E "frames per second|^autoplay:" | sed 's/^/  /'

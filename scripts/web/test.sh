@@ -21,4 +21,5 @@ for _ in $(seq 100); do
   kill -0 $server 2>/dev/null || { echo "web test: the page server did not start (is port $port taken? set OB_WEB_PORT)" >&2; exit 1; }
   sleep 0.1
 done
-node tests/web/browser-test.mjs "http://localhost:$port/"
+# The install and offline checks serve copies of the site themselves, on a second port.
+OB_WEB_SITE=$site OB_WEB_SECOND_PORT=${OB_WEB_SECOND_PORT:-$((port + 10))} node tests/web/browser-test.mjs "http://localhost:$port/"

@@ -3,6 +3,7 @@
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
+#include "app/ProgressKeys.h"
 #include "app/RunningCopy.h"
 #if !defined(__EMSCRIPTEN__)
 #include "app/ScreenshotKey.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -22,6 +24,7 @@
 #include "platform/notifications/Notifications.h"
 #include "platform/notifications/NotificationService.h"
 #include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/FolderProgressTransfer.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/url/RecordingUrlOpener.h"
@@ -77,7 +80,9 @@ struct Application::Session {
     // First made and last gone: the folder stays locked until the store has written everything.
     RunningCopy runningCopy;
     Autoplayer autoplayer;
-    std::unique_ptr<SqlitePreferenceStore> store;
+    std::unique_ptr<PreferenceStore> store;
+    // The desktop's export and import (the page brings its own).
+    std::unique_ptr<FolderProgressTransfer> transfer;
     std::unique_ptr<NotificationService> notifications;
     // No advertising network on this platform: the game's own sponsor card stands in for one.
     SponsorCardService sponsorCard{scenes::buildSponsorCard};
@@ -141,20 +146,25 @@ bool Application::start() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const std::filesystem::path folder = dataFolder(o);
-    // A second copy on the same folder would write its stale values over this one's.
-    if (!s.runningCopy.claim(folder)) {
-        if (!o.screenshot.empty()) {
-            // Asked for a file it cannot make, this copy fails rather than stepping aside quietly.
-            Log::error("Screenshot \"" + o.screenshot +
-                       "\" not saved: the game is already running on this data folder; take it with "
-                       "--data-dir DIR on another folder.");
-            exitCode_ = 1;
+    bool saveWritten = false;
+    if (givenStore_) {
+        s.store = std::move(givenStore_);
+    } else {
+        // A second copy on the same folder would write its stale values over this one's.
+        if (!s.runningCopy.claim(folder)) {
+            if (!o.screenshot.empty()) {
+                // Asked for a file it cannot make, this copy fails rather than stepping aside quietly.
+                Log::error("Screenshot \"" + o.screenshot +
+                           "\" not saved: the game is already running on this data folder; take it with "
+                           "--data-dir DIR on another folder.");
+                exitCode_ = 1;
+            }
+            return false;
         }
-        return false;
+        saveWritten = openFolderStore(folder);
     }
-    s.store = SqlitePreferenceStore::open(preferenceFile(folder));
     Preferences::setStore(s.store.get());
-    s.notifications = createNotificationService(o, folder, s.store->writesToFile());
+    s.notifications = createNotificationService(o, folder, saveWritten);
     Notifications::setService(s.notifications.get());
     Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
@@ -235,9 +245,8 @@ void Application::startNewRound() {
     Log::info("Autoplay: every planet is restored; round " + std::to_string(round) +
               " starts on fresh progress in \"" + folder.string() + "\".");
     s.systems->preferences.checkpoint();
-    std::unique_ptr<SqlitePreferenceStore> fresh = SqlitePreferenceStore::open(preferenceFile(folder));
-    Preferences::setStore(fresh.get());
-    s.store = std::move(fresh);
+    openFolderStore(folder);
+    Preferences::setStore(s.store.get());
     game::LanguageChoice::apply();
     s.autoplayer.beginRound();
     s.engine->loadSceneNow(scenes::kSplashScene);
@@ -249,6 +258,29 @@ void Application::comeToFront() {
     if (!s.window) return;
     SDL_RestoreWindow(s.window->sdlWindow());
     SDL_RaiseWindow(s.window->sdlWindow());
+}
+
+// The store of a data folder, and the export and import that work on it. True when the store
+// writes to its file (not in memory only).
+bool Application::openFolderStore(const std::filesystem::path& folder) {
+    Session& s = *session_;
+    ProgressTransfer::setService(nullptr);
+    s.transfer.reset();
+    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(preferenceFile(folder));
+    const bool written = store->writesToFile();
+    s.store = std::move(store);
+    s.transfer = std::make_unique<FolderProgressTransfer>(
+        *s.store, progressKeyTypes(), FolderProgressTransfer::defaultExportFolder(folder), folder);
+    s.transfer->onReplaced([this] { progressReplaced(); });
+    ProgressTransfer::setService(s.transfer.get());
+    return written;
+}
+
+void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) { givenStore_ = std::move(store); }
+
+void Application::progressReplaced() {
+    game::LanguageChoice::apply();
+    SceneManager::loadScene(scenes::kSplashScene);
 }
 
 void Application::addSystem(EngineSystem& system) {
@@ -266,6 +298,12 @@ bool Application::frame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.requestQuit();
+        if (event.type == SDL_DROPFILE) {
+            // A progress file dropped on the window is imported (checked first).
+            if (s.transfer) s.transfer->importFile(event.drop.file);
+            SDL_free(event.drop.file);
+            continue;
+        }
         if (!s.window) continue;
         s.window->handleEvent(event);
         if (isFullscreenToggle(event)) {
@@ -347,6 +385,8 @@ int Application::finish() {
     Notifications::setService(nullptr);
     Advertising::setService(nullptr);
     WebAddress::setOpener(nullptr);
+    ProgressTransfer::setService(nullptr);
+    s.transfer.reset();
     Preferences::setStore(nullptr);
     s.store.reset();
     s.backend.reset();

@@ -7,11 +7,13 @@
 
 #include "app/Options.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace ob {
 class EngineSystem;
-}
+class PreferenceStore;
+} // namespace ob
 
 namespace ob::app {
 
@@ -38,6 +40,12 @@ public:
     void setSuspended(bool suspended);
     bool suspended() const;
 
+    // The store to use instead of the SQLite file of the data folder (the page's); before start().
+    void usePreferenceStore(std::unique_ptr<PreferenceStore> store);
+    // An import replaced the saved values: the game starts over from its first scene, which reads
+    // them all again.
+    void progressReplaced();
+
     // Takes part in every frame from now on, after the engine's own systems (not owned; it must
     // outlive the game). For the browser's additions between start() and the first frame.
     void addSystem(EngineSystem& system);
@@ -48,8 +56,10 @@ private:
     // Another copy was started on this data folder and stepped aside.
     void comeToFront();
     void startNewRound();
+    bool openFolderStore(const std::filesystem::path& folder);
 
     Options options_;
+    std::unique_ptr<PreferenceStore> givenStore_;
     std::unique_ptr<Session> session_;
     int exitCode_ = 0;
 };

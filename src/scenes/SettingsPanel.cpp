@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/GoToMainMenu.h"
+#include "game/menus/ProgressButtons.h"
 #include "game/menus/Settings.h"
 #include "game/services/MobileNotificationManager.h"
 #include "game/text/LanguageChoice.h"
@@ -32,7 +33,7 @@ const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.94f};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.8f};
 
 constexpr Vector2 kPanelSize{540, 470};
-constexpr float kRowHeight = 72;
+constexpr float kRowHeight = 62;
 constexpr float kFirstRowY = 140;
 constexpr float kCaptionX = -80;
 constexpr float kControlX = 170;
@@ -89,6 +90,31 @@ Button& SettingsRows::choice(std::string_view name, Caption text, std::string_vi
     return press;
 }
 
+std::pair<Button*, Button*> SettingsRows::pair(std::string_view leftName, game::TextId left,
+                                               std::string_view rightName, game::TextId right) {
+    GameObject& line = element(scene_, panel_, "ButtonPair", anchor::center, {kPanelSize.x - 40, kRowHeight - 8}, {0, nextY_});
+    nextY_ -= kRowHeight;
+    constexpr Vector2 size{236, 48};
+    Button* buttons[2] = {};
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -size.x / 2 - 6 : size.x / 2 + 6;
+        Button& press = button(scene_, line, side == 0 ? leftName : rightName, sprite(SpriteKind::Panel), anchor::center,
+                               size, {x, 0}, kTrack);
+        label(scene_, press.gameObject(), "Label", side == 0 ? left : right, anchor::center, {size.x - 12, 40},
+              {0, 0}, 18, kAccent);
+        buttons[side] = &press;
+    }
+    return {buttons[0], buttons[1]};
+}
+
+Text& SettingsRows::note(std::string_view name) {
+    // Two lines fit between the last row and the panel's edge (a file's name is long).
+    Text& words = label(scene_, panel_, name, std::string_view{}, anchor::center, {kPanelSize.x - 40, 36},
+                        {0, nextY_ + 16}, 15, Color(0.8f, 0.88f, 1, 0.9f));
+    words.raycastTarget = false;
+    return words;
+}
+
 game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton) {
     Button& open = button(scene, canvas, "SettingsButton", sprite(SpriteKind::ButtonFace), anchor::topRight, {70, 70},
                           {-48, -128}, Color(0.55f, 0.65f, 0.8f, 1));
@@ -118,6 +144,11 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     using game::MobileNotificationManager;
     rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
         .addValueChangedListener([](bool on) { MobileNotificationManager::SetRemindersEnabled(on); });
+    auto& progress = panel.gameObject().addComponent<game::ProgressButtons>();
+    const auto [exportButton, importButton] = rows.pair("ExportProgress", game::TextId::ExportProgress, "ImportProgress", game::TextId::ImportProgress);
+    exportButton->addClickListener([&progress] { progress.Export(); });
+    importButton->addClickListener([&progress] { progress.Import(); });
+    progress.status = &rows.note("ProgressStatus");
     panel.gameObject().setActive(false);
     return settings;
 }

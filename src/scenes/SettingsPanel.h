@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace ob {
 class Button;
@@ -43,6 +44,11 @@ public:
     // A button that shows a value and changes it on each press (a choice among a few); `value`
     // receives the label on the button.
     Button& choice(std::string_view name, Caption text, std::string_view shown, Text** value = nullptr);
+    // Two buttons side by side across the row, each with its own name and caption.
+    std::pair<Button*, Button*> pair(std::string_view leftName, game::TextId left, std::string_view rightName,
+                                     game::TextId right);
+    // A line of small text under the rows (what became of the last button press).
+    Text& note(std::string_view name);
 
 private:
     GameObject& row(std::string_view name, const Caption& text, Text** caption);

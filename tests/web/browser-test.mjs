@@ -5,6 +5,8 @@
 // node browser-test.mjs URL
 import { changedShare, colourCount, decodePng } from "./png.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
+import { installableAndOffline } from "./install.mjs";
+import { afterTheFirstKill, exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
 
 const base = process.argv[2] ?? "http://localhost:8080/";
 const verbose = process.env.OB_WEB_VERBOSE === "1";
@@ -65,9 +67,12 @@ async function closeHints(page, fingers) {
   if (close && close.shown) await fingers.tap(close.cx, close.cy);
 }
 
+const log = verbose ? console.log : () => {};
 const { context, close } = await launch();
 let page = context.pages()[0] ?? (await context.newPage());
-const errors = watchConsole(page, verbose ? console.log : () => {});
+const errors = watchConsole(page, log);
+const music = [];
+page.on("request", (request) => /\/music\//.test(request.url()) && music.push(request.url()));
 let killsBefore = 0;
 try {
   await step("the page loads and the first scene draws", async () => {
@@ -125,6 +130,7 @@ try {
     }, 90000, 250);
     await fingers.up(2);
     console.log(`     ${planet} progress ${killsBefore} -> ${kills}`);
+    console.log("     " + (await afterTheFirstKill(page, music)));
     killsBefore = kills;
   });
 
@@ -150,12 +156,15 @@ try {
   });
 
   await step("after a reload the saved progress is still there", async () => {
-    // The copy to IndexedDB runs within about a second of the kill, and again as the page goes.
-    await page.waitForTimeout(1500);
+    // Every kill is written as its frame ends: nothing to wait for.
     await page.reload();
     await waitForFirstFrame(page);
     const saved = await savedInt(page, planet, 0);
     expect(saved >= killsBefore, `progress ${saved} after the reload, ${killsBefore} before`);
+  });
+
+  await step("progress exported from the settings comes back whole in a fresh browser; a damaged file changes nothing", async () => {
+    console.log("     " + await exportThenImport(page, fingers, element, async (ctx, p) => new Fingers(await ctx.newCDPSession(p)), base, log));
   });
 
   await step("no console error", async () => {
@@ -194,6 +203,15 @@ try {
     expect(!(await bare.evaluate(() => "Module" in window)), "the game was loaded all the same");
     expect(bareErrors.length === 0, bareErrors.join("\n"));
     await bare.close();
+  });
+  // Several browsers at once, each on a small page: the autoplayer's kills, then the endings.
+  await step("a kill survives the tab closed, the browser closed, and the browser killed 0, 100 and 500 ms after it; a second tab takes the game over with both tabs' kills", async () => {
+    const [endings, tabs] = await Promise.all([killsSurviveEveryEnding(base, log), secondTabTakesOver(base, log)]);
+    for (const line of [...endings, tabs]) console.log("     " + line);
+  });
+
+  await step("installable; a second visit plays offline; a new build's first visit fetches only the new build's files", async () => {
+    for (const line of await installableAndOffline(log)) console.log("     " + line);
   });
 } catch {
   // The failing step has said why.

@@ -1,7 +1,7 @@
 // Debian's Chromium, headless, driven through playwright-core (never a browser of its own), and
 // the page's questions to the game.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -15,9 +15,25 @@ export function findChromium() {
   throw new Error("Debian's chromium is not installed (bash scripts/setup.sh installs it)");
 }
 
-// Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network.
-export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB" } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), "orbital-bloom-chromium-"));
+// A fresh profile folder, for a browser that is to be opened again on it (launch's `profile`).
+export const newProfile = () => mkdtempSync(join(tmpdir(), "orbital-bloom-chromium-"));
+
+// The process id of the browser (not one of its helpers) running on `profile`.
+export function browserProcess(profile) {
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      const args = readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+      if (args.includes(`--user-data-dir=${profile}`) && !args.some((a) => a.startsWith("--type="))) return Number(pid);
+    } catch {}
+  }
+  throw new Error(`no browser runs on ${profile}`);
+}
+
+// Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network. A
+// given `profile` is kept when the browser closes, for the next launch on it.
+export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB", profile = null } = {}) {
+  const keep = profile !== null;
+  profile ??= newProfile();
   const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -26,10 +42,10 @@ export async function launch({ width = 1280, height = 720, scale = 1, touch = tr
     viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch, isMobile: false, locale,
   });
   const close = async () => {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
+    await context.close().catch(() => {});
+    if (!keep) rmSync(profile, { recursive: true, force: true });
   };
-  return { context, close };
+  return { context, close, profile };
 }
 
 // Everything the page says on its console, with what counts as an error kept apart.

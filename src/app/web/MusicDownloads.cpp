@@ -1,33 +1,79 @@
 #include "app/web/MusicDownloads.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "game/audio/MusicController.h"
 
 #include <emscripten.h>
-#include <fstream>
 #include <system_error>
 
 namespace ob::app {
 
 namespace {
 
-constexpr std::string_view kMusicFolder = "music/";
 constexpr const char* kExtension = ".ogg";
+// The next track is fetched this long before the current one ends: time for 2 MB on a slow line.
+constexpr float kAheadSeconds = 45;
+// A missing track is fetched once the playlist has waited for it this long and this many frames:
+// the start of a game by the touch that lets the sound play comes sooner, even on a slow phone.
+constexpr double kSettleSeconds = 1;
+constexpr int kSettleFrames = 10;
 
 MusicDownloads* live = nullptr;
 
-void onArrived(void*, void* data, int size) {
-    if (live) live->arrived(data, size);
+// The browser may hold the page's sound until the player touches it (the page knows).
+// clang-format off
+EM_JS(int, pageSoundRunning, (void), { return Module.soundRunning ? (Module.soundRunning() ? 1 : 0) : 1; });
+// clang-format on
+
+// Fetched through the page's map of file names to their versioned addresses, and written into
+// the game's file system where the audio loader finds it.
+// clang-format off
+EM_JS(void, fetchTrack, (const char* name, const char* file), {
+    const wanted = UTF8ToString(name);
+    const path = UTF8ToString(file);
+    const url = Module.locateFile ? Module.locateFile(wanted, "") : wanted;
+    fetch(url)
+        .then((response) => {
+            if (!response.ok) throw new Error(response.status);
+            return response.arrayBuffer();
+        })
+        .then((buffer) => {
+            FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+            FS.writeFile(path, new Uint8Array(buffer));
+            Module._ob_music_arrived();
+        })
+        .catch(() => Module._ob_music_failed());
+});
+// clang-format on
+
+bool soundOff(const game::MusicController& music) {
+    const AudioSystem* audio = AudioSystem::instance();
+    if (!audio || audio->silent() || audio->muted() || audio->paused() || !pageSoundRunning()) return true;
+    return !music.audioSource || music.audioSource->volume <= 0 || audio->groupVolume(AudioGroup::Music) <= 0;
 }
 
-void onFailed(void*) {
-    if (live) live->failed();
+int nextIndex(const game::MusicController& music) {
+    if (music.inMainMenu) return music.index;
+    return music.index >= game::MusicController::kLastTrack ? 1 : music.index + 1;
 }
 
 } // namespace
 
-MusicDownloads::MusicDownloads(std::filesystem::path assetDirectory, std::string baseUrl)
-    : assetDirectory_(std::move(assetDirectory)), baseUrl_(std::move(baseUrl)) {
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_music_arrived() {
+    if (live) live->arrived();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_music_failed() {
+    if (live) live->failed();
+}
+
+MusicDownloads::MusicDownloads(std::filesystem::path assetDirectory)
+    : assetDirectory_(std::move(assetDirectory)) {
     live = this;
 }
 
@@ -35,54 +81,70 @@ MusicDownloads::~MusicDownloads() {
     if (live == this) live = nullptr;
 }
 
-void MusicDownloads::install() {
-    // Asked only after the audio loader found no such file; it never makes a resource itself.
-    Resources::addLoader([this](std::string_view path) -> std::shared_ptr<Resource> {
-        if (path.substr(0, kMusicFolder.size()) == kMusicFolder) request(path);
-        return nullptr;
-    });
-}
-
-void MusicDownloads::request(std::string_view path) {
-    if (asked_.contains(path)) return;
-    asked_.emplace(path);
-    queue_.emplace_back(path);
-    if (!downloading_) startNext();
-}
-
-void MusicDownloads::startNext() {
-    if (queue_.empty()) return;
-    downloading_ = true;
-    const std::string url = baseUrl_ + queue_.front() + kExtension;
-    emscripten_async_wget_data(url.c_str(), nullptr, onArrived, onFailed);
-}
-
-void MusicDownloads::arrived(const void* data, int size) {
-    const std::string path = queue_.front();
-    queue_.pop_front();
-    downloading_ = false;
+bool MusicDownloads::present(const std::string& path) const {
     std::filesystem::path file = assetDirectory_ / path;
     file += kExtension;
     std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    std::ofstream out(file, std::ios::binary);
-    out.write(static_cast<const char*>(data), size);
-    out.close();
-    if (!out)
-        Log::warning("Music \"" + path + "\" arrived but could not be stored (" + file.string() +
-                     "); the game plays on without it.");
+    return std::filesystem::exists(file, ignored);
+}
+
+std::string MusicDownloads::wanted(const game::MusicController& music) {
+    const auto track = [&music](int index) -> std::string {
+        return index >= 0 && index < static_cast<int>(music.audioClips.size())
+                   ? music.audioClips[static_cast<std::size_t>(index)]
+                   : std::string();
+    };
+    const AudioSource* source = music.audioSource;
+    const AudioClip* playing = source && source->isPlaying() ? source->clip : nullptr;
+    const double now = Time::realtimeSinceStartup();
+    if (playing) {
+        awaited_.clear();
+    } else if (awaited_.empty() || music.inMainMenu != awaitedInMenu_) {
+        awaited_ = track(music.index);
+        awaitedSince_ = now;
+        awaitedFrames_ = 0;
+        awaitedInMenu_ = music.inMainMenu;
+    }
+    ++awaitedFrames_;
+    if (soundOff(music)) return {};
+    if (!playing) {
+        const bool settled = now - awaitedSince_ >= kSettleSeconds && awaitedFrames_ >= kSettleFrames;
+        return settled && !awaited_.empty() && !present(awaited_) ? awaited_ : std::string();
+    }
+    if (playing->length() - source->time() > kAheadSeconds) return {};
+    const std::string next = track(nextIndex(music));
+    return next.empty() || present(next) ? std::string() : next;
+}
+
+void MusicDownloads::frameEnd() {
+    const game::MusicController* music = game::MusicController::Instance;
+    if (!music || music->audioClips.empty()) return;
+    const std::string path = wanted(*music);
+    if (downloading_.empty() && !path.empty() && !failed_.contains(path)) start(path);
+}
+
+void MusicDownloads::start(const std::string& path) {
+    downloading_ = path;
+    std::filesystem::path file = assetDirectory_ / path;
+    file += kExtension;
+    const std::string name = "assets/" + path + kExtension;
+    fetchTrack(name.c_str(), file.c_str());
+}
+
+void MusicDownloads::arrived() {
     // The game asked for it before it was here: the miss is forgotten, so the next ask loads it.
-    Resources::forget(path);
-    startNext();
+    Resources::forget(downloading_);
+    downloading_.clear();
 }
 
 void MusicDownloads::failed() {
-    const std::string path = queue_.front();
-    queue_.pop_front();
-    downloading_ = false;
-    Log::warning("Music \"" + path + "\" could not be downloaded from " + baseUrl_ +
-                 "; the game plays on without it. Check the connection and reload the page to hear it.");
-    startNext();
+    if (failed_.empty())
+        Log::warning(
+            "Music \"" + downloading_ +
+            "\" could not be downloaded; the game plays on without it. Check the connection and reload the "
+            "page to hear it.");
+    failed_.insert(downloading_);
+    downloading_.clear();
 }
 
 } // namespace ob::app

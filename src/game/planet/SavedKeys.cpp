@@ -4,11 +4,46 @@
 
 namespace ob::game {
 
+namespace {
+constexpr std::string_view kPercentSuffix = "percent";
+constexpr std::string_view kUnlockSuffix = "lock";
+} // namespace
+
 namespace keys {
 std::string planetProgress(std::string_view planet) { return std::string(planet); }
-std::string planetPercent(std::string_view planet) { return std::string(planet) + "percent"; }
-std::string planetUnlock(std::string_view planet) { return std::string(planet) + "lock"; }
+std::string planetPercent(std::string_view planet) { return std::string(planet).append(kPercentSuffix); }
+std::string planetUnlock(std::string_view planet) { return std::string(planet).append(kUnlockSuffix); }
 } // namespace keys
+
+namespace {
+using Type = PreferenceValue::Type;
+constexpr SavedKey integer(const IntKey& key) { return {key.name, Type::Integer}; }
+constexpr SavedKey real(const FloatKey& key) { return {key.name, Type::Real}; }
+constexpr SavedKey text(const StringKey& key) { return {key.name, Type::Text}; }
+
+constexpr std::array kFixedKeys{
+    text(keys::planetToLoad),      integer(keys::dificulty),       integer(keys::unlockLaser),
+    integer(keys::firstEnemyAwake), integer(keys::firstTime),       integer(keys::firstTeleporter),
+    integer(keys::firstShielder),  integer(keys::firstExploder),   integer(keys::firstRunner),
+    integer(keys::firstGeneric),   integer(keys::firstAmmo),       integer(keys::firstEnergy),
+    integer(keys::firstTimeBarrel), integer(keys::firstBomb),      integer(keys::reminders),
+    text(keys::language),          integer(keys::screenShake),     real(keys::effectsVolume),
+};
+} // namespace
+
+std::span<const SavedKey> fixedKeys() { return kFixedKeys; }
+
+std::optional<PreferenceValue::Type> savedKeyType(std::string_view key, std::span<const std::string_view> planets) {
+    for (const SavedKey& fixed : kFixedKeys)
+        if (fixed.name == key) return fixed.type;
+    for (std::string_view planet : planets) {
+        if (!key.starts_with(planet)) continue;
+        const std::string_view suffix = key.substr(planet.size());
+        if (suffix.empty() || suffix == kUnlockSuffix) return Type::Integer;
+        if (suffix == kPercentSuffix) return Type::Real;
+    }
+    return std::nullopt;
+}
 
 int load(const IntKey& key) { return Preferences::getInt(key.name, key.defaultValue); }
 void save(const IntKey& key, int value) { Preferences::setInt(key.name, value); }
@@ -42,12 +77,8 @@ int loadPlanetUnlock(std::string_view planet) {
 void savePlanetUnlock(std::string_view planet, int value) { Preferences::setInt(keys::planetUnlock(planet), value); }
 
 void reserveKeysOfPlay(const PlanetKeys& planet) {
-    for (const IntKey& flag : keys::informationFlags)
-        Preferences::reserveKey(flag.name);
-    for (std::string_view key : {keys::firstEnemyAwake.name, keys::unlockLaser.name, keys::reminders.name,
-                                 keys::language.name, keys::screenShake.name, keys::effectsVolume.name,
-                                 keys::planetToLoad.name, keys::dificulty.name})
-        Preferences::reserveKey(key);
+    for (const SavedKey& key : kFixedKeys)
+        Preferences::reserveKey(key.name);
     for (const std::string* key : {&planet.progress, &planet.percent, &planet.unlock})
         Preferences::reserveKey(*key);
 }

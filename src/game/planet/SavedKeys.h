@@ -2,7 +2,11 @@
 // spelled anywhere else in the game.
 #pragma once
 
+#include "platform/prefs/PreferenceValue.h"
+
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,6 +67,17 @@ inline constexpr float kPlanetPercentDefault = 0;
 inline constexpr int kPlanetUnlockDefault = 0;
 
 } // namespace keys
+
+// Every key saved under a fixed name, with its type: a key added above joins this list too
+// (SavedKeys.cpp), or a progress file holding it is refused on import.
+struct SavedKey {
+    std::string_view name;
+    PreferenceValue::Type type;
+};
+std::span<const SavedKey> fixedKeys();
+// The type `key` is saved with: a fixed key, or a per-planet key of one of `planets`; none for
+// a key the game never saves.
+std::optional<PreferenceValue::Type> savedKeyType(std::string_view key, std::span<const std::string_view> planets);
 
 // Typed access with each key's own default.
 int load(const IntKey& key);

@@ -65,6 +65,14 @@ enum class TextId : std::uint16_t {
     ScreenShake,
     SoundEffects,
     Reminders,
+    // Progress export and import, and what became of them
+    ExportProgress,
+    ImportProgress,
+    ProgressExported,
+    ProgressImported,
+    ProgressRejected,
+    ProgressNotSaved,
+    ProgressDropHere,
 
     // Sponsor card and advertising ("{n}" stands for a number)
     AdFollows,

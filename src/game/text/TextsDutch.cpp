@@ -60,6 +60,13 @@ constexpr TextEntry kDutch[] = {
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},
     {TextId::Reminders, "Herinneringen"},
+    {TextId::ExportProgress, "Voortgang exporteren"},
+    {TextId::ImportProgress, "Voortgang importeren"},
+    {TextId::ProgressExported, "Voortgang opgeslagen:"},
+    {TextId::ProgressImported, "Voortgang geïmporteerd; de oude is apart bewaard"},
+    {TextId::ProgressRejected, "Geen voortgangsbestand van dit spel, of beschadigd: niets veranderd"},
+    {TextId::ProgressNotSaved, "De voortgang kon niet worden opgeslagen"},
+    {TextId::ProgressDropHere, "Sleep een voortgangsbestand naar dit venster"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Er volgt een korte advertentie. Die helpt ons!"},
     {TextId::SponsorCardTag, "SPONSORKAART"},

@@ -60,6 +60,13 @@ constexpr TextEntry kEnglish[] = {
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},
     {TextId::Reminders, "Reminders"},
+    {TextId::ExportProgress, "Export progress"},
+    {TextId::ImportProgress, "Import progress"},
+    {TextId::ProgressExported, "Progress saved:"},
+    {TextId::ProgressImported, "Progress imported; the old progress is kept aside"},
+    {TextId::ProgressRejected, "Not a progress file of this game, or damaged: nothing changed"},
+    {TextId::ProgressNotSaved, "The progress could not be saved"},
+    {TextId::ProgressDropHere, "Drop a progress file on this window"},
     // Sponsor card and advertising
     {TextId::AdFollows, "A short ad follows. It helps us!"},
     {TextId::SponsorCardTag, "SPONSOR CARD"},

@@ -60,6 +60,13 @@ constexpr TextEntry kFrench[] = {
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},
     {TextId::Reminders, "Rappels"},
+    {TextId::ExportProgress, "Exporter la progression"},
+    {TextId::ImportProgress, "Importer la progression"},
+    {TextId::ProgressExported, "Progression enregistrée :"},
+    {TextId::ProgressImported, "Progression importée ; l'ancienne est conservée à part"},
+    {TextId::ProgressRejected, "Pas un fichier de progression de ce jeu, ou abîmé : rien n'a changé"},
+    {TextId::ProgressNotSaved, "La progression n'a pas pu être enregistrée"},
+    {TextId::ProgressDropHere, "Déposez un fichier de progression sur cette fenêtre"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Une courte annonce suit. Elle nous aide !"},
     {TextId::SponsorCardTag, "CARTE SPONSOR"},

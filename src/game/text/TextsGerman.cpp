@@ -60,6 +60,13 @@ constexpr TextEntry kGerman[] = {
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},
     {TextId::Reminders, "Erinnerungen"},
+    {TextId::ExportProgress, "Fortschritt exportieren"},
+    {TextId::ImportProgress, "Fortschritt importieren"},
+    {TextId::ProgressExported, "Fortschritt gespeichert:"},
+    {TextId::ProgressImported, "Fortschritt importiert; der alte bleibt aufbewahrt"},
+    {TextId::ProgressRejected, "Keine Fortschrittsdatei dieses Spiels oder beschädigt: nichts geändert"},
+    {TextId::ProgressNotSaved, "Der Fortschritt konnte nicht gespeichert werden"},
+    {TextId::ProgressDropHere, "Zieh eine Fortschrittsdatei auf dieses Fenster"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Gleich folgt kurze Werbung. Sie hilft uns!"},
     {TextId::SponsorCardTag, "SPONSORKARTE"},

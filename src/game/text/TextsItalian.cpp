@@ -60,6 +60,13 @@ constexpr TextEntry kItalian[] = {
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},
     {TextId::Reminders, "Promemoria"},
+    {TextId::ExportProgress, "Esporta progressi"},
+    {TextId::ImportProgress, "Importa progressi"},
+    {TextId::ProgressExported, "Progressi salvati:"},
+    {TextId::ProgressImported, "Progressi importati; quelli precedenti sono messi da parte"},
+    {TextId::ProgressRejected, "Non è un file di progressi di questo gioco, o è danneggiato: nulla è cambiato"},
+    {TextId::ProgressNotSaved, "Impossibile salvare i progressi"},
+    {TextId::ProgressDropHere, "Trascina un file di progressi su questa finestra"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Segue un breve annuncio. Ci aiuta!"},
     {TextId::SponsorCardTag, "SCHEDA SPONSOR"},

@@ -60,6 +60,13 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},
     {TextId::Reminders, "Lembretes"},
+    {TextId::ExportProgress, "Exportar progresso"},
+    {TextId::ImportProgress, "Importar progresso"},
+    {TextId::ProgressExported, "Progresso salvo:"},
+    {TextId::ProgressImported, "Progresso importado; o anterior foi guardado à parte"},
+    {TextId::ProgressRejected, "Não é um arquivo de progresso deste jogo ou está danificado: nada mudou"},
+    {TextId::ProgressNotSaved, "Não foi possível salvar o progresso"},
+    {TextId::ProgressDropHere, "Arraste um arquivo de progresso para esta janela"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Segue-se um anúncio curto. Ele nos ajuda!"},
     {TextId::SponsorCardTag, "CARTÃO DE PATROCÍNIO"},

@@ -60,6 +60,13 @@ constexpr TextEntry kRussian[] = {
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},
     {TextId::Reminders, "Напоминания"},
+    {TextId::ExportProgress, "Экспорт прогресса"},
+    {TextId::ImportProgress, "Импорт прогресса"},
+    {TextId::ProgressExported, "Прогресс сохранён:"},
+    {TextId::ProgressImported, "Прогресс импортирован; прежний сохранён отдельно"},
+    {TextId::ProgressRejected, "Не файл прогресса этой игры или он повреждён: ничего не изменилось"},
+    {TextId::ProgressNotSaved, "Не удалось сохранить прогресс"},
+    {TextId::ProgressDropHere, "Перетащите файл прогресса на это окно"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Далее короткая реклама. Она нам помогает!"},
     {TextId::SponsorCardTag, "КАРТОЧКА СПОНСОРА"},

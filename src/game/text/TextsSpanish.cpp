@@ -60,6 +60,13 @@ constexpr TextEntry kSpanish[] = {
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},
     {TextId::Reminders, "Recordatorios"},
+    {TextId::ExportProgress, "Exportar progreso"},
+    {TextId::ImportProgress, "Importar progreso"},
+    {TextId::ProgressExported, "Progreso guardado:"},
+    {TextId::ProgressImported, "Progreso importado; el anterior se guarda aparte"},
+    {TextId::ProgressRejected, "No es un archivo de progreso de este juego o está dañado: no ha cambiado nada"},
+    {TextId::ProgressNotSaved, "No se pudo guardar el progreso"},
+    {TextId::ProgressDropHere, "Suelta un archivo de progreso en esta ventana"},
     // Sponsor card and advertising
     {TextId::AdFollows, "Sigue un breve anuncio. ¡Nos ayuda!"},
     {TextId::SponsorCardTag, "TARJETA DE PATROCINIO"},

@@ -2,32 +2,27 @@
 // fallback when no file can be used.
 #pragma once
 
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/PreferenceTable.h"
+#include "platform/prefs/TablePreferenceStore.h"
 
 namespace ob {
 
-class MemoryPreferenceStore : public PreferenceStore {
-  public:
+class MemoryPreferenceStore : public TablePreferenceStore {
+public:
     MemoryPreferenceStore() = default;
 
-    int getInt(std::string_view key, int defaultValue) const override;
-    void setInt(std::string_view key, int value) override;
-    float getFloat(std::string_view key, float defaultValue) const override;
-    void setFloat(std::string_view key, float value) override;
-    std::string getString(std::string_view key, std::string_view defaultValue) const override;
-    void setString(std::string_view key, std::string_view value) override;
-    void reserveKey(std::string_view key) override;
+    // Nothing to make durable: a replaced set holds at once.
+    void replaceValues(const std::vector<PreferenceValue>& values) override {
+        table_.replace(values);
+        table_.clearPending();
+    }
 
-    // Nothing to make durable.
-    void commitFrame() override {}
+    // Nothing to make durable; each key is pending once at most, so a store never committed
+    // does not grow.
+    void commitFrame() override { table_.clearPending(); }
     void checkpoint() override {}
 
     // Forgets every value, as a fresh installation would read.
     void clear() { table_.clear(); }
-
-  private:
-    PreferenceTable table_;
 };
 
 } // namespace ob

@@ -2,8 +2,11 @@
 // Every read names the default returned while the key holds no value of the type asked for.
 #pragma once
 
+#include "platform/prefs/PreferenceValue.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ob {
 
@@ -23,6 +26,12 @@ class PreferenceStore {
     // Room for a key the game may write later, made now (at a scene load) so that its first write
     // allocates nothing; the key holds no value until it is written.
     virtual void reserveKey(std::string_view key) = 0;
+
+    // Every key that holds a value, sorted by key: the progress to export or keep aside.
+    virtual std::vector<PreferenceValue> values() const = 0;
+    // Every value is replaced by `values` (keys not among them go), at once for reads and
+    // durably with the next commit, all of it or nothing (an imported progress).
+    virtual void replaceValues(const std::vector<PreferenceValue>& values) = 0;
 
     // End of a frame: the writes of this frame become durable, all of them or none.
     virtual void commitFrame() = 0;

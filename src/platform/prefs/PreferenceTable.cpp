@@ -105,6 +105,7 @@ void PreferenceTable::clearPending() {
     for (Entry* e : pending_)
         e->second.pending = false;
     pending_.clear();
+    replaced_ = false;
 }
 
 void PreferenceTable::markAllPending() {
@@ -121,6 +122,31 @@ void PreferenceTable::clear() {
         e.second.held = false;
         e.second.pending = false;
     }
+}
+
+std::vector<PreferenceValue> PreferenceTable::values() const {
+    std::vector<PreferenceValue> all;
+    for (const Entry& e : values_) {
+        if (!e.second.held) continue;
+        const Value& v = e.second;
+        all.push_back({e.first, v.type, v.type == Type::Integer ? v.integer : 0, v.type == Type::Real ? v.real : 0,
+                       v.type == Type::Text ? v.text : std::string()});
+    }
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    return all;
+}
+
+void PreferenceTable::replace(const std::vector<PreferenceValue>& values) {
+    clear();
+    for (const PreferenceValue& value : values) {
+        switch (value.type) {
+        case Type::Integer: loadInt(value.key, value.integer); break;
+        case Type::Real: loadFloat(value.key, value.real); break;
+        case Type::Text: loadString(value.key, value.text); break;
+        }
+    }
+    markAllPending();
+    replaced_ = true;
 }
 
 } // namespace ob

@@ -2,6 +2,8 @@
 // the last commit so that a commit touches only what changed.
 #pragma once
 
+#include "platform/prefs/PreferenceValue.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -13,7 +15,7 @@ namespace ob {
 
 class PreferenceTable {
   public:
-    enum class Type : unsigned char { Integer, Real, Text };
+    using Type = PreferenceValue::Type;
 
     struct Value {
         Type type = Type::Integer;
@@ -55,6 +57,13 @@ class PreferenceTable {
     // Every key pending, as when all values must be written to a new file.
     void markAllPending();
 
+    // Every key that holds a value, sorted by key.
+    std::vector<PreferenceValue> values() const;
+    // Every value goes and these take their place, all pending; replaced() stays true until
+    // clearPending(), so that a store first removes what it holds.
+    void replace(const std::vector<PreferenceValue>& values);
+    bool replaced() const { return replaced_; }
+
     // Keys that hold a value.
     std::size_t size() const;
     // Every value goes; the room made for keys stays.
@@ -73,6 +82,7 @@ class PreferenceTable {
 
     std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
     std::vector<Entry*> pending_;
+    bool replaced_ = false;
 };
 
 } // namespace ob

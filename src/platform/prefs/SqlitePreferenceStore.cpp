@@ -262,7 +262,8 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::connect(bool loadFromF
             return failed;
         }
     }
-    if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) || !prepare("COMMIT", commit_) ||
+    if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) ||
+        !prepare("DELETE FROM preferences", deleteAll_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))
         return classify(sqlite3_extended_errcode(database_));
     if (loadFromFile) {
@@ -383,7 +384,7 @@ bool SqlitePreferenceStore::moveAside(bool foreign) {
 }
 
 void SqlitePreferenceStore::disconnect() {
-    for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** statement : {&begin_, &upsert_, &deleteAll_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -395,34 +396,6 @@ void SqlitePreferenceStore::reportError(const std::string& text) {
     if (errorReported_) return;
     errorReported_ = true;
     Log::error(text);
-}
-
-int SqlitePreferenceStore::getInt(std::string_view key, int defaultValue) const {
-    return table_.getInt(key, defaultValue);
-}
-
-float SqlitePreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    return table_.getFloat(key, defaultValue);
-}
-
-std::string SqlitePreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    return table_.getString(key, defaultValue);
-}
-
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    table_.setInt(key, value);
-}
-
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    table_.setFloat(key, value);
-}
-
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    table_.setString(key, value);
-}
-
-void SqlitePreferenceStore::reserveKey(std::string_view key) {
-    table_.reserveKey(key);
 }
 
 int SqlitePreferenceStore::bindPending(const PreferenceTable::Entry& entry) {
@@ -471,6 +444,8 @@ bool SqlitePreferenceStore::makeFileAgain() {
 int SqlitePreferenceStore::writePending() {
     int result = stepOnce(begin_);
     if (result != SQLITE_DONE) return result;
+    // A replaced set of values (an import) leaves nothing of the old one behind.
+    if (table_.replaced() && (result = stepOnce(deleteAll_)) != SQLITE_DONE) return result;
     for (const PreferenceTable::Entry* entry : table_.pending()) {
         result = bindPending(*entry);
         if (result == SQLITE_OK) result = stepOnce(upsert_);
@@ -507,7 +482,7 @@ void SqlitePreferenceStore::commitFrame() {
         return;
     }
     if (retryFrames_ > 0 && --retryFrames_ > 0) return;
-    if (table_.pending().empty()) {
+    if (table_.pending().empty() && !table_.replaced()) {
         quietFrame();
         return;
     }

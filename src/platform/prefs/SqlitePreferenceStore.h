@@ -2,8 +2,7 @@
 // memory, the writes of each frame committed together as one transaction at the frame's end.
 #pragma once
 
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/PreferenceTable.h"
+#include "platform/prefs/TablePreferenceStore.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,7 +13,7 @@ struct sqlite3_stmt;
 
 namespace ob {
 
-class SqlitePreferenceStore final : public PreferenceStore {
+class SqlitePreferenceStore final : public TablePreferenceStore {
   public:
     // Never null. A damaged file (not a database, or failing a quick check) or a foreign one
     // (another program's mark, another shape of table, other tables, views or triggers) is moved
@@ -26,14 +25,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
-
-    int getInt(std::string_view key, int defaultValue) const override;
-    void setInt(std::string_view key, int value) override;
-    float getFloat(std::string_view key, float defaultValue) const override;
-    void setFloat(std::string_view key, float value) override;
-    std::string getString(std::string_view key, std::string_view defaultValue) const override;
-    void setString(std::string_view key, std::string_view value) override;
-    void reserveKey(std::string_view key) override;
 
     // One transaction for every key written since the last commit; no file access when none
     // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that
@@ -76,10 +67,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void reportBusy();
 
     std::filesystem::path file_;
-    PreferenceTable table_;
     sqlite3* database_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     int openResult_ = 0;

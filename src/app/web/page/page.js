@@ -1,7 +1,9 @@
-// The page around the game: checks for WebGL 2, shows a loading bar while the program and its
-// start-up package arrive, keeps the browser's own touch gestures away from the game, goes full
-// screen on the first tap, starts the sound on the first touch, and tells the game when the page
-// is hidden, turned to portrait or closed.
+// The page around the game: checks for WebGL 2, shows a loading bar while the program (compiled
+// as it streams in) and its start-up package arrive, keeps the browser's own touch gestures away
+// from the game, goes full screen on the first tap, starts the sound on the first touch, tells
+// the game when the page is hidden, turned to portrait or closed, and installs the service
+// worker that keeps the page for offline visits. The build names every file after its content
+// and lists them in the page ("files").
 "use strict";
 
 (function () {
@@ -10,13 +12,22 @@
   const loadingFill = document.getElementById("loading-fill");
   const loadingText = document.getElementById("loading-text");
   const notice = document.getElementById("notice");
+  // Name -> {url, size} of every versioned file, from the build.
+  const listed = document.getElementById("files");
+  const versioned = listed ? JSON.parse(listed.textContent) : {};
+  const url = (name) => (versioned[name] ? versioned[name].url : name);
   const files = ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data"];
 
   // What the game and the page did, for whoever looks (the browser test reads it).
-  const state = (window.orbitalBloom = { events: [], audioContexts: [], started: false, firstFrameAt: null });
+  const state = (window.orbitalBloom = { events: [], times: {}, audioContexts: [], started: false, firstFrameAt: null });
 
-  function showMessage(text) {
+  // A cover over everything, with a button when `button` names one.
+  function showMessage(text, button = null, onPress = null) {
     document.getElementById("message-text").textContent = text;
+    const press = document.getElementById("message-button");
+    press.hidden = !button;
+    press.textContent = button || "";
+    press.onclick = onPress;
     document.getElementById("message").hidden = false;
     loading.hidden = true;
   }
@@ -102,20 +113,33 @@
     else console.log(line);
   }
 
+  let handedOver = null; // called once the game stopped for another tab and its saves are written
+  let stopOnStart = false; // asked to stop while still loading
   const Module = (window.Module = {
     canvas,
     arguments: args,
+    locateFile: (path) => url(path),
+    // Whether the browser lets the page's sound play (the game fetches no music before).
+    soundRunning: () => !pageHidden && state.audioContexts.some((context) => context.state === "running"),
     print: (line) => console.log(line),
     printErr: route,
     onAbort: (what) => showMessage("The game stopped because of an error (" + what + "). Reload the page to play again."),
     onGameEvent(what, text) {
       state.events.push(what);
+      if (!(what in state.times)) state.times[what] = performance.now();
       if (what === "started") {
         state.started = true;
+        if (stopOnStart) Module._ob_hand_over();
         if (pageHidden) Module._ob_page_hidden(1);
       } else if (what === "first-frame") {
         state.firstFrameAt = performance.now();
         loading.hidden = true;
+        // After the first frame, so that it does not compete with the first visit's download.
+        if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      } else if (what === "progress") {
+        window.orbitalBloomTabs.keepSaves(showNotice);
+      } else if (what === "handed-over") {
+        if (handedOver) handedOver();
       } else if (what === "memory-only") {
         showNotice(text, 8);
       } else if (what === "failed") {
@@ -126,10 +150,11 @@
     },
   });
 
-  // Each file is fetched with its progress shown on one bar; the program and its package are
-  // then handed to the loader, which would otherwise fetch them again without any progress.
+  // Each file is fetched with its progress shown on one bar. The program compiles while it
+  // streams in; the script and the package are handed to the loader, which would otherwise fetch
+  // them again without any progress.
   const received = files.map(() => 0);
-  const expected = files.map(() => 0);
+  const expected = files.map((name) => (versioned[name] ? versioned[name].size : 0));
   function progress() {
     const total = expected.reduce((a, b) => a + b, 0);
     const got = received.reduce((a, b) => a + b, 0);
@@ -138,37 +163,59 @@
     loadingText.textContent = total > 0 ? "Loading… " + (got / 1048576).toFixed(1) + " of " + (total / 1048576).toFixed(1) + " MB" : "Loading…";
   }
 
-  async function fetchWithProgress(index) {
-    const response = await fetch(files[index]);
+  // The response's body, counted on the bar as it passes.
+  async function counted(index) {
+    const response = await fetch(url(files[index]));
     if (!response.ok) throw new Error(files[index] + ": " + response.status + " " + response.statusText);
-    expected[index] = Number(response.headers.get("Content-Length")) || 0;
-    if (!response.body) return new Uint8Array(await response.arrayBuffer());
-    const reader = response.body.getReader();
-    const chunks = [];
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      chunks.push(value);
-      received[index] += value.length;
-      if (received[index] > expected[index]) expected[index] = received[index];
-      progress();
-    }
-    const bytes = new Uint8Array(received[index]);
-    let offset = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, offset);
-      offset += chunk.length;
-    }
-    return bytes;
+    if (!response.body) return response;
+    const counter = new TransformStream({
+      transform(chunk, controller) {
+        received[index] += chunk.length;
+        if (received[index] > expected[index]) expected[index] = received[index];
+        progress();
+        controller.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: { "Content-Type": response.headers.get("Content-Type") || "" } });
   }
 
-  Promise.all(files.map((_, index) => fetchWithProgress(index)))
-    .then(([script, wasm, data]) => {
-      Module.wasmBinary = wasm.buffer;
-      Module.getPreloadedPackage = () => data.buffer;
-      const element = document.createElement("script");
-      element.src = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
-      document.body.appendChild(element);
-    })
-    .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+  async function bytes(index) {
+    return new Uint8Array(await (await counted(index)).arrayBuffer());
+  }
+
+  async function compiled() {
+    const response = await counted(1);
+    state.times["wasm-response"] = performance.now();
+    if (WebAssembly.compileStreaming && /application\/wasm/.test(response.headers.get("Content-Type"))) {
+      return WebAssembly.compileStreaming(response);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  function load() {
+    const program = compiled();
+    Module.instantiateWasm = (imports, receive) => {
+      program
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+      return {};
+    };
+    Promise.all([bytes(0), bytes(2), program])
+      .then(([script, data]) => {
+        state.times["compiled"] = performance.now();
+        Module.getPreloadedPackage = () => data.buffer;
+        const element = document.createElement("script");
+        element.src = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
+        document.body.appendChild(element);
+      })
+      .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+  }
+
+  // The game plays in one tab at a time; another tab's request stops it here once it is saved.
+  window.orbitalBloomTabs.whenAsked((saved) => {
+    handedOver = saved;
+    if (state.started) Module._ob_hand_over();
+    else stopOnStart = true;
+  }, showMessage);
+  window.orbitalBloomTabs.start(load, showMessage);
 })();
