@@ -3,6 +3,9 @@
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
 #include "app/NotificationSetup.h"
+#if defined(OB_WINDOW_ICON)
+#include "app/WindowIcon.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -139,6 +142,7 @@ bool Application::start() {
     game::LanguageChoice::apply();
 
     const bool windowed = !o.headless;
+    Window::setApplicationId(OB_APP_ID);
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orbital-bloom: SDL could not start: %s\n", SDL_GetError());
         exitCode_ = 1;
@@ -152,6 +156,10 @@ bool Application::start() {
         windowOptions.width = o.width;
         windowOptions.height = o.height;
         windowOptions.fullscreen = o.fullscreen.value_or(false);
+#if defined(OB_WINDOW_ICON)
+        windowOptions.icon = windowIconPixels();
+        windowOptions.iconSize = kWindowIconSize;
+#endif
 #if defined(__EMSCRIPTEN__)
         windowOptions.openGlEs = true;
 #endif
