@@ -1,4 +1,5 @@
 #include "app/Autoplayer.h"
+#include "app/MissingAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -305,7 +306,7 @@ std::string Autoplayer::summaryLine() const {
         std::snprintf(line, sizeof line, " %s %.1f min", name.c_str(), minutes);
         text += line;
     }
-    return text;
+    return text + ", audio loaded: " + MissingAssets::tally();
 }
 
 } // namespace ob::app
