@@ -13,6 +13,11 @@ namespace ob::app {
 
 namespace {
 
+std::string_view folderOf(std::string_view path) {
+    return path.substr(0, path.find('/'));
+}
+
+#if !defined(__EMSCRIPTEN__)
 bool isFolder(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
@@ -21,10 +26,6 @@ bool isFolder(const std::filesystem::path& path) {
 bool isEmptyFolder(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_empty(path, error) || error;
-}
-
-std::string_view folderOf(std::string_view path) {
-    return path.substr(0, path.find('/'));
 }
 
 void report(std::string_view path) {
@@ -52,6 +53,7 @@ std::weak_ptr<int>& installed() {
     static std::weak_ptr<int> token;
     return token;
 }
+#endif
 
 } // namespace
 
