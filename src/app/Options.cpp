@@ -160,50 +160,163 @@ std::string helpText() {
                                            : "\n" + std::string(kColumn, ' ');
         appendWrapped(text, spec.help, kColumn);
     }
-    text +=
-        "\n"
-        "Controls (the on-screen buttons work with a mouse or by touch):\n"
-        "  W/S, Up/Down            climb and sink (gamepad: left stick or D-pad)\n"
-        "  Space (hold)            fire; the ship aims by itself (gamepad: A)\n"
-        "  L (hold)                laser, once unlocked (gamepad: X)\n"
-        "  Enter                   start a game or close a hint (gamepad: Start or B); in the menu,\n"
-        "                          play or unlock the chosen planet (gamepad: A)\n"
-        "  Esc                     settings and pause (gamepad: Back; in the menu: Start)\n"
-        "  Left/Right, A/D         choose a planet in the menu (gamepad: shoulders or D-pad)\n"
-        "  1, 2, 3                 easy, hard or legendary on the first screen (gamepad: A, X, Y)\n"
-        "  Alt+Enter, F11          full screen\n"
-        "\n"
-        "Environment:\n"
-        "  OB_ASSET_DIR            the folder of the game's sounds and music, instead of the one found\n"
-        "                          beside the program (its build folder, ../share/orbital-bloom, or\n"
-        "                          where it was installed)\n"
-        "  OB_FONT                 a TrueType font for the interface instead of DejaVu Sans\n"
-        "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
-        "                          the language of the texts, read in this order (LANGUAGE may list\n"
-        "                          several, as in fr:de); the first of the game's eight languages wins\n"
-        "  XDG_DATA_HOME           the user data folder's parent (by default ~/.local/share)\n"
-        "\n"
-        "Files:\n"
-        "  $XDG_DATA_HOME/orbital-bloom/preferences.db\n"
-        "                          the saved progress and settings (or DIR/preferences.db with\n"
-        "                          --data-dir DIR); delete it to start over\n"
-        "\n"
-        "Exit status:\n"
-        "  0                       the game was closed, or its time (--seconds) ran out\n"
-        "  1                       it could not start (no display, no OpenGL 3.3) or save a screenshot\n"
-        "  2                       a bad command line, or no scene of that name\n"
-        "  3                       an autoplayed run logged an error\n";
+    text += "\n"
+            "Controls (the on-screen buttons work with a mouse or by touch):\n"
+            "  W/S, Up/Down            climb and sink (gamepad: left stick or D-pad)\n"
+            "  Space (hold)            fire; the ship aims by itself (gamepad: A)\n"
+            "  L (hold)                laser, once unlocked (gamepad: X)\n"
+            "  Enter                   start a game or close a hint (gamepad: Start or B); in the menu,\n"
+            "                          play or unlock the chosen planet (gamepad: A)\n"
+            "  Esc                     settings and pause (gamepad: Back; in the menu: Start)\n"
+            "  Left/Right, A/D         choose a planet in the menu (gamepad: shoulders or D-pad)\n"
+            "  1, 2, 3                 easy, hard or legendary on the first screen (gamepad: A, X, Y)\n"
+            "  Alt+Enter, F11          full screen\n"
+            "\n"
+            "Environment:\n"
+            "  OB_ASSET_DIR            the folder of the game's sounds and music, instead of the one found\n"
+            "                          beside the program (its build folder, ../share/orbital-bloom, or\n"
+            "                          where it was installed)\n"
+            "  OB_FONT                 a TrueType font for the interface instead of DejaVu Sans\n"
+            "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+            "                          the language of the texts, read in this order (LANGUAGE may list\n"
+            "                          several, as in fr:de); the first of the game's eight languages wins\n"
+            "  XDG_DATA_HOME           the user data folder's parent (by default ~/.local/share)\n"
+            "\n"
+            "Files:\n"
+            "  $XDG_DATA_HOME/orbital-bloom/preferences.db\n"
+            "                          the saved progress and settings (or DIR/preferences.db with\n"
+            "                          --data-dir DIR); delete it to start over\n"
+            "\n"
+            "Exit status:\n"
+            "  0                       the game was closed, or its time (--seconds) ran out\n"
+            "  1                       it could not start (no display, no OpenGL 3.3) or save a screenshot\n"
+            "  2                       a bad command line, or no scene of that name\n"
+            "  3                       an autoplayed run logged an error\n";
     return text;
 }
 
+namespace {
+
+// The times as they were written, to quote them back when they do not fit together.
+struct TimeWords {
+    std::string seconds;
+    std::string at;
+};
+
+std::string readReminder(const std::string& name, const std::string& text, std::optional<int>& out) {
+    int id = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || id <= 0)
+        return name + " needs a reminder number";
+    out = id;
+    return {};
+}
+
+// Takes an option without a value into the options; false for any other.
+bool applyFlag(int code, Options& o) {
+    switch (code) {
+    case 'h':
+        o.help = true;
+        break;
+    case 'V':
+        o.version = true;
+        break;
+    case 'v':
+        o.verbosity = Verbosity::Verbose;
+        break;
+    case 'q':
+        o.verbosity = Verbosity::Quiet;
+        break;
+    case kHeadless:
+        o.headless = true;
+        break;
+    case kFullscreen:
+        o.fullscreen = true;
+        break;
+    case kWindowed:
+        o.fullscreen = false;
+        break;
+    case kAutoplay:
+        o.autoplay = true;
+        break;
+    case kMute:
+        o.mute = true;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Takes one option (its code and value) into the options; the message when the value is wrong.
+std::string apply(int code, const std::string& text, Options& o, TimeWords& times) {
+    if (applyFlag(code, o)) return {};
+    switch (code) {
+    case kDifficulty:
+        for (const auto& [name, level] : {std::pair{"easy", 0}, {"hard", 1}, {"legendary", 2}})
+            if (text == name) {
+                o.difficulty = level;
+                return {};
+            }
+        return "--difficulty needs easy, hard or legendary";
+    case kSize:
+        return parseSize(text, o.width, o.height) ? ""
+                                                  : "--size needs WIDTHxHEIGHT, for example --size 1280x720";
+    case kSeconds:
+        times.seconds = text;
+        return parseSeconds(text, o.seconds)
+                   ? ""
+                   : "--seconds needs a number of seconds in decimal, for example --seconds 600";
+    case kAt:
+        times.at = text;
+        return parseSeconds(text, o.screenshotAt)
+                   ? ""
+                   : "--at needs a number of seconds in decimal, for example --at 2.5";
+    case kScreenshot:
+        return (o.screenshot = text).empty() ? "--screenshot needs a file name" : "";
+    case kDataDir:
+        return (o.dataDirectory = text).empty() ? "--data-dir needs a folder" : "";
+    case kScene:
+        return (o.scene = text).empty() ? "--scene needs a scene name" : "";
+    case kLanguage:
+        if ((o.language = text).empty()) return "--language needs a code such as fr";
+        if (SystemLanguage::fromLocale(o.language) == Language::Other)
+            return "--language does not know '" + o.language + "': use en, es, fr, de, ru, pt, it or nl";
+        return {};
+    case kDeliverReminder:
+        return readReminder("--deliver-reminder", text, o.deliverReminder);
+    case kOpenedByReminder:
+        return readReminder("--opened-by-reminder", text, o.openedByReminder);
+    case kSeed: {
+        std::uint64_t seed = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return "--seed needs a number";
+        o.seed = seed;
+        return {};
+    }
+    default:
+        return "unknown option (try --help)";
+    }
+}
+
+// What getopt_long could not take ('?'): a long option is known by its word, before any "=value",
+// a short one by its letter.
+std::string refused(const std::string& word, int letter) {
+    const bool isLong = word.starts_with("--");
+    const std::string name =
+        isLong ? word.substr(0, word.find('=')) : std::string("-") + static_cast<char>(letter);
+    if (isLong && letter != 0) return name + " takes no value";
+    if (isLong)
+        if (const std::string names = candidates(name.substr(2)); !names.empty())
+            return "ambiguous option '" + name + "': " + names + " (try --help)";
+    return "unknown option '" + name + "' (try --help)";
+}
+
+} // namespace
+
 ParseResult parseOptions(const std::vector<std::string>& arguments) {
     ParseResult result;
-    Options& o = result.options;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
-        return result;
-    };
-
     std::vector<std::string> words{"orbital-bloom"};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -221,120 +334,27 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
     // getopt_long keeps its place in globals: start it afresh, and quietly (the messages are ours).
     optind = 0;
     opterr = 0;
-    std::string secondsText, atText;
+    TimeWords times;
     const int argc = static_cast<int>(words.size());
     for (int code;
          (code = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr)) != -1;) {
-        const std::string word = argv[static_cast<std::size_t>(optind - 1)];
         if (code == '?') {
-            // A short option is known by its letter; a long one by its word, before any "=value".
-            const bool isLong = word.starts_with("--");
-            const std::string name =
-                isLong ? word.substr(0, word.find('=')) : std::string("-") + static_cast<char>(optopt);
-            if (isLong && optopt != 0) return fail(name + " takes no value");
-            if (isLong)
-                if (const std::string names = candidates(name.substr(2)); !names.empty())
-                    return fail("ambiguous option '" + name + "': " + names + " (try --help)");
-            return fail("unknown option '" + name + "' (try --help)");
+            result.error = refused(argv[static_cast<std::size_t>(optind - 1)], optopt);
+            return result;
         }
+        // A missing value (':') is an empty one: each option's message then says what it needs.
         const bool missing = code == ':';
-        if (missing) code = optopt;
-        const std::string text = missing || !optarg ? std::string() : std::string(optarg);
-        switch (code) {
-        case 'h':
-            o.help = true;
-            break;
-        case 'V':
-            o.version = true;
-            break;
-        case 'v':
-            o.verbosity = Verbosity::Verbose;
-            break;
-        case 'q':
-            o.verbosity = Verbosity::Quiet;
-            break;
-        case kHeadless:
-            o.headless = true;
-            break;
-        case kFullscreen:
-            o.fullscreen = true;
-            break;
-        case kWindowed:
-            o.fullscreen = false;
-            break;
-        case kAutoplay:
-            o.autoplay = true;
-            break;
-        case kMute:
-            o.mute = true;
-            break;
-        case kDifficulty:
-            if (text == "easy")
-                o.difficulty = 0;
-            else if (text == "hard")
-                o.difficulty = 1;
-            else if (text == "legendary")
-                o.difficulty = 2;
-            else
-                return fail("--difficulty needs easy, hard or legendary");
-            break;
-        case kSize:
-            if (!parseSize(text, o.width, o.height))
-                return fail("--size needs WIDTHxHEIGHT, for example --size 1280x720");
-            break;
-        case kSeconds:
-            if (!parseSeconds(text, o.seconds))
-                return fail("--seconds needs a number of seconds in decimal, for example --seconds 600");
-            secondsText = text;
-            break;
-        case kAt:
-            if (!parseSeconds(text, o.screenshotAt))
-                return fail("--at needs a number of seconds in decimal, for example --at 2.5");
-            atText = text;
-            break;
-        case kScreenshot:
-            if ((o.screenshot = text).empty()) return fail("--screenshot needs a file name");
-            break;
-        case kDataDir:
-            if ((o.dataDirectory = text).empty()) return fail("--data-dir needs a folder");
-            break;
-        case kScene:
-            if ((o.scene = text).empty()) return fail("--scene needs a scene name");
-            break;
-        case kLanguage:
-            if ((o.language = text).empty()) return fail("--language needs a code such as fr");
-            if (SystemLanguage::fromLocale(o.language) == Language::Other)
-                return fail("--language does not know '" + o.language +
-                            "': use en, es, fr, de, ru, pt, it or nl");
-            break;
-        case kDeliverReminder:
-        case kOpenedByReminder: {
-            const std::string name = code == kDeliverReminder ? "--deliver-reminder" : "--opened-by-reminder";
-            int id = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size() || id <= 0)
-                return fail(name + " needs a reminder number");
-            (code == kDeliverReminder ? o.deliverReminder : o.openedByReminder) = id;
-            break;
-        }
-        case kSeed: {
-            std::uint64_t seed = 0;
-            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-            if (text.empty() || error != std::errc() || end != text.data() + text.size())
-                return fail("--seed needs a number");
-            o.seed = seed;
-            break;
-        }
-        default:
-            return fail("unknown option '" + word + "' (try --help)");
-        }
+        result.error = apply(missing ? optopt : code, missing || !optarg ? std::string() : optarg,
+                             result.options, times);
+        if (!result.error.empty()) return result;
     }
+    const Options& o = result.options;
     if (optind < argc)
-        return fail("unexpected argument '" + words[static_cast<std::size_t>(optind)] + "' (try --help)");
+        result.error = "unexpected argument '" + words[static_cast<std::size_t>(optind)] + "' (try --help)";
     // A moment the run never reaches would end it without the screenshot it was started for.
-    if (!atText.empty() && !secondsText.empty() && o.screenshotAt > o.seconds)
-        return fail("--at " + atText + " is past the end of the run (--seconds " + secondsText +
-                    "): the screenshot would never be taken");
+    else if (!times.at.empty() && !times.seconds.empty() && o.screenshotAt > o.seconds)
+        result.error = "--at " + times.at + " is past the end of the run (--seconds " + times.seconds +
+                       "): the screenshot would never be taken";
     return result;
 }
 
