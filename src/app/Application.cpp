@@ -251,6 +251,7 @@ bool Application::frame() {
     const bool last = o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds;
     if (s.window) {
         s.window->swapBuffers();
+        if (s.frames == 1) Log::debug("First frame presented");
         if (!last && !s.window->vsyncEnabled() && !s.fixedSteps) {
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
             if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));

@@ -48,6 +48,4 @@ Log::Sink Log::setSink(Sink s) {
 
 void Log::setMinimumLevel(LogLevel level) { minimumLevel() = level; }
 
-bool Log::enabled(LogLevel level) { return level >= minimumLevel(); }
-
 } // namespace ob

@@ -24,8 +24,6 @@ public:
     static Sink setSink(Sink sink);
     // Lines below this level are dropped before they reach the sink (Info by default).
     static void setMinimumLevel(LogLevel level);
-    // Whether a line of this level would be written (to skip building a costly debug line).
-    static bool enabled(LogLevel level);
 
     static std::string_view levelName(LogLevel level);
 };
