@@ -1,5 +1,6 @@
 #include "engine/core/AssetLocation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -49,6 +50,10 @@ AssetLocation AssetLocation::find(const AssetSearch& search) {
     }
     if (!search.installed.empty()) candidates.push_back(search.installed);
     for (const auto& candidate : candidates) {
+        // The override may name the build tree's own folder: it is looked in once.
+        if (std::find(location.searched.begin(), location.searched.end(), candidate) !=
+            location.searched.end())
+            continue;
         location.searched.push_back(candidate);
         if (isFolder(candidate)) {
             location.folder = candidate;
