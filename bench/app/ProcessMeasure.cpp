@@ -62,13 +62,12 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::string reason;
     for (int i = 0; i < runs; ++i) {
-        char name[] = "/tmp/bench-process-XXXXXX";
-        const int output = mkstemp(name);
-        if (output < 0) {
+        std::FILE* file = std::tmpfile();
+        if (!file) {
             std::perror("bench_app_process: cannot make a file for the program's output");
             return 2;
         }
-        unlink(name);
+        const int output = fileno(file);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
@@ -88,7 +87,7 @@ int main(int argc, char** argv) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         peak = std::max(peak, usage.ru_maxrss);
         const std::string said = readAll(output);
-        close(output);
+        std::fclose(file);
         std::string why;
         if (WIFSIGNALED(status))
             why = "killed by signal " + std::to_string(WTERMSIG(status));

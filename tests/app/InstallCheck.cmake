@@ -3,14 +3,13 @@
 # music, warn of nothing, and play the same game as the build tree's program. Then, with its music
 # folder gone, the installed game must say so once, naming the folder.
 # BUILD is the build folder, GAME its program, BINDIR the install's bin folder (relative).
-string(RANDOM LENGTH 8 suffix)
-set(prefix "/tmp/orbital-bloom-install-${suffix}")
-set(elsewhere "${prefix}-elsewhere")
-file(REMOVE_RECURSE "${prefix}" "${elsewhere}")
+execute_process(COMMAND mktemp -d OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(prefix "${scratch}/prefix")
+set(elsewhere "${scratch}/elsewhere")
 file(MAKE_DIRECTORY "${elsewhere}")
 
 function(fail message)
-  file(REMOVE_RECURSE "${prefix}" "${elsewhere}")
+  file(REMOVE_RECURSE "${scratch}")
   message(FATAL_ERROR "${message}")
 endfunction()
 
@@ -67,4 +66,4 @@ list(LENGTH warnings count)
 if(NOT count EQUAL 1 OR NOT err MATCHES "No music: the folder ${prefix}/share/orbital-bloom/music does not exist")
   fail("without its music folder the game should warn once, naming the folder:\n${err}")
 endif()
-file(REMOVE_RECURSE "${prefix}" "${elsewhere}")
+file(REMOVE_RECURSE "${scratch}")
