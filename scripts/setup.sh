@@ -8,6 +8,10 @@ packages=(
   libsndfile1-dev libsqlite3-dev libsystemd-dev zlib1g-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
+  # Installing and packaging: the validators of the desktop entry and the metainfo, the manual
+  # page's checker, CPack's helper for the Debian package, and lintian; and libebur128, the
+  # sound tool's reference true-peak meter.
+  desktop-file-utils appstream man-db file lintian libebur128-dev
   # The browser build: Emscripten, the tools that unpack Debian's source packages and make
   # SQLite's single-file source, fonttools to cut the font down, and Chromium with Node.js for
   # the browser test.

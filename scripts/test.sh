@@ -8,6 +8,9 @@ build=${OB_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOB_WERROR=ON
 cmake --build "$build" -j "$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 900
+# The Debian package of the same build, checked by lintian and played unpacked; without the
+# metainfo's screenshots, the slowest part (alone and with them: bash scripts/package.sh).
+OB_BUILD_DIR="$build" OB_PACKAGE_SCREENSHOTS=0 bash scripts/package.sh
 # The browser build and its test in headless Chromium; alone: bash scripts/web.sh --test
 bash scripts/web.sh --test
 

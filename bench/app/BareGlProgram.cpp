@@ -1,6 +1,6 @@
 // The floor for the game's start and memory: a trivial SDL and GL program that opens the same
 // 1280x720 window with a GL 3.3 core context, clears and presents a number of frames (one by
-// default) and quits:
+// default), says "presented N frames" and quits:
 //   bench_app_bare_gl [FRAMES] [draw]
 // With "draw" it also draws one triangle a frame with a one-line shader: what any program that
 // draws at all pays on top (on a software renderer, the shader compiler and its code).
@@ -47,6 +47,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_app_bare_gl: %s\n", SDL_GetError());
         return 1;
     }
+    // Without a display SDL falls back to drivers that show nothing; a floor measured there is no
+    // floor for a game that opens a real window (the game refuses them the same way).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(requested && std::strcmp(requested, driver) == 0)) {
+        std::fprintf(stderr, "bench_app_bare_gl: No display to open a window on (only SDL's \"%s\" video driver)\n",
+                     driver);
+        return 1;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -87,5 +97,6 @@ int main(int argc, char** argv) {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    std::printf("presented %d frames\n", frames);
     return 0;
 }

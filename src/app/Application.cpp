@@ -8,6 +8,9 @@
 #if !defined(__EMSCRIPTEN__)
 #include "app/ScreenshotKey.h"
 #endif
+#if defined(OB_WINDOW_ICON)
+#include "app/WindowIcon.h"
+#endif
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -170,6 +173,7 @@ bool Application::start() {
     game::LanguageChoice::apply();
 
     const bool windowed = !o.headless;
+    Window::setApplicationId(OB_APP_ID);
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "orbital-bloom: SDL could not start: %s\n", SDL_GetError());
         exitCode_ = 1;
@@ -183,6 +187,10 @@ bool Application::start() {
         windowOptions.width = o.width;
         windowOptions.height = o.height;
         windowOptions.fullscreen = o.fullscreen.value_or(false);
+#if defined(OB_WINDOW_ICON)
+        windowOptions.icon = windowIconPixels();
+        windowOptions.iconSize = kWindowIconSize;
+#endif
 #if defined(__EMSCRIPTEN__)
         windowOptions.openGlEs = true;
 #endif
@@ -345,6 +353,7 @@ bool Application::frame() {
     const bool last = o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds;
     if (s.window) {
         s.window->swapBuffers();
+        if (s.frames == 1) Log::debug("First frame presented");
         if (!last && !s.window->vsyncEnabled() && !s.fixedSteps) {
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
             if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));

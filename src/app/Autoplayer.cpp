@@ -1,4 +1,5 @@
 #include "app/Autoplayer.h"
+#include "app/MissingAssets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -338,7 +339,7 @@ std::string Autoplayer::summaryLine() const {
     std::snprintf(line, sizeof line, ", rounds %d, %.0f kills per hour", summary_.rounds,
                   hours > 0 ? summary_.kills / hours : 0.0);
     text += line;
-    return text;
+    return text + ", audio loaded: " + MissingAssets::tally();
 }
 
 } // namespace ob::app

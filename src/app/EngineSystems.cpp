@@ -1,5 +1,6 @@
 #include "app/EngineSystems.h"
 
+#include "app/MissingAssets.h"
 #include "engine/core/Engine.h"
 
 namespace ob::app {
@@ -8,6 +9,8 @@ EngineSystems::EngineSystems(Engine& engine, AudioSystem::Backend audioBackend)
     : audio(audioBackend), engine_(engine) {
     for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input})
         engine.addSystem(*system);
+    // After the audio system's loader, so it hears of the sounds that loader did not find.
+    MissingAssets::install();
 }
 
 EngineSystems::~EngineSystems() {

@@ -8,9 +8,13 @@
 
 namespace ob::app {
 
+// Which log lines reach the terminal: debug lines too, the usual info and up, or only problems.
+enum class Verbosity { Verbose, Normal, Quiet };
+
 struct Options {
     bool help = false;
     bool version = false;
+    Verbosity verbosity = Verbosity::Normal;
     bool headless = false;
     std::optional<bool> fullscreen; // unset: the window's default
     int width = 1280;
@@ -22,7 +26,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     std::optional<int> difficulty; // the autoplayer's choice on the splash: 0 easy, 1 hard, 2 legendary
-    std::string scene;    // start in this scene instead of the default
+    std::string scene; // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;
     // Internal, used by the reminder timers: show reminder N and exit; or, started by a click on
@@ -36,7 +40,10 @@ struct ParseResult {
     std::string error; // empty when the command line is fine
 };
 
+// The arguments after the program's name, GNU style: long options take their value as
+// "--size 1280x720" or "--size=1280x720", and an unambiguous prefix stands for the whole name.
 ParseResult parseOptions(const std::vector<std::string>& arguments);
+// What --help prints (and the manual page is made from).
 std::string helpText();
 
 } // namespace ob::app

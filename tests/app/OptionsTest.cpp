@@ -48,8 +48,52 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--deliver-reminder", "0"}, "--deliver-reminder needs a reminder number"},
         {{"--deliver-reminder", "7x"}, "--deliver-reminder needs a reminder number"},
         {{"--opened-by-reminder"}, "--opened-by-reminder needs a reminder number"},
+        {{"--size="}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
+        {{"--seed=12x"}, "--seed needs a number"},
+        {{"--screenshot="}, "--screenshot needs a file name"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"-x"}, "unknown option '-x' (try --help)"},
+        {{"-vx"}, "unknown option '-x' (try --help)"},
+        {{"--bogus=1"}, "unknown option '--bogus' (try --help)"},
+        {{"--s", "1"}, "ambiguous option '--s': --size, --seconds, --screenshot, --seed, --scene (try --help)"},
+        {{"game.ini"}, "unexpected argument 'game.ini' (try --help)"},
+        {{"--", "--headless"}, "unexpected argument '--headless' (try --help)"},
+        {{"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
+         "--at 5 is past the end of the run (--seconds 2): the screenshot would never be taken"},
+        {{"--seconds=1", "--at=1e12"},
+         "--at 1e12 is past the end of the run (--seconds 1): the screenshot would never be taken"},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
+}
+
+// GNU forms: a value after "=" or as the next word, letters for the common options, several
+// letters in one word, and an unambiguous beginning of a long option's name.
+TEST(OptionsTest, GnuForms) {
+    const auto joined = parseOptions({"--size=1600x900", "--seed=7", "--data-dir=saves", "--language=fr", "-v"});
+    ASSERT_EQ(joined.error, "");
+    EXPECT_EQ(joined.options.width, 1600);
+    EXPECT_EQ(joined.options.height, 900);
+    EXPECT_EQ(joined.options.seed, 7u);
+    EXPECT_EQ(joined.options.dataDirectory, "saves");
+    EXPECT_EQ(joined.options.language, "fr");
+    EXPECT_EQ(joined.options.verbosity, Verbosity::Verbose);
+    EXPECT_TRUE(parseOptions({"-h"}).options.help);
+    EXPECT_TRUE(parseOptions({"-V"}).options.version);
+    EXPECT_EQ(parseOptions({"-q"}).options.verbosity, Verbosity::Quiet);
+    EXPECT_EQ(parseOptions({}).options.verbosity, Verbosity::Normal);
+    // The last of -v and -q counts.
+    EXPECT_EQ(parseOptions({"-vq"}).options.verbosity, Verbosity::Quiet);
+    EXPECT_EQ(parseOptions({"--quiet", "--verbose"}).options.verbosity, Verbosity::Verbose);
+    const auto prefix = parseOptions({"--head", "--auto", "--sec", "3"});
+    ASSERT_EQ(prefix.error, "");
+    EXPECT_TRUE(prefix.options.headless);
+    EXPECT_TRUE(prefix.options.autoplay);
+    EXPECT_DOUBLE_EQ(prefix.options.seconds, 3);
+    // A screenshot at the last moment of the run is taken; a value may start with dashes.
+    EXPECT_EQ(parseOptions({"--screenshot", "a.png", "--at", "2", "--seconds", "2"}).error, "");
+    EXPECT_EQ(parseOptions({"--screenshot", "--at"}).options.screenshot, "--at");
+    // Parsing again starts afresh.
+    EXPECT_FALSE(parseOptions({"--windowed"}).options.headless);
 }
 
 // A headless run stops only after a finite time, so anything strtod would stretch to infinity,

@@ -4,6 +4,7 @@
 #include "AudioBuffer.h"
 #include "LoudnessMeter.h"
 #include "LoudnessTargets.h"
+#include "TruePeakMeter.h"
 
 #include <sndfile.h>
 
@@ -61,11 +62,11 @@ bool AssetReport::print(const std::string& path) {
     const double rms = std::sqrt(sum / (count * channels));
     bool ok = invalid == 0 && peak < 1.0 && offset < 0.002 && frames > 0 && !name.empty();
     const double lufs = LoudnessMeter::integrated(decoded);
-    const double truePeak = LoudnessMeter::decibels(LoudnessMeter::truePeak(decoded));
+    const double truePeak = TruePeakMeter::decibels(decoded);
     const auto range = LoudnessTargets::forAsset(path);
     const bool inRange = !range || (std::abs(lufs - range->lufs) <= range->tolerance && truePeak <= range->maxTruePeak);
     ok = ok && inRange;
-    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  %6.1f LUFS  %6.1f dBTP  dc %.5f  %s  \"%s\"\n",
+    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  %6.1f LUFS  %6.2f dBTP  dc %.5f  %s  \"%s\"\n",
                 path.c_str(), static_cast<double>(frames) / info.samplerate, channels,
                 static_cast<double>(decibels(peak)), static_cast<double>(decibels(rms)), lufs, truePeak, offset,
                 ok ? "ok" : "CHECK", name.c_str());

@@ -16,6 +16,8 @@ public:
     // own length, so that a click has a loudness too.
     static double integrated(const AudioBuffer& buffer);
     // Highest absolute value of the signal reconstructed between samples (linear, 1 = full scale).
+    // What the limiter acts on; the written assets are checked with TruePeakMeter, which reads up
+    // to about 0.1 dB higher on sharp sounds.
     static float truePeak(const AudioBuffer& buffer);
     // The true peak of each sample: the highest value reconstructed from it up to the next one.
     // Lets a limiter act on what a converter will really output.

@@ -110,6 +110,28 @@ std::vector<unsigned char> OggWriter::encode(const AudioBuffer& buffer, const Og
     return std::move(file.bytes);
 }
 
+std::optional<AudioBuffer> OggWriter::decode(const std::vector<unsigned char>& bytes, std::string& error) {
+    MemoryFile file{bytes, 0};
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sound || info.channels < 1) {
+        error = std::string("the encoded sound does not decode: ") + sf_strerror(sound);
+        if (sound) sf_close(sound);
+        return std::nullopt;
+    }
+    AudioBuffer buffer(info.channels, static_cast<std::size_t>(std::max<sf_count_t>(0, info.frames)));
+    std::vector<float> block(static_cast<std::size_t>(4096 * info.channels));
+    std::size_t at = 0;
+    for (sf_count_t n; (n = sf_readf_float(sound, block.data(), 4096)) > 0;)
+        for (sf_count_t i = 0; i < n && at < buffer.frames(); ++i, ++at)
+            for (int c = 0; c < info.channels; ++c)
+                buffer.channel(c)[at] = block[static_cast<std::size_t>(i * info.channels + c)];
+    sf_close(sound);
+    buffer.resize(at);
+    return buffer;
+}
+
 void OggWriter::setStreamSerial(std::vector<unsigned char>& bytes, unsigned serial) {
     std::size_t at = 0;
     while (at + 27 <= bytes.size() && std::memcmp(bytes.data() + at, "OggS", 4) == 0) {

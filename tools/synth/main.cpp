@@ -1,6 +1,8 @@
 // ob-synth: writes the game's sound effects and music tracks as OGG Vorbis files at build time.
+#include "AssetEncoder.h"
 #include "AssetReport.h"
 #include "AudioBuffer.h"
+#include "LoudnessTargets.h"
 #include "Mastering.h"
 #include "MusicLibrary.h"
 #include "OggWriter.h"
@@ -38,7 +40,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool save(const AudioBuffer& buffer, const OggTags& tags, double quality, const std::filesystem::path& path) {
+// Encodes and writes an asset; one that has a loudness range is first brought under its true-peak
+// limit as its decoded sound will have it.
+bool save(AudioBuffer& buffer, const OggTags& tags, double quality, const std::filesystem::path& path) {
     // The encoder crashes on infinities and NaNs; refuse them with a message instead.
     for (int c = 0; c < buffer.channels(); ++c)
         for (float s : buffer.channel(c))
@@ -49,11 +53,16 @@ bool save(const AudioBuffer& buffer, const OggTags& tags, double quality, const 
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::string error;
-    const auto bytes = OggWriter::encode(buffer, tags, quality, error);
-    if (bytes.empty() || !OggWriter::writeFile(path.string(), bytes, error)) {
+    const auto range = LoudnessTargets::forAsset(path.string());
+    const auto encoded = AssetEncoder::encode(buffer, tags, quality,
+                                              range ? std::optional(range->maxTruePeak) : std::nullopt, error);
+    if (encoded.bytes.empty() || !OggWriter::writeFile(path.string(), encoded.bytes, error)) {
         std::fprintf(stderr, "ob-synth: %s: %s\n", path.string().c_str(), error.c_str());
         return false;
     }
+    if (encoded.gain < 0)
+        std::printf("ob-synth: %s turned down %.2f dB after encoding, to %.2f dBTP\n", path.filename().string().c_str(),
+                    -encoded.gain, encoded.truePeak);
     return true;
 }
 
@@ -65,7 +74,7 @@ int writeTrack(const std::filesystem::path& output, int index) {
     const auto start = std::chrono::steady_clock::now();
     const SongPlan plan = MusicLibrary::track(index);
     SongRenderer renderer(plan);
-    const AudioBuffer audio = renderer.render();
+    AudioBuffer audio = renderer.render();
     const auto path = output / "music" / ("track" + std::to_string(index) + ".ogg");
     if (!save(audio, {plan.title, "Kestu"}, MusicQuality, path)) return 1;
     std::printf("ob-synth: music/track%d.ogg \"%s\" %.1f s, made in %.2f s\n", index, plan.title.c_str(), audio.seconds(),
@@ -84,7 +93,7 @@ int writeSounds(const std::filesystem::path& output, const std::vector<std::stri
             ++failures;
             continue;
         }
-        const AudioBuffer audio = SoundLibrary::renderMastered(*effect);
+        AudioBuffer audio = SoundLibrary::renderMastered(*effect);
         const auto path = output / "sounds" / (std::string(name) + ".ogg");
         if (!save(audio, {std::string(effect->title), ""}, SoundQuality, path)) ++failures;
     }

@@ -17,6 +17,7 @@ LogLevel& minimumLevel() {
 
 std::string_view Log::levelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -34,6 +35,7 @@ void Log::write(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
+void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
 void Log::info(std::string_view text) { write(LogLevel::Info, text); }
 void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
 void Log::error(std::string_view text) { write(LogLevel::Error, text); }

@@ -1,14 +1,10 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/AssetLocation.h"
 #include "engine/core/Log.h"
 
-#include <cstdlib>
 #include <map>
 #include <vector>
-
-#if defined(__linux__)
-#include <unistd.h>
-#endif
 
 namespace ob {
 
@@ -26,18 +22,24 @@ Registry& registry() {
 }
 
 std::filesystem::path defaultAssetDirectory() {
-    if (const char* env = std::getenv("OB_ASSET_DIR"); env && *env) return env;
-#if defined(__linux__)
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) {
-        buffer[n] = 0;
-        const std::filesystem::path exe(buffer);
-        for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-            if (std::filesystem::is_directory(dir / "assets")) return dir / "assets";
+    const AssetSearch search = AssetLocation::forThisProgram();
+    const AssetLocation location = AssetLocation::find(search);
+    if (!search.override.empty() && location.folder != search.override)
+        Log::warning("OB_ASSET_DIR names " + search.override + ", which is not a folder; the game data is looked for "
+                     "in its usual places instead.");
+    if (location.found) {
+        Log::debug("Game data: " + location.folder.string());
+        return location.folder;
     }
-#endif
-    return "assets";
+    if (!location.searched.empty()) {
+        std::string places;
+        for (const auto& place : location.searched)
+            places += (places.empty() ? "" : ", ") + place.string();
+        Log::warning("No game data found (sounds and music): looked in " + places +
+                     ". Sound is part of the game: reinstall it, or set OB_ASSET_DIR to the folder that holds "
+                     "its sounds/ and music/.");
+    }
+    return location.folder;
 }
 } // namespace
 
@@ -78,6 +80,10 @@ void Resources::setAssetDirectory(std::filesystem::path directory) { registry().
 void Resources::forget(std::string_view path) {
     auto& cache = registry().cache;
     if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
+}
+
+void Resources::forEachCached(const std::function<void(std::string_view path, const Resource* resource)>& visit) {
+    for (const auto& [path, resource] : registry().cache) visit(path, resource.get());
 }
 
 void Resources::clearCache() { registry().cache.clear(); }

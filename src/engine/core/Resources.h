@@ -42,13 +42,16 @@ public:
     // Loads a resource ahead of its first use (the asynchronous scene load calls this).
     static void preload(std::string_view path) { loadResource(path); }
 
-    // Folder of generated assets: $OB_ASSET_DIR, else "assets" beside the executable.
+    // Folder of generated assets, found once (see AssetLocation); one warning when there is none.
     static const std::filesystem::path& assetDirectory();
     static void setAssetDirectory(std::filesystem::path directory);
 
     // Forgets what was cached under `path`, a miss included, so the next load asks the loaders
     // again: for a file that arrives after it was first asked for (downloaded in the background).
     static void forget(std::string_view path);
+
+    // Every path asked for so far, with what it loaded (null for a path that none could load).
+    static void forEachCached(const std::function<void(std::string_view path, const Resource* resource)>& visit);
 
     // Drops cached resources and loaders (tests start from a clean registry).
     static void clearCache();

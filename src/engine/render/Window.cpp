@@ -10,6 +10,25 @@
 
 namespace ob {
 
+namespace {
+void setIcon(SDL_Window* window, const WindowOptions& options) {
+    const auto size = static_cast<std::size_t>(options.iconSize);
+    if (size == 0 || options.icon.size() != size * size * 4) return;
+    // SDL only reads the pixels while it copies them into the window's icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(options.icon.data()),
+                                                              options.iconSize, options.iconSize, 32,
+                                                              options.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+} // namespace
+
+void Window::setApplicationId(const std::string& id) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", id.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", id.c_str(), 0);
+}
+
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("No display to open a window on (") + SDL_GetError() +
@@ -68,6 +87,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
                 "). Update the graphics driver, or run the game with --headless.";
         return nullptr;
     }
+    setIcon(window->window_, options);
     SDL_GL_MakeCurrent(window->window_, window->context_);
     const bool desktop = gl::contextIsDesktopGl();
     const int version = gl::contextVersion();

@@ -2,7 +2,9 @@
 // It does not own the event loop: the app pumps SDL events and hands them to handleEvent().
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -20,6 +22,10 @@ struct WindowOptions {
     bool vsync = true;
     // An OpenGL ES 3.0 context (the phone and browser target) instead of OpenGL 3.3 core.
     bool openGlEs = false;
+    // The title bar's and task switcher's picture: iconSize squared straight RGBA pixels, rows
+    // from the top. None when empty.
+    std::span<const std::uint8_t> icon;
+    int iconSize = 0;
 };
 
 class Window {
@@ -27,6 +33,10 @@ public:
     // Opens the window and makes its context current. Null, with `error` saying why and what to do,
     // when there is no display or no OpenGL 3.3 (OpenGL ES 3.0 when asked for).
     static std::unique_ptr<Window> create(const WindowOptions& options, std::string& error);
+    // The application identifier the desktop matches windows to their desktop entry by (the X11
+    // class, the Wayland app id). Call before SDL's video starts; SDL_VIDEO_X11_WMCLASS and
+    // SDL_VIDEO_WAYLAND_WMCLASS set in the environment still win.
+    static void setApplicationId(const std::string& id);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

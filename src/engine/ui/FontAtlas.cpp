@@ -42,6 +42,19 @@ void preloadList(const stbtt_fontinfo& info, std::vector<int>& out) {
             if (stbtt_FindGlyphIndex(&info, c) != 0) out.push_back(c);
 }
 
+// Where the font is looked for, in order; then anywhere below the roots.
+std::vector<std::filesystem::path> fontFolders() {
+    return {
+        Resources::assetDirectory() / "fonts",
+        "/usr/share/fonts/truetype/dejavu", // Debian, Ubuntu
+        "/usr/share/fonts/TTF",             // Arch
+        "/usr/share/fonts/dejavu",          // Fedora, older
+        "/usr/share/fonts/dejavu-sans-fonts",
+        "/usr/local/share/fonts",
+    };
+}
+constexpr const char* kFontRoots[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
 } // namespace
 
 FontAtlas& FontAtlas::shared() {
@@ -51,17 +64,9 @@ FontAtlas& FontAtlas::shared() {
 
 std::filesystem::path FontAtlas::findDefaultFont() {
     if (const char* overridden = std::getenv("OB_FONT"); overridden && isFile(overridden)) return overridden;
-    const std::filesystem::path candidates[] = {
-        Resources::assetDirectory() / "fonts" / kFontFile,
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu") / kFontFile, // Debian, Ubuntu
-        std::filesystem::path("/usr/share/fonts/TTF") / kFontFile,             // Arch
-        std::filesystem::path("/usr/share/fonts/dejavu") / kFontFile,          // Fedora, older
-        std::filesystem::path("/usr/share/fonts/dejavu-sans-fonts") / kFontFile,
-        std::filesystem::path("/usr/local/share/fonts") / kFontFile,
-    };
-    for (const auto& candidate : candidates)
-        if (isFile(candidate)) return candidate;
-    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    for (const auto& folder : fontFolders())
+        if (isFile(folder / kFontFile)) return folder / kFontFile;
+    for (const char* root : kFontRoots) {
         std::error_code error;
         std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, error);
         for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
@@ -73,8 +78,11 @@ std::filesystem::path FontAtlas::findDefaultFont() {
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
     texture_ = std::make_shared<Texture>(1, 1, Texture::Format::R8, std::vector<std::uint8_t>(1, 0));
     if (fontFile.empty() || !isFile(fontFile)) {
-        Log::error("No font found for interface text: install the fonts-dejavu-core package (DejaVuSans.ttf) or set "
-                   "OB_FONT to a TrueType file; labels stay blank until then.");
+        std::string folders;
+        for (const auto& folder : fontFolders()) folders += folder.string() + ", ";
+        Log::error("No font found for interface text: looked for " + std::string(kFontFile) + " in " + folders +
+                   "and below /usr/share/fonts. Install the fonts-dejavu-core package or set OB_FONT to a TrueType "
+                   "file; labels stay blank until then.");
         return;
     }
     std::error_code sizeError;

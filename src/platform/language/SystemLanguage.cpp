@@ -37,10 +37,10 @@ std::optional<Language>& chosen() {
 
 Language readDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
-    // SDL reads LANG before LC_ALL here, which is not the order the C library and every other
-    // program on the desktop follow.
-    return SystemLanguage::fromLocaleVariables(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                               std::getenv("LANG"));
+    // SDL reads LANG before LC_ALL here, and LANGUAGE not at all, which is not the order gettext
+    // and so every other program on the desktop follow.
+    return SystemLanguage::fromLocaleVariables(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 #else
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         const Language first = locales[0].language ? SystemLanguage::fromLocale(locales[0].language) : Language::Other;
@@ -63,10 +63,22 @@ Language SystemLanguage::fromLocale(std::string_view locale) {
     return Language::Other;
 }
 
-Language SystemLanguage::fromLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang) {
+Language SystemLanguage::fromLocaleVariables(const char* language, const char* lcAll, const char* lcMessages,
+                                             const char* lang) {
+    std::string_view locale;
     for (const char* value : {lcAll, lcMessages, lang})
-        if (value && *value) return fromLocale(value);
-    return Language::Other;
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    // As in gettext, a locale set to plain C asks for untranslated texts whatever LANGUAGE says.
+    if (locale == "C" || locale == "POSIX") return Language::Other;
+    for (std::string_view list = language ? language : ""; !list.empty();) {
+        const std::size_t colon = list.find(':');
+        if (const Language listed = fromLocale(list.substr(0, colon)); listed != Language::Other) return listed;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    return locale.empty() ? Language::Other : fromLocale(locale);
 }
 
 std::string_view SystemLanguage::code(Language language) {

@@ -14,7 +14,7 @@ public:
     // In order: the command line's (or a test's) override, the player's choice, the device's.
     static Language current();
     // The device language, read once from the platform. On Linux the locale variables decide, as
-    // in every other program there: LC_ALL, then LC_MESSAGES, then LANG.
+    // in every other program there (see fromLocaleVariables).
     static Language device();
     // Replaces everything else (tests, and --language on the command line); nullopt removes it.
     static void setOverride(std::optional<Language> language);
@@ -23,8 +23,12 @@ public:
 
     // "fr_FR.UTF-8", "pt-BR", "ru" ... to a language; anything else ("C", "POSIX", "ja") is Other.
     static Language fromLocale(std::string_view locale);
-    // The first set and non-empty of the three locale variables decides.
-    static Language fromLocaleVariables(const char* lcAll, const char* lcMessages, const char* lang);
+    // The locale is the first set and non-empty of LC_ALL, LC_MESSAGES and LANG. The first of the
+    // eight languages in LANGUAGE's list of preferences ("ja:fr:de") wins, else the locale's own;
+    // a locale of plain "C" or "POSIX" (untranslated texts, as gettext reads it) is Other whatever
+    // LANGUAGE lists. Null and empty values count as unset.
+    static Language fromLocaleVariables(const char* language, const char* lcAll, const char* lcMessages,
+                                        const char* lang);
     // "en", "es", ... for the eight languages; empty for Other.
     static std::string_view code(Language language);
     // The language's own name ("Deutsch", "Русский"); empty for Other.

@@ -10,9 +10,9 @@ namespace ob {
 
 namespace {
 
-// The game's application identifier; its bus names and object path derive from it.
-constexpr const char* kApplicationId = "org.orbitalbloom.OrbitalBloom";
-constexpr const char* kObjectPath = "/org/orbitalbloom/OrbitalBloom";
+// The game's application identifier (set once, in the top CMakeLists.txt); its bus names and
+// object path derive from it.
+constexpr const char* kApplicationId = OB_APP_ID;
 constexpr const char* kInterface = "org.freedesktop.Application";
 
 // A bus name element holds letters, digits, '_' and '-' only and starts with no digit.
@@ -31,8 +31,15 @@ std::string InstanceBus::busName(std::string_view folderIdentity) {
     return std::string(kApplicationId) + "." + nameElement(folderIdentity);
 }
 
+// The application id with '/' for each '.', as D-Bus applications name their objects.
 const char* InstanceBus::objectPath() {
-    return kObjectPath;
+    static const std::string path = [] {
+        std::string p = "/";
+        for (const char* c = kApplicationId; *c; ++c)
+            p += *c == '.' ? '/' : *c;
+        return p;
+    }();
+    return path.c_str();
 }
 
 InstanceBus::InstanceBus(std::unique_ptr<SessionBus> bus) : bus_(std::move(bus)) {}
@@ -51,7 +58,7 @@ std::unique_ptr<InstanceBus> InstanceBus::serve(const std::string& name, std::st
         SD_BUS_METHOD("Activate", "a{sv}", "", onActivate, SD_BUS_VTABLE_UNPRIVILEGED),
         SD_BUS_VTABLE_END,
     };
-    int result = sd_bus_add_object_vtable(instance->bus_->get(), &instance->object_, kObjectPath, kInterface,
+    int result = sd_bus_add_object_vtable(instance->bus_->get(), &instance->object_, objectPath(), kInterface,
                                           kVtable, instance.get());
     if (result >= 0)
         // The answer needs no handling: a copy that did not get the name is simply not reached.
@@ -90,7 +97,7 @@ InstanceBus::Answer InstanceBus::activate(const std::string& name, std::chrono::
     sd_bus_message* call = nullptr;
     sd_bus_message* reply = nullptr;
     sd_bus_error failure = SD_BUS_ERROR_NULL;
-    result = sd_bus_message_new_method_call(bus, &call, name.c_str(), kObjectPath, kInterface, "Activate");
+    result = sd_bus_message_new_method_call(bus, &call, name.c_str(), objectPath(), kInterface, "Activate");
     if (result >= 0) result = sd_bus_message_append(call, "a{sv}", 0);
     if (result >= 0)
         result =
