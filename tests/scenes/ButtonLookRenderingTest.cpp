@@ -108,7 +108,9 @@ TEST_P(ButtonLookRenderingTest, APressedFaceIsAtLeastThreeToOneAgainstItsNormalL
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ButtonLookRenderingTest,
-                         ::testing::Values(PressCase{kMainMenuScene, "SettingsButton", {0.5f, 0.84f}},
+                         ::testing::Values(PressCase{kMainMenuScene, "PlayButton", {0.8f, 0.5f}},
+                                           PressCase{kMainMenuScene, "NextPlanet", {0.5f, 0.84f}},
+                                           PressCase{kMainMenuScene, "SettingsButton", {0.5f, 0.84f}},
                                            PressCase{kGameScene, "StartButton", {0.5f, 0.86f}}),
                          [](const auto& param) {
                              std::string name(param.param.scene);

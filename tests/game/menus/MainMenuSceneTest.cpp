@@ -4,7 +4,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/audio/MusicController.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
@@ -14,6 +17,7 @@
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayButton.h"
+#include "game/text/Texts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "platform/ads/SponsorCard.h"
@@ -61,6 +65,21 @@ protected:
     static std::string label() {
         const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
         return button && button->text ? std::string(button->text->text()) : "";
+    }
+    // A control of the scene by its path of names from a root object.
+    template <class T>
+    T* part(std::initializer_list<std::string_view> path) {
+        const Transform* at = nullptr;
+        for (std::string_view name : path) {
+            const GameObject* root = at ? nullptr : world.scene().find(name);
+            at = at ? at->find(name) : root ? &root->transform() : nullptr;
+            if (!at) return nullptr;
+        }
+        return at->gameObject().getComponent<T>();
+    }
+    bool buttonSoundPlaying() {
+        const auto* sound = part<AudioSource>({"ButtonSound"});
+        return sound && sound->isPlaying();
     }
 
     test::GameWorld world;
@@ -172,6 +191,63 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     EXPECT_EQ(load(keys::planetToLoad), "planetlava");
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
     Advertising::setService(nullptr);
+}
+
+TEST_F(MainMenuSceneTest, ThePlayButtonsTextFollowsALanguagePickedInTheSettingsInEveryState) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    SystemLanguage::setOverride(std::nullopt); // the test world holds English; here the choice decides
+    auto* language = part<Button>({"Canvas", "SettingsButton", "SettingsPanel", "Language", "Choice"});
+    ASSERT_NE(language, nullptr);
+    language->click(); // English
+    struct Case {
+        Key step; // to the planet in that state
+        std::string planet;
+        TextId text;
+    };
+    const Case cases[] = {{Key::Left, "planetgreen", TextId::MenuCompleted},
+                          {Key::Right, "planetice", TextId::MenuPlay},
+                          {Key::Right, "planetlava", TextId::MenuWatchAd}};
+    for (const Case& c : cases) {
+        press(c.step);
+        ASSERT_EQ(selectedName(), c.planet);
+        EXPECT_EQ(label(), Texts::get(c.text, Language::English));
+        language->click();
+        world.frames(1);
+        const Language now = SystemLanguage::current();
+        ASSERT_NE(now, Language::English);
+        EXPECT_EQ(label(), Texts::get(c.text, now)) << c.planet << " in " << SystemLanguage::code(now);
+        while (SystemLanguage::current() != Language::English) language->click();
+        world.frames(1);
+    }
+}
+
+TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHeardAfterTheButtonGoes) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    press(Key::Left);
+    MainMenuPlayButton& play = *MainMenuPlayButton::Instance;
+    auto& button = *play.gameObject().getComponent<Button>();
+    ASSERT_TRUE(play.doneIcon && play.lockedIcon);
+    EXPECT_TRUE(button.done);
+    EXPECT_TRUE(play.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
+    EXPECT_FALSE(play.lockedIcon->activeSelf());
+    const Vector2 at = play.gameObject().getComponent<UiRect>()->screenCenter();
+    world.advance(0.5f); // the arrow's own click is over
+    ASSERT_FALSE(buttonSoundPlaying());
+    Input::pressTouch(0, at);
+    world.frames(1);
+    EXPECT_EQ(button.state(), ButtonState::Done) << "no press look";
+    EXPECT_FALSE(buttonSoundPlaying()) << "and no click";
+    Input::releaseTouch(0, at);
+    world.frames(1);
+
+    press(Key::Right);
+    EXPECT_FALSE(button.done);
+    EXPECT_FALSE(play.doneIcon->activeSelf());
+    world.tap(at);
+    EXPECT_FALSE(play.gameObject().activeSelf()) << "the button goes as the game loads";
+    EXPECT_TRUE(buttonSoundPlaying()) << "its click plays on";
 }
 
 } // namespace
