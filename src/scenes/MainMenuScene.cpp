@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include "art/ButtonArt.h"
 #include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetLockMark.h"
 #include "game/menus/PlanetSelectionCamera.h"
 #include "game/menus/SceneTransition.h"
 #include "game/planet/PlanetProgressSlider.h"
@@ -138,6 +140,33 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
     return list;
 }
 
+// A padlock over each planet still locked, with the caption of the moment it is unlocked.
+void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list) {
+    const Vector2 size{120, 120};
+    for (game::DummyPlanet* planet : list) {
+        if (planet->Unlocked || game::loadPlanetUnlock(planet->planetProgressTag) == 1) continue;
+        GameObject& holder = element(scene, canvas, "LockMark", anchor::center, {10, 10});
+        GameObject& badge = element(scene, holder, "Badge", anchor::center, size);
+        image(scene, badge, "Plate", art::ButtonArt::face(1).get(), anchor::center, size, {0, 0},
+              Color(0.03f, 0.06f, 0.1f, 0.78f))
+            .raycastTarget = false;
+        image(scene, badge, "Rim", art::ButtonArt::rim(1, family::kRimWidth / size.y).get(), anchor::center,
+              size, {0, 0}, Color(1, 1, 1, 0.85f))
+            .raycastTarget = false;
+        Image& icon = image(scene, badge, "Icon", sprite(SpriteKind::Lock), anchor::center, {64, 64});
+        icon.raycastTarget = false;
+        Text& caption = label(scene, holder, "Caption", TextId::MenuPlanetUnlocked, anchor::center, {360, 48},
+                              {0, 90}, 34, kAccent);
+        game::PlanetLockMark& mark = holder.addComponent<game::PlanetLockMark>();
+        mark.planet = planet;
+        mark.planetRadius = layout::kPlanetRadius;
+        mark.badge = &badge;
+        mark.icon = &icon;
+        mark.openIcon = sprite(SpriteKind::OpenLock);
+        mark.caption = &caption.gameObject();
+    }
+}
+
 void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& selection, int step) {
     const bool right = step > 0;
     Button& press = flatButton(scene, canvas, right ? "NextPlanet" : "PreviousPlanet",
@@ -223,6 +252,7 @@ void buildMainMenuScene(Scene& scene) {
     GameObject& root = canvas(scene, "Canvas");
     label(scene, root, "Title", TextId::MenuTitle, anchor::top, {700, 60}, {0, -44}, 44,
           Color(0.75f, 1, 0.85f, 1));
+    lockMarks(scene, root, list);
     buildMusicControls(scene, root);
     arrow(scene, root, selection, -1);
     arrow(scene, root, selection, 1);

@@ -57,6 +57,7 @@ enum class TextId : std::uint16_t {
     PlanetOchreDunes,
     PlanetVioletMoon,
     PlanetRustCanyon,
+    MenuPlanetUnlocked,
 
     // Settings panel
     LanguageDevice,

@@ -53,6 +53,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::PlanetOchreDunes, "Okerduinen"},
     {TextId::PlanetVioletMoon, "Violette maan"},
     {TextId::PlanetRustCanyon, "Roestkloof"},
+    {TextId::MenuPlanetUnlocked, "Ontgrendeld!"},
     // Settings panel
     {TextId::LanguageDevice, "Apparaat"},
     {TextId::LanguageRow, "Taal"},

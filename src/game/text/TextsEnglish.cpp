@@ -53,6 +53,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::PlanetOchreDunes, "Ochre Dunes"},
     {TextId::PlanetVioletMoon, "Violet Moon"},
     {TextId::PlanetRustCanyon, "Rust Canyon"},
+    {TextId::MenuPlanetUnlocked, "Unlocked!"},
     // Settings panel
     {TextId::LanguageDevice, "Device"},
     {TextId::LanguageRow, "Language"},

@@ -53,6 +53,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::PlanetOchreDunes, "Dunes d'ocre"},
     {TextId::PlanetVioletMoon, "Lune violette"},
     {TextId::PlanetRustCanyon, "Canyon rouille"},
+    {TextId::MenuPlanetUnlocked, "Débloqué !"},
     // Settings panel
     {TextId::LanguageDevice, "Appareil"},
     {TextId::LanguageRow, "Langue"},

@@ -53,6 +53,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::PlanetOchreDunes, "Ockerdünen"},
     {TextId::PlanetVioletMoon, "Violetter Mond"},
     {TextId::PlanetRustCanyon, "Rostschlucht"},
+    {TextId::MenuPlanetUnlocked, "Freigeschaltet!"},
     // Settings panel
     {TextId::LanguageDevice, "Gerät"},
     {TextId::LanguageRow, "Sprache"},

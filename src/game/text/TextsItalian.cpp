@@ -53,6 +53,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::PlanetOchreDunes, "Dune d'ocra"},
     {TextId::PlanetVioletMoon, "Luna viola"},
     {TextId::PlanetRustCanyon, "Canyon ruggine"},
+    {TextId::MenuPlanetUnlocked, "Sbloccato!"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Lingua"},

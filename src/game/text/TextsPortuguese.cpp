@@ -53,6 +53,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::PlanetOchreDunes, "Dunas Ocre"},
     {TextId::PlanetVioletMoon, "Lua Violeta"},
     {TextId::PlanetRustCanyon, "Cânion Ferrugem"},
+    {TextId::MenuPlanetUnlocked, "Desbloqueado!"},
     // Settings panel
     {TextId::LanguageDevice, "Aparelho"},
     {TextId::LanguageRow, "Idioma"},

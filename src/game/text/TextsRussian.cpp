@@ -53,6 +53,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::PlanetOchreDunes, "Охровые дюны"},
     {TextId::PlanetVioletMoon, "Фиолетовая луна"},
     {TextId::PlanetRustCanyon, "Ржавый каньон"},
+    {TextId::MenuPlanetUnlocked, "Открыто!"},
     // Settings panel
     {TextId::LanguageDevice, "Система"},
     {TextId::LanguageRow, "Язык"},

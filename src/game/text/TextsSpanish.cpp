@@ -53,6 +53,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::PlanetOchreDunes, "Dunas Ocres"},
     {TextId::PlanetVioletMoon, "Luna Violeta"},
     {TextId::PlanetRustCanyon, "Cañón Óxido"},
+    {TextId::MenuPlanetUnlocked, "¡Desbloqueado!"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Idioma"},

@@ -5,12 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "art/SpriteArt.h"
 #include "game/audio/MusicController.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetLockMark.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SplashScreen.h"
@@ -248,6 +252,50 @@ TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHe
     world.tap(at);
     EXPECT_FALSE(play.gameObject().activeSelf()) << "the button goes as the game loads";
     EXPECT_TRUE(buttonSoundPlaying()) << "its click plays on";
+}
+
+TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOnceWhenUnlocked) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    std::vector<PlanetLockMark*> marks;
+    world.scene().findComponents(marks);
+    ASSERT_EQ(marks.size(), 4u) << "six planets, two free from the start";
+    PlanetLockMark* lava = nullptr;
+    for (PlanetLockMark* mark : marks) {
+        ASSERT_TRUE(mark->planet && mark->badge);
+        EXPECT_FALSE(mark->planet->Unlocked);
+        EXPECT_EQ(mark->stage(), PlanetLockMark::Stage::Locked);
+        EXPECT_EQ(mark->badge->activeSelf(), mark->planet->gameObject().activeInHierarchy())
+            << "a padlock on each locked planet in sight";
+        ASSERT_TRUE(mark->planet->mat);
+        EXPECT_EQ(mark->planet->mat->color(), mark->planet->lockedShade);
+        if (mark->planet->gameObject().name() == "planetlava") lava = mark;
+    }
+    ASSERT_NE(lava, nullptr);
+    const DummyPlanet* ice = selected();
+    ASSERT_TRUE(ice && ice->mat);
+    EXPECT_EQ(ice->mat->color(), Color::white()) << "a free planet in full light";
+
+    press(Key::Right);
+    press(Key::Enter);
+    ASSERT_TRUE(ads.answer(ShowResult::Finished));
+    world.frames(1);
+    EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Opening);
+    EXPECT_EQ(lava->icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
+    EXPECT_TRUE(lava->caption->activeSelf());
+    EXPECT_EQ(lava->caption->getComponent<Text>()->text(), "Unlocked!");
+    world.advance(DummyPlanet::kLightUpSeconds);
+    EXPECT_EQ(lava->planet->mat->color(), Color::white()) << "the planet lights up";
+    world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds - DummyPlanet::kLightUpSeconds + 0.1f);
+    EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Gone);
+    EXPECT_FALSE(lava->badge->activeSelf());
+    EXPECT_FALSE(lava->caption->activeSelf());
+
+    // The next visit knows the planet unlocked: no padlock, no moment again.
+    openMenu();
+    marks.clear();
+    world.scene().findComponents(marks);
+    EXPECT_EQ(marks.size(), 3u);
 }
 
 } // namespace
