@@ -298,5 +298,42 @@ TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOn
     EXPECT_EQ(marks.size(), 3u);
 }
 
+TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSaysWhatItSaves) {
+    SponsorCardService sponsorCard(scenes::buildSponsorCard);
+    Advertising::setService(&sponsorCard);
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    press(Key::Right);
+    ASSERT_EQ(selectedName(), "planetlava");
+    press(Key::Enter);
+    SponsorCard* card = sponsorCard.openCard();
+    ASSERT_NE(card, nullptr);
+    const Transform* face = card->transform().find("Card");
+    ASSERT_NE(face, nullptr);
+    const Transform* lock = face->find("planetlava") ? face->find("planetlava")->find("Lock") : nullptr;
+    ASSERT_NE(lock, nullptr);
+    const auto* padlock = lock->gameObject().getComponent<Image>();
+    const auto* line = face->find("Line")->gameObject().getComponent<Text>();
+    const auto* skipLabel = card->skipControl()->transform().find("Label")->gameObject().getComponent<Text>();
+    EXPECT_EQ(line->text(), Texts::get(TextId::SponsorCardRewardLine));
+    EXPECT_NE(line->text().find("only the unlock is saved"), std::string::npos);
+    EXPECT_EQ(skipLabel->text(), "Skip \u2013 no unlock") << "skipping says what it gives up";
+    EXPECT_TRUE(card->skipControl()->gameObject().activeSelf());
+    EXPECT_FALSE(card->closeControl()->gameObject().activeSelf());
+    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::Lock).get());
+    EXPECT_EQ(card->closeControl()->transform().find("Icon"), nullptr) << "no play sign on Close";
+
+    world.advance(SponsorCardService::kCountdownSeconds + 0.1f);
+    ASSERT_EQ(sponsorCard.openCard(), card);
+    EXPECT_FALSE(card->skipControl()->gameObject().activeSelf()) << "nothing left to skip";
+    EXPECT_TRUE(card->closeControl()->gameObject().activeSelf());
+    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the reward is earned";
+    press(Key::Escape);
+    EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";
+    EXPECT_FALSE(Settings::Instance->openendSettings) << "the key went to the card, not the settings below";
+    Advertising::setService(nullptr);
+}
+
 } // namespace
 } // namespace ob::game
