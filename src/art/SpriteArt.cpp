@@ -129,8 +129,51 @@ float besideCrack(const Vector2& p) {
     return p.x - crack[std::size(crack) - 1].x;
 }
 
+// The planet menu's icons: arrows of their own (not the music's skip signs), the tick of a done
+// button and the opened padlock of an unlocked planet.
+void menuArrow(SpriteCanvas& c, float direction) {
+    c.fill(
+        [direction](const Vector2& point) {
+            const Vector2 p{point.x * direction, point.y};
+            return SD::unite(SD::segment(p, {-0.22f, 0.62f}, {0.34f, 0}, 0.15f),
+                             SD::segment(p, {0.34f, 0}, {-0.22f, -0.62f}, 0.15f));
+        },
+        kWhite);
+}
+
+void check(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            return SD::unite(SD::segment(p, {-0.62f, 0.02f}, {-0.2f, -0.44f}, 0.13f),
+                             SD::segment(p, {-0.2f, -0.44f}, {0.64f, 0.5f}, 0.13f));
+        },
+        kWhite);
+}
+
+float padlockBody(const Vector2& p) {
+    const float body = SD::box(p, {0, -0.3f}, {0.52f, 0.42f}, 0.1f);
+    const float keyhole = SD::unite(SD::circle(p, {0, -0.2f}, 0.1f), SD::box(p, {0, -0.38f}, {0.04f, 0.14f}));
+    return SD::cut(body, keyhole);
+}
+
+// The shackle lifted: its left leg still in the body, its right one free above it.
+void openLock(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            float shackle = SD::intersect(SD::ring(p, {0, 0.52f}, 0.3f, 0.08f), 0.52f - p.y);
+            shackle = SD::unite(shackle, SD::segment(p, {-0.3f, 0.52f}, {-0.3f, 0.05f}, 0.08f));
+            shackle = SD::unite(shackle, SD::segment(p, {0.3f, 0.52f}, {0.3f, 0.34f}, 0.08f));
+            return SD::unite(shackle, padlockBody(p));
+        },
+        kWhite);
+}
+
 void draw(SpriteKind kind, SpriteCanvas& c) {
     switch (kind) {
+    case SpriteKind::ArrowLeft: menuArrow(c, -1); break;
+    case SpriteKind::ArrowRight: menuArrow(c, 1); break;
+    case SpriteKind::Check: check(c); break;
+    case SpriteKind::OpenLock: openLock(c); break;
     case SpriteKind::ButtonFace:
         c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.95f); }, Color{0.74f, 0.76f, 0.82f, 1});
         c.fill(
@@ -283,11 +326,7 @@ void draw(SpriteKind kind, SpriteCanvas& c) {
                 shackle = SD::intersect(shackle, 0.28f - p.y);
                 shackle = SD::unite(shackle, SD::segment(p, {-0.3f, 0.28f}, {-0.3f, -0.05f}, 0.08f));
                 shackle = SD::unite(shackle, SD::segment(p, {0.3f, 0.28f}, {0.3f, -0.05f}, 0.08f));
-                float body = SD::box(p, {0, -0.3f}, {0.52f, 0.42f}, 0.1f);
-                const float keyhole =
-                    SD::unite(SD::circle(p, {0, -0.2f}, 0.1f), SD::box(p, {0, -0.38f}, {0.04f, 0.14f}));
-                body = SD::cut(body, keyhole);
-                return SD::unite(shackle, body);
+                return SD::unite(shackle, padlockBody(p));
             },
             kWhite);
         break;
@@ -407,7 +446,8 @@ const std::array<SpriteKind, SpriteArt::kKindCount>& SpriteArt::kinds() {
         SpriteKind::Video,         SpriteKind::Panel,          SpriteKind::WhiteSquare,
         SpriteKind::BulletGauge,   SpriteKind::SlowMotionIcon, SpriteKind::AmmoIcon,
         SpriteKind::EnergyIcon,    SpriteKind::BarrelIcon,     SpriteKind::BombIcon,
-        SpriteKind::BrokenHeart};
+        SpriteKind::BrokenHeart,   SpriteKind::ArrowLeft,      SpriteKind::ArrowRight,
+        SpriteKind::Check,         SpriteKind::OpenLock};
     return all;
 }
 
@@ -433,7 +473,11 @@ std::string_view SpriteArt::name(SpriteKind kind) {
                                                            "Energy Icon",
                                                            "Barrel Icon",
                                                            "Bomb Icon",
-                                                           "Broken Heart"};
+                                                           "Broken Heart",
+                                                           "Arrow Left",
+                                                           "Arrow Right",
+                                                           "Check",
+                                                           "Open Lock"};
     return names[static_cast<int>(kind)];
 }
 

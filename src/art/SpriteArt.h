@@ -38,11 +38,15 @@ enum class SpriteKind {
     BarrelIcon,
     BombIcon,
     BrokenHeart, // a life lost: the heart split by a crack, its halves leaning apart
+    ArrowLeft, // the planet menu's arrows: a bold chevron
+    ArrowRight,
+    Check, // done: a tick
+    OpenLock, // unlocked: the padlock with its shackle swung open
 };
 
 class SpriteArt {
   public:
-    static constexpr int kKindCount = 22;
+    static constexpr int kKindCount = 26;
     static constexpr int kLaserGaugeFrames = 6;
 
     static const std::array<SpriteKind, kKindCount>& kinds();

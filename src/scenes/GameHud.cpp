@@ -46,7 +46,7 @@ const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
 
 AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::string("sounds/") + name); }
 
-const Color kAccent{0.35f, 0.95f, 0.85f, 1};
+const Color kAccent = family::kPrimary;
 const Color kLaserColor{1, 0.45f, 0.85f, 1};
 const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.92f};
 // Behind labels and gauges that sit over the planet or bright effects, so they read on anything.
@@ -73,9 +73,9 @@ void joystick(Scene& scene, GameObject& canvas) {
 }
 
 void fireButton(Scene& scene, GameObject& canvas) {
-    Image& face = image(scene, canvas, "FireButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {184, 184},
-                        {-140, 140}, kAccent);
-    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::FireIcon), anchor::center, {104, 104}).raycastTarget = false;
+    Button& face =
+        flatHoldButton(scene, canvas, "FireButton", anchor::bottomRight, {184, 184}, {-140, 140}, kAccent);
+    buttonIcon(scene, face, "Icon", sprite(SpriteKind::FireIcon), {104, 104});
     // The magazine above the button, where the thumb on it does not hide it.
     backdrop(scene, face.gameObject(), "BulletGaugeBack", anchor::top, {236, 40}, {0, 34});
     Image& gauge = image(scene, face.gameObject(), "BulletGauge", sprite(SpriteKind::BulletGauge), anchor::top,
@@ -91,9 +91,9 @@ void fireButton(Scene& scene, GameObject& canvas) {
 }
 
 void laserButton(Scene& scene, GameObject& canvas) {
-    Image& face = image(scene, canvas, "LaserButton", sprite(SpriteKind::ButtonFace), anchor::bottomRight, {140, 140},
-                        {-350, 100}, kLaserColor);
-    image(scene, face.gameObject(), "Icon", sprite(SpriteKind::LaserIcon), anchor::center, {84, 84}).raycastTarget = false;
+    Button& face =
+        flatHoldButton(scene, canvas, "LaserButton", anchor::bottomRight, {140, 140}, {-350, 100}, kLaserColor);
+    buttonIcon(scene, face, "Icon", sprite(SpriteKind::LaserIcon), {84, 84});
     Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
                          anchor::top, {156, 39}, {0, 30});
     gauge.fillMethod = Image::Horizontal;
@@ -194,11 +194,9 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
 namespace {
 
 void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
-    Button& start = button(scene, canvas, "StartButton", sprite(SpriteKind::ButtonFace), anchor::center, {188, 188},
-                           {0, -30}, kAccent);
+    Button& start = flatButton(scene, canvas, "StartButton", anchor::center, {188, 188}, {0, -30}, kAccent);
     // The triangle sits a little right of centre, where the eye puts the middle of a play sign.
-    image(scene, start.gameObject(), "Icon", sprite(SpriteKind::Play), anchor::center, {104, 104}, {8, 0})
-        .raycastTarget = false;
+    buttonIcon(scene, start, "Icon", sprite(SpriteKind::Play), {104, 104}, {8, 0});
     backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {400, 52}, {0, -44});
     label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {380, 40}, {0, -44}, 28);
     // The title stands high enough to leave room for the game-over plate between it and the button.
@@ -288,10 +286,9 @@ void informationPanels(Scene& scene, GameObject& canvas) {
         label(scene, panel.gameObject(), "Title", text.title, anchor::center, {400, 44}, {55, 56}, 32, kAccent);
         label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18}, 21);
         // A round close button on the panel's corner, big enough for a thumb.
-        Button& close = button(scene, panel.gameObject(), "Close", sprite(SpriteKind::ButtonFace), anchor::topRight,
-                               {64, 64}, {-14, -14}, Color(0.95f, 0.4f, 0.45f, 1));
-        image(scene, close.gameObject(), "Icon", sprite(SpriteKind::Close), anchor::center, {32, 32})
-            .raycastTarget = false;
+        Button& close = flatButton(scene, panel.gameObject(), "Close", anchor::topRight, {64, 64}, {-14, -14},
+                                   Color(0.95f, 0.4f, 0.45f, 1));
+        buttonIcon(scene, close, "Icon", sprite(SpriteKind::Close), {32, 32});
         close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                     std::initializer_list<GamepadButton>{GamepadButton::B});
         Positioned& slide = panel.gameObject().addComponent<Positioned>();

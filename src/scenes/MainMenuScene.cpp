@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include "art/ButtonArt.h"
 #include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetLockMark.h"
 #include "game/menus/PlanetSelectionCamera.h"
 #include "game/menus/SceneTransition.h"
 #include "game/planet/PlanetProgressSlider.h"
@@ -58,9 +60,10 @@ constexpr std::string_view kFreePlanets[] = {"planetgreen", "planetice"};
 
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
-const Color kDark{0.03f, 0.06f, 0.1f, 1};
 
-const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
+const Sprite* sprite(SpriteKind kind) {
+    return SpriteArt::sprite(kind).get();
+}
 
 bool freePlanet(std::string_view name) {
     for (std::string_view free : kFreePlanets)
@@ -113,7 +116,8 @@ void celebrate(Scene& scene, GameObject& planet) {
     const Quaternion up = math::euler({-90, 0, 0});
     const float spots[] = {-45, 0, 45};
     for (int i = 0; i < 3; ++i)
-        firework(scene, &planet.transform(), {spots[i], layout::kPlanetRadius + 4, 0}, up, 0.15f + 0.3f * static_cast<float>(i), scale);
+        firework(scene, &planet.transform(), {spots[i], layout::kPlanetRadius + 4, 0}, up,
+                 0.15f + 0.3f * static_cast<float>(i), scale);
 }
 
 std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
@@ -136,12 +140,41 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
     return list;
 }
 
+// A padlock over each planet still locked, with the caption of the moment it is unlocked.
+void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list) {
+    const Vector2 size{120, 120};
+    for (game::DummyPlanet* planet : list) {
+        if (planet->Unlocked || game::loadPlanetUnlock(planet->planetProgressTag) == 1) continue;
+        GameObject& holder = element(scene, canvas, "LockMark", anchor::center, {10, 10});
+        GameObject& badge = element(scene, holder, "Badge", anchor::center, size);
+        image(scene, badge, "Plate", art::ButtonArt::face(1).get(), anchor::center, size, {0, 0},
+              Color(0.03f, 0.06f, 0.1f, 0.78f))
+            .raycastTarget = false;
+        image(scene, badge, "Rim", art::ButtonArt::rim(1, family::kRimWidth / size.y).get(), anchor::center,
+              size, {0, 0}, Color(1, 1, 1, 0.85f))
+            .raycastTarget = false;
+        Image& icon = image(scene, badge, "Icon", sprite(SpriteKind::Lock), anchor::center, {64, 64});
+        icon.raycastTarget = false;
+        Text& caption = label(scene, holder, "Caption", TextId::MenuPlanetUnlocked, anchor::center, {360, 48},
+                              {0, 90}, 34, kAccent);
+        game::PlanetLockMark& mark = holder.addComponent<game::PlanetLockMark>();
+        mark.planet = planet;
+        mark.planetRadius = layout::kPlanetRadius;
+        mark.badge = &badge;
+        mark.icon = &icon;
+        mark.openIcon = sprite(SpriteKind::OpenLock);
+        mark.caption = &caption.gameObject();
+    }
+}
+
 void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& selection, int step) {
     const bool right = step > 0;
-    Button& press = button(scene, canvas, right ? "NextPlanet" : "PreviousPlanet",
-                           sprite(right ? SpriteKind::NextTrack : SpriteKind::PreviousTrack),
-                           right ? Vector2{1, 0.5f} : Vector2{0, 0.5f}, {90, 90}, {right ? -70.f : 70.f, 20},
-                           Color(1, 1, 1, 0.8f));
+    Button& press = flatButton(scene, canvas, right ? "NextPlanet" : "PreviousPlanet",
+                               right ? Vector2{1, 0.5f} : Vector2{0, 0.5f}, {84, 84},
+                               {right ? -70.f : 70.f, 20}, family::kSecondary);
+    // The chevron's point sits a little toward the way it goes, where the eye puts its middle.
+    buttonIcon(scene, press, "Icon", sprite(right ? SpriteKind::ArrowRight : SpriteKind::ArrowLeft), {52, 52},
+               {right ? 4.f : -4.f, 0});
     press.addClickListener([&selection, step] { selection.SelectNeighbour(step); });
     if (right)
         press.gameObject().addComponent<KeyBinding>(
@@ -160,24 +193,26 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
                        Color(0.75f, 1, 0.85f, 1));
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
     title.label = &name;
-    for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], std::string(game::Texts::get(planets()[i].title)));
+    for (std::size_t i = 0; i < list.size(); ++i)
+        title.titles.emplace_back(list[i], std::string(game::Texts::get(planets()[i].title)));
     label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 28}, {0, 12}, 22);
-    bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack, Color(0.4f, 0.95f, 0.45f, 1))
+    bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack,
+        Color(0.4f, 0.95f, 0.45f, 1))
         .setValueWithoutNotify(0);
     holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
 }
 
 void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
-    Button& press = button(scene, canvas, "PlayButton", sprite(SpriteKind::Panel), anchor::bottom, {460, 84}, {0, 70},
-                           kAccent);
-    label(scene, press.gameObject(), "Label", "", anchor::center, {380, 76}, {24, 0}, 28, kDark);
-    GameObject& lock = image(scene, press.gameObject(), "Locked", sprite(SpriteKind::Video), anchor::center, {52, 52},
-                             {-192, 0}, kDark)
-                           .gameObject();
-    lock.getComponent<Image>()->raycastTarget = false;
+    Button& press = flatButton(scene, canvas, "PlayButton", anchor::bottom, {460, 84}, {0, 70}, kAccent);
+    buttonLabel(scene, press, "", {380, 76}, {24, 0}, 28);
+    GameObject& lock =
+        buttonIcon(scene, press, "Locked", sprite(SpriteKind::Video), {52, 52}, {-192, 0}).gameObject();
+    GameObject& done =
+        buttonIcon(scene, press, "Done", sprite(SpriteKind::Check), {44, 44}, {-192, 0}).gameObject();
     game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();
     play.selectedPlanet = &opening;
     play.lockedIcon = &lock;
+    play.doneIcon = &done;
     press.addClickListener([&play] { play.ButtonClick(); });
     press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
                                                 std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -215,7 +250,9 @@ void buildMainMenuScene(Scene& scene) {
     ads.addComponent<game::MainMenuADSManager>();
 
     GameObject& root = canvas(scene, "Canvas");
-    label(scene, root, "Title", TextId::MenuTitle, anchor::top, {700, 60}, {0, -44}, 44, Color(0.75f, 1, 0.85f, 1));
+    label(scene, root, "Title", TextId::MenuTitle, anchor::top, {700, 60}, {0, -44}, 44,
+          Color(0.75f, 1, 0.85f, 1));
+    lockMarks(scene, root, list);
     buildMusicControls(scene, root);
     arrow(scene, root, selection, -1);
     arrow(scene, root, selection, 1);

@@ -116,9 +116,9 @@ Text& SettingsRows::note(std::string_view name) {
 }
 
 game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton) {
-    Button& open = button(scene, canvas, "SettingsButton", sprite(SpriteKind::ButtonFace), anchor::topRight, {70, 70},
-                          {-48, -128}, Color(0.55f, 0.65f, 0.8f, 1));
-    image(scene, open.gameObject(), "Icon", sprite(SpriteKind::Settings), anchor::center, {44, 44}).raycastTarget = false;
+    Button& open = flatButton(scene, canvas, "SettingsButton", anchor::topRight, {70, 70}, {-48, -128},
+                              family::kSecondary);
+    buttonIcon(scene, open, "Icon", sprite(SpriteKind::Settings), {44, 44});
     open.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Escape},
                                                std::initializer_list<GamepadButton>{static_cast<GamepadButton>(padButton)});
 
@@ -154,10 +154,9 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
 }
 
 void buildMenuButton(Scene& scene, GameObject& canvas) {
-    Button& back = button(scene, canvas, "GoToMainMenu", sprite(SpriteKind::Panel), anchor::topRight, {120, 56},
-                          {-160, -128}, Color(0.55f, 0.65f, 0.8f, 1));
-    label(scene, back.gameObject(), "Label", game::TextId::BackToMenu, anchor::center, {110, 40}, {0, 0}, 24,
-          Color(0.03f, 0.06f, 0.1f, 1));
+    Button& back = flatButton(scene, canvas, "GoToMainMenu", anchor::topRight, {120, 56}, {-160, -128},
+                              family::kSecondary);
+    buttonLabel(scene, back, game::TextId::BackToMenu, {104, 40}, {0, 0}, 24);
     game::GoToMainMenu& menu = back.gameObject().addComponent<game::GoToMainMenu>();
     back.addClickListener([&menu] { menu.ChangeScene(); });
 }

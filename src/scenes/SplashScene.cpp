@@ -1,7 +1,6 @@
 #include "scenes/SplashScene.h"
 
 #include "art/SkyArt.h"
-#include "art/SpriteArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -23,8 +22,6 @@
 
 namespace ob::scenes {
 
-using art::SpriteArt;
-using art::SpriteKind;
 using game::Dificulty;
 using game::TextId;
 
@@ -65,9 +62,9 @@ void backdrop(Scene& scene) {
 }
 
 void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
-    Button& press = button(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
-                           SpriteArt::sprite(SpriteKind::Panel).get(), anchor::center, {250, 96}, {d.x, -30}, d.color);
-    label(scene, press.gameObject(), "Label", d.text, anchor::center, {240, 60}, {0, 0}, 34, Color(0.03f, 0.06f, 0.1f, 1));
+    Button& press = flatButton(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
+                               anchor::center, {250, 96}, {d.x, -30}, d.color);
+    buttonLabel(scene, press, d.text, {230, 60}, {0, 0}, 34);
     press.addClickListener([&splash, level = static_cast<int>(d.level)] { splash.ChangeDificulty(level); });
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
 }

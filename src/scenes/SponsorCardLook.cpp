@@ -30,12 +30,15 @@ namespace {
 
 using game::TextId;
 
-const char* text(TextId id) { return game::Texts::get(id); }
+const char* text(TextId id) {
+    return game::Texts::get(id);
+}
 
 // A text with "{n}" standing for a number.
 std::string withNumber(TextId id, int number) {
     std::string line = text(id);
-    if (const auto at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(number));
+    if (const auto at = line.find("{n}"); at != std::string::npos)
+        line.replace(at, 3, std::to_string(number));
     return line;
 }
 
@@ -43,7 +46,9 @@ constexpr std::size_t kShownPlanets = 4;
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kPlate{0.08f, 0.12f, 0.2f, 0.95f};
 
-const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
+const Sprite* sprite(SpriteKind kind) {
+    return SpriteArt::sprite(kind).get();
+}
 
 // The planet a rewarded card would unlock first, then the planets still to restore, in the game's
 // order; the first ones when every planet blooms.
@@ -52,7 +57,8 @@ std::vector<const PlanetDefinition*> planetsToShow(std::string_view unlocking) {
     for (const PlanetDefinition& planet : planets())
         if (planet.name == unlocking) shown.push_back(&planet);
     for (const PlanetDefinition& planet : planets())
-        if (game::loadPlanetPercent(planet.name) < 1 && shown.size() < kShownPlanets && planet.name != unlocking)
+        if (game::loadPlanetPercent(planet.name) < 1 && shown.size() < kShownPlanets &&
+            planet.name != unlocking)
             shown.push_back(&planet);
     for (std::size_t i = 0; shown.empty() && i < std::min(planets().size(), kShownPlanets); ++i)
         shown.push_back(&planets()[i]);
@@ -66,36 +72,44 @@ std::string_view planetToUnlock(std::string_view placement) {
     return ads->currentPlanet->gameObject().name();
 }
 
-void planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
+// The row of planets; returns the padlock on the planet to unlock, if any.
+Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
     const std::vector<const PlanetDefinition*> shown = planetsToShow(unlocking);
     const float spacing = 280;
     float x = -spacing * static_cast<float>(shown.size() - 1) / 2;
+    Image* lock = nullptr;
     for (const PlanetDefinition* planet : shown) {
         const float progress = std::clamp(game::loadPlanetPercent(planet->name), 0.f, 1.f);
         GameObject& slot = element(scene, card, planet->name, anchor::center, {240, 300}, {x, -10});
         image(scene, slot, "Portrait",
-              art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look), kPlanetSeed, progress).get(),
+              art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look), kPlanetSeed, progress)
+                  .get(),
               anchor::top, {210, 210}, {0, -105})
             .raycastTarget = false;
-        if (planet->name == unlocking)
-            image(scene, slot, "Lock", sprite(SpriteKind::Lock), anchor::top, {64, 64}, {80, -40}, kAccent)
-                .raycastTarget = false;
+        if (planet->name == unlocking) {
+            lock = &image(scene, slot, "Lock", sprite(SpriteKind::Lock), anchor::top, {64, 64}, {80, -40},
+                          kAccent);
+            lock->raycastTarget = false;
+        }
         label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
-        const std::string restored = withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
-        label(scene, slot, "Progress", restored, anchor::bottom, {240, 28}, {0, 26}, 20, Color(1, 1, 1, 0.75f));
+        const std::string restored =
+            withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
+        label(scene, slot, "Progress", restored, anchor::bottom, {240, 28}, {0, 26}, 20,
+              Color(1, 1, 1, 0.75f));
         x += spacing;
     }
+    return lock;
 }
 
-Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, SpriteKind icon, Vector2 at,
-                Vector2 offset, Key key, GamepadButton pad) {
-    Button& face = button(scene, card, name, sprite(SpriteKind::Panel), at, {250, 64}, offset, kPlate);
-    image(scene, face.gameObject(), "Icon", sprite(icon), anchor::center, {30, 30}, {-95, 0}, kAccent).raycastTarget =
-        false;
-    label(scene, face.gameObject(), "Label", caption, anchor::center, {190, 40}, {20, 0}, 26);
-    face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{key},
-                                               std::initializer_list<GamepadButton>{pad});
+Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, Vector2 at, Vector2 size,
+                Vector2 offset, Color role) {
+    Button& face = flatButton(scene, card, name, at, size, offset, role);
+    buttonLabel(scene, face, caption, {size.x - 36, 40}, {0, 0}, 24);
     return face;
+}
+
+void bind(Button& control, std::initializer_list<Key> keys, std::initializer_list<GamepadButton> pad) {
+    control.gameObject().addComponent<KeyBinding>(keys, pad);
 }
 
 } // namespace
@@ -105,20 +119,35 @@ SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_vi
         .raycastTarget = false;
     label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, 20, kAccent);
     const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
-    label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle, anchor::top, {1200, 56},
-          {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
-    label(scene, card, "Line", TextId::SponsorCardLine, anchor::top, {1200, 32}, {0, -172}, 20, Color(1, 1, 1, 0.6f));
-    planetRow(scene, card, planetToUnlock(placement));
+    label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
+          anchor::top, {1200, 56}, {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
+    // Only a rewarded card saves anything: the unlock it gives.
+    label(scene, card, "Line", rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
+          anchor::top, {1200, 32}, {0, -172}, 20, Color(1, 1, 1, 0.6f));
+    Image* lock = planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;
-    parts.skip = &control(scene, card, "Skip", TextId::SponsorCardSkip, SpriteKind::Close, anchor::topRight, {-130, -44},
-                          Key::Escape, GamepadButton::B);
-    parts.close = &control(scene, card, "Close", TextId::SponsorCardClose, SpriteKind::Play, anchor::bottom, {0, 64}, Key::Enter,
-                           GamepadButton::A);
+    // On a rewarded card, skipping says what it costs.
+    parts.skip =
+        &control(scene, card, "Skip", rewarded ? TextId::SponsorCardSkipReward : TextId::SponsorCardSkip,
+                 anchor::topRight, {440, 64}, {-250, -44}, family::kSecondary);
+    bind(*parts.skip, {Key::Escape}, {GamepadButton::B});
+    parts.close =
+        &control(scene, card, "Close", TextId::SponsorCardClose, anchor::bottom, {250, 64}, {0, 64}, kAccent);
+    // Once the count is over Close is the card's only control, so it takes Skip's keys as well.
+    bind(*parts.close, {Key::Enter, Key::Escape}, {GamepadButton::A, GamepadButton::B});
     Text& count = label(scene, card, "Countdown", "", anchor::bottom, {700, 40}, {0, 136}, 28);
-    parts.showCountdown = [&count](int secondsLeft) {
-        count.setText(secondsLeft > 0 ? withNumber(TextId::SponsorCardCountdown, secondsLeft)
-                                      : std::string(text(TextId::SponsorCardThanks)));
+    Button& skip = *parts.skip;
+    parts.showCountdown = [&count, &skip, lock](int secondsLeft) {
+        if (secondsLeft > 0) {
+            count.setText(withNumber(TextId::SponsorCardCountdown, secondsLeft));
+            return;
+        }
+        // Watched to the end: the reward is earned, so the padlock opens and there is nothing
+        // left to skip.
+        count.setText(text(TextId::SponsorCardThanks));
+        skip.gameObject().setActive(false);
+        if (lock) lock->sprite = sprite(SpriteKind::OpenLock);
     };
     return parts;
 }

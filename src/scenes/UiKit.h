@@ -8,6 +8,7 @@
 
 namespace ob {
 class Button;
+struct ButtonLook;
 class GameObject;
 class Image;
 class Scene;
@@ -36,16 +37,51 @@ GameObject& element(Scene& scene, GameObject& parent, std::string_view name, Vec
                     Vector2 offset = {0, 0});
 // An element that covers its whole parent.
 GameObject& fill(Scene& scene, GameObject& parent, std::string_view name);
-Image& image(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at, Vector2 size,
-             Vector2 offset = {0, 0}, Color color = Color::white());
-Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector2 at, Vector2 size,
-            Vector2 offset, float fontSize, Color color = Color::white());
+Image& image(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
+             Vector2 size, Vector2 offset = {0, 0}, Color color = Color::white());
+Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector2 at,
+            Vector2 size, Vector2 offset, float fontSize, Color color = Color::white());
 // A label in the player's language: its eight texts come from the text tables.
-Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at, Vector2 size,
-            Vector2 offset, float fontSize, Color color = Color::white());
-// An image that catches presses, with a Button.
+Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at,
+            Vector2 size, Vector2 offset, float fontSize, Color color = Color::white());
+// An image that catches presses, with a Button that clicks on every press.
 Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
                Vector2 size, Vector2 offset, Color color = Color::white());
+
+// The interface's one button family: a flat capsule (a circle when it is square, a pill when it is
+// wide) with a rim, in a role colour, its icon or label in dark ink. Its four states:
+// - normal: the face in the role colour;
+// - pressed: the face darkened to under a third, its rim and content lit in the role colour
+//   (from 4:1 to 7:1 against normal for the light role colours the game's buttons use);
+// - disabled: faded and greyed;
+// - done: hollow, a dark face inside the role's rim, its content in the role colour, no press.
+namespace family {
+inline const Color kInk{0.03f, 0.06f, 0.1f, 1};
+// Role colours: the main action of a screen, and the others.
+inline const Color kPrimary{0.35f, 0.95f, 0.85f, 1};
+inline const Color kSecondary{0.55f, 0.65f, 0.8f, 1};
+// Every rim, in reference pixels.
+inline constexpr float kRimWidth = 3;
+ButtonLook look(Color role);
+} // namespace family
+// A button of the family that clicks on every press it takes.
+Button& flatButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
+                   Vector2 offset, Color role);
+// The same without the click: for a control held to act (the fire and laser buttons), whose
+// shots answer the press.
+Button& flatHoldButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
+                       Vector2 offset, Color role);
+// An icon or a label on a button of the family, painted with its states.
+Image& buttonIcon(Scene& scene, Button& button, std::string_view name, const Sprite* icon, Vector2 size,
+                  Vector2 offset = {0, 0});
+Text& buttonLabel(Scene& scene, Button& button, game::TextId text, Vector2 size, Vector2 offset,
+                  float fontSize);
+// A label whose text its owner sets.
+Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 size, Vector2 offset,
+                  float fontSize);
+// Each press `button` takes plays the interface's click through the effects volume, from one
+// source per scene, so a button that hides itself on its click does not cut its own sound.
+void clickOnPress(Scene& scene, Button& button);
 // A horizontal bar: a background and a fill image that shows the value.
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
             Color background, Color fill);

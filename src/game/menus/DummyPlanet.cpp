@@ -38,6 +38,8 @@ void DummyPlanet::onStart() {
         unlockTag = GetUnlockTag();
         if (loadPlanetUnlock(planetProgressTag) == 1) Unlocked = true;
     }
+    light_ = Unlocked ? 1.f : 0.f;
+    showLight();
     xRot = Random::range(-1.f, 1.f) * kSpin;
     yRot = Random::range(-1.f, 1.f) * kSpin;
     zRot = Random::range(-1.f, 1.f) * kSpin;
@@ -59,6 +61,10 @@ void DummyPlanet::GrowNatureToProgress() {
 }
 
 void DummyPlanet::onFrame() {
+    if (Unlocked && light_ < 1) {
+        light_ = std::min(1.f, light_ + Time::unscaledDeltaTime() / kLightUpSeconds);
+        showLight();
+    }
     if (selected)
         Grow();
     else
@@ -73,6 +79,11 @@ void DummyPlanet::Shrink() {
 void DummyPlanet::Grow() {
     transform().setLocalScale(math::lerp(transform().localScale(), startScale, Time::deltaTime() * kResize));
     transform().rotate({xRot, yRot, zRot});
+}
+
+void DummyPlanet::showLight() {
+    if (mat && mat->hasProperty(Material::mainColorId()))
+        mat->setColor(math::lerp(lockedShade, Color::white(), light_));
 }
 
 std::string DummyPlanet::GetUnlockTag() const { return keys::planetUnlock(planetProgressTag); }

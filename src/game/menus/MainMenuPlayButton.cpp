@@ -1,6 +1,7 @@
 #include "game/menus/MainMenuPlayButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
@@ -11,27 +12,45 @@
 
 namespace ob::game {
 
-void MainMenuPlayButton::onCreate() { registerInstance(this); }
+void MainMenuPlayButton::onCreate() {
+    registerInstance(this);
+}
 
 void MainMenuPlayButton::onStart() {
     text = gameObject().getComponentInChildren<Text>();
     if (const UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
         labelBesideIcon_ = rect->anchoredPosition();
+    button_ = gameObject().getComponent<Button>();
     AdManager = MainMenuADSManager::Instance;
-    playText = Texts::get(TextId::MenuPlay);
-    completedText = Texts::get(TextId::MenuCompleted);
-    watchAdText = Texts::get(TextId::MenuWatchAd);
+    readTexts();
     // The state is worked out for the planet the menu opens on, so a locked one there asks for
     // the advertisement instead of being played without an unlock.
     if (selectedPlanet) ChangeSelectedPlanet(selectedPlanet);
 }
 
-void MainMenuPlayButton::showLabel(const std::string& label) {
+void MainMenuPlayButton::readTexts() {
+    textsLanguage_ = SystemLanguage::current();
+    playText = Texts::get(TextId::MenuPlay, textsLanguage_);
+    completedText = Texts::get(TextId::MenuCompleted, textsLanguage_);
+    watchAdText = Texts::get(TextId::MenuWatchAd, textsLanguage_);
+}
+
+// A language picked in the settings shows at once, in the state the button is in.
+void MainMenuPlayButton::onFrame() {
+    if (SystemLanguage::current() == textsLanguage_) return;
+    readTexts();
+    if (selectedPlanet) showLabel();
+}
+
+void MainMenuPlayButton::showLabel() {
     const bool locked = !completed && !unlocked;
-    if (text) text->setText(label);
+    if (text) text->setText(completed ? completedText : locked ? watchAdText : playText);
     if (lockedIcon) lockedIcon->setActive(locked);
+    if (doneIcon) doneIcon->setActive(completed);
+    if (button_) button_->done = completed;
+    const bool besideIcon = (locked && lockedIcon) || (completed && doneIcon);
     if (UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
-        rect->setAnchoredPosition(locked && lockedIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
+        rect->setAnchoredPosition(besideIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
 }
 
 void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {
@@ -39,12 +58,12 @@ void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {
     if (!planet) return;
     if (planet->progressPercent == 1) {
         completed = true;
-        showLabel(completedText);
+        showLabel();
         return;
     }
     completed = false;
     unlocked = planet->Unlocked;
-    showLabel(unlocked ? playText : watchAdText);
+    showLabel();
 }
 
 void MainMenuPlayButton::ButtonClick() {

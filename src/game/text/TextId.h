@@ -57,6 +57,7 @@ enum class TextId : std::uint16_t {
     PlanetOchreDunes,
     PlanetVioletMoon,
     PlanetRustCanyon,
+    MenuPlanetUnlocked,
 
     // Settings panel
     LanguageDevice,
@@ -80,7 +81,9 @@ enum class TextId : std::uint16_t {
     SponsorCardGameOverTitle,
     SponsorCardRewardTitle,
     SponsorCardLine,
+    SponsorCardRewardLine,
     SponsorCardSkip,
+    SponsorCardSkipReward,
     SponsorCardClose,
     SponsorCardCountdown,
     SponsorCardThanks,

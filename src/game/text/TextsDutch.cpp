@@ -53,6 +53,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::PlanetOchreDunes, "Okerduinen"},
     {TextId::PlanetVioletMoon, "Violette maan"},
     {TextId::PlanetRustCanyon, "Roestkloof"},
+    {TextId::MenuPlanetUnlocked, "Ontgrendeld!"},
     // Settings panel
     {TextId::LanguageDevice, "Apparaat"},
     {TextId::LanguageRow, "Taal"},
@@ -73,7 +74,9 @@ constexpr TextEntry kDutch[] = {
     {TextId::SponsorCardGameOverTitle, "Planeten die nog op je wachten"},
     {TextId::SponsorCardRewardTitle, "Blijf tot het einde om de planeet te ontgrendelen"},
     {TextId::SponsorCardLine, "Een kaart van het spel zelf, getoond op dit apparaat: er wordt niets verzonden en niets opgeslagen."},
+    {TextId::SponsorCardRewardLine, "Een kaart van het spel zelf, op dit apparaat getoond: niets wordt verzonden; alleen de ontgrendeling wordt bewaard."},
     {TextId::SponsorCardSkip, "Overslaan"},
+    {TextId::SponsorCardSkipReward, "Overslaan – geen ontgrendeling"},
     {TextId::SponsorCardClose, "Sluiten"},
     {TextId::SponsorCardCountdown, "Sluiten kan over {n}"},
     {TextId::SponsorCardThanks, "Bedankt voor het kijken!"},

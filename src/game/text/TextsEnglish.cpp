@@ -53,6 +53,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::PlanetOchreDunes, "Ochre Dunes"},
     {TextId::PlanetVioletMoon, "Violet Moon"},
     {TextId::PlanetRustCanyon, "Rust Canyon"},
+    {TextId::MenuPlanetUnlocked, "Unlocked!"},
     // Settings panel
     {TextId::LanguageDevice, "Device"},
     {TextId::LanguageRow, "Language"},
@@ -73,7 +74,9 @@ constexpr TextEntry kEnglish[] = {
     {TextId::SponsorCardGameOverTitle, "Planets still waiting for you"},
     {TextId::SponsorCardRewardTitle, "Stay to the end to unlock the planet"},
     {TextId::SponsorCardLine, "A card of the game's own, shown on this device: nothing is sent, nothing is stored."},
+    {TextId::SponsorCardRewardLine, "A card of the game's own, shown on this device: nothing is sent; only the unlock is saved."},
     {TextId::SponsorCardSkip, "Skip"},
+    {TextId::SponsorCardSkipReward, "Skip – no unlock"},
     {TextId::SponsorCardClose, "Close"},
     {TextId::SponsorCardCountdown, "You can close this in {n}"},
     {TextId::SponsorCardThanks, "Thank you for watching!"},

@@ -53,6 +53,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::PlanetOchreDunes, "Dunes d'ocre"},
     {TextId::PlanetVioletMoon, "Lune violette"},
     {TextId::PlanetRustCanyon, "Canyon rouille"},
+    {TextId::MenuPlanetUnlocked, "Débloqué !"},
     // Settings panel
     {TextId::LanguageDevice, "Appareil"},
     {TextId::LanguageRow, "Langue"},
@@ -73,7 +74,9 @@ constexpr TextEntry kFrench[] = {
     {TextId::SponsorCardGameOverTitle, "Des planètes vous attendent encore"},
     {TextId::SponsorCardRewardTitle, "Restez jusqu'au bout pour débloquer la planète"},
     {TextId::SponsorCardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé, rien n'est enregistré."},
+    {TextId::SponsorCardRewardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé ; seul le déblocage est enregistré."},
     {TextId::SponsorCardSkip, "Passer"},
+    {TextId::SponsorCardSkipReward, "Passer – sans déblocage"},
     {TextId::SponsorCardClose, "Fermer"},
     {TextId::SponsorCardCountdown, "Vous pourrez fermer dans {n}"},
     {TextId::SponsorCardThanks, "Merci d'avoir regardé !"},

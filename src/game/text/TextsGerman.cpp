@@ -53,6 +53,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::PlanetOchreDunes, "Ockerdünen"},
     {TextId::PlanetVioletMoon, "Violetter Mond"},
     {TextId::PlanetRustCanyon, "Rostschlucht"},
+    {TextId::MenuPlanetUnlocked, "Freigeschaltet!"},
     // Settings panel
     {TextId::LanguageDevice, "Gerät"},
     {TextId::LanguageRow, "Sprache"},
@@ -73,7 +74,9 @@ constexpr TextEntry kGerman[] = {
     {TextId::SponsorCardGameOverTitle, "Planeten, die noch auf dich warten"},
     {TextId::SponsorCardRewardTitle, "Bleib bis zum Ende, um den Planeten freizuschalten"},
     {TextId::SponsorCardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet, nichts gespeichert."},
+    {TextId::SponsorCardRewardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet; nur die Freischaltung wird gespeichert."},
     {TextId::SponsorCardSkip, "Überspringen"},
+    {TextId::SponsorCardSkipReward, "Überspringen – ohne Freischalten"},
     {TextId::SponsorCardClose, "Schließen"},
     {TextId::SponsorCardCountdown, "Schließen möglich in {n}"},
     {TextId::SponsorCardThanks, "Danke fürs Zuschauen!"},

@@ -53,6 +53,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::PlanetOchreDunes, "Dune d'ocra"},
     {TextId::PlanetVioletMoon, "Luna viola"},
     {TextId::PlanetRustCanyon, "Canyon ruggine"},
+    {TextId::MenuPlanetUnlocked, "Sbloccato!"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Lingua"},
@@ -73,7 +74,9 @@ constexpr TextEntry kItalian[] = {
     {TextId::SponsorCardGameOverTitle, "Pianeti che ti aspettano ancora"},
     {TextId::SponsorCardRewardTitle, "Resta fino alla fine per sbloccare il pianeta"},
     {TextId::SponsorCardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato, niente salvato."},
+    {TextId::SponsorCardRewardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato; si salva solo lo sblocco."},
     {TextId::SponsorCardSkip, "Salta"},
+    {TextId::SponsorCardSkipReward, "Salta – niente sblocco"},
     {TextId::SponsorCardClose, "Chiudi"},
     {TextId::SponsorCardCountdown, "Potrai chiudere tra {n}"},
     {TextId::SponsorCardThanks, "Grazie per la visione!"},

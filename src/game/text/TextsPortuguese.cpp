@@ -53,6 +53,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::PlanetOchreDunes, "Dunas Ocre"},
     {TextId::PlanetVioletMoon, "Lua Violeta"},
     {TextId::PlanetRustCanyon, "Cânion Ferrugem"},
+    {TextId::MenuPlanetUnlocked, "Desbloqueado!"},
     // Settings panel
     {TextId::LanguageDevice, "Aparelho"},
     {TextId::LanguageRow, "Idioma"},
@@ -73,7 +74,9 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::SponsorCardGameOverTitle, "Planetas ainda à sua espera"},
     {TextId::SponsorCardRewardTitle, "Fique até o fim para desbloquear o planeta"},
     {TextId::SponsorCardLine, "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado, nada é guardado."},
+    {TextId::SponsorCardRewardLine, "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado; só o desbloqueio é guardado."},
     {TextId::SponsorCardSkip, "Pular"},
+    {TextId::SponsorCardSkipReward, "Pular – sem desbloqueio"},
     {TextId::SponsorCardClose, "Fechar"},
     {TextId::SponsorCardCountdown, "Você pode fechar em {n}"},
     {TextId::SponsorCardThanks, "Obrigado por assistir!"},

@@ -53,6 +53,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::PlanetOchreDunes, "Охровые дюны"},
     {TextId::PlanetVioletMoon, "Фиолетовая луна"},
     {TextId::PlanetRustCanyon, "Ржавый каньон"},
+    {TextId::MenuPlanetUnlocked, "Открыто!"},
     // Settings panel
     {TextId::LanguageDevice, "Система"},
     {TextId::LanguageRow, "Язык"},
@@ -73,7 +74,9 @@ constexpr TextEntry kRussian[] = {
     {TextId::SponsorCardGameOverTitle, "Планеты всё ещё ждут тебя"},
     {TextId::SponsorCardRewardTitle, "Досмотри до конца, чтобы открыть планету"},
     {TextId::SponsorCardLine, "Карточка самой игры на этом устройстве: ничего не отправляется и не сохраняется."},
+    {TextId::SponsorCardRewardLine, "Карточка самой игры на этом устройстве: ничего не отправляется; сохраняется только разблокировка."},
     {TextId::SponsorCardSkip, "Пропустить"},
+    {TextId::SponsorCardSkipReward, "Пропустить – не открывать"},
     {TextId::SponsorCardClose, "Закрыть"},
     {TextId::SponsorCardCountdown, "Закрыть можно через {n}"},
     {TextId::SponsorCardThanks, "Спасибо за просмотр!"},

@@ -53,6 +53,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::PlanetOchreDunes, "Dunas Ocres"},
     {TextId::PlanetVioletMoon, "Luna Violeta"},
     {TextId::PlanetRustCanyon, "Cañón Óxido"},
+    {TextId::MenuPlanetUnlocked, "¡Desbloqueado!"},
     // Settings panel
     {TextId::LanguageDevice, "Dispositivo"},
     {TextId::LanguageRow, "Idioma"},
@@ -73,7 +74,9 @@ constexpr TextEntry kSpanish[] = {
     {TextId::SponsorCardGameOverTitle, "Planetas que aún te esperan"},
     {TextId::SponsorCardRewardTitle, "Quédate hasta el final para desbloquear el planeta"},
     {TextId::SponsorCardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada, no se guarda nada."},
+    {TextId::SponsorCardRewardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada; solo se guarda el desbloqueo."},
     {TextId::SponsorCardSkip, "Saltar"},
+    {TextId::SponsorCardSkipReward, "Saltar – sin desbloqueo"},
     {TextId::SponsorCardClose, "Cerrar"},
     {TextId::SponsorCardCountdown, "Podrás cerrar esto en {n}"},
     {TextId::SponsorCardThanks, "¡Gracias por mirar!"},

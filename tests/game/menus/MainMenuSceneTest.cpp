@@ -4,16 +4,24 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "art/SpriteArt.h"
 #include "game/audio/MusicController.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/PlanetLockMark.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SplashScreen.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayButton.h"
+#include "game/text/Texts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "platform/ads/SponsorCard.h"
@@ -61,6 +69,21 @@ protected:
     static std::string label() {
         const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
         return button && button->text ? std::string(button->text->text()) : "";
+    }
+    // A control of the scene by its path of names from a root object.
+    template <class T>
+    T* part(std::initializer_list<std::string_view> path) {
+        const Transform* at = nullptr;
+        for (std::string_view name : path) {
+            const GameObject* root = at ? nullptr : world.scene().find(name);
+            at = at ? at->find(name) : root ? &root->transform() : nullptr;
+            if (!at) return nullptr;
+        }
+        return at->gameObject().getComponent<T>();
+    }
+    bool buttonSoundPlaying() {
+        const auto* sound = part<AudioSource>({"ButtonSound"});
+        return sound && sound->isPlaying();
     }
 
     test::GameWorld world;
@@ -171,6 +194,144 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     EXPECT_EQ(PlanetController::Instance->planetTag, "planetlava");
     EXPECT_EQ(load(keys::planetToLoad), "planetlava");
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
+    Advertising::setService(nullptr);
+}
+
+TEST_F(MainMenuSceneTest, ThePlayButtonsTextFollowsALanguagePickedInTheSettingsInEveryState) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    SystemLanguage::setOverride(std::nullopt); // the test world holds English; here the choice decides
+    auto* language = part<Button>({"Canvas", "SettingsButton", "SettingsPanel", "Language", "Choice"});
+    ASSERT_NE(language, nullptr);
+    language->click(); // English
+    struct Case {
+        Key step; // to the planet in that state
+        std::string planet;
+        TextId text;
+    };
+    const Case cases[] = {{Key::Left, "planetgreen", TextId::MenuCompleted},
+                          {Key::Right, "planetice", TextId::MenuPlay},
+                          {Key::Right, "planetlava", TextId::MenuWatchAd}};
+    for (const Case& c : cases) {
+        press(c.step);
+        ASSERT_EQ(selectedName(), c.planet);
+        EXPECT_EQ(label(), Texts::get(c.text, Language::English));
+        language->click();
+        world.frames(1);
+        const Language now = SystemLanguage::current();
+        ASSERT_NE(now, Language::English);
+        EXPECT_EQ(label(), Texts::get(c.text, now)) << c.planet << " in " << SystemLanguage::code(now);
+        while (SystemLanguage::current() != Language::English) language->click();
+        world.frames(1);
+    }
+}
+
+TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHeardAfterTheButtonGoes) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    press(Key::Left);
+    MainMenuPlayButton& play = *MainMenuPlayButton::Instance;
+    auto& button = *play.gameObject().getComponent<Button>();
+    ASSERT_TRUE(play.doneIcon && play.lockedIcon);
+    EXPECT_TRUE(button.done);
+    EXPECT_TRUE(play.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
+    EXPECT_FALSE(play.lockedIcon->activeSelf());
+    const Vector2 at = play.gameObject().getComponent<UiRect>()->screenCenter();
+    world.advance(0.5f); // the arrow's own click is over
+    ASSERT_FALSE(buttonSoundPlaying());
+    Input::pressTouch(0, at);
+    world.frames(1);
+    EXPECT_EQ(button.state(), ButtonState::Done) << "no press look";
+    EXPECT_FALSE(buttonSoundPlaying()) << "and no click";
+    Input::releaseTouch(0, at);
+    world.frames(1);
+
+    press(Key::Right);
+    EXPECT_FALSE(button.done);
+    EXPECT_FALSE(play.doneIcon->activeSelf());
+    world.tap(at);
+    EXPECT_FALSE(play.gameObject().activeSelf()) << "the button goes as the game loads";
+    EXPECT_TRUE(buttonSoundPlaying()) << "its click plays on";
+}
+
+TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOnceWhenUnlocked) {
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    std::vector<PlanetLockMark*> marks;
+    world.scene().findComponents(marks);
+    ASSERT_EQ(marks.size(), 4u) << "six planets, two free from the start";
+    PlanetLockMark* lava = nullptr;
+    for (PlanetLockMark* mark : marks) {
+        ASSERT_TRUE(mark->planet && mark->badge);
+        EXPECT_FALSE(mark->planet->Unlocked);
+        EXPECT_EQ(mark->stage(), PlanetLockMark::Stage::Locked);
+        EXPECT_EQ(mark->badge->activeSelf(), mark->planet->gameObject().activeInHierarchy())
+            << "a padlock on each locked planet in sight";
+        ASSERT_TRUE(mark->planet->mat);
+        EXPECT_EQ(mark->planet->mat->color(), mark->planet->lockedShade);
+        if (mark->planet->gameObject().name() == "planetlava") lava = mark;
+    }
+    ASSERT_NE(lava, nullptr);
+    const DummyPlanet* ice = selected();
+    ASSERT_TRUE(ice && ice->mat);
+    EXPECT_EQ(ice->mat->color(), Color::white()) << "a free planet in full light";
+
+    press(Key::Right);
+    press(Key::Enter);
+    ASSERT_TRUE(ads.answer(ShowResult::Finished));
+    world.frames(1);
+    EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Opening);
+    EXPECT_EQ(lava->icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
+    EXPECT_TRUE(lava->caption->activeSelf());
+    EXPECT_EQ(lava->caption->getComponent<Text>()->text(), "Unlocked!");
+    world.advance(DummyPlanet::kLightUpSeconds);
+    EXPECT_EQ(lava->planet->mat->color(), Color::white()) << "the planet lights up";
+    world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds - DummyPlanet::kLightUpSeconds + 0.1f);
+    EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Gone);
+    EXPECT_FALSE(lava->badge->activeSelf());
+    EXPECT_FALSE(lava->caption->activeSelf());
+
+    // The next visit knows the planet unlocked: no padlock, no moment again.
+    openMenu();
+    marks.clear();
+    world.scene().findComponents(marks);
+    EXPECT_EQ(marks.size(), 3u);
+}
+
+TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSaysWhatItSaves) {
+    SponsorCardService sponsorCard(scenes::buildSponsorCard);
+    Advertising::setService(&sponsorCard);
+    savePlanetPercent("planetgreen", 1);
+    openMenu();
+    press(Key::Right);
+    ASSERT_EQ(selectedName(), "planetlava");
+    press(Key::Enter);
+    SponsorCard* card = sponsorCard.openCard();
+    ASSERT_NE(card, nullptr);
+    const Transform* face = card->transform().find("Card");
+    ASSERT_NE(face, nullptr);
+    const Transform* lock = face->find("planetlava") ? face->find("planetlava")->find("Lock") : nullptr;
+    ASSERT_NE(lock, nullptr);
+    const auto* padlock = lock->gameObject().getComponent<Image>();
+    const auto* line = face->find("Line")->gameObject().getComponent<Text>();
+    const auto* skipLabel = card->skipControl()->transform().find("Label")->gameObject().getComponent<Text>();
+    EXPECT_EQ(line->text(), Texts::get(TextId::SponsorCardRewardLine));
+    EXPECT_NE(line->text().find("only the unlock is saved"), std::string::npos);
+    EXPECT_EQ(skipLabel->text(), "Skip \u2013 no unlock") << "skipping says what it gives up";
+    EXPECT_TRUE(card->skipControl()->gameObject().activeSelf());
+    EXPECT_FALSE(card->closeControl()->gameObject().activeSelf());
+    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::Lock).get());
+    EXPECT_EQ(card->closeControl()->transform().find("Icon"), nullptr) << "no play sign on Close";
+
+    world.advance(SponsorCardService::kCountdownSeconds + 0.1f);
+    ASSERT_EQ(sponsorCard.openCard(), card);
+    EXPECT_FALSE(card->skipControl()->gameObject().activeSelf()) << "nothing left to skip";
+    EXPECT_TRUE(card->closeControl()->gameObject().activeSelf());
+    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the reward is earned";
+    press(Key::Escape);
+    EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
+    EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";
+    EXPECT_FALSE(Settings::Instance->openendSettings) << "the key went to the card, not the settings below";
     Advertising::setService(nullptr);
 }
 
