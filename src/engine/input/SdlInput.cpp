@@ -6,6 +6,9 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <string>
 
@@ -87,6 +90,18 @@ Vector2 fingerPixels(float x, float y) {
 SdlInput::SdlInput() = default;
 
 SdlInput::~SdlInput() { closeControllers(); }
+
+void SdlInput::vibrate(float seconds, float strength) {
+    const auto milliseconds = static_cast<Uint32>(seconds * 1000);
+    const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+    // A controller without rumble says so and feels nothing; that is no fault.
+    for (const Controller& c : controllers_)
+        if (c.handle) SDL_GameControllerRumble(c.handle, motor, motor, milliseconds);
+#if defined(__EMSCRIPTEN__)
+    // Phones vibrate at one strength; browsers without a motor have no navigator.vibrate.
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+#endif
+}
 
 void SdlInput::openControllers() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;

@@ -22,7 +22,9 @@ template <std::size_t N> float typical(std::array<float, N> values, int ignoredL
 
 void RenderScaleController::reset() {
     step_ = 0;
+    lowest_ = kSteps.size() - 1;
     probing_ = false;
+    descending_ = false;
     failures_.fill(0);
     count_ = 0;
     settling_ = 0;
@@ -39,6 +41,8 @@ void RenderScaleController::recordFrame(float interval, float work, float aim) {
     if (std::abs(aim - aim_) > aim_ * 0.01f) {
         // Another frame rate to hold: what ran long at the old one says nothing of the new one.
         aim_ = aim;
+        lowest_ = kSteps.size() - 1;
+        descending_ = false;
         failures_.fill(0);
         count_ = 0;
         steadyWindows_ = 0;
@@ -60,17 +64,12 @@ int RenderScaleController::raiseWait(std::size_t step) const {
 }
 
 void RenderScaleController::judge(float interval, float work) {
-    const std::size_t last = kSteps.size() - 1;
     if (interval > aim_ * kLongFrames) {
-        steadyWindows_ = 0;
-        if (step_ == last) return;
-        failures_[step_] = std::min(failures_[step_] + 1, kGiveUpAfter);
-        // A step up that did not hold goes back where it came from, which did.
-        const std::size_t steps = !probing_ && interval > aim_ * kFarTooLongFrames ? 2 : 1;
-        changeStep(std::min(step_ + steps, last));
+        stepDown(interval);
         return;
     }
     probing_ = false;
+    descending_ = false;
     const bool roomToGrow = interval <= aim_ * kHoldsAim && work <= aim_ * kHeadroom;
     if (!roomToGrow || step_ == 0) {
         steadyWindows_ = 0;
@@ -84,7 +83,31 @@ void RenderScaleController::judge(float interval, float work) {
     }
 }
 
+void RenderScaleController::stepDown(float interval) {
+    steadyWindows_ = 0;
+    const auto pixels = [](std::size_t step) { return kSteps[step] * kSteps[step]; };
+    if (descending_ && pixels(step_) <= pixels(descentStart_) * 0.5f &&
+        interval >= descentInterval_ * kNoGain) {
+        // Half the pixels and hardly faster: something else holds the frames back, and the
+        // pixels were given up for nothing.
+        lowest_ = descentStart_;
+        changeStep(descentStart_);
+        return;
+    }
+    if (step_ >= lowest_) return;
+    if (!descending_) {
+        descending_ = true;
+        descentStart_ = step_;
+        descentInterval_ = interval;
+    }
+    failures_[step_] = std::min(failures_[step_] + 1, kGiveUpAfter);
+    // A step up that did not hold goes back where it came from, which did.
+    const std::size_t steps = !probing_ && interval > aim_ * kFarTooLongFrames ? 2 : 1;
+    changeStep(std::min(step_ + steps, lowest_));
+}
+
 void RenderScaleController::changeStep(std::size_t step) {
+    if (step == descentStart_) descending_ = false;
     step_ = step;
     probing_ = false;
     steadyWindows_ = 0;

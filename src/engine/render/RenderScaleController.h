@@ -29,6 +29,8 @@ public:
     static constexpr float kLongFrames = 1.12f;
     // And so long that one step would not be enough: two steps at once.
     static constexpr float kFarTooLongFrames = 1.8f;
+    // Frames with half the pixels that still take this share of the time gained nothing.
+    static constexpr float kNoGain = 0.9f;
     // A window holds the aim within this factor...
     static constexpr float kHoldsAim = 1.05f;
     // ...and leaves room for about 1.4 times the pixels when the frame's own work is within this share.
@@ -52,6 +54,7 @@ public:
 
 private:
     void judge(float interval, float work);
+    void stepDown(float interval);
     void changeStep(std::size_t step);
     // Windows of steady headroom before a step up to `step` is taken.
     int raiseWait(std::size_t step) const;
@@ -65,6 +68,12 @@ private:
     int steadyWindows_ = 0;
     // Just stepped up: the first window at the new scale tells whether it holds.
     bool probing_ = false;
+    // Stepping down, from this step, where frames took this long.
+    bool descending_ = false;
+    std::size_t descentStart_ = 0;
+    float descentInterval_ = 0;
+    // The lowest step worth going to.
+    std::size_t lowest_ = kSteps.size() - 1;
     // How many times each scale ran long and was stepped down from.
     std::array<int, kSteps.size()> failures_{};
 };

@@ -48,6 +48,8 @@ void reserveKeysOfPlay(const PlanetKeys& planet) {
                                  keys::language.name, keys::screenShake.name, keys::effectsVolume.name,
                                  keys::planetToLoad.name, keys::dificulty.name})
         Preferences::reserveKey(key);
+    for (std::string_view key : {keys::renderScale.name, keys::frameRateCap.name, keys::vibration.name})
+        Preferences::reserveKey(key);
     for (const std::string* key : {&planet.progress, &planet.percent, &planet.unlock})
         Preferences::reserveKey(*key);
 }

@@ -52,7 +52,8 @@ int changes(const std::vector<float>& scales, std::size_t from = 0) {
 struct SettlingCase {
     const char* name;
     Device device;
-    float settledScale; // the largest step whose frames hold the aim
+    float settledScale; // the largest step whose frames hold the aim, or every pixel when none helps
+    bool holdsAim;
 };
 
 void PrintTo(const SettlingCase& c, std::ostream* out) {
@@ -66,7 +67,7 @@ TEST_P(RenderScaleSettling, SettlesAtTheLargestScaleThatHoldsTheAimAndStaysThere
     RenderScaleController controller;
     const std::vector<float> scales = run(controller, 120, [&](float) { return c.device; });
     EXPECT_FLOAT_EQ(controller.scale(), c.settledScale);
-    if (c.settledScale > RenderScaleController::kSteps.back()) {
+    if (c.holdsAim) {
         EXPECT_LE(c.device.interval(controller.scale()), kAim + 1e-6f) << "the settled scale holds the aim";
     }
     // The last minute (3600 frames at the aim) has not a single change.
@@ -79,13 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
     Devices, RenderScaleSettling,
     ::testing::Values(
         // Fills every pixel well within the aim: nothing changes.
-        SettlingCase{"FastDevice", Device{0.002f, 0.008f, 0.003f}, 1.f},
+        SettlingCase{"FastDevice", Device{0.002f, 0.008f, 0.003f}, 1.f, true},
         // A phone at a pixel ratio of 3 that draws 21 frames a second with every pixel.
-        SettlingCase{"PhoneAtPixelRatioThree", Device{0.002f, 0.0456f, 0.003f}, 0.5f},
+        SettlingCase{"PhoneAtPixelRatioThree", Device{0.002f, 0.0456f, 0.003f}, 0.5f, true},
         // Just too slow for every pixel: one step.
-        SettlingCase{"SlightlySlow", Device{0.002f, 0.0165f, 0.003f}, 0.85f},
+        SettlingCase{"SlightlySlow", Device{0.002f, 0.0165f, 0.003f}, 0.85f, true},
         // So slow that even the smallest scale misses the aim: it goes there and stays.
-        SettlingCase{"HopelesslySlow", Device{0.002f, 0.5f, 0.003f}, RenderScaleController::kSteps.back()}),
+        SettlingCase{"HopelesslySlow", Device{0.002f, 0.5f, 0.003f}, RenderScaleController::kSteps.back(),
+                     false},
+        // Slow whatever the pixels (the display's copy of each frame, say): every pixel back.
+        SettlingCase{"PixelsAreNotTheLimit", Device{0.04f, 0.001f, 0.003f}, 1.f, false}),
     [](const ::testing::TestParamInfo<SettlingCase>& param) { return std::string(param.param.name); });
 
 TEST(RenderScaleControllerTest, AHeavyMomentLowersTheScaleAndItComesBackOnceItPasses) {

@@ -190,9 +190,12 @@ TEST_F(RenderSystemTest, OverlayDrawnThisFrameIsEmptiedAtItsEnd) {
 TEST_F(RenderSystemTest, TheSceneScaleIsHeldWhenSetAndFollowsTheFrameTimesWhenAutomatic) {
     world.load([](Scene&) {});
     const float aim = 1.f / 60;
+    // Frames that take three times their aim with every pixel, less with fewer.
     auto slowFrames = [&] {
-        for (int i = 0; i < 200; ++i)
-            system.recordFrameTime(3 * aim, aim / 4, aim);
+        for (int i = 0; i < 200; ++i) {
+            const float scale = system.sceneScale();
+            system.recordFrameTime(3 * aim * scale * scale, aim / 4, aim);
+        }
         world.frames(1);
     };
     slowFrames();
