@@ -181,6 +181,9 @@ bool Application::start() {
         s.backend->setReleaseUploadedCopies(true);
     }
 
+    const auto& [top, right, bottom, left] = o.safeArea;
+    Screen::setSafeAreaInsets({left, bottom, right, top});
+
     s.engine = std::make_unique<Engine>();
     const bool silent = !windowed || o.mute;
     s.systems = std::make_unique<EngineSystems>(*s.engine, silent ? AudioSystem::Backend::Silent : AudioSystem::Backend::OpenAl);

@@ -40,6 +40,27 @@ bool parseSeconds(const std::string& text, double& out) {
     return true;
 }
 
+// "44" for every side, or "top,right,bottom,left" as in CSS: points from 0 to 1000, each a plain
+// non-negative decimal like the times.
+bool parseInsets(const std::string& text, std::array<float, 4>& out) {
+    std::array<float, 4> sides{};
+    std::size_t count = 0, start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        double value = 0;
+        if (count == sides.size() || !parseSeconds(part, value) || value > 1000) return false;
+        sides[count++] = static_cast<float>(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (count == 1) sides.fill(sides[0]);
+    if (count != 1 && count != sides.size()) return false;
+    out = sides;
+    return true;
+}
+
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -70,6 +91,8 @@ std::string helpText() {
            "  --scene NAME         start in this scene instead of the first one\n"
            "  --language CODE      use this language (en, es, fr, de, ru, pt, it, nl) instead of the device's\n"
            "  --mute               no sound\n"
+           "  --safe-area INSETS   keep the interface inside these insets, in points: N for every\n"
+           "                       side, or TOP,RIGHT,BOTTOM,LEFT (a notched phone's, to try it)\n"
            "  --deliver-reminder N show saved reminder N on the desktop and exit (its timer runs this)\n";
 }
 
@@ -115,6 +138,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--size") {
             if (!value(text) || !parseSize(text, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, for example --size 1280x720");
+        } else if (arg == "--safe-area") {
+            if (!value(text) || !parseInsets(text, o.safeArea))
+                return fail("--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for example --safe-area "
+                            "0,44,21,44");
         } else if (arg == "--seconds") {
             if (!value(text) || !parseSeconds(text, o.seconds))
                 return fail("--seconds needs a number of seconds in decimal, for example --seconds 600");

@@ -28,9 +28,14 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, 2);
     EXPECT_EQ(parseOptions({"--deliver-reminder", "7"}).options.deliverReminder, 7);
     EXPECT_EQ(parseOptions({"--opened-by-reminder", "12"}).options.openedByReminder, 12);
+    EXPECT_EQ(parseOptions({"--safe-area", "44"}).options.safeArea, (std::array<float, 4>{44, 44, 44, 44}));
+    EXPECT_EQ(parseOptions({"--safe-area", "0,44,21.5,30"}).options.safeArea,
+              (std::array<float, 4>{0, 44, 21.5f, 30}));
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
+    const std::string kSafeAreaNeeds =
+        "--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for example --safe-area 0,44,21,44";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--size", "big"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
         {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
@@ -45,6 +50,11 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--deliver-reminder", "0"}, "--deliver-reminder needs a reminder number"},
         {{"--deliver-reminder", "7x"}, "--deliver-reminder needs a reminder number"},
         {{"--opened-by-reminder"}, "--opened-by-reminder needs a reminder number"},
+        {{"--safe-area", "1,2"}, kSafeAreaNeeds},
+        {{"--safe-area", "1,2,3,4,5"}, kSafeAreaNeeds},
+        {{"--safe-area", "-4"}, kSafeAreaNeeds},
+        {{"--safe-area", "4,,4,4"}, kSafeAreaNeeds},
+        {{"--safe-area", "5000"}, kSafeAreaNeeds},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }
