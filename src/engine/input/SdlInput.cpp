@@ -16,6 +16,13 @@ namespace ob {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// Phones vibrate at one strength; browsers without a motor have no navigator.vibrate.
+EM_JS(void, vibratePhone, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+#endif
+
 Key keyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
         return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
@@ -98,8 +105,7 @@ void SdlInput::vibrate(float seconds, float strength) {
     for (const Controller& c : controllers_)
         if (c.handle) SDL_GameControllerRumble(c.handle, motor, motor, milliseconds);
 #if defined(__EMSCRIPTEN__)
-    // Phones vibrate at one strength; browsers without a motor have no navigator.vibrate.
-    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+    vibratePhone(static_cast<int>(milliseconds));
 #endif
 }
 
