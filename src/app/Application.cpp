@@ -98,6 +98,10 @@ struct Application::Session {
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
     bool suspended = false;
+    // Suspended while either holds: the window in the background, or the platform (a hidden page,
+    // a phone in portrait), whose hold the window's own events do not undo.
+    bool windowAway = false;
+    bool held = false;
     FramePacer pacer;
     double simulated = 0;
     // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
@@ -208,8 +212,15 @@ bool Application::start() {
 }
 
 void Application::setSuspended(bool suspended) {
+    if (!session_) return;
+    session_->held = suspended;
+    updateSuspension();
+}
+
+void Application::updateSuspension() {
     if (!session_ || !session_->systems) return;
     Session& s = *session_;
+    const bool suspended = s.held || s.windowAway;
     if (suspended == s.suspended || s.fixedSteps) return;
     s.suspended = suspended;
     s.systems->audio.setPaused(suspended);
@@ -239,7 +250,10 @@ bool Application::frame() {
             s.window->toggleFullscreen();
             continue;
         }
-        if (const auto suspend = suspendedByWindow(event)) setSuspended(*suspend);
+        if (const auto away = suspendedByWindow(event)) {
+            s.windowAway = *away;
+            updateSuspension();
+        }
         s.sdlInput->handleEvent(event);
     }
     if (engine.quitRequested()) return false;

@@ -34,7 +34,8 @@ public:
     int finish();
 
     // The game stops, and its sound with it, while hidden (a minimised window, a background tab).
-    // Going into the background also writes the saved progress out.
+    // Going into the background also writes the saved progress out. The window's own events
+    // suspend it as well; a suspension set here holds whatever they say.
     void setSuspended(bool suspended);
     bool suspended() const;
 
@@ -44,6 +45,8 @@ public:
 
 private:
     struct Session;
+
+    void updateSuspension();
 
     Options options_;
     std::unique_ptr<Session> session_;

@@ -6,13 +6,13 @@ namespace ob::app {
 
 EngineSystems::EngineSystems(Engine& engine, AudioSystem::Backend audioBackend)
     : audio(audioBackend), engine_(engine) {
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input, &wake})
         engine.addSystem(*system);
 }
 
 EngineSystems::~EngineSystems() {
     engine_.unloadScene();
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input, &wake})
         engine_.removeSystem(*system);
 }
 
