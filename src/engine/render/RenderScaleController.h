@@ -2,12 +2,14 @@
 // so that the game holds its frame rate on a screen with more pixels than its graphics can fill.
 //
 // Frames are judged in windows of kWindowFrames. A window whose frames ran long steps the scale
-// down (two steps when they took nearly twice their time, one after a step up that did not hold). A window
-// that holds the aim with the frame's own work well inside it counts towards a step back up, taken after
-// kRaiseAfterWindows such windows in a row. Each time a scale ran long, a later step back up to it waits
-// twice as long, and after kGiveUpAfter times it is not tried again until the aim changes or reset() is
-// called: the scale settles instead of going up and down. Deterministic: it sees only the figures
-// it is given, and allocates nothing.
+// down: two steps when they took nearly twice their time, one after a step up that did not hold.
+// A window that holds the aim with the frame's own work well inside it counts towards a step back
+// up, taken after kRaiseAfterWindows such windows in a row. Each time a scale ran long, a later step
+// back up to it waits twice as long, and after kGiveUpAfter times it is not tried again until the
+// aim changes or reset() is called: the scale settles instead of going up and down. When half the
+// pixels gave frames hardly faster, the pixels are not what holds them back: it goes back to where
+// it began stepping down and goes no lower. Deterministic: it sees only the figures it is given,
+// and allocates nothing.
 #pragma once
 
 #include <array>

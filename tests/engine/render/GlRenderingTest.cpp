@@ -721,6 +721,40 @@ TEST_P(GlSceneScaleTest, AHalfScaleSceneCoversTheSamePlacesAndTheOverlayStaysSha
         }
 }
 
+// At an odd frame size the scene's share of it is a hair under a whole pixel in floating point:
+// it must still be drawn whole, without a dark line along an edge.
+TEST(GlSceneScaleEdgeTest, AtEveryAutomaticScaleTheSceneReachesEachEdgeOfAnOddSizedFrame) {
+    constexpr int kOddWidth = 121, kOddHeight = 107;
+    test::GlTestContext& context = test::GlTestContext::shared(kOddWidth, kOddHeight);
+    if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
+    ASSERT_TRUE(context.backend) << context.buildError;
+    context.window->makeCurrent();
+    Screen::setSize(kOddWidth, kOddHeight);
+    test::TestWorld world;
+    RenderSystem system;
+    world.engine().addSystem(system);
+    system.setBackend(context.backend.get());
+    world.load([](Scene& s) {
+        GameObject& o = s.createObject("camera");
+        o.setTag("MainCamera");
+        o.addComponent<Camera>().clearColor = {0, 0, 1, 1};
+    });
+    test::FramePixels frame;
+    for (const float scale : RenderScaleController::kSteps) {
+        system.setSceneScaleSetting(scale);
+        world.frames(1);
+        ASSERT_TRUE(frame.read(*context.backend));
+        for (const auto& [x, y] : {std::pair{0, 0},
+                                   {kOddWidth - 1, 0},
+                                   {0, kOddHeight - 1},
+                                   {kOddWidth - 1, kOddHeight - 1},
+                                   {kOddWidth / 2, kOddHeight - 1}})
+            EXPECT_EQ(frame.at(x, y), (Pixel{0, 0, 255}))
+                << "pixel " << x << ", " << y << " at scale " << scale;
+    }
+    Screen::setSize(1280, 720);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, GlSceneScaleTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& param) {
                              return std::string(std::get<0>(param.param) ? "Graded" : "Plain") +

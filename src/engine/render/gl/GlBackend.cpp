@@ -123,10 +123,10 @@ void GlBackend::drawScene(const RenderFrame& frame, const Camera& camera, int fr
     const float scaleX = static_cast<float>(sceneWidth) / static_cast<float>(frameWidth);
     const float scaleY = static_cast<float>(sceneHeight) / static_cast<float>(frameHeight);
     const Rect r = camera.pixelRect();
-    const auto x = static_cast<GLint>(std::lround(r.x * scaleX));
-    const auto y = static_cast<GLint>(std::lround(r.y * scaleY));
-    const auto w = static_cast<GLsizei>(std::lround(r.width * scaleX));
-    const auto h = static_cast<GLsizei>(std::lround(r.height * scaleY));
+    // Whole pixels, down, as GL takes them; a hair under a whole one is rounding of the scale.
+    const auto pixels = [](float v) { return static_cast<GLint>(std::floor(v + 1e-3f)); };
+    const GLint x = pixels(r.x * scaleX), y = pixels(r.y * scaleY);
+    const GLsizei w = pixels(r.width * scaleX), h = pixels(r.height * scaleY);
     const bool fullView = x <= 0 && y <= 0 && w >= sceneWidth && h >= sceneHeight;
     const Color clear = camera.clearColor;
     clearScene(fullView ? clear : Color::black());
