@@ -5,6 +5,7 @@
 // node browser-test.mjs URL
 import { changedShare, colourCount, decodePng } from "./png.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
+import { phoneChecks } from "./phone-test.mjs";
 
 const base = process.argv[2] ?? "http://localhost:8080/";
 const verbose = process.env.OB_WEB_VERBOSE === "1";
@@ -195,6 +196,7 @@ try {
     expect(bareErrors.length === 0, bareErrors.join("\n"));
     await bare.close();
   });
+  await phoneChecks(base, step, expect, verbose);
 } catch {
   // The failing step has said why.
 } finally {

@@ -16,10 +16,11 @@ export function findChromium() {
 }
 
 // Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network.
-export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB" } = {}) {
+// `args` are further switches of Chromium's own.
+export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB", args: more = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "orbital-bloom-chromium-"));
   const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required"];
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required", ...more];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,

@@ -81,3 +81,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double ob_probe_scene_scale() {
     const ob::RenderSystem* render = ob::RenderSystem::instance();
     return render ? render->sceneScale() : 1;
 }
+
+// 1 when the automatic scale can go no lower: the smallest step, or fewer pixels stopped helping.
+extern "C" EMSCRIPTEN_KEEPALIVE int ob_probe_scene_scale_lowest() {
+    const ob::RenderSystem* render = ob::RenderSystem::instance();
+    return render && render->sceneScaleSetting() == ob::RenderSystem::kAutomaticSceneScale &&
+           render->automaticScale().atLowest();
+}

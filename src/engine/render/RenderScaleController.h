@@ -42,6 +42,8 @@ public:
 
     float scale() const { return kSteps[step_]; }
     std::size_t step() const { return step_; }
+    // No lower step is worth taking: the smallest, or the one where fewer pixels stopped helping.
+    bool atLowest() const { return step_ >= lowest_; }
 
     // One frame: `interval` is the time since the previous frame began, `work` what the frame's
     // own work took (before any wait for the display or the frame-rate cap), `aim` the frame time

@@ -54,6 +54,7 @@ struct SettlingCase {
     Device device;
     float settledScale; // the largest step whose frames hold the aim, or every pixel when none helps
     bool holdsAim;
+    bool atLowest; // and no lower step is worth taking
 };
 
 void PrintTo(const SettlingCase& c, std::ostream* out) {
@@ -67,6 +68,7 @@ TEST_P(RenderScaleSettling, SettlesAtTheLargestScaleThatHoldsTheAimAndStaysThere
     RenderScaleController controller;
     const std::vector<float> scales = run(controller, 120, [&](float) { return c.device; });
     EXPECT_FLOAT_EQ(controller.scale(), c.settledScale);
+    EXPECT_EQ(controller.atLowest(), c.atLowest);
     if (c.holdsAim) {
         EXPECT_LE(c.device.interval(controller.scale()), kAim + 1e-6f) << "the settled scale holds the aim";
     }
@@ -80,16 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
     Devices, RenderScaleSettling,
     ::testing::Values(
         // Fills every pixel well within the aim: nothing changes.
-        SettlingCase{"FastDevice", Device{0.002f, 0.008f, 0.003f}, 1.f, true},
+        SettlingCase{"FastDevice", Device{0.002f, 0.008f, 0.003f}, 1.f, true, false},
         // A phone at a pixel ratio of 3 that draws 21 frames a second with every pixel.
-        SettlingCase{"PhoneAtPixelRatioThree", Device{0.002f, 0.0456f, 0.003f}, 0.5f, true},
+        SettlingCase{"PhoneAtPixelRatioThree", Device{0.002f, 0.0456f, 0.003f}, 0.5f, true, false},
         // Just too slow for every pixel: one step.
-        SettlingCase{"SlightlySlow", Device{0.002f, 0.0165f, 0.003f}, 0.85f, true},
+        SettlingCase{"SlightlySlow", Device{0.002f, 0.0165f, 0.003f}, 0.85f, true, false},
         // So slow that even the smallest scale misses the aim: it goes there and stays.
         SettlingCase{"HopelesslySlow", Device{0.002f, 0.5f, 0.003f}, RenderScaleController::kSteps.back(),
-                     false},
+                     false, true},
         // Slow whatever the pixels (the display's copy of each frame, say): every pixel back.
-        SettlingCase{"PixelsAreNotTheLimit", Device{0.04f, 0.001f, 0.003f}, 1.f, false}),
+        SettlingCase{"PixelsAreNotTheLimit", Device{0.04f, 0.001f, 0.003f}, 1.f, false, true}),
     [](const ::testing::TestParamInfo<SettlingCase>& param) { return std::string(param.param.name); });
 
 TEST(RenderScaleControllerTest, AHeavyMomentLowersTheScaleAndItComesBackOnceItPasses) {
