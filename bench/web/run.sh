@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Frames per second of the browser build in headless Chromium (software WebGL) at 1280x720,
 # beside the native build under Xvfb, in the same run: the same Game scene, seed and autoplayed
-# game, each for the same real time. Also the page's sizes and how soon its first frame is drawn.
+# game, each for the same real time. Also the page's sizes and how soon its first frame is drawn,
+# and the frame on a phone (pixel ratio 3) against a bare WebGL page (bench/web/frame.mjs), whose
+# two rows also go to $OB_BENCH_EXTRA_ROWS for scripts/bench.sh's table when it is set.
 # A benchmark, not a test: it reports, it never fails on a figure.
 # Called by: bash scripts/web.sh --bench   (OB_WEB_BENCH_SECONDS, default 40)
 set -euo pipefail
@@ -33,3 +35,5 @@ node bench/web/start.mjs "$site" $((port + 10)) | sed 's/^/  /'
 echo "native (Xvfb, Mesa), the same game:"
 OB_ASSET_DIR="$PWD/$native/assets" "$native/src/app/orbital-bloom" --scene Game --seed $seed --autoplay --mute \
   --size 1280x720 --seconds "$seconds" --data-dir "$data" 2>/dev/null | grep -E "frames per second|^autoplay:" | sed 's/^/  /'
+echo "browser on a phone (800x360 at a pixel ratio of 3), ${seconds} s each, against the bare page:"
+node bench/web/frame.mjs "http://localhost:$port/?scene=Game&seed=$seed&autoplay&mute" "$seconds" "${OB_BENCH_EXTRA_ROWS:-}"

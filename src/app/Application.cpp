@@ -2,6 +2,7 @@
 
 #include "app/Autoplayer.h"
 #include "app/EngineSystems.h"
+#include "app/FramePacer.h"
 #include "app/NotificationSetup.h"
 #include "app/ProgressKeys.h"
 #include "app/RunningCopy.h"
@@ -18,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+#include "engine/input/Vibration.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
 #include "game/text/LanguageChoice.h"
@@ -50,7 +53,15 @@ namespace ob::app {
 namespace {
 
 constexpr float kFixedFrame = 1.f / 60.f;
-constexpr double kFrameCapSeconds = 1.0 / 144.0;
+#if defined(__EMSCRIPTEN__)
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
+double clockSeconds(std::chrono::steady_clock::time_point time) {
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
 
 bool isFullscreenToggle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
@@ -105,6 +116,11 @@ struct Application::Session {
     bool fixedSteps = false;
     bool screenshotTaken = false;
     bool suspended = false;
+    // Suspended while either holds: the window in the background, or the platform (a hidden page,
+    // a phone in portrait), whose hold the window's own events do not undo.
+    bool windowAway = false;
+    bool held = false;
+    FramePacer pacer;
     double simulated = 0;
     // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
     long frames = 0;
@@ -208,13 +224,19 @@ bool Application::start() {
         s.backend->setReleaseUploadedCopies(true);
     }
 
+    const auto& [top, right, bottom, left] = o.safeArea;
+    Screen::setSafeAreaInsets({left, bottom, right, top});
+
     s.engine = std::make_unique<Engine>();
     const bool silent = !windowed || o.mute;
     s.systems = std::make_unique<EngineSystems>(*s.engine, silent ? AudioSystem::Backend::Silent : AudioSystem::Backend::OpenAl);
     s.systems->render.setBackend(s.backend.get());
     if (o.autoplay) s.engine->addSystem(s.autoplayer);
     s.sdlInput = std::make_unique<SdlInput>();
-    if (windowed) s.sdlInput->openControllers();
+    if (windowed) {
+        s.sdlInput->openControllers();
+        Vibration::setDevice(s.sdlInput.get());
+    }
 #if !defined(__EMSCRIPTEN__)
     if (windowed) s.screenshotKey = std::make_unique<ScreenshotKey>(folder);
 #endif
@@ -232,8 +254,15 @@ bool Application::start() {
 }
 
 void Application::setSuspended(bool suspended) {
+    if (!session_) return;
+    session_->held = suspended;
+    updateSuspension();
+}
+
+void Application::updateSuspension() {
     if (!session_ || !session_->systems) return;
     Session& s = *session_;
+    const bool suspended = s.held || s.windowAway;
     if (suspended == s.suspended || s.fixedSteps) return;
     s.suspended = suspended;
     s.systems->audio.setPaused(suspended);
@@ -324,7 +353,10 @@ bool Application::frame() {
             continue;
         }
 #endif
-        if (const auto suspend = suspendedByWindow(event)) setSuspended(*suspend);
+        if (const auto away = suspendedByWindow(event)) {
+            s.windowAway = *away;
+            updateSuspension();
+        }
         s.sdlInput->handleEvent(event);
     }
     if (engine.quitRequested()) return false;
@@ -332,12 +364,22 @@ bool Application::frame() {
     if (s.suspended) return true;
 
     const auto now = std::chrono::steady_clock::now();
+    const FrameRate rate = s.window ? frameRateFor(Screen::frameRateCap(), kBrowser, s.window->vsyncEnabled(),
+                                                   s.window->refreshRate())
+                                    : FrameRate{};
+    s.pacer.setCap(s.fixedSteps ? 0 : rate.cap);
+    // In a browser every display refresh calls in; those before the next frame is due draw nothing.
+    if (!s.pacer.beginFrame(clockSeconds(now))) return true;
     const float real = s.fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - s.last).count();
     s.last = now;
     ++s.frames;
     s.realSeconds += real;
     engine.tick(real);
     s.simulated += Time::unscaledDeltaTime();
+    // Stepped frames draw every pixel: the same options give the same pictures.
+    const auto worked = std::chrono::steady_clock::now();
+    if (!s.fixedSteps)
+        s.systems->render.recordFrameTime(real, std::chrono::duration<float>(worked - now).count(), rate.aim);
     if (o.autoplay && s.autoplayer.takeRoundOver()) startNewRound();
 #if !defined(__EMSCRIPTEN__)
     // Between drawing and showing: the back buffer still holds the frame.
@@ -354,10 +396,8 @@ bool Application::frame() {
     if (s.window) {
         s.window->swapBuffers();
         if (s.frames == 1) Log::debug("First frame presented");
-        if (!last && !s.window->vsyncEnabled() && !s.fixedSteps) {
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-            if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000));
-        }
+        const double wait = s.pacer.secondsUntilDue(clockSeconds(std::chrono::steady_clock::now()));
+        if (!last && wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     return !last && !engine.quitRequested();
 }
@@ -379,8 +419,11 @@ int Application::finish() {
             std::printf("%s\n", s.autoplayer.summaryLine().c_str());
             // Real time differs from run to run, so only windowed runs (benchmarks) print it.
             if (s.window && s.realSeconds > 0)
-                std::printf("autoplay: %ld frames in %.1f s of real time, %.1f frames per second\n", s.frames,
-                            s.realSeconds, static_cast<double>(s.frames) / s.realSeconds);
+                std::printf(
+                    "autoplay: %ld frames in %.1f s of real time, %.1f frames per second, the scene at "
+                    "%.0f %% of the screen's width\n",
+                    s.frames, s.realSeconds, static_cast<double>(s.frames) / s.realSeconds,
+                    100.0 * s.systems->render.sceneScale());
             if (s.autoplayer.summary().errors > 0 && exitCode_ == 0) exitCode_ = 3;
         }
         s.systems->render.setBackend(nullptr);
@@ -388,6 +431,7 @@ int Application::finish() {
 #if !defined(__EMSCRIPTEN__)
     if (s.screenshotKey) s.screenshotKey->complete();
 #endif
+    Vibration::setDevice(nullptr);
     s.sdlInput.reset();
     s.systems.reset();
     s.engine.reset();

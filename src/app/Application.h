@@ -36,7 +36,8 @@ public:
     int finish();
 
     // The game stops, and its sound with it, while hidden (a minimised window, a background tab).
-    // Going into the background also writes the saved progress out.
+    // Going into the background also writes the saved progress out. The window's own events
+    // suspend it as well; a suspension set here holds whatever they say.
     void setSuspended(bool suspended);
     bool suspended() const;
 
@@ -57,6 +58,7 @@ private:
     void comeToFront();
     void startNewRound();
     bool openFolderStore(const std::filesystem::path& folder);
+    void updateSuspension();
 
     Options options_;
     std::unique_ptr<PreferenceStore> givenStore_;

@@ -2,6 +2,7 @@
 // the interface fills the overlay before the renderer draws it, and input ages last.
 #pragma once
 
+#include "app/ScreenWakeKeeper.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,6 +32,7 @@ public:
     RenderSystem render;
     PreferenceCommitter preferences;
     InputSystem input;
+    ScreenWakeKeeper wake;
 
 private:
     Engine& engine_;

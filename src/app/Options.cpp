@@ -45,6 +45,25 @@ bool parseSeconds(const std::string& text, double& out) {
     return true;
 }
 
+bool parseInsets(const std::string& text, std::array<float, 4>& out) {
+    std::array<float, 4> sides{};
+    std::size_t count = 0, start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        double value = 0;
+        if (count == sides.size() || !parseSeconds(part, value) || value > 1000) return false;
+        sides[count++] = static_cast<float>(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (count == 1) sides.fill(sides[0]);
+    if (count != 1 && count != sides.size()) return false;
+    out = sides;
+    return true;
+}
+
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -60,6 +79,7 @@ enum Code : int {
     kFullscreen = 256,
     kWindowed,
     kSize,
+    kSafeArea,
     kHeadless,
     kSeconds,
     kScreenshot,
@@ -90,6 +110,9 @@ constexpr OptionSpec kOptions[] = {
     {"fullscreen", kFullscreen, nullptr, "start in fullscreen (Alt+Enter or F11 toggles)"},
     {"windowed", kWindowed, nullptr, "start in a window"},
     {"size", kSize, "WxH", "window size in points, for example 1280x720"},
+    {"safe-area", kSafeArea, "INSETS",
+     "keep the interface inside these insets, in points: N for every side, or TOP,RIGHT,BOTTOM,LEFT (a "
+     "notched phone's, to try it)"},
     {"headless", kHeadless, nullptr, "run without a window or sound"},
     {"seconds", kSeconds, "N", "stop after N seconds of simulated time"},
     {"screenshot", kScreenshot, "FILE", "save a PNG of the screen at the time given by --at, then exit"},
@@ -262,6 +285,10 @@ std::string apply(int code, const std::string& text, Options& o, TimeWords& time
     case kSize:
         return parseSize(text, o.width, o.height) ? ""
                                                   : "--size needs WIDTHxHEIGHT, for example --size 1280x720";
+    case kSafeArea:
+        return parseInsets(text, o.safeArea)
+                   ? ""
+                   : "--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for example --safe-area 0,44,21,44";
     case kSeconds:
         times.seconds = text;
         return parseSeconds(text, o.seconds)

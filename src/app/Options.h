@@ -1,6 +1,7 @@
 // The command line of the game, parsed into plain values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct Options {
     std::string scene; // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;
+    // Safe-area insets in window points, in CSS's order: top, right, bottom, left. For trying out
+    // a notched phone's layout on the desktop; a page takes them from the browser.
+    std::array<float, 4> safeArea{};
     // Internal, used by the reminder timers: show reminder N and exit; or, started by a click on
     // reminder N, run the game with it as the opening intent.
     std::optional<std::int64_t> deliverReminder;

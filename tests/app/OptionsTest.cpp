@@ -31,9 +31,14 @@ TEST(OptionsTest, AcceptedForms) {
     // Reminder numbers are 64-bit, as the saved schedule numbers them.
     EXPECT_EQ(parseOptions({"--deliver-reminder", "9223372036854775807"}).options.deliverReminder,
               9223372036854775807);
+    EXPECT_EQ(parseOptions({"--safe-area", "44"}).options.safeArea, (std::array<float, 4>{44, 44, 44, 44}));
+    EXPECT_EQ(parseOptions({"--safe-area", "0,44,21.5,30"}).options.safeArea,
+              (std::array<float, 4>{0, 44, 21.5f, 30}));
 }
 
 TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
+    const std::string kSafeAreaNeeds =
+        "--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for example --safe-area 0,44,21,44";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--size", "big"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
         {{"--size", "10x10"}, "--size needs WIDTHxHEIGHT, for example --size 1280x720"},
@@ -55,13 +60,18 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"-x"}, "unknown option '-x' (try --help)"},
         {{"-vx"}, "unknown option '-x' (try --help)"},
         {{"--bogus=1"}, "unknown option '--bogus' (try --help)"},
-        {{"--s", "1"}, "ambiguous option '--s': --size, --seconds, --screenshot, --seed, --scene (try --help)"},
+        {{"--s", "1"}, "ambiguous option '--s': --size, --safe-area, --seconds, --screenshot, --seed, --scene (try --help)"},
         {{"game.ini"}, "unexpected argument 'game.ini' (try --help)"},
         {{"--", "--headless"}, "unexpected argument '--headless' (try --help)"},
         {{"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
          "--at 5 is past the end of the run (--seconds 2): the screenshot would never be taken"},
         {{"--seconds=1", "--at=1e12"},
          "--at 1e12 is past the end of the run (--seconds 1): the screenshot would never be taken"},
+        {{"--safe-area", "1,2"}, kSafeAreaNeeds},
+        {{"--safe-area", "1,2,3,4,5"}, kSafeAreaNeeds},
+        {{"--safe-area", "-4"}, kSafeAreaNeeds},
+        {{"--safe-area", "4,,4,4"}, kSafeAreaNeeds},
+        {{"--safe-area", "5000"}, kSafeAreaNeeds},
     };
     for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }

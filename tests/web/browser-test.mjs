@@ -7,6 +7,7 @@ import { changedShare, colourCount, decodePng } from "./png.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
 import { installableAndOffline } from "./install.mjs";
 import { afterTheFirstKill, exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
+import { phoneChecks } from "./phone-test.mjs";
 
 const base = process.argv[2] ?? "http://localhost:8080/";
 const verbose = process.env.OB_WEB_VERBOSE === "1";
@@ -213,6 +214,8 @@ try {
   await step("installable; a second visit plays offline; a new build's first visit fetches only the new build's files", async () => {
     for (const line of await installableAndOffline(log)) console.log("     " + line);
   });
+
+  await phoneChecks(base, step, expect, verbose);
 } catch {
   // The failing step has said why.
 } finally {

@@ -30,12 +30,13 @@ export function browserProcess(profile) {
 }
 
 // Software WebGL (SwiftShader) stands in for a graphics card; nothing reaches the network. A
-// given `profile` is kept when the browser closes, for the next launch on it.
-export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB", profile = null } = {}) {
+// given `profile` is kept when the browser closes, for the next launch on it. `args` are further
+// switches of Chromium's own.
+export async function launch({ width = 1280, height = 720, scale = 1, touch = true, locale = "en-GB", profile = null, args: more = [] } = {}) {
   const keep = profile !== null;
   profile ??= newProfile();
   const args = ["--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required"];
+    "--disable-component-update", "--disable-sync", "--disable-quic", "--autoplay-policy=user-gesture-required", ...more];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args,

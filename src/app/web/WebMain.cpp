@@ -7,6 +7,7 @@
 #include "app/web/MusicDownloads.h"
 #include "app/web/ProgressWatch.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Screen.h"
 #include "platform/prefs/BrowserPreferenceStore.h"
 #include "platform/prefs/BrowserProgressTransfer.h"
 
@@ -42,11 +43,20 @@ void closeDown() {
     store = nullptr;
 }
 
+// The page holds a wake lock while the game asks for the screen to stay lit.
+void tellPageKeepAwake() {
+    static bool told = false;
+    if (ob::Screen::keepAwake() == told) return;
+    told = ob::Screen::keepAwake();
+    tellPage("keep-awake", told ? "1" : "0");
+}
+
 void frame() {
     static bool first = true;
     if (application->frame()) {
         if (first) tellPage("first-frame", "");
         first = false;
+        tellPageKeepAwake();
         return;
     }
     emscripten_cancel_main_loop();
@@ -80,7 +90,8 @@ void startGame(ob::app::Options options, std::unique_ptr<ob::BrowserPreferenceSt
         tellPage("memory-only",
                  "Progress is kept only until this page is closed: this browser keeps no data for it.");
     tellPage("started", "");
-    // 0: the browser's animation frames pace the game, in step with the display.
+    // 0: the browser's animation frames call in at the display's rate; the game's frame-rate cap
+    // decides which of them draw.
     emscripten_set_main_loop(frame, 0, false);
 }
 
@@ -91,6 +102,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_hidden(int hidden) {
     if (!application || handedOver) return;
     // Going to the background makes what is saved durable on the disk (a strict commit).
     application->setSuspended(hidden != 0);
+}
+
+// The browser's safe-area insets (env(safe-area-inset-*)) in CSS pixels, whenever they change.
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_safe_area(double top, double right, double bottom, double left) {
+    ob::Screen::setSafeAreaInsets(
+        {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right), static_cast<float>(top)});
 }
 
 // The page is being closed or reloaded (pagehide). Every kill is already on its way to the

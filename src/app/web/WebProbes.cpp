@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiRect.h"
 #include "platform/language/SystemLanguage.h"
@@ -73,4 +74,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ob_probe_language() {
 // Frames the engine has run since the page started.
 extern "C" EMSCRIPTEN_KEEPALIVE double ob_probe_frames() {
     return static_cast<double>(ob::Time::frameCount());
+}
+
+// The share of the screen's pixels, along each axis, the 3D scene is drawn with now.
+extern "C" EMSCRIPTEN_KEEPALIVE double ob_probe_scene_scale() {
+    const ob::RenderSystem* render = ob::RenderSystem::instance();
+    return render ? render->sceneScale() : 1;
+}
+
+// 1 when the automatic scale can go no lower: the smallest step, or fewer pixels stopped helping.
+extern "C" EMSCRIPTEN_KEEPALIVE int ob_probe_scene_scale_lowest() {
+    const ob::RenderSystem* render = ob::RenderSystem::instance();
+    return render && render->sceneScaleSetting() == ob::RenderSystem::kAutomaticSceneScale &&
+           render->automaticScale().atLowest();
 }

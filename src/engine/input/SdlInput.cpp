@@ -6,12 +6,22 @@
 #include "engine/render/Screen.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <string>
 
 namespace ob {
 
 namespace {
+
+#if defined(__EMSCRIPTEN__)
+// Phones vibrate at one strength; browsers without a motor have no navigator.vibrate.
+EM_JS(void, vibratePhone, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+#endif
 
 Key keyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
@@ -87,6 +97,17 @@ Vector2 fingerPixels(float x, float y) {
 SdlInput::SdlInput() = default;
 
 SdlInput::~SdlInput() { closeControllers(); }
+
+void SdlInput::vibrate(float seconds, float strength) {
+    const auto milliseconds = static_cast<Uint32>(seconds * 1000);
+    const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+    // A controller without rumble says so and feels nothing; that is no fault.
+    for (const Controller& c : controllers_)
+        if (c.handle) SDL_GameControllerRumble(c.handle, motor, motor, milliseconds);
+#if defined(__EMSCRIPTEN__)
+    vibratePhone(static_cast<int>(milliseconds));
+#endif
+}
 
 void SdlInput::openControllers() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;

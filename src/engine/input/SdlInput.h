@@ -1,7 +1,10 @@
 // Turns SDL's events into the engine's input state. The application pumps SDL's queue and hands
 // every event here; touch fingers keep their own ids, and the mouse events SDL makes up from
-// touches are dropped so that a tap is never seen twice.
+// touches are dropped so that a tap is never seen twice. It also plays the game's vibration: the
+// rumble of every open controller, and in a browser the phone's own motor.
 #pragma once
+
+#include "engine/input/Vibration.h"
 
 #include <array>
 #include <cstdint>
@@ -11,12 +14,12 @@ struct _SDL_GameController;
 
 namespace ob {
 
-class SdlInput {
+class SdlInput : public Vibration::Device {
 public:
     static constexpr int kMaximumControllers = 4;
 
     SdlInput();
-    ~SdlInput();
+    ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
@@ -26,6 +29,8 @@ public:
     void closeControllers();
 
     void handleEvent(const SDL_Event& event);
+
+    void vibrate(float seconds, float strength) override;
 
 private:
     struct Finger {

@@ -33,6 +33,9 @@ OverlayCommand& DrawList2D::commandFor(const Texture* texture, bool additive, bo
 
 void DrawList2D::addQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color,
                          const Texture* texture, bool additive, bool alphaTexture) {
+    // A clear quad changes no pixel, blended or added, yet a full-screen one (a fade at rest)
+    // would cost a pass over every pixel of the screen.
+    if (!(color.a > 0)) return;
     OverlayCommand& command = commandFor(texture, additive, alphaTexture);
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (int i = 0; i < 4; ++i)

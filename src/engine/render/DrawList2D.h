@@ -31,7 +31,8 @@ public:
     void clear();
     // Appends triangles; consecutive calls with the same texture and blend share one command.
     // A quad's corners go around it (bottom-left, bottom-right, top-right, top-left, or the
-    // reverse); the overlay is not culled. Triangle indices are relative to `vertices`.
+    // reverse); the overlay is not culled; a quad of no opacity is left out. Triangle indices are
+    // relative to `vertices`.
     void addQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const Texture* texture,
                  bool additive = false, bool alphaTexture = false);
     void addTriangles(const OverlayVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,

@@ -155,11 +155,33 @@ void RenderSystem::render() {
     frame.ambient = ambientLight;
     frame.width = Screen::width();
     frame.height = Screen::height();
+    frame.sceneScale = sceneScale();
     backend_->drawFrame(frame);
+}
+
+void RenderSystem::setSceneScaleSetting(float setting) {
+    const float smallest = RenderScaleController::kSteps.back();
+    const float held = setting > 0 ? std::clamp(setting, smallest, 1.f) : kAutomaticSceneScale;
+    // Back to automatic, it starts again from every pixel: the held scale says nothing of the frame times.
+    if (held == kAutomaticSceneScale && sceneScaleSetting_ != kAutomaticSceneScale) automaticScale_.reset();
+    sceneScaleSetting_ = held;
+}
+
+float RenderSystem::sceneScale() const {
+    return sceneScaleSetting_ == kAutomaticSceneScale ? automaticScale_.scale() : sceneScaleSetting_;
+}
+
+void RenderSystem::recordFrameTime(float interval, float work, float aim) {
+    if (sceneScaleSetting_ == kAutomaticSceneScale) automaticScale_.recordFrame(interval, work, aim);
 }
 
 void RenderSystem::frameEnd() {
     overlay_.clear();
+}
+
+void RenderSystem::sceneLoaded(Scene&) {
+    // The frame that loaded the scene ran long for a reason that does not last.
+    automaticScale_.settle();
 }
 
 bool RenderSystem::readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& problem) {

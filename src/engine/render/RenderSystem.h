@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/RenderScaleController.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,9 @@ struct RenderFrame {
     const DrawList2D* overlay = nullptr;
     Color ambient{0.3f, 0.3f, 0.34f, 1};
     int width = 0, height = 0; // the drawing surface in pixels (Screen's size)
+    // The share of those pixels, along each axis, that the 3D scene and its post-processing are
+    // drawn with before they are stretched over the surface; the overlay always has them all.
+    float sceneScale = 1;
 };
 
 class RenderBackend {
@@ -70,12 +74,24 @@ public:
     // The soft light that reaches every lit surface, whatever its facing.
     Color ambientLight{0.3f, 0.3f, 0.34f, 1};
 
+    // How the 3D scene's pixels are chosen: 0 (automatic, the default) follows the frame times given
+    // to recordFrameTime(); a value from the smallest automatic step to 1 holds that scale.
+    static constexpr float kAutomaticSceneScale = 0;
+    void setSceneScaleSetting(float setting);
+    float sceneScaleSetting() const { return sceneScaleSetting_; }
+    // The scale the next frame is drawn with.
+    float sceneScale() const;
+    // Measured by the main loop each frame, for the automatic scale (RenderScaleController::recordFrame).
+    void recordFrameTime(float interval, float work, float aim);
+    const RenderScaleController& automaticScale() const { return automaticScale_; }
+
     // The interface draws into this during its own render stage, before the frame is drawn; it is
     // emptied at the end of every frame.
     DrawList2D& overlay() { return overlay_; }
 
     void render() override;
     void frameEnd() override;
+    void sceneLoaded(Scene& scene) override;
 
     // The last drawn frame as RGBA rows from the bottom, as the backend reads them (into `rgba`'s
     // own memory where it is large enough). False, with `problem` saying why, when there is none
@@ -100,6 +116,8 @@ private:
     DrawList2D overlay_;
     bool renderersDirty_ = false;
     long sortCount_ = 0;
+    float sceneScaleSetting_ = kAutomaticSceneScale;
+    RenderScaleController automaticScale_;
 };
 
 } // namespace ob

@@ -109,6 +109,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     if (options.vsync && !window->vsync_)
         Log::info("Vertical sync is not available here; frames are not synchronised.");
     window->updateSize();
+    window->updateRefreshRate();
     return window;
 }
 
@@ -136,12 +137,20 @@ void Window::updateSize() {
     Screen::setSize(width, height, density);
 }
 
+void Window::updateRefreshRate() {
+    SDL_DisplayMode mode{};
+    refreshRate_ = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void Window::handleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != windowId()) return;
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        updateRefreshRate();
+        updateSize();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
         updateSize();

@@ -49,6 +49,7 @@ public:
     void handleEvent(const SDL_Event& event);
     // Reads the drawable size again and passes it to Screen.
     void updateSize();
+    void updateRefreshRate();
 
     // Shows the frame; the drawable size is checked once per frame here as well.
     void swapBuffers();
@@ -64,6 +65,8 @@ public:
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
     bool vsyncEnabled() const { return vsync_; }
+    // The refresh rate of the display the window is on, in hertz; 0 when the display does not say.
+    int refreshRate() const { return refreshRate_; }
     bool openGlEs() const { return openGlEs_; }
 
 private:
@@ -75,6 +78,7 @@ private:
     int drawableHeight_ = 0;
     int windowedWidth_ = 0; // the size to return to when leaving full screen
     int windowedHeight_ = 0;
+    int refreshRate_ = 0;
     bool vsync_ = false;
     bool openGlEs_ = false;
 };

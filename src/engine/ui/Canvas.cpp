@@ -44,6 +44,13 @@ Vector2 Canvas::size() const {
     return {static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale};
 }
 
+void Canvas::safeInsets(Vector2& insetMin, Vector2& insetMax) const {
+    const Screen::Insets pixels = Screen::safeAreaInsets();
+    const float scale = scaleFactor();
+    insetMin = Vector2{pixels.left, pixels.bottom} / scale;
+    insetMax = Vector2{pixels.right, pixels.top} / scale;
+}
+
 bool Canvas::isRoot() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().componentWithRole(InterfaceCanvasRole)) return false;

@@ -1,6 +1,6 @@
 // The root of a screen-space interface. It keeps its object centred on the screen and scaled from
 // the reference resolution, so that children anchored to corners stay in the corners at any
-// window size and local positions under it are in reference pixels.
+// window size, inside the screen's safe area, and local positions under it are in reference pixels.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,6 +30,8 @@ public:
     float scaleFactor() const;
     // The screen's size in reference pixels.
     Vector2 size() const;
+    // The screen's safe-area insets in reference pixels: left and bottom, right and top.
+    void safeInsets(Vector2& insetMin, Vector2& insetMax) const;
     // Centres and scales the canvas object for the current screen size; the interface calls it
     // every frame, and at creation so that placements made at start already see it.
     void placeRoot();

@@ -8,31 +8,59 @@
 
 namespace ob {
 
-void UiRect::parentFrame(const Transform* parent, Vector2& frameSize, Vector2& pivotPoint) {
-    frameSize = {0, 0};
-    pivotPoint = {0.5f, 0.5f};
-    if (!parent) return;
+UiFrame UiRect::parentFrame(const Transform* parent) {
+    UiFrame frame;
+    if (!parent) return frame;
     GameObject& object = parent->gameObject();
     if (const auto* canvas = static_cast<const Canvas*>(object.componentWithRole(Component::InterfaceCanvasRole));
         canvas && canvas->isRoot()) {
-        frameSize = canvas->size();
+        frame.size = canvas->size();
+        canvas->safeInsets(frame.insetMin, frame.insetMax);
     } else if (const auto* rect = static_cast<const UiRect*>(object.componentWithRole(Component::InterfaceRectRole))) {
-        frameSize = rect->rectSize();
-        pivotPoint = rect->pivot;
+        frame = rect->childFrame(parentFrame(parent->parent()));
     }
+    return frame;
 }
 
-Vector2 UiRect::referenceIn(const Vector2& parentSize, const Vector2& parentPivot) const {
-    const Vector2 parentMin = -parentPivot * parentSize;
-    const Vector2 low = parentMin + anchorMin * parentSize;
-    const Vector2 high = parentMin + anchorMax * parentSize;
+Vector2 UiRect::referenceIn(const UiFrame& parent) const {
+    const Vector2 parentMin = -parent.pivot * parent.size;
+    Vector2 low = parentMin + anchorMin * parent.size;
+    Vector2 high = parentMin + anchorMax * parent.size;
+    // Pinned to a point along an axis: that point of the parent's safe part.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (anchorMin[axis] != anchorMax[axis]) continue;
+        const float safeSize = parent.size[axis] - parent.insetMin[axis] - parent.insetMax[axis];
+        low[axis] = high[axis] = parentMin[axis] + parent.insetMin[axis] + anchorMin[axis] * safeSize;
+    }
     return low + (high - low) * pivot;
 }
 
+UiFrame UiRect::childFrame(const UiFrame& parent) const {
+    UiFrame frame;
+    frame.size = rectSizeIn(parent.size);
+    frame.pivot = pivot;
+    const Transform& t = transform();
+    const Vector3 local = t.localPosition();
+    const Vector3 scale = t.localScale();
+    const Vector2 parentMin = -parent.pivot * parent.size;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float units = std::abs(scale[axis]) > 1e-6f ? std::abs(scale[axis]) : 1.f;
+        const float extent = frame.size[axis] * units;
+        const float low = local[axis] - pivot[axis] * extent;
+        const float high = low + extent;
+        // How far the parent's inset edges reach into this rectangle, in its own units. Only the
+        // screen's insets count: an edge of the parent without one sets no bound.
+        const float safeLow = parentMin[axis] + parent.insetMin[axis];
+        const float safeHigh = parentMin[axis] + parent.size[axis] - parent.insetMax[axis];
+        if (parent.insetMin[axis] > 0) frame.insetMin[axis] = std::clamp(safeLow - low, 0.f, extent) / units;
+        if (parent.insetMax[axis] > 0)
+            frame.insetMax[axis] = std::clamp(high - safeHigh, 0.f, extent) / units;
+    }
+    return frame;
+}
+
 Vector2 UiRect::currentReference() const {
-    Vector2 parentSize, parentPivot;
-    parentFrame(transform().parent(), parentSize, parentPivot);
-    return referenceIn(parentSize, parentPivot);
+    return referenceIn(parentFrame(transform().parent()));
 }
 
 void UiRect::track(const Vector2& reference) const {
@@ -41,8 +69,8 @@ void UiRect::track(const Vector2& reference) const {
     tracked_ = true;
 }
 
-void UiRect::layout(const Vector2& parentSize, const Vector2& parentPivot) {
-    const Vector2 reference = referenceIn(parentSize, parentPivot);
+void UiRect::layout(const UiFrame& parent) {
+    const Vector2 reference = referenceIn(parent);
     if (!trackedUnder(transform().parent())) {
         track(reference);
         return;
@@ -90,9 +118,7 @@ void UiRect::stretch(const Vector2& marginMin, const Vector2& marginMax) {
 }
 
 Vector2 UiRect::rectSize() const {
-    Vector2 parentSize, parentPivot;
-    parentFrame(transform().parent(), parentSize, parentPivot);
-    return rectSizeIn(parentSize);
+    return rectSizeIn(parentFrame(transform().parent()).size);
 }
 
 Rect UiRect::localRect() const {

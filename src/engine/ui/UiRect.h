@@ -2,13 +2,28 @@
 // The object's Transform stays the source of its placement: its position is the pivot in screen
 // pixels and its local position is in the parent's units, and game code may set either at any
 // time. The interface only shifts the local position when the anchor point moves (screen resize,
-// anchor change), so each element keeps its offset from its anchor.
+// anchor change, new safe-area insets), so each element keeps its offset from its anchor.
+//
+// The screen's safe area (out of reach of notches and rounded corners) is part of the frame a
+// parent gives its children: an element pinned to a point along an axis is pinned within the safe
+// part of its parent, so whatever sits at an edge moves inside it; an element that stretches along
+// an axis still covers all of it (a backdrop reaches under the notch), and passes the insets that
+// fall within it on to its own children.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace ob {
+
+// The rectangle an element's children are placed in, in its own units: its size, its pivot, and
+// how far the safe area's edges lie inside its edges (all zero away from the screen's insets).
+struct UiFrame {
+    Vector2 size{0, 0};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 insetMin{0, 0}; // from the left and bottom edges
+    Vector2 insetMax{0, 0}; // from the right and top edges
+};
 
 class UiRect : public Component {
 public:
@@ -48,19 +63,21 @@ public:
     // A screen pixel in the element's own units, relative to its pivot.
     Vector2 screenToLocal(const Vector2& screenPoint) const;
 
-    // Size and pivot of a parent transform for its children: a UiRect's rectangle, a root
-    // canvas's screen, otherwise a point.
-    static void parentFrame(const Transform* parent, Vector2& size, Vector2& pivotPoint);
+    // The frame a parent transform gives its children: a UiRect's rectangle, a root canvas's
+    // screen, otherwise a point.
+    static UiFrame parentFrame(const Transform* parent);
 
     // Moves the element when its anchor point has moved since the last layout. The interface
     // calls this top-down with the parent's frame.
-    void layout(const Vector2& parentSize, const Vector2& parentPivot);
+    void layout(const UiFrame& parent);
     Vector2 rectSizeIn(const Vector2& parentSize) const { return (anchorMax - anchorMin) * parentSize + size; }
+    // The frame this element gives its children, where it lies now in its parent's frame.
+    UiFrame childFrame(const UiFrame& parent) const;
 
     void onCreate() override;
 
 private:
-    Vector2 referenceIn(const Vector2& parentSize, const Vector2& parentPivot) const;
+    Vector2 referenceIn(const UiFrame& parent) const;
     Vector2 currentReference() const;
 
     // Starts measuring from the current anchor point without moving the element: at creation,

@@ -111,7 +111,7 @@ void UiSystem::gatherCanvases() {
         if (canvas->modal) modal_ = canvas;
 }
 
-void UiSystem::visit(Transform& t, const Placement& parent, const Vector2& parentSize, const Vector2& parentPivot,
+void UiSystem::visit(Transform& t, const Placement& parent, const UiFrame& parentFrame,
                      const Canvas* rootCanvas, DrawList2D* list) {
     GameObject& object = t.gameObject();
     if (!object.activeSelf() || object.isBeingDestroyed()) return;
@@ -123,15 +123,18 @@ void UiSystem::visit(Transform& t, const Placement& parent, const Vector2& paren
             break;
         }
 
+    // Children of a plain object (no rectangle) are measured from its pivot alone.
+    UiFrame frame;
     Vector2 size{UiRect::kDefaultSize, UiRect::kDefaultSize};
-    Vector2 pivot{0.5f, 0.5f};
     if (rootCanvas) {
-        size = rootCanvas->size();
+        frame.size = size = rootCanvas->size();
+        rootCanvas->safeInsets(frame.insetMin, frame.insetMax);
     } else if (rect) {
-        rect->layout(parentSize, parentPivot);
-        size = rect->rectSizeIn(parentSize);
-        pivot = rect->pivot;
+        rect->layout(parentFrame);
+        frame = rect->childFrame(parentFrame);
+        size = frame.size;
     }
+    const Vector2 pivot = rect && !rootCanvas ? rect->pivot : Vector2{0.5f, 0.5f};
     const Placement here{&parent, &t};
     const Rect area{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 
@@ -144,9 +147,8 @@ void UiSystem::visit(Transform& t, const Placement& parent, const Vector2& paren
             hits_.push_back(HitTarget{&object, area, here.matrix()});
     }
 
-    // Children of a plain object (no rectangle) are measured from its pivot alone.
-    const Vector2 childSize = (rootCanvas || rect) ? size : Vector2{0, 0};
-    for (Transform* child : t.children()) visit(*child, here, childSize, pivot, nullptr, list);
+    for (Transform* child : t.children())
+        visit(*child, here, frame, nullptr, list);
 }
 
 void UiSystem::walk(DrawList2D* list) {
@@ -155,7 +157,7 @@ void UiSystem::walk(DrawList2D* list) {
         canvas->placeRoot();
         Transform& root = canvas->transform();
         const Placement above{nullptr, nullptr, root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1), true};
-        visit(root, above, {0, 0}, {0.5f, 0.5f}, canvas, list);
+        visit(root, above, UiFrame{}, canvas, list);
     }
 }
 

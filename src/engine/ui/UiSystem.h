@@ -19,6 +19,7 @@ class DrawList2D;
 class GameObject;
 class PointerHandler;
 class Transform;
+struct UiFrame;
 
 class UiSystem : public EngineSystem {
 public:
@@ -86,7 +87,7 @@ private:
     void gatherCanvases();
     // Lays out (and draws into `list`, or gathers hit targets when null) the subtree at
     // `transform`; `rootCanvas` is set for a canvas root, whose frame is the screen.
-    void visit(Transform& transform, const Placement& parent, const Vector2& parentSize, const Vector2& parentPivot,
+    void visit(Transform& transform, const Placement& parent, const UiFrame& parentFrame,
                const Canvas* rootCanvas, DrawList2D* list);
     void walk(DrawList2D* list);
 

@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Vibration.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -99,6 +102,10 @@ void Settings::SetEffectsVolume() {
 void Settings::ApplySavedChoices() {
     if (CameraShaker* shaker = CameraShaker::Instance) shaker->setAllowed(load(keys::screenShake) == 1);
     if (AudioSystem* audio = AudioSystem::instance()) audio->setGroupVolume(AudioGroup::Effects, load(keys::effectsVolume));
+    if (RenderSystem* render = RenderSystem::instance())
+        render->setSceneScaleSetting(load(keys::renderScale));
+    Screen::setFrameRateCap(load(keys::frameRateCap));
+    Vibration::setEnabled(load(keys::vibration) == 1);
 }
 
 } // namespace ob::game

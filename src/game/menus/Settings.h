@@ -50,8 +50,9 @@ public:
     // Called with the new state whenever the graphics switch changes (the lens flares follow it).
     void addGraphicsListener(std::function<void(bool high)> listener);
 
-    // The saved screen-shake and effects-volume choices, applied to the camera and the mix; the
-    // splash calls it too, so the choices hold from the first sound of a run.
+    // The saved choices applied: screen shake to the camera, the effects volume to the mix, the
+    // render scale and the frame-rate cap to the frame, the vibration switch to the device; the
+    // splash calls it too, so the choices hold from the first frame of a run.
     static void ApplySavedChoices();
     // The graphics switch's caption for each state.
     static std::string_view graphicsCaption(bool high);

@@ -28,6 +28,7 @@ constexpr std::array kFixedKeys{
     integer(keys::firstGeneric),   integer(keys::firstAmmo),       integer(keys::firstEnergy),
     integer(keys::firstTimeBarrel), integer(keys::firstBomb),      integer(keys::reminders),
     text(keys::language),          integer(keys::screenShake),     real(keys::effectsVolume),
+    real(keys::renderScale),       integer(keys::frameRateCap),    integer(keys::vibration),
 };
 } // namespace
 

@@ -52,6 +52,13 @@ inline constexpr StringKey language{"language", ""};
 // The player's settings. The defaults are the game as it plays without them.
 inline constexpr IntKey screenShake{"screenShake", 1};       // 1: the camera shakes on hits
 inline constexpr FloatKey effectsVolume{"effectsVolume", 1}; // 0..1, every sound but the music
+// The share of the screen's pixels, along each axis, the 3D scene is drawn with: 0 chooses it from
+// the frame time; 0.35..1 holds that share.
+inline constexpr FloatKey renderScale{"renderScale", 0};
+// Frames per second at most: 0 keeps the usual pace (the display's own on the desktop, 60 in a
+// browser); 30 saves battery.
+inline constexpr IntKey frameRateCap{"frameRateCap", 0};
+inline constexpr IntKey vibration{"vibration", 1}; // 1: a short vibration on a lost life and the bomb
 
 // The ten information flags in the order of the panels they guard (panel index = position).
 inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,

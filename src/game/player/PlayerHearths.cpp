@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/input/Vibration.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/player/PlayerController.h"
@@ -10,6 +11,12 @@
 #include <string>
 
 namespace ob::game {
+
+namespace {
+// The player feels each lost life, the last one too.
+constexpr float kLostLifePulseSeconds = 0.2f;
+constexpr float kLostLifePulseStrength = 0.8f;
+} // namespace
 
 void PlayerHearths::onCreate() {
     registerInstance(this);
@@ -24,6 +31,7 @@ void PlayerHearths::onStart() {
 
 bool PlayerHearths::SubtractOneLife() {
     lifes -= 1;
+    Vibration::pulse(kLostLifePulseSeconds, kLostLifePulseStrength);
     if (text) text->setText("x" + std::to_string(lifes));
     if (lifes == 0) return true;
     for (GameObject* heart : childs) heart->setActive(true);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Vibration.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/planet/SavedKeys.h"
@@ -15,6 +16,8 @@ namespace ob::game {
 namespace {
 constexpr float kBlastTimeScale = 0.3f;
 constexpr float kEasedFrom = 0.5f;
+// The blast is felt, longer and stronger than a lost life.
+constexpr float kBlastPulseSeconds = 0.35f;
 
 void setPitch(AudioSource* source, float pitch) {
     if (source) source->pitch = pitch;
@@ -62,6 +65,7 @@ void NuclearBomb::onTriggerEnter(Collider& other) {
     Time::setTimeScale(kBlastTimeScale);
     play(aud1);
     play(aud2);
+    Vibration::pulse(kBlastPulseSeconds);
 }
 
 void NuclearBomb::detonationFrame() {

@@ -10,10 +10,11 @@ namespace {
 
 class DrawList2DTest : public ::testing::Test {
 protected:
-    void quad(float x, const Texture* texture, bool additive = false, bool alphaTexture = false) {
+    void quad(float x, const Texture* texture, bool additive = false, bool alphaTexture = false,
+              float alpha = 1) {
         const Vector2 corners[4] = {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}};
         const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        list.addQuad(corners, uvs, Color{1, 0.5f, 0.25f, 1}, texture, additive, alphaTexture);
+        list.addQuad(corners, uvs, Color{1, 0.5f, 0.25f, alpha}, texture, additive, alphaTexture);
     }
     DrawList2D list;
     Texture atlas{1, 1, Texture::Format::R8, {255}};
@@ -47,6 +48,16 @@ TEST_F(DrawList2DTest, ConsecutiveDrawsWithTheSameTextureAndBlendShareOneCommand
     EXPECT_EQ(list.vertices().size(), 24u);
     EXPECT_EQ(list.vertices()[4].position, Vector2(20, 0));
     EXPECT_EQ(list.vertices()[4].color, Color(1, 0.5f, 0.25f, 1));
+}
+
+TEST_F(DrawList2DTest, AQuadOfNoOpacityIsLeftOutAndDoesNotSplitABatch) {
+    quad(0, &icon);
+    quad(20, nullptr, false, false, 0); // a full-screen fade at rest, say
+    quad(40, &icon, true, false, 0);
+    quad(60, &icon);
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(list.commands()[0].indexCount, 12u);
+    EXPECT_EQ(list.vertices().size(), 8u);
 }
 
 TEST_F(DrawList2DTest, TriangleIndicesAreRebasedOntoTheList) {

@@ -22,8 +22,10 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <tuple>
 
 namespace ob {
 namespace {
@@ -656,6 +658,107 @@ TEST_P(GlWindowFrameTest, AFrameDrawnIntoTheWindowIsTheOffscreenPicture) {
 INSTANTIATE_TEST_SUITE_P(PostProcessing, GlWindowFrameTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                              return param.param ? std::string("Graded") : std::string("Plain");
+                         });
+
+// A scene drawn with fewer pixels than the frame is stretched over all of it: the picture stays
+// where it is, graded or plain, in the window or offscreen, and the overlay keeps every pixel.
+class GlSceneScaleTest : public GlRenderingTest,
+                         public ::testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    void TearDown() override {
+        if (backend) backend->setPresentToWindow(false);
+        GlRenderingTest::TearDown();
+    }
+    // The smallest rectangle holding every pixel that passes `test`, as {left, bottom, right, top}.
+    std::array<int, 4> bounds(const std::function<bool(const Pixel&)>& test) const {
+        std::array<int, 4> box{kWidth, kHeight, -1, -1};
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (test(at(x, y)))
+                    box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x),
+                           std::max(box[3], y)};
+        return box;
+    }
+};
+
+TEST_P(GlSceneScaleTest, AHalfScaleSceneCoversTheSamePlacesAndTheOverlayStaysSharp) {
+    const auto [graded, inWindow] = GetParam();
+    world.load([graded = graded](Scene& s) {
+        addCamera(s);
+        addMesh(s, test::quadMesh(2), material(ShaderKind::Unlit, {1, 1, 1, 1}), {-0.6f, 0, 0});
+        addMesh(s, test::quadMesh(1), material(ShaderKind::Unlit, {1, 0, 0, 1}), {1.6f, 0.9f, 0});
+        if (!graded) return;
+        PostProcessing& post = s.createObject("post").addComponent<PostProcessing>();
+        post.bloomIntensity = 0;
+        post.contrast = 1;
+        post.saturation = 1;
+        post.vignette = 0;
+    });
+    backend->setPresentToWindow(inWindow);
+    const auto white = [](const Pixel& p) { return p.sum() > 3 * 128; };
+    const auto red = [](const Pixel& p) { return p.r > 128 && p.g < 64; };
+    const auto draw = [&](float scale) {
+        system.setSceneScaleSetting(scale);
+        quad({4, 4}, {13, 11}, {0, 1, 0, 1});
+        drawFrame();
+        return std::make_pair(bounds(white), bounds(red));
+    };
+    const auto [fullWhite, fullRed] = draw(1);
+    EXPECT_EQ(backend->statistics().scenePixels, kWidth * kHeight);
+    const auto [halfWhite, halfRed] = draw(0.5f);
+    EXPECT_EQ(backend->statistics().scenePixels, kWidth * kHeight / 4);
+    ASSERT_GE(fullWhite[2], 0);
+    ASSERT_GE(fullRed[2], 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(halfWhite[i], fullWhite[i], 1) << "edge " << i << " of the white quad";
+        EXPECT_NEAR(halfRed[i], fullRed[i], 1) << "edge " << i << " of the red quad";
+    }
+    for (int y = 3; y <= 11; ++y)
+        for (int x = 3; x <= 13; ++x) {
+            const bool inside = x >= 4 && x < 13 && y >= 4 && y < 11;
+            const Pixel expected = inside ? Pixel{0, 255, 0} : Pixel{0, 0, 0};
+            EXPECT_EQ(at(x, y), expected) << "overlay pixel " << x << ", " << y;
+        }
+}
+
+// At an odd frame size the scene's share of it is a hair under a whole pixel in floating point:
+// it must still be drawn whole, without a dark line along an edge.
+TEST(GlSceneScaleEdgeTest, AtEveryAutomaticScaleTheSceneReachesEachEdgeOfAnOddSizedFrame) {
+    constexpr int kOddWidth = 121, kOddHeight = 107;
+    test::GlTestContext& context = test::GlTestContext::shared(kOddWidth, kOddHeight);
+    if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
+    ASSERT_TRUE(context.backend) << context.buildError;
+    context.window->makeCurrent();
+    Screen::setSize(kOddWidth, kOddHeight);
+    test::TestWorld world;
+    RenderSystem system;
+    world.engine().addSystem(system);
+    system.setBackend(context.backend.get());
+    world.load([](Scene& s) {
+        GameObject& o = s.createObject("camera");
+        o.setTag("MainCamera");
+        o.addComponent<Camera>().clearColor = {0, 0, 1, 1};
+    });
+    test::FramePixels frame;
+    for (const float scale : RenderScaleController::kSteps) {
+        system.setSceneScaleSetting(scale);
+        world.frames(1);
+        ASSERT_TRUE(frame.read(*context.backend));
+        for (const auto& [x, y] : {std::pair{0, 0},
+                                   {kOddWidth - 1, 0},
+                                   {0, kOddHeight - 1},
+                                   {kOddWidth - 1, kOddHeight - 1},
+                                   {kOddWidth / 2, kOddHeight - 1}})
+            EXPECT_EQ(frame.at(x, y), (Pixel{0, 0, 255}))
+                << "pixel " << x << ", " << y << " at scale " << scale;
+    }
+    Screen::setSize(1280, 720);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GlSceneScaleTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& param) {
+                             return std::string(std::get<0>(param.param) ? "Graded" : "Plain") +
+                                    (std::get<1>(param.param) ? "InWindow" : "Offscreen");
                          });
 
 class GlEsRenderingTest : public GlRenderingTest {

@@ -31,6 +31,7 @@ public:
         particles = *frame.particles;
         postProcessing = frame.postProcessing;
         overlayCommands = frame.overlay->commands().size();
+        sceneScale = frame.sceneScale;
     }
     bool readPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override {
         if (pixels.empty()) return false;
@@ -46,6 +47,7 @@ public:
     std::vector<ParticleSystem*> particles;
     const PostProcessing* postProcessing = nullptr;
     std::size_t overlayCommands = 0;
+    float sceneScale = 0;
     std::vector<std::uint8_t> pixels;
     int pixelWidth = 1;
 };
@@ -183,6 +185,32 @@ TEST_F(RenderSystemTest, OverlayDrawnThisFrameIsEmptiedAtItsEnd) {
     EXPECT_TRUE(system.overlay().commands().empty());
     world.frames(1);
     EXPECT_EQ(backend.overlayCommands, 0u);
+}
+
+TEST_F(RenderSystemTest, TheSceneScaleIsHeldWhenSetAndFollowsTheFrameTimesWhenAutomatic) {
+    world.load([](Scene&) {});
+    const float aim = 1.f / 60;
+    // Frames that take three times their aim with every pixel, less with fewer.
+    auto slowFrames = [&] {
+        for (int i = 0; i < 200; ++i) {
+            const float scale = system.sceneScale();
+            system.recordFrameTime(3 * aim * scale * scale, aim / 4, aim);
+        }
+        world.frames(1);
+    };
+    slowFrames();
+    EXPECT_LT(backend.sceneScale, 1.f) << "automatic by default: slow frames lower it";
+    // Held values are kept within the automatic steps' range, and frame times do not move them.
+    for (const auto& [setting, held] :
+         {std::pair{0.75f, 0.75f}, {2.f, 1.f}, {0.01f, RenderScaleController::kSteps.back()}}) {
+        system.setSceneScaleSetting(setting);
+        slowFrames();
+        EXPECT_FLOAT_EQ(backend.sceneScale, held) << "set to " << setting;
+    }
+    // Back to automatic, it starts again from every pixel.
+    system.setSceneScaleSetting(RenderSystem::kAutomaticSceneScale);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(backend.sceneScale, 1.f);
 }
 
 TEST(RenderSystemLifetimeTest, ASystemMadeLateAdoptsLiveRenderersAndLeavesTheEngineWhenDestroyed) {

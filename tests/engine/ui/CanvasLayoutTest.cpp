@@ -1,11 +1,12 @@
 // Canvas scaling and anchoring: corner elements stay in their corners at any screen size, keep
 // their offset from their anchor when the screen changes, and placements made by game code, in
-// screen pixels or in local units, stay where they were put.
+// screen pixels or in local units, stay where they were put; elements at the edges keep inside the
+// screen's safe area while backdrops still cover all of it.
 #include "UiWorld.h"
 
-#include <gtest/gtest.h>
-
+#include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace ob {
 namespace {
@@ -150,6 +151,82 @@ TEST_F(ResizeTest, ChildrenAreAnchoredInTheirParentsRectangle) {
     fill->anchorMax = {1, 1};
     ui.frame();
     expectRect(fill->screenRect(), 640, 360 - 100, 150, 200);
+}
+
+// A phone held in landscape: a notch on the left, rounded corners on the right, the home bar at the
+// bottom, at a pixel ratio of 2 on a 2400x1080 screen.
+class SafeAreaTest : public ::testing::Test {
+protected:
+    static constexpr float kDensity = 2;
+    static constexpr Screen::Insets kInsets{44, 21, 30, 0}; // points: left, bottom, right, top
+
+    SafeAreaTest() {
+        Screen::setSize(2400, 1080, kDensity);
+        ui.load([this](Scene& s) {
+            canvas = &test::makeCanvas(s);
+            auto make = [&](GameObject& parent, const char* name, Vector2 corner, Vector2 offset) {
+                return test::makeElement(s, parent, name, corner, corner, {200, 100}, offset)
+                    .getComponent<UiRect>();
+            };
+            joystick = make(*canvas, "joystick", {0, 0}, {40, 30});
+            settings = make(*canvas, "settings", {1, 1}, {-40, -30});
+            score = make(*canvas, "score", {0.5f, 1}, {0, -30});
+            GameObject& card = test::makeElement(s, *canvas, "card", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+            backdrop = card.getComponent<UiRect>();
+            backdrop->stretch();
+            skip = make(card, "skip", {1, 1}, {-20, -20});
+            GameObject& panel =
+                test::makeElement(s, *canvas, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {0, 0});
+            inPanel = make(panel, "inPanel", {0, 0}, {10, 10});
+        });
+        ui.frame();
+        scale = canvas->getComponent<Canvas>()->scaleFactor();
+        before = {joystick->screenRect(), settings->screenRect(), score->screenRect(), skip->screenRect(),
+                  inPanel->screenRect()};
+    }
+
+    test::UiWorld ui{2400, 1080};
+    GameObject* canvas = nullptr;
+    UiRect *joystick = nullptr, *settings = nullptr, *score = nullptr, *backdrop = nullptr, *skip = nullptr,
+           *inPanel = nullptr;
+    float scale = 1;
+    std::array<Rect, 5> before{};
+};
+
+TEST_F(SafeAreaTest, ElementsAtTheEdgesMoveInsideTheInsetsAndBackdropsStillCoverTheScreen) {
+    Screen::setSafeAreaInsets(kInsets);
+    ui.frame();
+    const float left = 44 * kDensity, bottom = 21 * kDensity, right = 30 * kDensity;
+    expectRect(joystick->screenRect(), left + 40 * scale, bottom + 30 * scale, 200 * scale, 100 * scale);
+    const Rect s = settings->screenRect();
+    EXPECT_NEAR(s.x + s.width, 2400 - right - 40 * scale, 0.01f) << "kept off the rounded corner";
+    EXPECT_NEAR(s.y + s.height, 1080 - 30 * scale, 0.01f) << "no inset at the top";
+    EXPECT_NEAR(score->screenCenter().x, (left + 2400 - right) / 2, 0.01f) << "centred in the safe area";
+    expectRect(backdrop->screenRect(), 0, 0, 2400, 1080);
+    const Rect k = skip->screenRect();
+    EXPECT_NEAR(k.x + k.width, 2400 - right - 20 * scale, 0.01f)
+        << "a corner of a full-screen card moves in too";
+    // A centred panel is centred in the safe area, its contents with it and no further.
+    expectRect(inPanel->screenRect(), before[4].x + (left - right) / 2, before[4].y + bottom / 2,
+               before[4].width, before[4].height);
+}
+
+TEST_F(SafeAreaTest, InsetsThatArriveLaterMoveEveryEdgeElementAndKeepOffsetsSetByGameCode) {
+    // The game nudged the joystick by local position before the page reported its insets.
+    joystick->transform().setLocalPosition(joystick->transform().localPosition() + Vector3(5, 7, 0));
+    ui.frame();
+    Screen::setSafeAreaInsets(kInsets);
+    ui.frame();
+    EXPECT_EQ(joystick->anchoredPosition(), Vector2(45, 37));
+    EXPECT_NEAR(joystick->screenRect().x, 44 * kDensity + 45 * scale, 0.01f);
+    // And back when they go (the phone turned the other way, say).
+    Screen::setSafeAreaInsets({});
+    ui.frame();
+    EXPECT_NEAR(joystick->screenRect().x, 45 * scale, 0.01f);
+    const std::array<Rect, 5> now{joystick->screenRect(), settings->screenRect(), score->screenRect(),
+                                  skip->screenRect(), inPanel->screenRect()};
+    for (std::size_t i = 1; i < now.size(); ++i)
+        expectRect(now[i], before[i].x, before[i].y, before[i].width, before[i].height);
 }
 
 } // namespace

@@ -42,6 +42,7 @@ struct UiWorld {
     ~UiWorld() {
         Input::reset();
         Screen::setSize(1280, 720);
+        Screen::setSafeAreaInsets({});
     }
 
     Scene& load(std::function<void(Scene&)> build) { return world.load(std::move(build)); }

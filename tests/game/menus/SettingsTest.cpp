@@ -3,7 +3,10 @@
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Vibration.h"
 #include "engine/render/PostProcessing.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -178,6 +181,29 @@ TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
     Settings::Instance->screenShakeToggle->setIsOn(true);
     CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
     EXPECT_EQ(CameraShaker::Instance->activeShakes(), 1);
+}
+
+TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
+    RenderSystem& render = world.systems().render;
+    EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale) << "automatic by default";
+    EXPECT_EQ(Screen::frameRateCap(), 0) << "the build's usual pace by default";
+    EXPECT_TRUE(Vibration::enabled());
+
+    save(keys::renderScale, 0.5f);
+    save(keys::frameRateCap, 30);
+    save(keys::vibration, 0);
+    world.loadGame();
+    world.frames(2);
+    EXPECT_FLOAT_EQ(render.sceneScale(), 0.5f);
+    EXPECT_EQ(Screen::frameRateCap(), 30);
+    EXPECT_FALSE(Vibration::enabled());
+
+    for (const auto* key : {&keys::vibration, &keys::frameRateCap}) save(*key, key->defaultValue);
+    save(keys::renderScale, keys::renderScale.defaultValue);
+    Settings::ApplySavedChoices();
+    EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale);
+    EXPECT_EQ(Screen::frameRateCap(), 0);
+    EXPECT_TRUE(Vibration::enabled());
 }
 
 TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {

@@ -24,6 +24,7 @@
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
 #include "support/GameWorld.h"
+#include "support/RecordingVibration.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -304,6 +305,19 @@ TEST_F(PlayerDamageTest, EveryLostLifeClipIsDrawn) {
         world.advance(2.5f);
     }
     EXPECT_EQ(heard, (std::set<const AudioClip*>{rig.lostLifeSound.get(), rig.otherLostLifeSound.get()}));
+}
+
+TEST_F(PlayerDamageTest, EveryLostLifeIsFeltAndAHitThatLeavesItIsNot) {
+    test::RecordingVibration vibration;
+    rig.ship->takeDamage(10);
+    EXPECT_TRUE(vibration.pulses.empty());
+    for (int loss = 1; loss <= 3; ++loss) {
+        fatalHit();
+        ASSERT_EQ(vibration.pulses.size(), static_cast<std::size_t>(loss));
+        world.advance(4);
+    }
+    EXPECT_EQ(rig.hearts->lifes, 0) << "the last one too";
+    EXPECT_LE(vibration.pulses[0].seconds, 0.3f) << "a short pulse";
 }
 
 TEST_F(PlayerDamageTest, LifeCountsDownToFalseAndResets) {

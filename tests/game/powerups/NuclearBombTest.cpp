@@ -18,6 +18,7 @@
 #include "game/powerups/NuclearBomb.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
+#include "support/RecordingVibration.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,18 @@ TEST_F(NuclearBombTest, OnlyTheShipsControllerDetonatesIt) {
     EXPECT_TRUE(hit.aud1->isPlaying());
     EXPECT_TRUE(hit.aud2->isPlaying());
     EXPECT_NE(hit.aud1->clip, hit.aud2->clip);
+}
+
+TEST_F(NuclearBombTest, TheBlastIsFeltOnceWhenItGoesOff) {
+    test::RecordingVibration vibration;
+    NuclearBomb& bomb = bombAt({20, 110, 0});
+    game.world.frames(6);
+    EXPECT_TRUE(vibration.pulses.empty()) << "a bomb nobody touched";
+    bomb.gameObject().setActive(false);
+    ASSERT_TRUE(detonate().activateBomb);
+    game.world.advance(5);
+    ASSERT_EQ(vibration.pulses.size(), 1u);
+    EXPECT_LE(vibration.pulses[0].seconds, 0.5f) << "a short pulse";
 }
 
 TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {

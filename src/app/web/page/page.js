@@ -1,9 +1,10 @@
 // The page around the game: checks for WebGL 2, shows a loading bar while the program (compiled
 // as it streams in) and its start-up package arrive, keeps the browser's own touch gestures away
 // from the game, goes full screen on the first tap, starts the sound on the first touch, tells
-// the game when the page is hidden, turned to portrait or closed, and installs the service
-// worker that keeps the page for offline visits. The build names every file after its content
-// and lists them in the page ("files").
+// the game when the page is hidden, turned to portrait (from the start too) or closed and where
+// the safe area is, keeps the screen lit while a game is played, and installs the service worker
+// that keeps the page for offline visits. The build names every file after its content and lists
+// them in the page ("files").
 "use strict";
 
 (function () {
@@ -19,7 +20,9 @@
   const files = ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data"];
 
   // What the game and the page did, for whoever looks (the browser test reads it).
-  const state = (window.orbitalBloom = { events: [], times: {}, audioContexts: [], started: false, firstFrameAt: null });
+  const state = (window.orbitalBloom = {
+    events: [], times: {}, audioContexts: [], started: false, firstFrameAt: null, safeArea: null, wakeLocked: false,
+  });
 
   // A cover over everything, with a button when `button` names one.
   function showMessage(text, button = null, onPress = null) {
@@ -84,6 +87,37 @@
   }
   document.addEventListener("pointerup", enterFullscreen, true);
 
+  // The screen stays lit while a game is played (the game says when). Browsers let go of the lock
+  // when the page is hidden, so it is asked for again when the page comes back; a refusal is not
+  // asked again until then.
+  let wakeWanted = false, wakeLock = null, wakeAsking = false, wakeRefused = false;
+  function updateWakeLock() {
+    const want = wakeWanted && !pageHidden;
+    if (want && !wakeLock && !wakeAsking && !wakeRefused && navigator.wakeLock) {
+      wakeAsking = true;
+      navigator.wakeLock
+        .request("screen")
+        .then((lock) => {
+          wakeLock = lock;
+          lock.addEventListener("release", () => {
+            if (wakeLock === lock) wakeLock = null;
+            state.wakeLocked = wakeLock !== null;
+          });
+        })
+        .catch(() => (wakeRefused = true))
+        .finally(() => {
+          wakeAsking = false;
+          state.wakeLocked = wakeLock !== null;
+          updateWakeLock();
+        });
+    } else if (!want && wakeLock) {
+      const lock = wakeLock;
+      wakeLock = null;
+      state.wakeLocked = false;
+      lock.release().catch(() => {});
+    }
+  }
+
   // Hidden, or turned to portrait behind the notice: the game pauses, falls silent and saves.
   const portrait = window.matchMedia("(orientation: portrait)");
   function updateHidden() {
@@ -95,10 +129,34 @@
     }
     if (!hidden) resumeAudio();
     if (state.started) Module._ob_page_hidden(hidden ? 1 : 0);
+    if (!hidden) wakeRefused = false;
+    updateWakeLock();
   }
   document.addEventListener("visibilitychange", updateHidden);
   portrait.addEventListener("change", updateHidden);
   window.addEventListener("pagehide", () => state.started && Module._ob_page_closing());
+  // Opened in portrait, the game waits from the start as it would once turned.
+  updateHidden();
+
+  // The safe area the browser leaves around notches, rounded corners and the home bar, read from
+  // the insets it gives to CSS and handed to the game's layout whenever they change.
+  const insetProbe = document.createElement("div");
+  insetProbe.style.cssText =
+    "position: fixed; visibility: hidden; pointer-events: none; padding: env(safe-area-inset-top, 0px) " +
+    "env(safe-area-inset-right, 0px) env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px);";
+  document.body.appendChild(insetProbe);
+  let toldInsets = "";
+  function tellSafeArea() {
+    if (!state.started) return;
+    const style = getComputedStyle(insetProbe);
+    const insets = ["Top", "Right", "Bottom", "Left"].map((side) => parseFloat(style["padding" + side]) || 0);
+    if (insets.join() === toldInsets) return;
+    toldInsets = insets.join();
+    state.safeArea = insets;
+    Module._ob_page_safe_area(...insets);
+  }
+  window.addEventListener("resize", tellSafeArea);
+  if (screen.orientation) screen.orientation.addEventListener("change", tellSafeArea);
 
   // The address's parameters are the game's command line: ?scene=Main%20Menu&seed=3&mute.
   const args = [];
@@ -131,6 +189,10 @@
         state.started = true;
         if (stopOnStart) Module._ob_hand_over();
         if (pageHidden) Module._ob_page_hidden(1);
+        tellSafeArea();
+      } else if (what === "keep-awake") {
+        wakeWanted = text === "1";
+        updateWakeLock();
       } else if (what === "first-frame") {
         state.firstFrameAt = performance.now();
         loading.hidden = true;

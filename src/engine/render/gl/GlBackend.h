@@ -44,6 +44,9 @@ public:
 private:
     GlBackend();
     bool build(std::string& error);
+    void clearScene(const Color& color);
+    void drawScene(const RenderFrame& frame, const Camera& camera, int frameWidth, int frameHeight,
+                   int sceneWidth, int sceneHeight);
 
     std::unique_ptr<GlResourceCache> cache_;
     std::unique_ptr<GlSurfaceRenderer> surfaces_;
@@ -51,7 +54,8 @@ private:
     std::unique_ptr<GlOverlayRenderer> overlay_;
     std::unique_ptr<GlPostProcess> post_;
     std::unique_ptr<GlRenderTarget> scene_;
-    std::unique_ptr<GlRenderTarget> graded_;
+    // The finished frame of an offscreen frame whose scene was graded or stretched.
+    std::unique_ptr<GlRenderTarget> finished_;
     struct DrawnFrame {
         bool drawn = false;
         unsigned framebuffer = 0; // 0: the window

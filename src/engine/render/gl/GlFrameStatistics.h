@@ -10,6 +10,7 @@ struct GlFrameStatistics {
     long triangles = 0; // mesh triangles drawn
     int particles = 0;
     int overlayCommands = 0;
+    long scenePixels = 0; // pixels the 3D scene was drawn with (its scale applied)
 };
 
 } // namespace ob::gl

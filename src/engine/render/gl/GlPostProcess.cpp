@@ -18,7 +18,8 @@ GlPostProcess::~GlPostProcess() {
 bool GlPostProcess::build(bool openGlEs, std::string& error) {
     if (!bright_.build(fullScreenVertexShader(), brightPassFragmentShader(), "", openGlEs, error) ||
         !blur_.build(fullScreenVertexShader(), blurFragmentShader(), "", openGlEs, error) ||
-        !grade_.build(fullScreenVertexShader(), gradeFragmentShader(), "", openGlEs, error)) {
+        !grade_.build(fullScreenVertexShader(), gradeFragmentShader(), "", openGlEs, error) ||
+        !stretch_.build(fullScreenVertexShader(), stretchFragmentShader(), "", openGlEs, error)) {
         error = "a post-processing shader does not build: " + error;
         return false;
     }
@@ -35,6 +36,8 @@ bool GlPostProcess::build(bool openGlEs, std::string& error) {
     gradeSaturation_ = grade_.uniform("uSaturation");
     gradeTint_ = grade_.uniform("uTint");
     gradeVignette_ = grade_.uniform("uVignette");
+    gradeStretched_ = grade_.uniform("uSceneStretched");
+    stretchSource_ = stretch_.uniform("uSource");
     // Core profiles draw nothing without a vertex array, even one with no attributes.
     glGenVertexArrays(1, &emptyVertexArray_);
     return true;
@@ -45,24 +48,34 @@ void GlPostProcess::fullScreen(GlFrameStatistics& statistics) {
     ++statistics.drawCalls;
 }
 
-void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GLuint outputFramebuffer,
-                          GlFrameStatistics& statistics) {
-    const int w = scene.width(), h = scene.height();
-    const auto part = [](int size, int divisor) { return size / divisor > 0 ? size / divisor : 1; };
-    brightImage_.ensure(part(w, 4), part(h, 4), false);
-    blurredAcross_.ensure(part(w, 8), part(h, 4), false);
-    glow_.ensure(part(w, 8), part(h, 8), false);
-
+void GlPostProcess::beginPasses() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVertexArray_);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlPostProcess::endPasses() {
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, GLuint outputFramebuffer,
+                          int w, int h, GlFrameStatistics& statistics) {
+    const auto part = [](int size, int divisor) { return size / divisor > 0 ? size / divisor : 1; };
+    brightImage_.ensure(part(w, 4), part(h, 4), false);
+    blurredAcross_.ensure(part(w, 8), part(h, 4), false);
+    glow_.ensure(part(w, 8), part(h, 8), false);
+    beginPasses();
 
     brightImage_.bind();
     bright_.use();
     glUniform1i(brightSource_, 0);
+    // The taps sit an output pixel apart whatever the scene's size: the same block of the picture.
     glUniform2f(brightTexel_, 1.f / static_cast<float>(w), 1.f / static_cast<float>(h));
     glUniform1f(brightThreshold_, s.bloomThreshold);
     glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
@@ -85,6 +98,7 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     grade_.use();
     glUniform1i(gradeScene_, 0);
     glUniform1i(gradeBloom_, 1);
+    glUniform1i(gradeStretched_, scene.width() != w || scene.height() != h ? 1 : 0);
     glUniform1f(gradeIntensity_, s.bloomIntensity);
     glUniform1f(gradeExposure_, s.exposure);
     glUniform1f(gradeContrast_, s.contrast);
@@ -95,10 +109,19 @@ void GlPostProcess::apply(const GlRenderTarget& scene, const PostProcessing& s, 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glow_.colorTexture());
     fullScreen(statistics);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
+    endPasses();
+}
+
+void GlPostProcess::stretch(const GlRenderTarget& scene, GLuint outputFramebuffer, int w, int h,
+                            GlFrameStatistics& statistics) {
+    beginPasses();
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer);
+    glViewport(0, 0, w, h);
+    stretch_.use();
+    glUniform1i(stretchSource_, 0);
+    glBindTexture(GL_TEXTURE_2D, scene.colorTexture());
+    fullScreen(statistics);
+    endPasses();
 }
 
 } // namespace ob::gl

@@ -311,13 +311,16 @@ uniform float uContrast;
 uniform float uSaturation;
 uniform vec3 uTint;
 uniform float uVignette;
+uniform bool uSceneStretched;
 
 in vec2 vUv;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    // The scene has the output's size: its texel under this pixel, without filtering.
-    vec3 c = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;
+    // A scene of the output's size gives its texel under this pixel, unfiltered; a smaller one is
+    // stretched over the output, filtered.
+    vec3 scene = uSceneStretched ? texture(uScene, vUv).rgb : texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;
     c *= uExposure;
     c = (c - 0.5) * uContrast + 0.5;
     float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
@@ -326,6 +329,19 @@ void main() {
     vec2 fromCentre = (vUv - 0.5) * 1.41421356;
     c *= 1.0 - uVignette * dot(fromCentre, fromCentre);
     fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+}
+
+const char* stretchFragmentShader() {
+    return R"(
+uniform sampler2D uSource;
+
+in vec2 vUv;
+layout(location = 0) out vec4 fragColor;
+
+void main() {
+    fragColor = vec4(texture(uSource, vUv).rgb, 1.0);
 }
 )";
 }

@@ -14,10 +14,12 @@ const char* particleFragmentShader();
 // The 2D overlay, in pixels with the origin at the bottom-left.
 const char* overlayVertexShader();
 const char* overlayFragmentShader();
-// Post-processing: a full-screen triangle, then bright-pass, blur and the final grade.
+// Post-processing: a full-screen triangle, then bright-pass, blur and the final grade; and the
+// plain stretch of a scene drawn with fewer pixels than the frame.
 const char* fullScreenVertexShader();
 const char* brightPassFragmentShader();
 const char* blurFragmentShader();
 const char* gradeFragmentShader();
+const char* stretchFragmentShader();
 
 } // namespace ob::gl
