@@ -29,6 +29,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -41,6 +42,9 @@ namespace {
 
 constexpr float kFixedFrame = 1.f / 60.f;
 constexpr double kFrameCapSeconds = 1.0 / 144.0;
+// A screenshot run draws only this much simulated time before its moment: nothing the game does
+// depends on what is drawn, so until then it runs at headless speed and takes the same steps.
+constexpr double kDrawnBeforeScreenshot = 0.5;
 
 bool isFullscreenToggle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
@@ -86,6 +90,8 @@ struct Application::Session {
     std::unique_ptr<SdlInput> sdlInput;
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
+    // A screenshot run starts drawing once this much time is simulated (0: draws every frame).
+    double drawFrom = 0;
     bool suspended = false;
     double simulated = 0;
     // Frames drawn and the real time they took, for the frame rate a windowed autoplay reports.
@@ -185,6 +191,10 @@ bool Application::start() {
         return false;
     }
     s.fixedSteps = !windowed || !o.screenshot.empty();
+    if (windowed && !o.screenshot.empty()) {
+        s.drawFrom = std::max(0.0, o.screenshotAt - kDrawnBeforeScreenshot);
+        if (s.drawFrom > 0) s.systems->render.setBackend(nullptr);
+    }
     s.last = std::chrono::steady_clock::now();
     return true;
 }
@@ -229,6 +239,10 @@ bool Application::frame() {
 
     const auto now = std::chrono::steady_clock::now();
     const float real = s.fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - s.last).count();
+    if (s.drawFrom > 0 && s.simulated + real + 1e-6 >= s.drawFrom) {
+        s.systems->render.setBackend(s.backend.get());
+        s.drawFrom = 0;
+    }
     s.last = now;
     ++s.frames;
     s.realSeconds += real;
@@ -241,7 +255,7 @@ bool Application::frame() {
     }
     // A windowed run that stops presents its last frame first: "--seconds 0" shows one frame.
     const bool last = o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds;
-    if (s.window) {
+    if (s.window && s.drawFrom == 0) {
         s.window->swapBuffers();
         if (!last && !s.window->vsyncEnabled() && !s.fixedSteps) {
             const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
