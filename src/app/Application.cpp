@@ -227,6 +227,10 @@ bool Application::frame() {
         if (event.type == SDL_QUIT) engine.requestQuit();
         if (!s.window) continue;
         s.window->handleEvent(event);
+        // A screenshot run is driven by its options alone, so that the same options give the same
+        // picture whatever the desktop does meanwhile: another window taking the focus would let
+        // go of every key held.
+        if (s.fixedSteps) continue;
         if (isFullscreenToggle(event)) {
             s.window->toggleFullscreen();
             continue;
