@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libstb-dev
-  libsndfile1-dev libsqlite3-dev libsystemd-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
+  libsndfile1-dev libsqlite3-dev libsystemd-dev zlib1g-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
   # The browser build: Emscripten, the tools that unpack Debian's source packages and make
