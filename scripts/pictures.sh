@@ -4,6 +4,8 @@
 #   bash scripts/pictures.sh                      build, then compare every picture
 #   bash scripts/pictures.sh --update             build, then draw every reference anew, on purpose
 #   bash scripts/pictures.sh --update NAME...     only those pictures (ship_damaged, settings_de...)
+# The phone page (phone_page) is a step of the browser test, which builds the browser version
+# (bash scripts/web.sh --test); it runs when no names are given or when it is named.
 # A changed reference is reviewed like code: look at each one before committing it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,10 +35,21 @@ if [ -z "${DISPLAY:-}" ]; then
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
-pattern='^picture\.'
-if [ ${#names[@]} -gt 0 ]; then pattern="^picture\\..*/($(IFS='|'; echo "${names[*]}"))\$"; fi
+native=()
+web=1
+if [ ${#names[@]} -gt 0 ]; then
+  web=0
+  for name in "${names[@]}"; do
+    if [ "$name" = phone_page ]; then web=1; else native+=("$name"); fi
+  done
+fi
 status=0
-OB_PICTURES_UPDATE=$update ctest --test-dir "$build" -R "$pattern" --output-on-failure -j "$(nproc)" || status=$?
+if [ ${#names[@]} -eq 0 ] || [ ${#native[@]} -gt 0 ]; then
+  pattern='^picture\.'
+  if [ ${#native[@]} -gt 0 ]; then pattern="^picture\\..*/($(IFS='|'; echo "${native[*]}"))\$"; fi
+  OB_PICTURES_UPDATE=$update ctest --test-dir "$build" -R "$pattern" --output-on-failure -j "$(nproc)" || status=$?
+fi
+if [ $web = 1 ]; then OB_PICTURES_UPDATE=$update bash scripts/web.sh --test || status=$?; fi
 if [ "$update" = 1 ]; then
   echo "pictures: references written; what changed (look at each before committing):"
   git status --short tests/pictures/references
