@@ -16,6 +16,7 @@
 #include "platform/ads/SponsorCardService.h"
 #include "scenes/PlanetTemplates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ob::test {
@@ -40,12 +41,15 @@ bool difficultyAsked(const Scene& scene) {
     return splash && splash->selectDificulty && splash->selectDificulty->activeInHierarchy();
 }
 
+// Whether any live component of kind T in the scene passes `test`.
+template <class T, class Test> bool anyLive(const Scene& scene, Test test) {
+    std::vector<T*> found;
+    scene.findComponents(found);
+    return std::any_of(found.begin(), found.end(), [&test](const T* component) { return test(*component); });
+}
+
 bool barRunning(const Scene& scene) {
-    std::vector<PowerUpSlider*> bars;
-    scene.findComponents(bars);
-    for (const PowerUpSlider* bar : bars)
-        if (bar->active) return true;
-    return false;
+    return anyLive<PowerUpSlider>(scene, [](const PowerUpSlider& bar) { return bar.active; });
 }
 
 bool shipHurt(const Scene&) {
@@ -62,11 +66,7 @@ bool panelShown(const Scene&) {
 }
 
 bool bombGoingOff(const Scene& scene) {
-    std::vector<NuclearBomb*> bombs;
-    scene.findComponents(bombs);
-    for (const NuclearBomb* bomb : bombs)
-        if (bomb->activateBomb) return true;
-    return false;
+    return anyLive<NuclearBomb>(scene, [](const NuclearBomb& bomb) { return bomb.activateBomb; });
 }
 
 bool gameOverShown(const Scene&) {
@@ -98,11 +98,11 @@ void panelsSeen() {
         save(flag, 1);
 }
 
-// A planet restored to this share of its nature, as play would have saved it.
-void planetAt(std::string_view name, double share) {
+// A planet restored to this share of its nature, less `missing` plants, as play would have saved it.
+void planetAt(std::string_view name, double share, int missing = 0) {
     for (const scenes::PlanetDefinition& planet : scenes::planets())
         if (planet.name == name) {
-            const int grown = static_cast<int>(std::lround(share * planet.natureObjects));
+            const int grown = static_cast<int>(std::lround(share * planet.natureObjects)) - missing;
             savePlanetProgress(name, grown);
             savePlanetPercent(name, static_cast<float>(grown) / static_cast<float>(planet.natureObjects));
         }
@@ -114,145 +114,129 @@ void menuHalfWay() {
     planetAt("planetice", 0.5);
 }
 
+// The ship waits on Legendary without firing until its last life is gone.
+void legendaryWithoutPanels() {
+    panelsSeen();
+    save(keys::dificulty, kLegendary);
+}
+
 std::vector<PictureCase> makeCases() {
-    std::vector<PictureCase> cases;
-    auto add = [&cases](std::string name, std::string shows) -> PictureCase& {
-        PictureCase& look = cases.emplace_back();
-        look.name = std::move(name);
-        look.shows = std::move(shows);
-        return look;
+    const PictureScript::Tap startGame{kFadedIn, Key::Enter};
+    return {
+        {.name = "splash_difficulty",
+         .shows = "the splash with the difficulty choice over the loading bar",
+         .momentText = "the difficulty is asked",
+         .script = {{}, difficultyAsked, 1.0},
+         .limit = 20},
+        {.name = "game_start",
+         .shows = "the Game scene before the first game: planet, ship, start button, HUD",
+         .momentText = "the Game scene has faded in",
+         .scene = "Game",
+         .script = {{}, fromTheStart, kFadedIn},
+         .limit = 10},
+        {.name = "play_bars",
+         .shows = "play with a power-up's timer bar running",
+         .momentText = "a power-up bar runs",
+         .seed = 42,
+         .autoplay = true,
+         .difficulty = kEasy,
+         .script = {{}, barRunning, 2.0},
+         .limit = 300},
+        {.name = "ship_damaged",
+         .shows = "play a second after the ship fell below half health: the light red tint",
+         .momentText = "the ship is below half health",
+         .seed = 42,
+         .autoplay = true,
+         .difficulty = kEasy,
+         .script = {{}, shipHurt, 1.0},
+         .limit = 300,
+         .weighTint = true},
+        {.name = "first_panel",
+         .shows = "the first enemy's information panel over the slowed game",
+         .momentText = "an information panel is shown",
+         .scene = "Game",
+         .script = {{startGame}, panelShown, 1.5},
+         .limit = 120},
+        {.name = "bomb_blast",
+         .shows = "the nuclear bomb's blast in slow motion",
+         .momentText = "a bomb goes off",
+         .scene = "Game",
+         .seed = 2,
+         .autoplay = true,
+         .savedData =
+             [] {
+                 panelsSeen();
+                 planetAt(keys::kStartingPlanet, 0.55);
+             },
+         .script = {{}, bombGoingOff, 0.5},
+         .limit = 900},
+        {.name = "game_over",
+         .shows = "game over: its title and the start button back, before the advertisement",
+         .momentText = "the game is over",
+         .scene = "Game",
+         .savedData = legendaryWithoutPanels,
+         .script = {{startGame}, gameOverShown, 1.5},
+         .limit = 900},
+        {.name = "game_over_card",
+         .shows = "the advertisement card shown three seconds after game over, counting down",
+         .momentText = "the game-over advertisement is open",
+         .scene = "Game",
+         .savedData = legendaryWithoutPanels,
+         .script = {{startGame}, cardOpen("video"), 1.0},
+         .limit = 900},
+        {.name = "settings_en",
+         .shows = "the settings panel open over the Game scene, in English",
+         .momentText = "the settings are open",
+         .scene = "Game",
+         .script = {{{kFadedIn, Key::Escape}}, settingsOpen, 1.5},
+         .limit = 10},
+        {.name = "settings_de",
+         .shows = "the settings panel open over the Game scene, in German",
+         .momentText = "the settings are open",
+         .scene = "Game",
+         .language = "de",
+         .script = {{{kFadedIn, Key::Escape}}, settingsOpen, 1.5},
+         .limit = 10},
+        {.name = "menu_planets",
+         .shows =
+             "the planet menu: the half-grown second planet between the restored first and the locked third",
+         .momentText = "the menu has faded in",
+         .scene = "Main Menu",
+         .savedData = menuHalfWay,
+         .script = {{}, fromTheStart, 3.0},
+         .limit = 10},
+        {.name = "menu_fireworks",
+         .shows = "the restored first planet chosen in the menu, under its fireworks",
+         .momentText = "the first planet is chosen",
+         .scene = "Main Menu",
+         .savedData = menuHalfWay,
+         .script = {{{1.0, Key::Left}}, fromTheStart, 4.0},
+         .limit = 10},
+        {.name = "sponsor_card",
+         .shows = "the sponsor card that unlocks the third planet, counting down",
+         .momentText = "the sponsor card is open",
+         .scene = "Main Menu",
+         .savedData =
+             [] {
+                 planetAt(keys::kStartingPlanet, 1);
+                 planetAt("planetice", 1);
+             },
+         .script = {{{2.0, Key::Enter}}, cardOpen("rewardedVideo"), 1.5},
+         .limit = 10},
+        {.name = "planet_restored",
+         .shows =
+             "ten seconds after the last kill restored the planet: fireworks as the screen fades to white",
+         .momentText = "the planet is restored",
+         .scene = "Game",
+         .autoplay = true,
+         .savedData =
+             [] {
+                 panelsSeen();
+                 planetAt(keys::kStartingPlanet, 1, 1);
+             },
+         .script = {{}, planetRestored, 10.0},
+         .limit = 120},
     };
-    {
-        PictureCase& look =
-            add("splash_difficulty", "the splash with the difficulty choice over the loading bar");
-        look.momentText = "the difficulty is asked";
-        look.script = {{}, difficultyAsked, 1.0};
-        look.limit = 20;
-    }
-    {
-        PictureCase& look =
-            add("game_start", "the Game scene before the first game: planet, ship, start button, HUD");
-        look.momentText = "the Game scene has faded in";
-        look.scene = "Game";
-        look.script = {{}, fromTheStart, kFadedIn};
-        look.limit = 10;
-    }
-    {
-        PictureCase& look = add("play_bars", "play with a power-up's timer bar running");
-        look.momentText = "a power-up bar runs";
-        look.seed = 42;
-        look.autoplay = true;
-        look.difficulty = kEasy;
-        look.script = {{}, barRunning, 2.0};
-        look.limit = 300;
-    }
-    {
-        PictureCase& look = add("ship_damaged", "play with the ship below half health: the light red tint");
-        look.momentText = "the ship is below half health";
-        look.seed = 42;
-        look.autoplay = true;
-        look.difficulty = kEasy;
-        look.script = {{}, shipHurt, 1.0};
-        look.limit = 300;
-        look.weighTint = true;
-    }
-    {
-        PictureCase& look = add("first_panel", "the first enemy's information panel over the slowed game");
-        look.momentText = "an information panel is shown";
-        look.scene = "Game";
-        look.script = {{{kFadedIn, Key::Enter}}, panelShown, 1.5};
-        look.limit = 120;
-    }
-    {
-        PictureCase& look = add("bomb_blast", "the nuclear bomb's blast in slow motion");
-        look.momentText = "a bomb goes off";
-        look.scene = "Game";
-        look.seed = 2;
-        look.autoplay = true;
-        look.savedData = [] {
-            panelsSeen();
-            planetAt(keys::kStartingPlanet, 0.55);
-        };
-        look.script = {{}, bombGoingOff, 0.5};
-        look.limit = 900;
-    }
-    // The ship waits on Legendary without firing until its last life is gone.
-    auto gameOver = [] {
-        panelsSeen();
-        save(keys::dificulty, kLegendary);
-    };
-    {
-        PictureCase& look =
-            add("game_over", "game over: its title and the start button back, before the advertisement");
-        look.momentText = "the game is over";
-        look.scene = "Game";
-        look.savedData = gameOver;
-        look.script = {{{kFadedIn, Key::Enter}}, gameOverShown, 1.5};
-        look.limit = 900;
-    }
-    {
-        PictureCase& look = add("game_over_card",
-                                "the advertisement card shown three seconds after game over, counting down");
-        look.momentText = "the game-over advertisement is open";
-        look.scene = "Game";
-        look.savedData = gameOver;
-        look.script = {{{kFadedIn, Key::Enter}}, cardOpen("video"), 1.0};
-        look.limit = 900;
-    }
-    for (const char* language : {"en", "de"}) {
-        PictureCase& look = add(std::string("settings_") + language,
-                                std::string("the settings panel open over the Game scene, in ") +
-                                    (language == std::string("de") ? "German" : "English"));
-        look.momentText = "the settings are open";
-        look.scene = "Game";
-        look.language = language;
-        look.script = {{{kFadedIn, Key::Escape}}, settingsOpen, 1.5};
-        look.limit = 10;
-    }
-    {
-        PictureCase& look = add("menu_planets", "the planet menu: the half-grown second planet between the "
-                                                "restored first and the locked third");
-        look.momentText = "the menu has faded in";
-        look.scene = "Main Menu";
-        look.savedData = menuHalfWay;
-        look.script = {{}, fromTheStart, 3.0};
-        look.limit = 10;
-    }
-    {
-        PictureCase& look =
-            add("menu_fireworks", "the restored first planet chosen in the menu, under its fireworks");
-        look.momentText = "the first planet is chosen";
-        look.scene = "Main Menu";
-        look.savedData = menuHalfWay;
-        look.script = {{{1.0, Key::Left}}, fromTheStart, 4.0};
-        look.limit = 10;
-    }
-    {
-        PictureCase& look =
-            add("sponsor_card", "the sponsor card that unlocks the third planet, counting down");
-        look.momentText = "the sponsor card is open";
-        look.scene = "Main Menu";
-        look.savedData = [] {
-            planetAt(keys::kStartingPlanet, 1);
-            planetAt("planetice", 1);
-        };
-        look.script = {{{2.0, Key::Enter}}, cardOpen("rewardedVideo"), 1.5};
-        look.limit = 10;
-    }
-    {
-        PictureCase& look = add("planet_restored",
-                                "the last kill restores the planet: fireworks as the screen fades to white");
-        look.momentText = "the planet is restored";
-        look.scene = "Game";
-        look.autoplay = true;
-        look.savedData = [] {
-            panelsSeen();
-            planetAt(keys::kStartingPlanet, 119.0 / 120);
-        };
-        look.script = {{}, planetRestored, 10.0};
-        look.limit = 120;
-    }
-    return cases;
 }
 
 } // namespace
