@@ -150,6 +150,8 @@ PictureRun runPicture(const PictureCase& look, const fs::path& output) {
             return play(look, windowed, drawer);
         },
         run.failure);
+    // Left as the runs found it, so that the command line printed plays the same game again.
+    prepareData(look, data);
     if (!drawn) return run;
     run.windowedStarted = drawn->started;
     run.windowedExit = drawn->exitCode;

@@ -11,10 +11,12 @@
 #include "pictures/PictureCases.h"
 #include "pictures/PictureRun.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iomanip>
+#include <string>
 
 namespace ob::test {
 namespace {
@@ -33,6 +35,32 @@ constexpr int kChannelTolerance = 24;
 constexpr double kDifferingShare = 0.001;
 // A difference image shows each channel's difference this many times over.
 constexpr int kDifferenceGain = 4;
+
+const char* keyName(Key key) {
+    switch (key) {
+    case Key::Enter:
+        return "Enter";
+    case Key::Escape:
+        return "Escape";
+    case Key::Left:
+        return "Left";
+    default:
+        return "a key";
+    }
+}
+
+// What a developer runs to see the same picture: the game's options, and the keys the test
+// presses (the command line cannot).
+std::string howToSee(const PictureCase& look, const PictureRun& run) {
+    char at[64];
+    std::snprintf(at, sizeof at, " --screenshot x.png --at %.4f", *run.pictureAt);
+    std::string text = "orbital-bloom" + run.commandLine + at;
+    for (const PictureScript::Tap& tap : look.script.taps) {
+        std::snprintf(at, sizeof at, ", pressing %s at %.2f s", keyName(tap.key), tap.seconds);
+        text += at;
+    }
+    return text;
+}
 
 bool updating() {
     const char* update = std::getenv("OB_PICTURES_UPDATE");
@@ -106,10 +134,8 @@ TEST_P(PictureTest, MatchesItsReference) {
     ASSERT_TRUE(run.pictureAt.has_value())
         << look.name << ": the moment (" << look.momentText << ") did not come within " << look.limit
         << " s of simulated time";
-    std::printf(
-        "%s: %s\n  moment at %.4f s, picture at %.4f s (orbital-bloom%s --screenshot x.png --at %.4f)\n",
-        look.name.c_str(), look.shows.c_str(), *run.momentAt, *run.pictureAt, run.commandLine.c_str(),
-        *run.pictureAt);
+    std::printf("%s: %s\n  moment at %.4f s, picture at %.4f s: %s\n", look.name.c_str(), look.shows.c_str(),
+                *run.momentAt, *run.pictureAt, howToSee(look, run).c_str());
     ASSERT_TRUE(run.windowedStarted) << "the game did not open its window on " << display;
     EXPECT_EQ(run.headlessExit, 0) << "the headless run failed (an error was logged?)";
     EXPECT_EQ(run.windowedExit, 0) << "the windowed run failed (an error was logged, or no screenshot)";
