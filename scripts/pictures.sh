@@ -27,7 +27,7 @@ cmake --build "$build" -j "$(nproc)" --target test_pictures ob_assets
 
 # The pictures need a display; without one, a virtual display of our own.
 if [ -z "${DISPLAY:-}" ]; then
-  for number in $(seq 90 99); do [ -e "/tmp/.X11-unix/X$number" ] || break; done
+  for number in $(seq 90 99); do xdpyinfo -display ":$number" >/dev/null 2>&1 || break; done
   export DISPLAY=:$number
   Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
