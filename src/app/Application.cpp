@@ -42,6 +42,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -62,6 +63,9 @@ constexpr bool kBrowser = false;
 double clockSeconds(std::chrono::steady_clock::time_point time) {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
+// A screenshot run draws only this much simulated time before its moment: nothing the game does
+// depends on what is drawn, so until then it runs at headless speed and takes the same steps.
+constexpr double kDrawnBeforeScreenshot = 0.5;
 
 bool isFullscreenToggle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
@@ -115,6 +119,8 @@ struct Application::Session {
     // Screenshots and headless runs step exact frames, so the same options give the same frames.
     bool fixedSteps = false;
     bool screenshotTaken = false;
+    // A screenshot run starts drawing once this much time is simulated (0: draws every frame).
+    double drawFrom = 0;
     bool suspended = false;
     // Suspended while either holds: the window in the background, or the platform (a hidden page,
     // a phone in portrait), whose hold the window's own events do not undo.
@@ -249,6 +255,10 @@ bool Application::start() {
         return false;
     }
     s.fixedSteps = !windowed || !o.screenshot.empty();
+    if (windowed && !o.screenshot.empty()) {
+        s.drawFrom = std::max(0.0, o.screenshotAt - kDrawnBeforeScreenshot);
+        if (s.drawFrom > 0) s.systems->render.setBackend(nullptr);
+    }
     s.last = std::chrono::steady_clock::now();
     return true;
 }
@@ -343,6 +353,10 @@ bool Application::frame() {
         }
         if (!s.window) continue;
         s.window->handleEvent(event);
+        // A screenshot run is driven by its options alone, so that the same options give the same
+        // picture whatever the desktop does meanwhile: another window taking the focus would let
+        // go of every key held.
+        if (s.fixedSteps) continue;
         if (isFullscreenToggle(event)) {
             s.window->toggleFullscreen();
             continue;
@@ -371,6 +385,10 @@ bool Application::frame() {
     // In a browser every display refresh calls in; those before the next frame is due draw nothing.
     if (!s.pacer.beginFrame(clockSeconds(now))) return true;
     const float real = s.fixedSteps ? kFixedFrame : std::chrono::duration<float>(now - s.last).count();
+    if (s.drawFrom > 0 && s.simulated + real + 1e-6 >= s.drawFrom) {
+        s.systems->render.setBackend(s.backend.get());
+        s.drawFrom = 0;
+    }
     s.last = now;
     ++s.frames;
     s.realSeconds += real;
@@ -393,7 +411,7 @@ bool Application::frame() {
     }
     // A windowed run that stops presents its last frame first: "--seconds 0" shows one frame.
     const bool last = o.seconds >= 0 && s.simulated + 1e-6 >= o.seconds;
-    if (s.window) {
+    if (s.window && s.drawFrom == 0) {
         s.window->swapBuffers();
         if (s.frames == 1) Log::debug("First frame presented");
         const double wait = s.pacer.secondsUntilDue(clockSeconds(std::chrono::steady_clock::now()));

@@ -1,9 +1,10 @@
 // The browser build, played by touch in headless Chromium: it loads without a console error,
 // draws, starts a game on a tap, moves and fires with two fingers at once, saves a kill, and
 // still has it after a reload. A French browser without IndexedDB gets French and progress kept
-// in memory.
+// in memory. The phone page matches its reference picture.
 // node browser-test.mjs URL
 import { changedShare, colourCount, decodePng } from "./png.mjs";
+import { matchReference, shrink } from "./picture.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
 import { installableAndOffline } from "./install.mjs";
 import { afterTheFirstKill, exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
@@ -216,6 +217,43 @@ try {
   });
 
   await phoneChecks(base, step, expect, verbose);
+
+  await step("the phone page, 800x360 at a pixel ratio of 3, looks as its reference picture", async () => {
+    // A screenshot time makes the game step exactly 1/60 s per animation frame, whatever the real
+    // time, and draw only the last half second before it, so the same frame comes every run.
+    // Frames are let through until one before that time, where the game would save its own
+    // picture and end, and then held: the canvas keeps the last.
+    const seconds = 30;
+    const lastFrame = seconds * 60 - 1;
+    const phone = await launch({ width: 800, height: 360, scale: 3 });
+    try {
+      const shown = phone.context.pages()[0] ?? (await phone.context.newPage());
+      const phoneErrors = watchConsole(shown, verbose ? console.log : () => {});
+      await shown.addInitScript((last) => {
+        const request = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => request((time) => {
+          let frames = 0;
+          try {
+            frames = window.Module?._ob_probe_frames?.() ?? 0;
+          } catch {}
+          if (frames >= last) window.orbitalBloomHeldAt = frames;
+          else callback(time);
+        });
+      }, lastFrame);
+      await shown.goto(new URL(`?scene=Game&seed=5&autoplay&mute&screenshot=phone.png&at=${seconds}`, base).href);
+      await waitForFirstFrame(shown);
+      await until("the frames to be held", () => shown.evaluate(() => window.orbitalBloomHeldAt !== undefined), 120000, 250);
+      const picture = decodePng(await shown.screenshot());
+      expect(picture.width === 2400 && picture.height === 1080, `the page's picture is ${picture.width}x${picture.height}`);
+      const root = new URL("../..", import.meta.url).pathname;
+      const output = `${root}${process.env.OB_WEB_BUILD_DIR ?? "build-web"}/pictures`;
+      const update = !!process.env.OB_PICTURES_UPDATE && process.env.OB_PICTURES_UPDATE !== "0";
+      console.log("     " + matchReference(shrink(picture, 6), "phone_page", `${root}tests/pictures/references`, output, update));
+      expect(phoneErrors.length === 0, phoneErrors.join("\n"));
+    } finally {
+      await phone.close();
+    }
+  });
 } catch {
   // The failing step has said why.
 } finally {
