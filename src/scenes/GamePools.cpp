@@ -28,6 +28,7 @@
 #include "game/powerups/SpecialObject.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
 #include "scenes/UiKit.h"
@@ -235,8 +236,11 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         enemy.aim = &child("Aim", mounts.aim);
 
         GameObject& shell = s.createObject("Shield", &root.transform());
+        shell.transform().setLocalRotation(shellTurn());
         shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
-        shell.addComponent<EnemyShield>();
+        EnemyShield& shield = shell.addComponent<EnemyShield>();
+        for (std::size_t kind = 0; kind < shield.kindShells.size(); ++kind)
+            shield.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
         enemy.healthBarSliderPrefab = &healthBar;
         return root;
     });

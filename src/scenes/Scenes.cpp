@@ -46,6 +46,7 @@ std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
     steps.push_back([] {
         for (auto part : art::ShipArt::parts()) art::ShipArt::mesh(part);
         for (auto part : art::EnemyArt::parts()) art::EnemyArt::mesh(part);
+        for (auto shell : art::EnemyArt::shells()) art::EnemyArt::mesh(shell);
         for (auto part : art::SkyArt::parts()) art::SkyArt::mesh(part);
     });
     steps.push_back([] {
