@@ -1,5 +1,8 @@
+// Each enemy kind's shield shape, its turn under a sleeping enemy, and the kind's panel picture.
 #include "scenes/EnemyLooks.h"
 
+#include "art/EnemyPortrait.h"
+#include "engine/render/Sprite.h"
 #include "scenes/GameLayout.h"
 
 namespace ob::scenes {
@@ -40,6 +43,14 @@ art::EnemyShell shellOf(Kind kind) {
 // A sleeping enemy, the only kind that carries a shield, never turns: its shell is turned once.
 Quaternion shellTurn() {
     return glm::inverse(game::Enemy::sleepingRotation()) * shellInWorld();
+}
+
+const Sprite* enemyPortrait(Kind kind) {
+    art::EnemyPortraitView view;
+    // The ship's model rides rolled under the enemy (see the enemy's template), the shell turned.
+    view.shipToShell = glm::mat4_cast(glm::inverse(shellTurn()) * math::euler(0, 0, layout::kEnemyBank));
+    view.looking = glm::inverse(shellInWorld()) * glm::normalize(kSleepingLane - layout::kCameraHome);
+    return art::EnemyPortrait::sprite(shellOf(kind), game::Enemy::shieldColor(kind), view).get();
 }
 
 } // namespace ob::scenes

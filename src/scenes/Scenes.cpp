@@ -7,6 +7,7 @@
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
 #include "game/planet/SavedKeys.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PlanetTemplates.h"
@@ -53,6 +54,12 @@ std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
         for (auto kind : art::SpriteArt::kinds()) art::SpriteArt::sprite(kind);
         art::SpriteArt::laserGaugeFrames();
     });
+    // The information panels' pictures of the enemy kinds, one a step: each is drawn in software.
+    if (!everyPlanet)
+        for (auto kind : {game::Enemy::EnemyType::teleporter, game::Enemy::EnemyType::shielder,
+                          game::Enemy::EnemyType::exploder, game::Enemy::EnemyType::runner,
+                          game::Enemy::EnemyType::generic})
+            steps.push_back([kind] { enemyPortrait(kind); });
     return steps;
 }
 } // namespace
