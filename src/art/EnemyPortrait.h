@@ -17,7 +17,7 @@ namespace ob::art {
 
 // Where the scene puts the ship in its shell, and where it looks at them from.
 struct EnemyPortraitView {
-    Matrix4 shipToShell{1}; // from the body's space (nose along +z) to the shell's
+    Quaternion shipToShell{1, 0, 0, 0}; // from the body's space (nose along +z) to the shell's
     Vector3 looking{0, 0, 1}; // the camera's direction of view, in the shell's space
 };
 

@@ -48,7 +48,7 @@ Quaternion shellTurn() {
 const Sprite* enemyPortrait(Kind kind) {
     art::EnemyPortraitView view;
     // The ship's model rides rolled under the enemy (see the enemy's template), the shell turned.
-    view.shipToShell = glm::mat4_cast(glm::inverse(shellTurn()) * math::euler(0, 0, layout::kEnemyBank));
+    view.shipToShell = glm::inverse(shellTurn()) * math::euler(0, 0, layout::kEnemyBank);
     view.looking = glm::inverse(shellInWorld()) * glm::normalize(kSleepingLane - layout::kCameraHome);
     return art::EnemyPortrait::sprite(shellOf(kind), game::Enemy::shieldColor(kind), view).get();
 }

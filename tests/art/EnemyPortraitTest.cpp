@@ -23,7 +23,7 @@ Pixel at(const Texture& t, int x, int row) {
 // Seen from above and in front, like the game's camera, the ship as it sleeps in its shell.
 EnemyPortraitView view() {
     EnemyPortraitView v;
-    v.shipToShell = glm::mat4_cast(math::euler(0, -90, 75));
+    v.shipToShell = math::euler(0, -90, 75);
     v.looking = glm::normalize(Vector3(0, -0.5f, 0.87f));
     return v;
 }
