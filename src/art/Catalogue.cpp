@@ -97,6 +97,14 @@ const std::vector<MeshEntry>& Catalogue::meshes() {
                             [part](std::uint32_t) { return EnemyArt::build(part); }, false,
                             [part] { return EnemyArt::material(part); }});
         }
+        // The other kinds' shells; the bubble is the enemy's shield above.
+        for (EnemyShell shell : EnemyArt::shells()) {
+            if (shell == EnemyShell::Bubble) continue;
+            list.push_back({std::string(EnemyArt::name(shell)), "Enemy", 20, 300,
+                            [shell] { return EnemyArt::mesh(shell); },
+                            [shell](std::uint32_t) { return EnemyArt::build(shell); }, false,
+                            [] { return EnemyArt::material(EnemyPart::Shield); }});
+        }
         for (SkyPart part : SkyArt::parts()) {
             const Budget budget = skyBudget(part);
             list.push_back({std::string(SkyArt::name(part)), "Sky", budget.min, budget.max,

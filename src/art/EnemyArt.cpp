@@ -8,8 +8,11 @@
 #include "art/Palette.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+#include <vector>
 
 namespace ob::art {
 
@@ -139,10 +142,71 @@ std::shared_ptr<Mesh> weapon() {
     return b.build();
 }
 
-std::shared_ptr<Mesh> shield() {
+// The shells are white: the shield material tints them with the kind's colour. The ship inside
+// reaches 1.45 from the centre at its pincers' tips and 1.1 at its pods.
+std::shared_ptr<Mesh> bubble() {
     MeshBuilder b;
-    b.setColor(Color::white());
     b.sphere({0, 0, 0}, EnemyArt::kShieldRadius, 2);
+    return b.build();
+}
+
+std::shared_ptr<Mesh> crystal() {
+    MeshBuilder b;
+    b.lathe({{0, -2.2f}, {1.75f, -0.45f}, {1.75f, 0.45f}, {0, 2.2f}}, 6);
+    return b.build();
+}
+
+std::shared_ptr<Mesh> block() {
+    MeshBuilder b;
+    // A cube with bevelled edges, the bevels catching the light like the rim of a bubble, turned
+    // on its corner and tipped towards the viewer, so that three faces show and none edge-on.
+    constexpr float kHalf = 1.5f, kBevel = 0.3f;
+    // A square across y with `kBevel` cut off each corner, counter-clockwise from +x.
+    auto ring = [](float half, float y) {
+        const float h = half, c = half - kBevel;
+        return std::vector<Vector3>{{h, y, c},   {c, y, h},   {-c, y, h}, {-h, y, c},
+                                    {-h, y, -c}, {-c, y, -h}, {c, y, -h}, {h, y, -c}};
+    };
+    b.pushTransform(rotationDegrees(-25, {1, 0, 0}) * rotationDegrees(45, {0, 1, 0}));
+    b.loft({ring(kHalf - kBevel, -kHalf), ring(kHalf, -kHalf + kBevel), ring(kHalf, kHalf - kBevel),
+            ring(kHalf - kBevel, kHalf)});
+    b.popTransform();
+    return b.build();
+}
+
+std::shared_ptr<Mesh> mine() {
+    MeshBuilder b;
+    b.sphere({0, 0, 0}, 1.55f, 2);
+    // A spike out of each corner of an icosahedron.
+    std::vector<Vector3> corners;
+    for (const auto& facet : MeshBuilder::geodesicFacets(1))
+        for (const Vector3& corner : facet)
+            if (std::none_of(corners.begin(), corners.end(),
+                             [&](const Vector3& known) { return glm::length(known - corner) < 1e-3f; }))
+                corners.push_back(corner);
+    for (const Vector3& out : corners) {
+        const Quaternion turn = glm::rotation(Vector3{0, 1, 0}, glm::normalize(out));
+        b.pushTransform(translation(glm::normalize(out) * 1.3f) * glm::mat4_cast(turn));
+        b.frustum(5, 0.38f, 0, 1.0f);
+        b.popTransform();
+    }
+    return b.build();
+}
+
+std::shared_ptr<Mesh> comet() {
+    MeshBuilder b;
+    // Turned so that the lathe's axis runs along +x: the head leads the way the enemy flies.
+    b.pushTransform(rotationDegrees(-90, {0, 0, 1}));
+    b.lathe({{0, -1.55f},
+             {0.85f, -1.3f},
+             {1.3f, -0.8f},
+             {1.45f, -0.1f},
+             {1.38f, 0.65f},
+             {1.1f, 1.4f},
+             {0.62f, 2.25f},
+             {0, 3.1f}},
+            8);
+    b.popTransform();
     return b.build();
 }
 
@@ -184,12 +248,13 @@ std::shared_ptr<Mesh> EnemyArt::build(EnemyPart part) {
     case EnemyPart::Weapon:
         return weapon();
     case EnemyPart::Shield:
-        return shield();
+        return bubble();
     }
     return body();
 }
 
 std::shared_ptr<const Mesh> EnemyArt::mesh(EnemyPart part) {
+    if (part == EnemyPart::Shield) return mesh(EnemyShell::Bubble);
     static std::shared_ptr<const Mesh> cache[kPartCount];
     auto& slot = cache[static_cast<int>(part)];
     if (!slot) slot = madeOnce(build(part));
@@ -201,6 +266,42 @@ std::shared_ptr<Material> EnemyArt::material(EnemyPart part) {
     static std::shared_ptr<Material> lit = Materials::lit(Color::white(), {0.07f, 0.015f, 0.025f, 1});
     static std::shared_ptr<Material> shield = Materials::shield(Palette::enemyShield);
     return part == EnemyPart::Shield ? shield : lit;
+}
+
+const std::array<EnemyShell, EnemyArt::kShellCount>& EnemyArt::shells() {
+    static const std::array<EnemyShell, kShellCount> all = {
+        EnemyShell::Bubble, EnemyShell::Crystal, EnemyShell::Block, EnemyShell::Mine, EnemyShell::Comet};
+    return all;
+}
+
+std::string_view EnemyArt::name(EnemyShell shell) {
+    static constexpr std::string_view names[kShellCount] = {"Enemy Shell Bubble", "Enemy Shell Crystal",
+                                                            "Enemy Shell Block", "Enemy Shell Mine",
+                                                            "Enemy Shell Comet"};
+    return names[static_cast<int>(shell)];
+}
+
+std::shared_ptr<Mesh> EnemyArt::build(EnemyShell shell) {
+    switch (shell) {
+    case EnemyShell::Bubble:
+        return bubble();
+    case EnemyShell::Crystal:
+        return crystal();
+    case EnemyShell::Block:
+        return block();
+    case EnemyShell::Mine:
+        return mine();
+    case EnemyShell::Comet:
+        return comet();
+    }
+    return bubble();
+}
+
+std::shared_ptr<const Mesh> EnemyArt::mesh(EnemyShell shell) {
+    static std::shared_ptr<const Mesh> cache[kShellCount];
+    auto& slot = cache[static_cast<int>(shell)];
+    if (!slot) slot = madeOnce(build(shell));
+    return slot;
 }
 
 } // namespace ob::art

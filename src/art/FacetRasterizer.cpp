@@ -40,7 +40,9 @@ Vector2 FacetRasterizer::toSample(const Vector3& p) const {
             ((p.y - center_.y) / halfWidth_ * 0.5f + 0.5f) * n};
 }
 
-void FacetRasterizer::draw(const Mesh& mesh, const Placement& placement, const Shade& shade) {
+template <class Facet, class Visit>
+void FacetRasterizer::rasterize(const Mesh& mesh, const Placement& placement, Facet&& facet,
+                                Visit&& visit) const {
     const auto& vertices = mesh.vertices();
     const auto& indices = mesh.indices();
     const auto place = [&](const Vector3& p) {
@@ -56,10 +58,7 @@ void FacetRasterizer::draw(const Mesh& mesh, const Placement& placement, const S
         const Vector2 pa = toSample(a), pb = toSample(b), pc = toSample(c);
         const float area = edge(pa, pb, pc);
         if (std::abs(area) < 1e-6f) continue;
-
-        const Color surface = shade ? shade(v0) : v0.color;
-        const float lit = lighting(normal);
-        const Color shaded(surface.r * lit, surface.g * lit, surface.b * lit, 1);
+        facet(v0, normal);
         const float z = (a.z + b.z + c.z) / 3;
 
         const int x0 = std::max(0, static_cast<int>(std::floor(std::min({pa.x, pb.x, pc.x}))));
@@ -72,12 +71,40 @@ void FacetRasterizer::draw(const Mesh& mesh, const Placement& placement, const S
                 const float w0 = edge(pb, pc, p), w1 = edge(pc, pa, p), w2 = edge(pa, pb, p);
                 const bool inside =
                     area > 0 ? (w0 >= 0 && w1 >= 0 && w2 >= 0) : (w0 <= 0 && w1 <= 0 && w2 <= 0);
-                const std::size_t at = static_cast<std::size_t>(y * n + x);
-                if (!inside || z >= depth_[at]) continue;
-                depth_[at] = z;
-                color_[at] = shaded;
+                if (inside) visit(static_cast<std::size_t>(y * n + x), z);
             }
     }
+}
+
+void FacetRasterizer::draw(const Mesh& mesh, const Placement& placement, const Shade& shade) {
+    Color shaded;
+    rasterize(
+        mesh, placement,
+        [&](const Vertex& first, const Vector3& normal) {
+            const Color surface = shade ? shade(first) : first.color;
+            const float lit = lighting(normal);
+            shaded = Color(surface.r * lit, surface.g * lit, surface.b * lit, 1);
+        },
+        [&](std::size_t at, float z) {
+            if (z >= depth_[at]) return;
+            depth_[at] = z;
+            color_[at] = shaded;
+        });
+}
+
+void FacetRasterizer::drawOver(const Mesh& mesh, const Placement& placement, const Glaze& glaze) {
+    Color over;
+    rasterize(
+        mesh, placement, [&](const Vertex&, const Vector3& normal) { over = glaze(normal); },
+        [&](std::size_t at, float) {
+            Color& under = color_[at];
+            const float a = over.a + under.a * (1 - over.a);
+            if (a <= 0) return;
+            const auto mix = [&](float top, float bottom) {
+                return (top * over.a + bottom * under.a * (1 - over.a)) / a;
+            };
+            under = Color(mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), a);
+        });
 }
 
 std::vector<std::uint8_t> FacetRasterizer::bytes(bool topRowFirst) const {

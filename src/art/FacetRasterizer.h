@@ -1,6 +1,7 @@
 // A small CPU rasteriser for pictures drawn from the game's meshes without a renderer (the planet
-// portraits, the application icon): an orthographic view along +z with +y up, the nearest facet
-// kept per sample, each facet flat-lit from the upper left like the game's sun.
+// and enemy portraits, the application icon): an orthographic view along +z with +y up, the
+// nearest facet kept per sample, each facet flat-lit from the upper left like the game's sun; and
+// see-through shells laid over it.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ class FacetRasterizer {
 public:
     // A facet's colour before lighting, from its first corner.
     using Shade = std::function<Color(const Vertex& first)>;
+    // A see-through facet's colour and opacity, from its normal in the picture's space.
+    using Glaze = std::function<Color(const Vector3& normal)>;
 
     // A `size` x `size` picture of the square `halfWidth` world units around `center`, with
     // `samples` x `samples` samples per pixel for soft edges.
@@ -34,6 +37,9 @@ public:
 
     // Draws the facets of `mesh` that face the viewer; without `shade`, in their vertex colours.
     void draw(const Mesh& mesh, const Placement& placement, const Shade& shade = {});
+    // Lays the facets of `mesh` that face the viewer over everything drawn, unlit, blended by the
+    // alpha of `glaze`: a shell around what is inside it.
+    void drawOver(const Mesh& mesh, const Placement& placement, const Glaze& glaze);
 
     // Straight (not premultiplied) RGBA, rows from the bottom as textures take them, or from the
     // top as image files and window icons do. Empty pixels are transparent black.
@@ -44,6 +50,10 @@ public:
     void setLighting(float ambient, float direct);
 
 private:
+    // Calls `visit(sample, z)` for each sample inside each facet that faces the viewer, `z` the
+    // facet's mean depth, after `facet(first corner, normal)` for the facet.
+    template <class Facet, class Visit>
+    void rasterize(const Mesh& mesh, const Placement& placement, Facet&& facet, Visit&& visit) const;
     float lighting(const Vector3& normal) const;
     Vector2 toSample(const Vector3& p) const;
 

@@ -27,11 +27,13 @@
 #include "game/powerups/UnlimitedEnergySlider.h"
 #include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace ob::scenes {
@@ -251,27 +253,34 @@ void powerUpBars(Scene& scene, GameObject& canvas) {
                                       kLaserColor, -192);
 }
 
+using EnemyKind = game::Enemy::EnemyType;
+
 struct PanelText {
     game::TextId title;
     game::TextId body;
     SpriteKind icon;
     Color tint;
+    // An enemy kind's panel shows the kind itself, as it flies in, in place of an icon.
+    std::optional<EnemyKind> enemy;
 };
 
 // In the order of the information flags: generic, runner, shielder, teleporter, exploder,
 // barrel, ammunition, energy, bomb, slow motion.
 const std::array<PanelText, 10> kPanels{{
-    {game::TextId::PanelGenericTitle, game::TextId::PanelGenericBody, SpriteKind::FireIcon, {0.3f, 1, 0.4f, 1}},
-    {game::TextId::PanelRunnerTitle, game::TextId::PanelRunnerBody, SpriteKind::FireIcon, {1, 0.92f, 0.1f, 1}},
-    {game::TextId::PanelShielderTitle, game::TextId::PanelShielderBody, SpriteKind::FireIcon, {1, 0.25f, 0.25f, 1}},
-    {game::TextId::PanelTeleporterTitle, game::TextId::PanelTeleporterBody, SpriteKind::LaserIcon, {0.2f, 1, 1, 1}},
-    {game::TextId::PanelExploderTitle, game::TextId::PanelExploderBody, SpriteKind::FireIcon, {0.8f, 0.3f, 1, 1}},
-    {game::TextId::PanelBarrelTitle, game::TextId::PanelBarrelBody, SpriteKind::BarrelIcon, Color::white()},
-    {game::TextId::PanelAmmoTitle, game::TextId::PanelAmmoBody, SpriteKind::AmmoIcon, Color::white()},
-    {game::TextId::PanelEnergyTitle, game::TextId::PanelEnergyBody, SpriteKind::EnergyIcon, Color::white()},
-    {game::TextId::PanelBombTitle, game::TextId::PanelBombBody, SpriteKind::BombIcon, Color::white()},
-    {game::TextId::PanelSlowMotionTitle, game::TextId::PanelSlowMotionBody, SpriteKind::SlowMotionIcon,
-     Color::white()},
+    {TextId::PanelGenericTitle, TextId::PanelGenericBody, {}, Color::white(), EnemyKind::generic},
+    {TextId::PanelRunnerTitle, TextId::PanelRunnerBody, {}, Color::white(), EnemyKind::runner},
+    {TextId::PanelShielderTitle, TextId::PanelShielderBody, {}, Color::white(), EnemyKind::shielder},
+    {TextId::PanelTeleporterTitle, TextId::PanelTeleporterBody, {}, Color::white(), EnemyKind::teleporter},
+    {TextId::PanelExploderTitle, TextId::PanelExploderBody, {}, Color::white(), EnemyKind::exploder},
+    {TextId::PanelBarrelTitle, TextId::PanelBarrelBody, SpriteKind::BarrelIcon, Color::white(), {}},
+    {TextId::PanelAmmoTitle, TextId::PanelAmmoBody, SpriteKind::AmmoIcon, Color::white(), {}},
+    {TextId::PanelEnergyTitle, TextId::PanelEnergyBody, SpriteKind::EnergyIcon, Color::white(), {}},
+    {TextId::PanelBombTitle, TextId::PanelBombBody, SpriteKind::BombIcon, Color::white(), {}},
+    {TextId::PanelSlowMotionTitle,
+     TextId::PanelSlowMotionBody,
+     SpriteKind::SlowMotionIcon,
+     Color::white(),
+     {}},
 }};
 
 void informationPanels(Scene& scene, GameObject& canvas) {
@@ -281,7 +290,8 @@ void informationPanels(Scene& scene, GameObject& canvas) {
     for (const PanelText& text : kPanels) {
         Image& panel = image(scene, set, game::Texts::get(text.title, Language::English), sprite(SpriteKind::Panel), anchor::center, {580, 200}, {0, 0},
                              kPanelColor);
-        image(scene, panel.gameObject(), "Icon", sprite(text.icon), anchor::center, {100, 100}, {-205, 0}, text.tint)
+        const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
+        image(scene, panel.gameObject(), "Icon", picture, anchor::center, {100, 100}, {-205, 0}, text.tint)
             .raycastTarget = false;
         label(scene, panel.gameObject(), "Title", text.title, anchor::center, {400, 44}, {55, 56}, 32, kAccent);
         label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18}, 21);

@@ -28,6 +28,7 @@
 #include "game/powerups/SpecialObject.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
 #include "scenes/UiKit.h"
@@ -155,17 +156,30 @@ const Template& immuneLabelTemplate(Scene& scene) {
 
 } // namespace
 
+// An enemy's bars: each in a light outline around a dark border, so that it stands out from dark
+// space and from the lit planet alike, full or empty, whatever colours a player tells apart.
 const Template& healthBarTemplate(Scene& scene) {
     return scene.addTemplate("HealthBar", [](Scene& s) -> GameObject& {
+        constexpr float kOutline = 1.5f, kBorder = 1;
+        constexpr Vector2 kHealthSize{64, 7}, kShieldSize{64, 5};
+        constexpr Color kOutlineColor{0.86f, 0.9f, 1, 0.9f};
+        constexpr Color kTrackColor{0.03f, 0.03f, 0.07f, 1};
         const Sprite* white = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
-        auto makeBar = [&](GameObject* parent, const char* name, Vector2 size, Vector2 offset, Color back,
+        // A plain image as large as its parent plus `grow` on every side.
+        auto plate = [&](GameObject& parent, const char* name, float grow, Color color) {
+            GameObject& object = s.createObject(name, &parent.transform());
+            object.addComponent<UiRect>().stretch({-grow, -grow}, {-grow, -grow});
+            Image& image = object.addComponent<Image>();
+            image.sprite = white;
+            image.color = color;
+            image.raycastTarget = false;
+        };
+        auto makeBar = [&](GameObject* parent, const char* name, Vector2 size, Vector2 offset,
                            Color front) -> Slider& {
             GameObject& root = s.createObject(name, parent ? &parent->transform() : nullptr);
             root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, size, offset);
-            Image& background = root.addComponent<Image>();
-            background.sprite = white;
-            background.color = back;
-            background.raycastTarget = false;
+            plate(root, "Outline", kBorder + kOutline, kOutlineColor);
+            plate(root, "Track", kBorder, kTrackColor);
             GameObject& area = fill(s, root, "Fill");
             Image& bar = area.addComponent<Image>();
             bar.sprite = white;
@@ -176,10 +190,10 @@ const Template& healthBarTemplate(Scene& scene) {
             slider.setValueWithoutNotify(1);
             return slider;
         };
-        Slider& health = makeBar(nullptr, "HealthBar", {64, 7}, {0, 0}, Color(0, 0, 0, 0.55f),
-                                 Color(1, 0.25f, 0.3f, 1));
-        makeBar(&health.gameObject(), "ShieldBar", {64, 5}, {0, -8}, Color(0, 0, 0, 0.55f),
-                Color(0.4f, 0.85f, 1, 1));
+        Slider& health = makeBar(nullptr, "HealthBar", kHealthSize, {0, 0}, Color(1, 0.25f, 0.3f, 1));
+        // Right under it, the two outlines sharing one line.
+        const float under = (kHealthSize.y + kShieldSize.y) / 2 + 2 * kBorder + kOutline;
+        makeBar(&health.gameObject(), "ShieldBar", kShieldSize, {0, -under}, Color(0.4f, 0.85f, 1, 1));
         // Copies start hidden: the pool makes its enemies at the world's origin, and their bars
         // would wait there on screen, stacked, until each enemy is first sent in (which shows it).
         health.gameObject().setActive(false);
@@ -222,8 +236,11 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         enemy.aim = &child("Aim", mounts.aim);
 
         GameObject& shell = s.createObject("Shield", &root.transform());
+        shell.transform().setLocalRotation(shellTurn());
         shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
-        shell.addComponent<EnemyShield>();
+        EnemyShield& shield = shell.addComponent<EnemyShield>();
+        for (std::size_t kind = 0; kind < shield.kindShells.size(); ++kind)
+            shield.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
         enemy.healthBarSliderPrefab = &healthBar;
         return root;
     });

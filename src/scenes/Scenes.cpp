@@ -7,6 +7,7 @@
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
 #include "game/planet/SavedKeys.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PlanetTemplates.h"
@@ -46,12 +47,19 @@ std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
     steps.push_back([] {
         for (auto part : art::ShipArt::parts()) art::ShipArt::mesh(part);
         for (auto part : art::EnemyArt::parts()) art::EnemyArt::mesh(part);
+        for (auto shell : art::EnemyArt::shells()) art::EnemyArt::mesh(shell);
         for (auto part : art::SkyArt::parts()) art::SkyArt::mesh(part);
     });
     steps.push_back([] {
         for (auto kind : art::SpriteArt::kinds()) art::SpriteArt::sprite(kind);
         art::SpriteArt::laserGaugeFrames();
     });
+    // The information panels' pictures of the enemy kinds, one a step: each is drawn in software.
+    if (!everyPlanet)
+        for (auto kind : {game::Enemy::EnemyType::teleporter, game::Enemy::EnemyType::shielder,
+                          game::Enemy::EnemyType::exploder, game::Enemy::EnemyType::runner,
+                          game::Enemy::EnemyType::generic})
+            steps.push_back([kind] { enemyPortrait(kind); });
     return steps;
 }
 } // namespace

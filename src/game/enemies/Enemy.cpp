@@ -99,7 +99,25 @@ void Enemy::SetDificultyModifiers() {
     }
 }
 
-void Enemy::RandomStartRotation() { transform().setRotation(math::quaternion(0.5f, 0.5f, 0.5f, 0.5f)); }
+Quaternion Enemy::sleepingRotation() { return math::quaternion(0.5f, 0.5f, 0.5f, 0.5f); }
+
+Color Enemy::shieldColor(EnemyType kind) {
+    switch (kind) {
+    case EnemyType::teleporter:
+        return kTeleporterColor;
+    case EnemyType::shielder:
+        return kShielderColor;
+    case EnemyType::exploder:
+        return kExploderColor;
+    case EnemyType::runner:
+        return kRunnerColor;
+    case EnemyType::generic:
+        return kGenericColor;
+    }
+    return Color::white();
+}
+
+void Enemy::RandomStartRotation() { transform().setRotation(sleepingRotation()); }
 
 void Enemy::SleepPosition() {
     if (propulsorLeft && sleepLeft) propulsorLeft->setLocalPosition(sleepLeft->localPosition());
@@ -204,32 +222,29 @@ void Enemy::SetEnemyType(EnemyType _type) {
     const float m = dificultyModifier;
 
     bool known = true;
-    Color color;
     switch (type) {
     case EnemyType::teleporter:
         maxSpeed = 5 * std::pow(1.008f, s);
-        color = kTeleporterColor;
         break;
     case EnemyType::shielder:
         maxSpeed = 7 * std::pow(1.008f, s);
-        color = kShielderColor;
         break;
     case EnemyType::exploder:
         maxSpeed = 6 * std::pow(1.005f, s);
-        color = kExploderColor;
         break;
     case EnemyType::runner:
         maxSpeed = 15 * std::pow(1.005f, s) * m;
         weaponRotSpeed = weaponRotMaxSpeed;
-        color = kRunnerColor;
         break;
     case EnemyType::generic:
         maxSpeed = 6 * std::pow(1.005f, s);
-        color = kGenericColor;
         break;
     default: known = false;
     }
-    if (known && shield) shield->SetType(color, s, m);
+    if (known && shield) {
+        shield->SetType(shieldColor(type), s, m);
+        shield->SetShape(static_cast<int>(type));
+    }
 
     if (healthBarSlider) healthBarSlider->setValue(1);
     if (shieldSlider) shieldSlider->setValue(1);

@@ -81,6 +81,10 @@ public:
 
     // Behaviour.
     void SetDificultyModifiers();
+    // The turn every enemy sleeps in, set by RandomStartRotation.
+    static Quaternion sleepingRotation();
+    // The colour of a kind's shield (values may lie far above 1; they saturate on screen).
+    static Color shieldColor(EnemyType kind);
     void RandomStartRotation();
     void SleepPosition();
     void AwakePosition();

@@ -9,7 +9,8 @@
 namespace ob::game {
 
 void EnemyShield::onCreate() {
-    if (auto* renderer = gameObject().getComponent<MeshRenderer>()) materialInstance = &renderer->material();
+    renderer_ = gameObject().getComponent<MeshRenderer>();
+    if (renderer_) materialInstance = &renderer_->material();
 }
 
 void EnemyShield::SetType(const Color& _newColor, float scorePercent, float dificulty) {
@@ -27,5 +28,10 @@ float EnemyShield::TakeDamage(float damage) {
 }
 
 void EnemyShield::DisableShield() { gameObject().setActive(false); }
+
+void EnemyShield::SetShape(int kind) {
+    if (!renderer_ || kind < 0 || kind >= kKindCount || !kindShells[static_cast<std::size_t>(kind)]) return;
+    renderer_->mesh = kindShells[static_cast<std::size_t>(kind)];
+}
 
 } // namespace ob::game
