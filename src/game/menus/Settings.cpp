@@ -15,14 +15,11 @@
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/powerups/Positioned.h"
+#include "game/text/LanguageChoice.h"
+#include "game/text/Texts.h"
 #include "platform/controls/CameraShaker.h"
 
 namespace ob::game {
-
-namespace {
-constexpr std::string_view kGraphicsHigh = "Graphics: High";
-constexpr std::string_view kGraphicsLow = "Graphics: Low";
-} // namespace
 
 void Settings::onCreate() { registerInstance(this); }
 
@@ -41,6 +38,15 @@ void Settings::onStart() {
         effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
     }
     ApplySavedChoices();
+}
+
+void Settings::onFrame() {
+    if (language_.changed()) showCaptions();
+}
+
+void Settings::showCaptions() {
+    if (graphicsText) graphicsText->setText(graphicsCaption(graphicsToggle && graphicsToggle->isOn()));
+    if (languageText) languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
 }
 
 void Settings::TogglePositioned() {
@@ -72,10 +78,12 @@ void Settings::TogglePostProcess() {
     const bool on = graphicsToggle && graphicsToggle->isOn();
     if (postProcess) postProcess->setActive(on);
     for (const auto& listener : graphicsListeners_) listener(on);
-    if (graphicsText) graphicsText->setText(graphicsCaption(on));
+    showCaptions();
 }
 
-std::string_view Settings::graphicsCaption(bool high) { return high ? kGraphicsHigh : kGraphicsLow; }
+std::string_view Settings::graphicsCaption(bool high) {
+    return Texts::get(high ? TextId::GraphicsHigh : TextId::GraphicsLow);
+}
 
 void Settings::addGraphicsListener(std::function<void(bool)> listener) {
     graphicsListeners_.push_back(std::move(listener));
@@ -97,6 +105,12 @@ void Settings::ToggleScreenShake() {
 void Settings::SetEffectsVolume() {
     if (effectsVolumeSlider) save(keys::effectsVolume, effectsVolumeSlider->value());
     ApplySavedChoices();
+}
+
+void Settings::ChooseNextLanguage() {
+    LanguageChoice::chooseNext();
+    // The row names the choice at once; every other label follows in the next frame.
+    showCaptions();
 }
 
 void Settings::ApplySavedChoices() {

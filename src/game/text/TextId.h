@@ -66,6 +66,8 @@ enum class TextId : std::uint16_t {
     ScreenShake,
     SoundEffects,
     Reminders,
+    GraphicsHigh,
+    GraphicsLow,
     // Progress export and import, and what became of them
     ExportProgress,
     ImportProgress,

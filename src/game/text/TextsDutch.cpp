@@ -61,6 +61,8 @@ constexpr TextEntry kDutch[] = {
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},
     {TextId::Reminders, "Herinneringen"},
+    {TextId::GraphicsHigh, "Beeldkwaliteit: hoog"},
+    {TextId::GraphicsLow, "Beeldkwaliteit: laag"},
     {TextId::ExportProgress, "Voortgang exporteren"},
     {TextId::ImportProgress, "Voortgang importeren"},
     {TextId::ProgressExported, "Voortgang opgeslagen:"},

@@ -61,6 +61,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},
     {TextId::Reminders, "Reminders"},
+    {TextId::GraphicsHigh, "Graphics: High"},
+    {TextId::GraphicsLow, "Graphics: Low"},
     {TextId::ExportProgress, "Export progress"},
     {TextId::ImportProgress, "Import progress"},
     {TextId::ProgressExported, "Progress saved:"},

@@ -61,6 +61,8 @@ constexpr TextEntry kFrench[] = {
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},
     {TextId::Reminders, "Rappels"},
+    {TextId::GraphicsHigh, "Graphismes : élevés"},
+    {TextId::GraphicsLow, "Graphismes : faibles"},
     {TextId::ExportProgress, "Exporter la progression"},
     {TextId::ImportProgress, "Importer la progression"},
     {TextId::ProgressExported, "Progression enregistrée :"},

@@ -61,6 +61,8 @@ constexpr TextEntry kGerman[] = {
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},
     {TextId::Reminders, "Erinnerungen"},
+    {TextId::GraphicsHigh, "Grafik: hoch"},
+    {TextId::GraphicsLow, "Grafik: niedrig"},
     {TextId::ExportProgress, "Fortschritt exportieren"},
     {TextId::ImportProgress, "Fortschritt importieren"},
     {TextId::ProgressExported, "Fortschritt gespeichert:"},

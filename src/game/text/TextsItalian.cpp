@@ -61,6 +61,8 @@ constexpr TextEntry kItalian[] = {
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},
     {TextId::Reminders, "Promemoria"},
+    {TextId::GraphicsHigh, "Grafica: alta"},
+    {TextId::GraphicsLow, "Grafica: bassa"},
     {TextId::ExportProgress, "Esporta progressi"},
     {TextId::ImportProgress, "Importa progressi"},
     {TextId::ProgressExported, "Progressi salvati:"},

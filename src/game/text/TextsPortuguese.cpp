@@ -61,6 +61,8 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},
     {TextId::Reminders, "Lembretes"},
+    {TextId::GraphicsHigh, "Gráficos: altos"},
+    {TextId::GraphicsLow, "Gráficos: baixos"},
     {TextId::ExportProgress, "Exportar progresso"},
     {TextId::ImportProgress, "Importar progresso"},
     {TextId::ProgressExported, "Progresso salvo:"},

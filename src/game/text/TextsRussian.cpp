@@ -61,6 +61,8 @@ constexpr TextEntry kRussian[] = {
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},
     {TextId::Reminders, "Напоминания"},
+    {TextId::GraphicsHigh, "Графика: высокая"},
+    {TextId::GraphicsLow, "Графика: низкая"},
     {TextId::ExportProgress, "Экспорт прогресса"},
     {TextId::ImportProgress, "Импорт прогресса"},
     {TextId::ProgressExported, "Прогресс сохранён:"},

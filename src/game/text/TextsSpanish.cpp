@@ -61,6 +61,8 @@ constexpr TextEntry kSpanish[] = {
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},
     {TextId::Reminders, "Recordatorios"},
+    {TextId::GraphicsHigh, "Gráficos: altos"},
+    {TextId::GraphicsLow, "Gráficos: bajos"},
     {TextId::ExportProgress, "Exportar progreso"},
     {TextId::ImportProgress, "Importar progreso"},
     {TextId::ProgressExported, "Progreso guardado:"},

@@ -1,5 +1,6 @@
 // The settings panel in the real "Game" scene: it pauses by flags and resumes exactly what it
-// paused, switches graphics, and keeps the player's screen-shake and effects-volume choices.
+// paused, switches graphics, writes its captions in the player's language, and keeps the player's
+// screen-shake and effects-volume choices.
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,19 @@ TEST_F(SettingsTest, GraphicsLowHidesThePostProcessingAndTellsTheListeners) {
     EXPECT_NE(PostProcessing::active(), nullptr);
     EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SettingsTest, TheCaptionsItWritesFollowTheLanguage) {
+    SystemLanguage::setOverride(Language::German);
+    world.frames(1);
+    EXPECT_EQ(settings->graphicsText->text(), "Grafik: hoch");
+    EXPECT_EQ(settings->languageText->text(), "Gerät");
+    settings->graphicsToggle->setIsOn(false);
+    EXPECT_EQ(settings->graphicsText->text(), "Grafik: niedrig");
+    SystemLanguage::setOverride(Language::Russian);
+    world.frames(1);
+    EXPECT_EQ(settings->graphicsText->text(), "Графика: низкая");
+    EXPECT_EQ(settings->languageText->text(), "Система");
 }
 
 // Once fixed: the start of a game with the panel open left the ship, the waves and the enemies
