@@ -38,6 +38,10 @@ void Settings::onStart() {
         effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
     }
     ApplySavedChoices();
+    if (graphicsToggle) {
+        graphicsToggle->setIsOnWithoutNotify(load(keys::graphics) == 1);
+        applyGraphics(graphicsToggle->isOn());
+    }
 }
 
 void Settings::onFrame() {
@@ -76,6 +80,11 @@ void Settings::pauseEverything(bool state) {
 
 void Settings::TogglePostProcess() {
     const bool on = graphicsToggle && graphicsToggle->isOn();
+    save(keys::graphics, on ? 1 : 0);
+    applyGraphics(on);
+}
+
+void Settings::applyGraphics(bool on) {
     if (postProcess) postProcess->setActive(on);
     for (const auto& listener : graphicsListeners_) listener(on);
     showCaptions();

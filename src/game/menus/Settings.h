@@ -1,6 +1,6 @@
 // The settings button and its sliding panel: opening it pauses the ship, the waves and every listed
 // enemy, hides the ship's controls and shows the whole planet; the panel switches graphics quality,
-// screen shake, the sound-effects volume and the language.
+// screen shake, the sound-effects volume and the language, and keeps each choice for the next run.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -65,6 +65,8 @@ public:
 
 private:
     void pauseEverything(bool state);
+    // The effects of a graphics choice: post-processing, the listeners, the caption.
+    void applyGraphics(bool high);
     // The captions this panel writes itself, in the language the player reads now.
     void showCaptions();
 

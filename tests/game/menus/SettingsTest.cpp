@@ -1,6 +1,6 @@
 // The settings panel in the real "Game" scene: it pauses by flags and resumes exactly what it
 // paused, switches graphics, writes its captions in the player's language, and keeps the player's
-// screen-shake and effects-volume choices.
+// graphics, screen-shake and effects-volume choices.
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/flares/LensFlareObject.h"
 #include "game/menus/Settings.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
@@ -218,6 +219,25 @@ TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
     EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale);
     EXPECT_EQ(Screen::frameRateCap(), 0);
     EXPECT_TRUE(Vibration::enabled());
+}
+
+TEST_F(SettingsTest, TheGraphicsChoiceIsSavedAndTheNextVisitStartsWithIt) {
+    EXPECT_TRUE(settings->graphicsToggle->isOn()) << "high graphics by default";
+    settings->graphicsToggle->setIsOn(false);
+    EXPECT_EQ(load(keys::graphics), 0);
+
+    world.loadGame();
+    world.frames(2);
+    Settings& next = *Settings::Instance;
+    EXPECT_FALSE(next.graphicsToggle->isOn());
+    EXPECT_EQ(next.graphicsText->text(), "Graphics: Low");
+    EXPECT_EQ(PostProcessing::active(), nullptr);
+    ASSERT_FALSE(LensFlareObject::All().empty());
+    for (const LensFlareObject* flare : LensFlareObject::All())
+        EXPECT_FALSE(flare->gameObject().activeSelf()) << "the lens flares are off";
+    next.graphicsToggle->setIsOn(true);
+    EXPECT_EQ(load(keys::graphics), 1);
+    EXPECT_NE(PostProcessing::active(), nullptr);
 }
 
 TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {
