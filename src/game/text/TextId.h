@@ -44,6 +44,7 @@ enum class TextId : std::uint16_t {
     DifficultyHard,
     DifficultyLegendary,
     Loading,
+    GameReady,
 
     // Planet menu and its buttons
     MenuPlay,

@@ -41,6 +41,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::DifficultyHard, "Moeilijk"},
     {TextId::DifficultyLegendary, "Legendarisch"},
     {TextId::Loading, "Laden..."},
+    {TextId::GameReady, "Het spel is klaar"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Spelen"},
     {TextId::MenuCompleted, "Voltooid"},

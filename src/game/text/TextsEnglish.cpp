@@ -41,6 +41,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::DifficultyHard, "Hard"},
     {TextId::DifficultyLegendary, "Legendary"},
     {TextId::Loading, "Loading..."},
+    {TextId::GameReady, "The game is ready"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Play"},
     {TextId::MenuCompleted, "Completed"},

@@ -41,6 +41,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::DifficultyHard, "Difficile"},
     {TextId::DifficultyLegendary, "Légendaire"},
     {TextId::Loading, "Chargement..."},
+    {TextId::GameReady, "Le jeu est prêt"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jouer"},
     {TextId::MenuCompleted, "Terminé"},

@@ -41,6 +41,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::DifficultyHard, "Schwer"},
     {TextId::DifficultyLegendary, "Legendär"},
     {TextId::Loading, "Wird geladen..."},
+    {TextId::GameReady, "Das Spiel ist bereit"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Spielen"},
     {TextId::MenuCompleted, "Abgeschlossen"},

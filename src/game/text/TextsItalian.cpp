@@ -41,6 +41,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::DifficultyHard, "Difficile"},
     {TextId::DifficultyLegendary, "Leggendario"},
     {TextId::Loading, "Caricamento..."},
+    {TextId::GameReady, "Il gioco è pronto"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Giocare"},
     {TextId::MenuCompleted, "Completato"},

@@ -41,6 +41,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::DifficultyHard, "Difícil"},
     {TextId::DifficultyLegendary, "Lendário"},
     {TextId::Loading, "Carregando..."},
+    {TextId::GameReady, "O jogo está pronto"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jogar"},
     {TextId::MenuCompleted, "Concluído"},

@@ -41,6 +41,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::DifficultyHard, "Сложно"},
     {TextId::DifficultyLegendary, "Легендарно"},
     {TextId::Loading, "Загрузка..."},
+    {TextId::GameReady, "Игра готова"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "играть"},
     {TextId::MenuCompleted, "Заполнено"},

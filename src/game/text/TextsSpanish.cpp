@@ -41,6 +41,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::DifficultyHard, "Difícil"},
     {TextId::DifficultyLegendary, "Legendario"},
     {TextId::Loading, "Cargando..."},
+    {TextId::GameReady, "El juego está listo"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jugar"},
     {TextId::MenuCompleted, "Completado"},
