@@ -15,6 +15,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/flares/LensFlareObject.h"
+#include "game/menus/ProgressButtons.h"
 #include "game/menus/Settings.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
@@ -24,12 +25,24 @@
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
 #include "platform/language/SystemLanguage.h"
+#include "platform/prefs/ProgressTransfer.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace ob::game {
 namespace {
+
+// Tells the outcome of an export at once, as the desktop's folder does.
+class InstantTransfer final : public ProgressTransfer {
+public:
+    explicit InstantTransfer(PreferenceStore& store) : ProgressTransfer(store, {}) {}
+    void exportProgress(Done done) override { done({Outcome::Exported, "progress.txt"}); }
+    void importProgress(Done done) override { done({Outcome::AwaitingFile, ""}); }
+
+private:
+    bool keepAside(const std::string&, std::string&) override { return false; }
+};
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -238,6 +251,21 @@ TEST_F(SettingsTest, TheGraphicsChoiceIsSavedAndTheNextVisitStartsWithIt) {
     next.graphicsToggle->setIsOn(true);
     EXPECT_EQ(load(keys::graphics), 1);
     EXPECT_NE(PostProcessing::active(), nullptr);
+}
+
+TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
+    InstantTransfer transfer(world.preferences());
+    ProgressTransfer::setService(&transfer);
+    clickSettings();
+    auto* buttons = settings->positioned->gameObject().getComponent<ProgressButtons>();
+    ASSERT_TRUE(buttons && buttons->status);
+    buttons->Export();
+    world.frames(1);
+    EXPECT_EQ(buttons->status->text(), "Progress saved: progress.txt");
+    SystemLanguage::setOverride(Language::German);
+    world.frames(1);
+    EXPECT_EQ(buttons->status->text(), "Fortschritt gespeichert: progress.txt");
+    ProgressTransfer::setService(nullptr);
 }
 
 TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {
