@@ -50,7 +50,8 @@ AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::strin
 
 const Color kAccent = family::kPrimary;
 const Color kLaserColor{1, 0.45f, 0.85f, 1};
-const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.92f};
+// Opaque: a hint panel is read over the interface, and nothing under it may show through its text.
+const Color kPanelColor{0.08f, 0.12f, 0.2f, 1};
 // Behind labels and gauges that sit over the planet or bright effects, so they read on anything.
 const Color kBackdrop{0.02f, 0.04f, 0.09f, 0.55f};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};

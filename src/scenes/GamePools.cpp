@@ -143,7 +143,10 @@ const Template& blastTemplate(Scene& scene) {
 const Template& immuneLabelTemplate(Scene& scene) {
     return scene.addTemplate("InmunityText", [](Scene& s) -> GameObject& {
         GameObject& root = s.createObject("InmunityText");
-        root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, {160, 40}, {0, 0});
+        UiRect& place = root.addComponent<UiRect>();
+        place.setAnchors(anchor::center, {0.5f, 0.5f}, {160, 40}, {0, 0});
+        // It marks the hit enemy: under the interface it is moved into.
+        place.layer = UiLayer::World;
         Text& words = root.addComponent<Text>(game::Texts::get(game::TextId::Immune, Language::English));
         game::Texts::fill(root.addComponent<game::MultiLanguajeText>(), game::TextId::Immune);
         words.fontSize = 24;
@@ -177,7 +180,10 @@ const Template& healthBarTemplate(Scene& scene) {
         auto makeBar = [&](GameObject* parent, const char* name, Vector2 size, Vector2 offset,
                            Color front) -> Slider& {
             GameObject& root = s.createObject(name, parent ? &parent->transform() : nullptr);
-            root.addComponent<UiRect>().setAnchors(anchor::center, {0.5f, 0.5f}, size, offset);
+            UiRect& place = root.addComponent<UiRect>();
+            place.setAnchors(anchor::center, {0.5f, 0.5f}, size, offset);
+            // The bars follow their enemy across the screen, under the interface they hang in.
+            if (!parent) place.layer = UiLayer::World;
             plate(root, "Outline", kBorder + kOutline, kOutlineColor);
             plate(root, "Track", kBorder, kTrackColor);
             GameObject& area = fill(s, root, "Fill");

@@ -28,7 +28,6 @@
 #include "game/planet/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/TextId.h"
-#include "game/text/Texts.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameLayout.h"
@@ -193,8 +192,7 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
                        Color(0.75f, 1, 0.85f, 1));
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
     title.label = &name;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        title.titles.emplace_back(list[i], std::string(game::Texts::get(planets()[i].title)));
+    for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], planets()[i].title);
     label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 28}, {0, 12}, 22);
     bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack,
         Color(0.4f, 0.95f, 0.45f, 1))

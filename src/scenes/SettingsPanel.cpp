@@ -137,10 +137,9 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
     settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
     settings.effectsVolumeSlider = &rows.slider("EffectsVolume", game::TextId::SoundEffects, 1);
-    Text* language = nullptr;
     rows.choice("Language", game::TextId::LanguageRow, game::LanguageChoice::label(game::LanguageChoice::stored()),
-                &language)
-        .addClickListener([language] { language->setText(game::LanguageChoice::chooseNext()); });
+                &settings.languageText)
+        .addClickListener([&settings] { settings.ChooseNextLanguage(); });
     using game::MobileNotificationManager;
     rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
         .addValueChangedListener([](bool on) { MobileNotificationManager::SetRemindersEnabled(on); });

@@ -92,14 +92,19 @@ void buildSplashScene(Scene& scene) {
     difficultyButton(scene, panel, splash,
                      {Dificulty::Legendary, TextId::DifficultyLegendary, Color(1, 0.4f, 0.45f, 1), 290, {Key::Digit3},
                       {GamepadButton::Y}});
+    Text& ready =
+        label(scene, panel, "Ready", TextId::GameReady, anchor::center, {900, 40}, {0, -108}, 26, kAccent);
+    ready.gameObject().setActive(false);
     panel.setActive(false);
 
     Slider& loading = bar(scene, root, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
     loading.setValueWithoutNotify(0);
-    label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30}, {0, 24}, 20,
-          Color(1, 1, 1, 0.7f));
+    Text& caption = label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30},
+                          {0, 24}, 20, Color(1, 1, 1, 0.7f));
 
     splash.slider = &loading;
+    splash.readyNotice = &ready.gameObject();
+    splash.loadingNotice = &caption.gameObject();
     splash.UseHeadPhones = &notice;
     splash.selectDificulty = &panel;
 }

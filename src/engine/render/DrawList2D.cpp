@@ -57,4 +57,15 @@ void DrawList2D::addTriangles(const OverlayVertex* vertices, std::size_t vertexC
     command.indexCount += static_cast<std::uint32_t>(indexCount);
 }
 
+void DrawList2D::append(const DrawList2D& other) {
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const OverlayCommand& from : other.commands_) {
+        OverlayCommand& command = commandFor(from.texture, from.additive, from.alphaTexture);
+        for (std::uint32_t i = from.firstIndex; i < from.firstIndex + from.indexCount; ++i)
+            indices_.push_back(base + other.indices_[i]);
+        command.indexCount += from.indexCount;
+    }
+}
+
 } // namespace ob

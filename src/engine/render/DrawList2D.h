@@ -38,6 +38,8 @@ public:
     void addTriangles(const OverlayVertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
                       std::size_t indexCount, const Texture* texture, bool additive = false,
                       bool alphaTexture = false);
+    // Appends everything of another list after this one's, in its order.
+    void append(const DrawList2D& other);
 
     const std::vector<OverlayVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }

@@ -16,6 +16,11 @@
 
 namespace ob {
 
+// Where an element and everything under it are drawn. Most elements are the interface itself; one
+// that marks a place in the 3D scene (a bar over an enemy, a label at a hit) is drawn as part of
+// the scene, under the interface of every canvas, wherever it sits in the hierarchy.
+enum class UiLayer { Interface, World };
+
 // The rectangle an element's children are placed in, in its own units: its size, its pivot, and
 // how far the safe area's edges lie inside its edges (all zero away from the screen's insets).
 struct UiFrame {
@@ -41,6 +46,7 @@ public:
     // Size in the element's units, added to the span of the anchors (the whole size when the
     // anchors meet, a margin when they stretch).
     Vector2 size{kDefaultSize, kDefaultSize};
+    UiLayer layer = UiLayer::Interface;
 
     // Pins the element to one point of its parent with this pivot, size and offset.
     void setAnchors(const Vector2& anchor, const Vector2& pivotPoint, const Vector2& elementSize,

@@ -66,6 +66,7 @@ Vector2 bindingPosition(GameObject& object) {
 UiSystem::UiSystem() {
     canvases_.reserve(16);
     hits_.reserve(256);
+    worldHits_.reserve(64);
     instance_ = this;
     // The glyph atlas takes a few milliseconds to pack: at start-up, not at the first label.
     FontAtlas::shared();
@@ -112,7 +113,7 @@ void UiSystem::gatherCanvases() {
 }
 
 void UiSystem::visit(Transform& t, const Placement& parent, const UiFrame& parentFrame,
-                     const Canvas* rootCanvas, DrawList2D* list) {
+                     const Canvas* rootCanvas, const Output& output, bool inWorld) {
     GameObject& object = t.gameObject();
     if (!object.activeSelf() || object.isBeingDestroyed()) return;
 
@@ -123,6 +124,7 @@ void UiSystem::visit(Transform& t, const Placement& parent, const UiFrame& paren
             break;
         }
 
+    inWorld = inWorld || (rect && rect->layer == UiLayer::World);
     // Children of a plain object (no rectangle) are measured from its pivot alone.
     UiFrame frame;
     Vector2 size{UiRect::kDefaultSize, UiRect::kDefaultSize};
@@ -141,32 +143,39 @@ void UiSystem::visit(Transform& t, const Placement& parent, const UiFrame& paren
     for (const auto& c : object.components()) {
         if (!c->hasRole(Component::InterfaceGraphicRole) || !c->isActiveAndEnabled()) continue;
         auto* graphic = static_cast<Graphic*>(c.get());
-        if (list)
-            graphic->draw(*list, GraphicPlacement{area, here.matrix()});
+        if (output.drawing())
+            graphic->draw(inWorld ? *output.world : *output.interface, GraphicPlacement{area, here.matrix()});
         else if (graphic->raycastTarget)
-            hits_.push_back(HitTarget{&object, area, here.matrix()});
+            (inWorld ? worldHits_ : hits_).push_back(HitTarget{&object, area, here.matrix()});
     }
 
     for (Transform* child : t.children())
-        visit(*child, here, frame, nullptr, list);
+        visit(*child, here, frame, nullptr, output, inWorld);
 }
 
-void UiSystem::walk(DrawList2D* list) {
+void UiSystem::walk(const Output& output) {
     gatherCanvases();
     for (Canvas* canvas : canvases_) {
         canvas->placeRoot();
         Transform& root = canvas->transform();
         const Placement above{nullptr, nullptr, root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1), true};
-        visit(root, above, UiFrame{}, canvas, list);
+        visit(root, above, UiFrame{}, canvas, output, false);
     }
 }
 
 void UiSystem::layout() {
     hits_.clear();
-    walk(nullptr);
+    worldHits_.clear();
+    walk(Output{});
+    // Under the interface on screen, so under it for pointers too.
+    hits_.insert(hits_.begin(), worldHits_.begin(), worldHits_.end());
 }
 
-void UiSystem::draw(DrawList2D& list) { walk(&list); }
+void UiSystem::draw(DrawList2D& list) {
+    interface_.clear();
+    walk(Output{&list, &interface_});
+    list.append(interface_);
+}
 
 GameObject* UiSystem::raycast(const Vector2& screenPoint) const {
     for (std::size_t i = hits_.size(); i-- > 0;) {

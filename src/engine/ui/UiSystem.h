@@ -1,11 +1,13 @@
 // The interface's part in the frame. At frame begin it lays the canvases out and hands the
 // pointers (mouse, fingers, bound keys) to the widgets under them; at render it walks the
-// canvases in order and fills the renderer's overlay. Add it to the engine before the
+// canvases in order and fills the renderer's overlay: first every element of the world layer
+// (UiLayer), then the canvases' interface over them. Add it to the engine before the
 // RenderSystem so its triangles are in the overlay when the frame is drawn.
 #pragma once
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList2D.h"
 #include "engine/ui/PointerEvent.h"
 
 #include <array>
@@ -84,12 +86,20 @@ private:
         Vector2 lastPosition{0, 0};
     };
 
+    // Where a walk puts what it meets: the drawing lists of the two layers, or, when drawing is
+    // null, the hit targets.
+    struct Output {
+        DrawList2D* world = nullptr;
+        DrawList2D* interface = nullptr;
+        bool drawing() const { return interface != nullptr; }
+    };
+
     void gatherCanvases();
-    // Lays out (and draws into `list`, or gathers hit targets when null) the subtree at
-    // `transform`; `rootCanvas` is set for a canvas root, whose frame is the screen.
+    // Lays out (and draws, or gathers hit targets) the subtree at `transform`; `rootCanvas` is set
+    // for a canvas root, whose frame is the screen; `inWorld` for a subtree of the world layer.
     void visit(Transform& transform, const Placement& parent, const UiFrame& parentFrame,
-               const Canvas* rootCanvas, DrawList2D* list);
-    void walk(DrawList2D* list);
+               const Canvas* rootCanvas, const Output& output, bool inWorld);
+    void walk(const Output& output);
 
     Press* findPress(int pointerId);
     void begin(int pointerId, const Vector2& position, GameObject* target, bool fromKey);
@@ -107,6 +117,9 @@ private:
     std::vector<Canvas*> canvases_;
     const Canvas* modal_ = nullptr;
     std::vector<HitTarget> hits_;
+    std::vector<HitTarget> worldHits_;
+    // The interface layer of a drawing walk, put over the world layer at its end.
+    DrawList2D interface_;
     std::array<Press, kMaximumPresses> presses_{};
 };
 

@@ -50,6 +50,12 @@ void MusicController::playCurrent() {
     if (!audioSource) return;
     audioSource->clip = currentSong;
     audioSource->play();
+    // Every start of a track names it, skips included: the label never names a track not playing.
+    if (currentSong && musicText) {
+        label_.assign("Kestu - ");
+        label_ += currentSong->name();
+        musicText->setText(label_);
+    }
 }
 
 void MusicController::onFrame() {
@@ -59,12 +65,6 @@ void MusicController::onFrame() {
     if (!inMainMenu) index = index >= kLastTrack ? 1 : index + 1;
     LoadSong();
     playCurrent();
-    // Only a track started here names itself on the label.
-    if (currentSong && musicText) {
-        label_.assign("Kestu - ");
-        label_ += currentSong->name();
-        musicText->setText(label_);
-    }
 }
 
 void MusicController::StartGame() {

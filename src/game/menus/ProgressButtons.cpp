@@ -29,14 +29,15 @@ std::string describe(const ProgressTransfer::Result& result) {
 } // namespace
 
 void ProgressButtons::onFrame() {
-    if (!said_->changed || !status) return;
+    const bool languageChanged = language_.changed();
+    if (!status || !said_->result || !(said_->changed || languageChanged)) return;
     said_->changed = false;
-    status->setText(said_->text);
+    status->setText(describe(*said_->result));
 }
 
 ProgressTransfer::Done ProgressButtons::reporter() const {
     return [said = said_](const ProgressTransfer::Result& result) {
-        said->text = describe(result);
+        said->result = result;
         said->changed = true;
     };
 }

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/text/LanguageWatch.h"
 #include "platform/prefs/ProgressTransfer.h"
 
 #include <memory>
-#include <string>
+#include <optional>
 
 namespace ob {
 class Text;
@@ -27,11 +28,13 @@ private:
     ProgressTransfer::Done reporter() const;
 
     // Shared with the transfer's callbacks, which may come after this component is gone.
+    // The outcome is kept rather than its words, so that they follow a change of language.
     struct Said {
         bool changed = false;
-        std::string text;
+        std::optional<ProgressTransfer::Result> result;
     };
     std::shared_ptr<Said> said_ = std::make_shared<Said>();
+    LanguageWatch language_;
 };
 
 } // namespace ob::game

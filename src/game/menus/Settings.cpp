@@ -15,14 +15,11 @@
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/powerups/Positioned.h"
+#include "game/text/LanguageChoice.h"
+#include "game/text/Texts.h"
 #include "platform/controls/CameraShaker.h"
 
 namespace ob::game {
-
-namespace {
-constexpr std::string_view kGraphicsHigh = "Graphics: High";
-constexpr std::string_view kGraphicsLow = "Graphics: Low";
-} // namespace
 
 void Settings::onCreate() { registerInstance(this); }
 
@@ -41,6 +38,19 @@ void Settings::onStart() {
         effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
     }
     ApplySavedChoices();
+    if (graphicsToggle) {
+        graphicsToggle->setIsOnWithoutNotify(load(keys::graphics) == 1);
+        applyGraphics(graphicsToggle->isOn());
+    }
+}
+
+void Settings::onFrame() {
+    if (language_.changed()) showCaptions();
+}
+
+void Settings::showCaptions() {
+    if (graphicsText) graphicsText->setText(graphicsCaption(graphicsToggle && graphicsToggle->isOn()));
+    if (languageText) languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
 }
 
 void Settings::TogglePositioned() {
@@ -70,12 +80,19 @@ void Settings::pauseEverything(bool state) {
 
 void Settings::TogglePostProcess() {
     const bool on = graphicsToggle && graphicsToggle->isOn();
-    if (postProcess) postProcess->setActive(on);
-    for (const auto& listener : graphicsListeners_) listener(on);
-    if (graphicsText) graphicsText->setText(graphicsCaption(on));
+    save(keys::graphics, on ? 1 : 0);
+    applyGraphics(on);
 }
 
-std::string_view Settings::graphicsCaption(bool high) { return high ? kGraphicsHigh : kGraphicsLow; }
+void Settings::applyGraphics(bool on) {
+    if (postProcess) postProcess->setActive(on);
+    for (const auto& listener : graphicsListeners_) listener(on);
+    showCaptions();
+}
+
+std::string_view Settings::graphicsCaption(bool high) {
+    return Texts::get(high ? TextId::GraphicsHigh : TextId::GraphicsLow);
+}
 
 void Settings::addGraphicsListener(std::function<void(bool)> listener) {
     graphicsListeners_.push_back(std::move(listener));
@@ -97,6 +114,12 @@ void Settings::ToggleScreenShake() {
 void Settings::SetEffectsVolume() {
     if (effectsVolumeSlider) save(keys::effectsVolume, effectsVolumeSlider->value());
     ApplySavedChoices();
+}
+
+void Settings::ChooseNextLanguage() {
+    LanguageChoice::chooseNext();
+    // The row names the choice at once; every other label follows in the next frame.
+    showCaptions();
 }
 
 void Settings::ApplySavedChoices() {

@@ -1,10 +1,11 @@
 // The settings button and its sliding panel: opening it pauses the ship, the waves and every listed
 // enemy, hides the ship's controls and shows the whole planet; the panel switches graphics quality,
-// screen shake and the sound-effects volume.
+// screen shake, the sound-effects volume and the language, and keeps each choice for the next run.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/text/LanguageWatch.h"
 
 #include <functional>
 #include <string_view>
@@ -37,15 +38,20 @@ public:
     // The player's own switches, saved between runs; either may be left out of a scene.
     Toggle* screenShakeToggle = nullptr;
     Slider* effectsVolumeSlider = nullptr;
+    // The language row's value: the chosen language's name, or "Device".
+    Text* languageText = nullptr;
 
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
 
     void TogglePositioned();
     void TogglePostProcess();
     void StartGame();
     void ToggleScreenShake();
     void SetEffectsVolume();
+    // The language row's press: the next language of its cycle, stored and shown at once.
+    void ChooseNextLanguage();
 
     // Called with the new state whenever the graphics switch changes (the lens flares follow it).
     void addGraphicsListener(std::function<void(bool high)> listener);
@@ -54,15 +60,20 @@ public:
     // render scale and the frame-rate cap to the frame, the vibration switch to the device; the
     // splash calls it too, so the choices hold from the first frame of a run.
     static void ApplySavedChoices();
-    // The graphics switch's caption for each state.
+    // The graphics switch's caption for each state, in the player's language.
     static std::string_view graphicsCaption(bool high);
 
 private:
     void pauseEverything(bool state);
+    // The effects of a graphics choice: post-processing, the listeners, the caption.
+    void applyGraphics(bool high);
+    // The captions this panel writes itself, in the language the player reads now.
+    void showCaptions();
 
     std::vector<std::function<void(bool)>> graphicsListeners_;
     // Whether this panel holds the pauses now, so that a game start releases exactly those.
     bool holdsPause_ = false;
+    LanguageWatch language_;
 };
 
 } // namespace ob::game

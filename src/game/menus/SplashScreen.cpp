@@ -13,6 +13,12 @@ namespace ob::game {
 namespace {
 const Vector3 kNoticeFullScale{1.3f, 1.3f, 1.3f};
 constexpr float kNoticeGrowth = 0.5f;
+// A background load's progress once the scene is prepared and waits to be let in.
+constexpr float kLoadPrepared = 0.9f;
+
+void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
 } // namespace
 
 void SplashScreen::onStart() {
@@ -30,9 +36,18 @@ Routine SplashScreen::LoadAsyncScene() {
     // A choice made before the load existed is applied now instead of going to an empty operation.
     operation->allowSceneActivation = chosen_;
     while (!operation->isDone()) {
-        if (slider) slider->setValue(operation->progress());
+        showProgress(operation->progress());
         co_await NextFrame{};
     }
+}
+
+// The bar fills over the preparation, which is all of the load a player waits for: the rest is
+// the switch, and that waits for the player.
+void SplashScreen::showProgress(float progress) {
+    const bool ready = progress >= kLoadPrepared;
+    if (slider) slider->setValue(ready ? 1 : progress / kLoadPrepared);
+    setShown(readyNotice, ready);
+    setShown(loadingNotice, !ready);
 }
 
 void SplashScreen::onFrame() {

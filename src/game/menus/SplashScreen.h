@@ -1,6 +1,7 @@
 // The first scene's component: a notice that slowly grows, then the difficulty choice, while the
 // next scene ("Game", or "Main Menu" when the planet to load is complete) loads in the background.
-// The loaded scene takes over only once a difficulty is chosen.
+// The loaded scene takes over only once a difficulty is chosen; until then the loading bar stands
+// full and the difficulty panel says the game is ready.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -23,6 +24,10 @@ public:
     std::shared_ptr<AsyncOperation> operation;
     GameObject* UseHeadPhones = nullptr;
     GameObject* selectDificulty = nullptr;
+    // Shown once the load is ready (a line of the difficulty panel), and hidden then (the bar's
+    // "Loading..." caption).
+    GameObject* readyNotice = nullptr;
+    GameObject* loadingNotice = nullptr;
     float dificultyTimer = 3;
     float nextHide = 0;
 
@@ -37,6 +42,8 @@ public:
     bool dificultyChosen() const { return chosen_; }
 
 private:
+    void showProgress(float progress);
+
     bool chosen_ = false;
 };
 

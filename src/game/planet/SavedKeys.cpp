@@ -29,6 +29,7 @@ constexpr std::array kFixedKeys{
     integer(keys::firstTimeBarrel), integer(keys::firstBomb),      integer(keys::reminders),
     text(keys::language),          integer(keys::screenShake),     real(keys::effectsVolume),
     real(keys::renderScale),       integer(keys::frameRateCap),    integer(keys::vibration),
+    integer(keys::graphics),
 };
 } // namespace
 

@@ -52,6 +52,7 @@ inline constexpr StringKey language{"language", ""};
 // The player's settings. The defaults are the game as it plays without them.
 inline constexpr IntKey screenShake{"screenShake", 1};       // 1: the camera shakes on hits
 inline constexpr FloatKey effectsVolume{"effectsVolume", 1}; // 0..1, every sound but the music
+inline constexpr IntKey graphics{"graphics", 1};             // 1 high (post-processing, lens flares), 0 low
 // The share of the screen's pixels, along each axis, the 3D scene is drawn with: 0 chooses it from
 // the frame time; 0.35..1 holds that share.
 inline constexpr FloatKey renderScale{"renderScale", 0};

@@ -15,8 +15,19 @@ void Score::onCreate() {
 
 void Score::onStart() {
     text = gameObject().getComponent<Text>();
+    if (text) sceneText_ = text->text();
+    showIfChanged();
+}
+
+void Score::onFrame() { showIfChanged(); }
+
+void Score::showIfChanged() {
+    if (!language_.changed() || !text) return;
     // Another language than the eight keeps the label's own text.
-    if (const Language language = SystemLanguage::current(); language != Language::Other && text)
+    const Language language = SystemLanguage::current();
+    if (language == Language::Other)
+        text->setText(sceneText_);
+    else
         text->setText(Texts::get(TextId::ProgressOfThePlanet, language));
 }
 

@@ -1,8 +1,11 @@
-// The planet-progress bar of the game screen and its label in the device language.
+// The planet-progress bar of the game screen and its label in the player's language.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/text/LanguageWatch.h"
+
+#include <string>
 
 namespace ob {
 class Slider;
@@ -18,8 +21,15 @@ public:
 
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
 
     void UpdateProgress(float percentProgress);
+
+private:
+    void showIfChanged();
+
+    LanguageWatch language_;
+    std::string sceneText_; // shown in a language other than the eight
 };
 
 } // namespace ob::game

@@ -56,12 +56,7 @@ std::optional<Language> LanguageChoice::next(std::optional<Language> language) {
     return static_cast<Language>(static_cast<int>(*language) + 1);
 }
 
-std::string LanguageChoice::chooseNext() {
-    const std::optional<Language> chosen = next(stored());
-    choose(chosen);
-    // After the choice, so that "Device" is in the language now shown.
-    return label(chosen);
-}
+void LanguageChoice::chooseNext() { choose(next(stored())); }
 
 std::string LanguageChoice::label(std::optional<Language> language) {
     if (!language) return Texts::get(TextId::LanguageDevice);

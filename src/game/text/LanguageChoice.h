@@ -18,8 +18,8 @@ public:
     static void choose(std::optional<Language> language);
     // The next choice in the settings row's cycle: device, English, Spanish, ..., Dutch, device.
     static std::optional<Language> next(std::optional<Language> language);
-    // Moves the stored choice one step along the cycle and returns the new choice's label.
-    static std::string chooseNext();
+    // Moves the stored choice one step along the cycle.
+    static void chooseNext();
     // What the settings row shows for a choice: "Device" (in the player's language) or the
     // language's own name.
     static std::string label(std::optional<Language> language);

@@ -21,18 +21,20 @@ const std::string& MultiLanguajeText::textFor(Language language) const {
     return ingles;
 }
 
-void MultiLanguajeText::show(Language language) {
-    shown_ = language;
-    if (text) text->setText(textFor(language));
+void MultiLanguajeText::showIfChanged() {
+    if (language_.changed() && text) text->setText(textFor(SystemLanguage::current()));
 }
 
 void MultiLanguajeText::onCreate() {
     text = gameObject().getComponent<Text>();
-    show(SystemLanguage::current());
+    showIfChanged();
 }
 
+// A label shown again after a change of language shows the new text from its first frame.
+void MultiLanguajeText::onEnable() { showIfChanged(); }
+
 void MultiLanguajeText::onFrame() {
-    if (const Language language = SystemLanguage::current(); language != shown_) show(language);
+    showIfChanged();
     if (!autodestroy) return;
     autoDestroyTime -= Time::deltaTime();
     if (autoDestroyTime < 0) gameObject().destroy();

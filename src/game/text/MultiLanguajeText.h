@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/text/LanguageWatch.h"
 #include "platform/language/SystemLanguage.h"
 
 #include <string>
@@ -32,11 +33,12 @@ public:
     const std::string& textFor(Language language) const;
 
     void onCreate() override;
+    void onEnable() override;
     void onFrame() override;
 
 private:
-    void show(Language language);
-    Language shown_ = Language::Other;
+    void showIfChanged();
+    LanguageWatch language_;
 };
 
 } // namespace ob::game

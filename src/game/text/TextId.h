@@ -44,6 +44,7 @@ enum class TextId : std::uint16_t {
     DifficultyHard,
     DifficultyLegendary,
     Loading,
+    GameReady,
 
     // Planet menu and its buttons
     MenuPlay,
@@ -66,6 +67,8 @@ enum class TextId : std::uint16_t {
     ScreenShake,
     SoundEffects,
     Reminders,
+    GraphicsHigh,
+    GraphicsLow,
     // Progress export and import, and what became of them
     ExportProgress,
     ImportProgress,

@@ -22,11 +22,15 @@ const std::string* TextIndicatorPerLanguaje::textFor(Language language) const {
     return nullptr;
 }
 
-void TextIndicatorPerLanguaje::onStart() {
+void TextIndicatorPerLanguaje::showIfChanged() {
+    if (!language_.changed()) return;
     if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && text) text->setText(*chosen);
 }
 
+void TextIndicatorPerLanguaje::onStart() { showIfChanged(); }
+
 void TextIndicatorPerLanguaje::onFrame() {
+    showIfChanged();
     const float realStep = Time::unscaledDeltaTime();
     if (Time::timeScale() > maxSlowMotion) Time::setTimeScale(Time::timeScale() - slowMotionLerpSleep * realStep);
     timePassed += realStep;

@@ -1,8 +1,9 @@
-// A label in the 3D scene in the player's language: while it is up the game slows down, after a
-// few real seconds it shrinks away and normal speed returns.
+// A label in the 3D scene in the player's language (following a change made while it is up): while
+// it is up the game slows down, after a few real seconds it shrinks away and normal speed returns.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/text/LanguageWatch.h"
 #include "platform/language/SystemLanguage.h"
 
 #include <string>
@@ -35,6 +36,10 @@ public:
 
     void onStart() override;
     void onFrame() override;
+
+private:
+    void showIfChanged();
+    LanguageWatch language_;
 };
 
 } // namespace ob::game

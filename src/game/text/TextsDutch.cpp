@@ -41,6 +41,7 @@ constexpr TextEntry kDutch[] = {
     {TextId::DifficultyHard, "Moeilijk"},
     {TextId::DifficultyLegendary, "Legendarisch"},
     {TextId::Loading, "Laden..."},
+    {TextId::GameReady, "Het spel is klaar"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Spelen"},
     {TextId::MenuCompleted, "Voltooid"},
@@ -61,6 +62,8 @@ constexpr TextEntry kDutch[] = {
     {TextId::ScreenShake, "Schermschudden"},
     {TextId::SoundEffects, "Geluidseffecten"},
     {TextId::Reminders, "Herinneringen"},
+    {TextId::GraphicsHigh, "Beeldkwaliteit: hoog"},
+    {TextId::GraphicsLow, "Beeldkwaliteit: laag"},
     {TextId::ExportProgress, "Voortgang exporteren"},
     {TextId::ImportProgress, "Voortgang importeren"},
     {TextId::ProgressExported, "Voortgang opgeslagen:"},

@@ -41,6 +41,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::DifficultyHard, "Hard"},
     {TextId::DifficultyLegendary, "Legendary"},
     {TextId::Loading, "Loading..."},
+    {TextId::GameReady, "The game is ready"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Play"},
     {TextId::MenuCompleted, "Completed"},
@@ -61,6 +62,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::ScreenShake, "Screen shake"},
     {TextId::SoundEffects, "Sound effects"},
     {TextId::Reminders, "Reminders"},
+    {TextId::GraphicsHigh, "Graphics: High"},
+    {TextId::GraphicsLow, "Graphics: Low"},
     {TextId::ExportProgress, "Export progress"},
     {TextId::ImportProgress, "Import progress"},
     {TextId::ProgressExported, "Progress saved:"},

@@ -41,6 +41,7 @@ constexpr TextEntry kFrench[] = {
     {TextId::DifficultyHard, "Difficile"},
     {TextId::DifficultyLegendary, "Légendaire"},
     {TextId::Loading, "Chargement..."},
+    {TextId::GameReady, "Le jeu est prêt"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jouer"},
     {TextId::MenuCompleted, "Terminé"},
@@ -61,6 +62,8 @@ constexpr TextEntry kFrench[] = {
     {TextId::ScreenShake, "Tremblement de l'écran"},
     {TextId::SoundEffects, "Effets sonores"},
     {TextId::Reminders, "Rappels"},
+    {TextId::GraphicsHigh, "Graphismes : élevés"},
+    {TextId::GraphicsLow, "Graphismes : faibles"},
     {TextId::ExportProgress, "Exporter la progression"},
     {TextId::ImportProgress, "Importer la progression"},
     {TextId::ProgressExported, "Progression enregistrée :"},

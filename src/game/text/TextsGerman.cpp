@@ -41,6 +41,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::DifficultyHard, "Schwer"},
     {TextId::DifficultyLegendary, "Legendär"},
     {TextId::Loading, "Wird geladen..."},
+    {TextId::GameReady, "Das Spiel ist bereit"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Spielen"},
     {TextId::MenuCompleted, "Abgeschlossen"},
@@ -61,6 +62,8 @@ constexpr TextEntry kGerman[] = {
     {TextId::ScreenShake, "Bildschirmwackeln"},
     {TextId::SoundEffects, "Soundeffekte"},
     {TextId::Reminders, "Erinnerungen"},
+    {TextId::GraphicsHigh, "Grafik: hoch"},
+    {TextId::GraphicsLow, "Grafik: niedrig"},
     {TextId::ExportProgress, "Fortschritt exportieren"},
     {TextId::ImportProgress, "Fortschritt importieren"},
     {TextId::ProgressExported, "Fortschritt gespeichert:"},

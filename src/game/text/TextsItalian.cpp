@@ -41,6 +41,7 @@ constexpr TextEntry kItalian[] = {
     {TextId::DifficultyHard, "Difficile"},
     {TextId::DifficultyLegendary, "Leggendario"},
     {TextId::Loading, "Caricamento..."},
+    {TextId::GameReady, "Il gioco è pronto"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Giocare"},
     {TextId::MenuCompleted, "Completato"},
@@ -61,6 +62,8 @@ constexpr TextEntry kItalian[] = {
     {TextId::ScreenShake, "Tremolio dello schermo"},
     {TextId::SoundEffects, "Effetti sonori"},
     {TextId::Reminders, "Promemoria"},
+    {TextId::GraphicsHigh, "Grafica: alta"},
+    {TextId::GraphicsLow, "Grafica: bassa"},
     {TextId::ExportProgress, "Esporta progressi"},
     {TextId::ImportProgress, "Importa progressi"},
     {TextId::ProgressExported, "Progressi salvati:"},

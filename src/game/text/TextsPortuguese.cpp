@@ -41,6 +41,7 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::DifficultyHard, "Difícil"},
     {TextId::DifficultyLegendary, "Lendário"},
     {TextId::Loading, "Carregando..."},
+    {TextId::GameReady, "O jogo está pronto"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jogar"},
     {TextId::MenuCompleted, "Concluído"},
@@ -61,6 +62,8 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::ScreenShake, "Tremor da tela"},
     {TextId::SoundEffects, "Efeitos sonoros"},
     {TextId::Reminders, "Lembretes"},
+    {TextId::GraphicsHigh, "Gráficos: altos"},
+    {TextId::GraphicsLow, "Gráficos: baixos"},
     {TextId::ExportProgress, "Exportar progresso"},
     {TextId::ImportProgress, "Importar progresso"},
     {TextId::ProgressExported, "Progresso salvo:"},

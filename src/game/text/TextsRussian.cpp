@@ -41,6 +41,7 @@ constexpr TextEntry kRussian[] = {
     {TextId::DifficultyHard, "Сложно"},
     {TextId::DifficultyLegendary, "Легендарно"},
     {TextId::Loading, "Загрузка..."},
+    {TextId::GameReady, "Игра готова"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "играть"},
     {TextId::MenuCompleted, "Заполнено"},
@@ -61,6 +62,8 @@ constexpr TextEntry kRussian[] = {
     {TextId::ScreenShake, "Тряска экрана"},
     {TextId::SoundEffects, "Звуковые эффекты"},
     {TextId::Reminders, "Напоминания"},
+    {TextId::GraphicsHigh, "Графика: высокая"},
+    {TextId::GraphicsLow, "Графика: низкая"},
     {TextId::ExportProgress, "Экспорт прогресса"},
     {TextId::ImportProgress, "Импорт прогресса"},
     {TextId::ProgressExported, "Прогресс сохранён:"},

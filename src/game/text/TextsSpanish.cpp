@@ -41,6 +41,7 @@ constexpr TextEntry kSpanish[] = {
     {TextId::DifficultyHard, "Difícil"},
     {TextId::DifficultyLegendary, "Legendario"},
     {TextId::Loading, "Cargando..."},
+    {TextId::GameReady, "El juego está listo"},
     // Planet menu and its buttons
     {TextId::MenuPlay, "Jugar"},
     {TextId::MenuCompleted, "Completado"},
@@ -61,6 +62,8 @@ constexpr TextEntry kSpanish[] = {
     {TextId::ScreenShake, "Vibración de pantalla"},
     {TextId::SoundEffects, "Efectos de sonido"},
     {TextId::Reminders, "Recordatorios"},
+    {TextId::GraphicsHigh, "Gráficos: altos"},
+    {TextId::GraphicsLow, "Gráficos: bajos"},
     {TextId::ExportProgress, "Exportar progreso"},
     {TextId::ImportProgress, "Importar progreso"},
     {TextId::ProgressExported, "Progreso guardado:"},

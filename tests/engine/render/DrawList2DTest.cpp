@@ -79,5 +79,24 @@ TEST_F(DrawList2DTest, TriangleIndicesAreRebasedOntoTheList) {
     EXPECT_EQ(list.indices()[0], 0u);
 }
 
+TEST_F(DrawList2DTest, AnAppendedListFollowsInItsOrderAndJoinsAMatchingLastCommand) {
+    quad(0, &icon);
+    DrawList2D other;
+    const Vector2 corners[4] = {{50, 0}, {60, 0}, {60, 10}, {50, 10}};
+    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    other.addQuad(corners, uvs, Color::white(), &icon);
+    other.addQuad(corners, uvs, Color::white(), &atlas, false, true);
+    list.append(other);
+    const auto& c = list.commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].indexCount, 12u) << "the icon quads on either side of the seam are one draw";
+    EXPECT_EQ(c[1].firstIndex, 12u);
+    EXPECT_EQ(c[1].indexCount, 6u);
+    ASSERT_EQ(list.vertices().size(), 12u);
+    EXPECT_EQ(list.vertices()[4].position, Vector2(50, 0));
+    EXPECT_EQ(list.indices()[6], 4u);
+    EXPECT_EQ(list.indices()[17], 11u);
+}
+
 } // namespace
 } // namespace ob

@@ -1,5 +1,5 @@
 // What the interface hands the renderer: images as quads in screen pixels with their fill, colour
-// and material; canvases and siblings in drawing order.
+// and material; the world layer, then canvases and siblings, in drawing order.
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace ob {
 namespace {
@@ -151,6 +152,33 @@ TEST(DrawOrderTest, CanvasesDrawBySortOrderAndChildrenOverParents) {
     EXPECT_EQ(list.vertices()[0].position.x, 1);
     EXPECT_EQ(list.vertices()[4].position.x, 2);
     EXPECT_EQ(list.vertices()[8].position.x, 3);
+}
+
+// Once fixed: a bar following an enemy, made after the interface, drew over it.
+TEST(DrawOrderTest, TheWorldLayerDrawsAndTakesPressesUnderEveryCanvasInterface) {
+    test::UiWorld ui;
+    GameObject* button = nullptr;
+    ui.load([&](Scene& s) {
+        GameObject& top = test::makeCanvas(s, 10, "top");
+        GameObject& bottom = test::makeCanvas(s, -1, "bottom");
+        test::makeElement(s, bottom, "below", {0, 0}, {0, 0}, {10, 10}, {1, 0}).addComponent<Image>();
+        button = &test::makeElement(s, top, "button", {0, 0}, {0, 0}, {40, 40}, {2, 0});
+        button->addComponent<Image>();
+        GameObject& marker = test::makeElement(s, top, "marker", {0, 0}, {0, 0}, {40, 40}, {3, 0});
+        marker.getComponent<UiRect>()->layer = UiLayer::World;
+        marker.addComponent<Image>();
+        test::makeElement(s, marker, "markerChild", {0, 0}, {0, 0}, {10, 10}, {1, 0}).addComponent<Image>();
+    });
+    ui.frame();
+    DrawList2D list;
+    ui.ui.draw(list);
+    ASSERT_EQ(list.vertices().size(), 16u);
+    // The marker and its child first, then the canvases' interface by sort order.
+    std::vector<float> order;
+    for (std::size_t quad = 0; quad < 4; ++quad) order.push_back(list.vertices()[quad * 4].position.x);
+    EXPECT_EQ(order, (std::vector<float>{3, 4, 1, 2}));
+    ui.ui.layout();
+    EXPECT_EQ(ui.ui.raycast({20, 20}), button) << "a press lands on the interface over the marker";
 }
 
 } // namespace

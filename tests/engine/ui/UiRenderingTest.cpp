@@ -1,5 +1,6 @@
 // The interface drawn by the real GL backend offscreen (under Xvfb in CI): a half-filled gauge,
-// a slider, labels in French and Russian on a screen canvas, and a label placed in the 3D scene.
+// a slider, the world layer under the interface, labels in French and Russian on a screen canvas,
+// and a label placed in the 3D scene.
 // Without a display or an OpenGL 3.3 context these tests are skipped.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -133,6 +134,24 @@ TEST_F(UiRenderingTest, ASliderShowsItsValueAsItsFill) {
     drawFrame();
     EXPECT_GT(at(200, y).g, 180) << at(200, y);
     EXPECT_NEAR(at(300, y).r, at(300, y).g, 8) << at(300, y);
+}
+
+// Once fixed: bars and labels that follow things in the scene, made after the interface, covered it.
+TEST_F(UiRenderingTest, TheWorldLayerStaysUnderTheInterfaceOfEveryCanvas) {
+    world.load([&](Scene& s) {
+        GameObject& canvas = scene(s);
+        Image& panel = element(s, canvas, {0, 0}, {200, 100}, {40, 40}).addComponent<Image>();
+        panel.color = Color(0.2f, 0.3f, 0.9f, 1);
+        GameObject& marker = element(s, canvas, {0, 0}, {100, 20}, {190, 80});
+        marker.getComponent<UiRect>()->layer = UiLayer::World;
+        marker.addComponent<Image>().color = Color(1, 0.1f, 0.1f, 1);
+    });
+    drawFrame();
+    // The marker spans x 190..290 at y 80..100; the panel ends at x 240.
+    const Pixel covered = at(215, 90), shown = at(265, 90);
+    EXPECT_GT(covered.b, 200) << covered << ": the panel is drawn over the marker";
+    EXPECT_LT(covered.r, 80) << covered;
+    EXPECT_GT(shown.r, 200) << shown << ": beside the panel the marker shows";
 }
 
 TEST_F(UiRenderingTest, FrenchAndRussianLabelsAreDrawn) {

@@ -1,5 +1,5 @@
 // The music playlist: the menu track, the random first game track, the cycle and the skip buttons,
-// the label written by automatic starts only, the end of a game, missing clips and the pitch rule.
+// the label naming every track that starts, the end of a game, missing clips and the pitch rule.
 #include "game/audio/MusicController.h"
 
 #include "engine/audio/AudioClip.h"
@@ -161,20 +161,26 @@ TEST_F(MusicControllerTest, TheCycleWrapsBetweenTheFirstAndTheLastGameTrack) {
     }
 }
 
-TEST_F(MusicControllerTest, OnlyAnAutomaticStartWritesTheLabel) {
+TEST_F(MusicControllerTest, TheLabelNamesTheTrackThatPlaysAfterEveryChange) {
     build();
     world.frames(1);
-    EXPECT_EQ(label->text(), "Kestu - Song 0");
+    const auto expectNamed = [&](const char* change) {
+        EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(music->index)) << change;
+    };
+    expectNamed("the menu track");
     music->StartGame();
-    const int first = music->index;
-    music->PlayNext();
-    music->PlayPrevious();
-    EXPECT_EQ(music->index, first);
-    EXPECT_EQ(label->text(), "Kestu - Song 0") << "started by a call, not by the playlist";
-    world.advance(kTrackSeconds + 0.1f);
-    const int following = first == 7 ? 1 : first + 1;
-    expectPlaying(following);
-    EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(following));
+    EXPECT_NE(music->index, 0);
+    expectNamed("the first game track");
+    next->click();
+    expectNamed("a skip forward");
+    previous->click();
+    previous->click();
+    expectNamed("two skips back");
+    source->stop();
+    world.frames(1);
+    expectNamed("the track after one that ended");
+    music->EndGame();
+    expectNamed("the end of the game");
 }
 
 TEST_F(MusicControllerTest, EndGameGoesBackToTheMenuTrackThenTheCycleGoesOnWithTrackOne) {

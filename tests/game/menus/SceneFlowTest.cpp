@@ -1,9 +1,10 @@
-// The scene flow: the splash's notice, difficulty panel and background load, the menu's fade into
-// "Game", the in-game way back to the menu, and web addresses.
+// The scene flow: the splash's notice, difficulty panel, background load and its bar, the menu's
+// fade into "Game", the in-game way back to the menu, and web addresses.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/menus/GoToMainMenu.h"
 #include "game/menus/GoToURL.h"
@@ -107,6 +108,23 @@ TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
     EXPECT_EQ(activeScene(), kGameScene);
     // The load prepares one step a frame; the switch comes right after the last one.
     EXPECT_LE(frames, static_cast<int>(SceneManager::definition(kGameScene)->prepareSteps.size()) + 1);
+}
+
+// Once fixed: the bar stopped at nine tenths while the prepared load waited for the choice.
+TEST_F(SplashTest, OnceTheLoadIsReadyTheBarIsFullAndThePanelSaysSo) {
+    SplashScreen& splash = openSplash();
+    world.frames(2);
+    ASSERT_TRUE(splash.slider && splash.readyNotice && splash.loadingNotice);
+    EXPECT_GT(splash.slider->value(), 0);
+    EXPECT_LT(splash.slider->value(), 1);
+    EXPECT_FALSE(splash.readyNotice->activeSelf());
+    EXPECT_TRUE(splash.loadingNotice->activeSelf());
+    world.advance(4);
+    ASSERT_EQ(activeScene(), kSplashScene);
+    EXPECT_EQ(splash.operation->progress(), 0.9f) << "prepared, waiting for the choice";
+    EXPECT_EQ(splash.slider->value(), 1);
+    EXPECT_TRUE(splash.readyNotice->activeInHierarchy()) << "on the difficulty panel, now shown";
+    EXPECT_FALSE(splash.loadingNotice->activeSelf());
 }
 
 // Once fixed: a choice made before the splash's first frame, when the background load did not

@@ -1,5 +1,6 @@
 // The settings panel in the real "Game" scene: it pauses by flags and resumes exactly what it
-// paused, switches graphics, and keeps the player's screen-shake and effects-volume choices.
+// paused, switches graphics, writes its captions in the player's language, and keeps the player's
+// graphics, screen-shake and effects-volume choices.
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/flares/LensFlareObject.h"
+#include "game/menus/ProgressButtons.h"
 #include "game/menus/Settings.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
@@ -22,12 +25,24 @@
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
 #include "platform/language/SystemLanguage.h"
+#include "platform/prefs/ProgressTransfer.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace ob::game {
 namespace {
+
+// Tells the outcome of an export at once, as the desktop's folder does.
+class InstantTransfer final : public ProgressTransfer {
+public:
+    explicit InstantTransfer(PreferenceStore& store) : ProgressTransfer(store, {}) {}
+    void exportProgress(Done done) override { done({Outcome::Exported, "progress.txt"}); }
+    void importProgress(Done done) override { done({Outcome::AwaitingFile, ""}); }
+
+private:
+    bool keepAside(const std::string&, std::string&) override { return false; }
+};
 
 class SettingsTest : public ::testing::Test {
 protected:
@@ -112,6 +127,19 @@ TEST_F(SettingsTest, GraphicsLowHidesThePostProcessingAndTellsTheListeners) {
     EXPECT_NE(PostProcessing::active(), nullptr);
     EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SettingsTest, TheCaptionsItWritesFollowTheLanguage) {
+    SystemLanguage::setOverride(Language::German);
+    world.frames(1);
+    EXPECT_EQ(settings->graphicsText->text(), "Grafik: hoch");
+    EXPECT_EQ(settings->languageText->text(), "Gerät");
+    settings->graphicsToggle->setIsOn(false);
+    EXPECT_EQ(settings->graphicsText->text(), "Grafik: niedrig");
+    SystemLanguage::setOverride(Language::Russian);
+    world.frames(1);
+    EXPECT_EQ(settings->graphicsText->text(), "Графика: низкая");
+    EXPECT_EQ(settings->languageText->text(), "Система");
 }
 
 // Once fixed: the start of a game with the panel open left the ship, the waves and the enemies
@@ -204,6 +232,40 @@ TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
     EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale);
     EXPECT_EQ(Screen::frameRateCap(), 0);
     EXPECT_TRUE(Vibration::enabled());
+}
+
+TEST_F(SettingsTest, TheGraphicsChoiceIsSavedAndTheNextVisitStartsWithIt) {
+    EXPECT_TRUE(settings->graphicsToggle->isOn()) << "high graphics by default";
+    settings->graphicsToggle->setIsOn(false);
+    EXPECT_EQ(load(keys::graphics), 0);
+
+    world.loadGame();
+    world.frames(2);
+    Settings& next = *Settings::Instance;
+    EXPECT_FALSE(next.graphicsToggle->isOn());
+    EXPECT_EQ(next.graphicsText->text(), "Graphics: Low");
+    EXPECT_EQ(PostProcessing::active(), nullptr);
+    ASSERT_FALSE(LensFlareObject::All().empty());
+    for (const LensFlareObject* flare : LensFlareObject::All())
+        EXPECT_FALSE(flare->gameObject().activeSelf()) << "the lens flares are off";
+    next.graphicsToggle->setIsOn(true);
+    EXPECT_EQ(load(keys::graphics), 1);
+    EXPECT_NE(PostProcessing::active(), nullptr);
+}
+
+TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
+    InstantTransfer transfer(world.preferences());
+    ProgressTransfer::setService(&transfer);
+    clickSettings();
+    auto* buttons = settings->positioned->gameObject().getComponent<ProgressButtons>();
+    ASSERT_TRUE(buttons && buttons->status);
+    buttons->Export();
+    world.frames(1);
+    EXPECT_EQ(buttons->status->text(), "Progress saved: progress.txt");
+    SystemLanguage::setOverride(Language::German);
+    world.frames(1);
+    EXPECT_EQ(buttons->status->text(), "Fortschritt gespeichert: progress.txt");
+    ProgressTransfer::setService(nullptr);
 }
 
 TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {

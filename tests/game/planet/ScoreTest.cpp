@@ -1,4 +1,5 @@
-// The progress label: its text by device language, and its bar following the planet's progress.
+// The progress label: its text by language, following every change, and its bar following the
+// planet's progress.
 #include "game/planet/Score.h"
 
 #include "PlanetScene.h"
@@ -26,17 +27,23 @@ struct LabelCase {
 
 class ScoreLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(ScoreLabelTest, FollowsTheDeviceLanguage) {
-    test::GameWorld world;
-    SystemLanguage::setOverride(SystemLanguage::fromLocale(GetParam().locale));
+// A scene of one progress label, its text set in the scene to "Scene label".
+Text& loadLabel(test::GameWorld& world) {
     Text* label = nullptr;
     world.load([&](Scene& s) {
         GameObject& object = s.createObject("Score");
         label = &object.addComponent<Text>("Scene label");
         object.addComponent<Score>();
     });
+    return *label;
+}
+
+TEST_P(ScoreLabelTest, FollowsTheDeviceLanguage) {
+    test::GameWorld world;
+    SystemLanguage::setOverride(SystemLanguage::fromLocale(GetParam().locale));
+    const Text& label = loadLabel(world);
     world.frames(1);
-    EXPECT_EQ(label->text(), GetParam().text);
+    EXPECT_EQ(label.text(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScoreLabelTest,
@@ -53,6 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScoreLabelTest,
                          [](const ::testing::TestParamInfo<LabelCase>& language) {
                              return std::string(language.param.locale).substr(0, 2);
                          });
+
+TEST(ScoreTest, TheLabelFollowsEveryChangeOfLanguage) {
+    test::GameWorld world;
+    const Text& label = loadLabel(world);
+    world.frames(1);
+    EXPECT_EQ(label.text(), "Progress of the planet");
+    SystemLanguage::setOverride(Language::German);
+    world.frames(1);
+    EXPECT_EQ(label.text(), "Der Fortschritt des Planeten");
+    SystemLanguage::setOverride(Language::Other);
+    world.frames(1);
+    EXPECT_EQ(label.text(), "Scene label");
+}
 
 TEST(ScoreTest, TheBarFollowsThePlanetFromTheStartAndAfterEveryPoint) {
     test::GameWorld world;

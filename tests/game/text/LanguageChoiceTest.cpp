@@ -93,5 +93,21 @@ TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
     EXPECT_EQ(label->text(), "FIN DEL JUEGO");
 }
 
+TEST_F(LanguageChoiceTest, ALabelHiddenAtAChoiceShowsItFromTheMomentItIsShownAgain) {
+    GameObject* object = nullptr;
+    Text* label = nullptr;
+    world.load([&](Scene& s) {
+        object = &s.createObject("Label");
+        label = &object->addComponent<Text>();
+        Texts::fill(object->addComponent<MultiLanguajeText>(), TextId::GameOver);
+    });
+    world.frames(1);
+    object->setActive(false);
+    LanguageChoice::choose(Language::German);
+    world.frames(1);
+    object->setActive(true);
+    EXPECT_EQ(label->text(), "SPIEL VORBEI") << "before its first frame on show";
+}
+
 } // namespace
 } // namespace ob::game

@@ -127,6 +127,16 @@ TEST(TextIndicatorPerLanguajeTest, SlowsTheGameInRealTimeThenShrinksAwayAndResto
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST(TextIndicatorPerLanguajeTest, FollowsAChangeOfLanguageWhileItIsUp) {
+    IndicatorRig rig({1, 1, 1});
+    fillByName(*rig.indicator);
+    rig.world.frames(1);
+    EXPECT_EQ(rig.indicator->text->text(), "en");
+    SystemLanguage::setOverride(Language::Russian);
+    rig.world.frames(1);
+    EXPECT_EQ(rig.indicator->text->text(), "ru");
+}
+
 TEST(TextIndicatorPerLanguajeTest, AlreadySlowGameKeepsItsSpeedAndASmallLabelGoesInTheFirstFrameAfterItsTime) {
     IndicatorRig rig({0.5f, 0.5f, 0.5f});
     Time::setTimeScale(0.2f);
