@@ -4,6 +4,7 @@
 #include "SecondConnection.h"
 #include "TemporaryFolder.h"
 #include "engine/core/Random.h"
+#include "platform/prefs/SqlitePreferenceFile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/TestWorld.h"
 
@@ -84,6 +85,24 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsJournalFilesAndAFreshStoreWorks) {
     EXPECT_EQ(reopened->getInt("planetgreen", 0), 1);
     EXPECT_EQ(test::SecondConnection(file).text("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(world_.countLevel(LogLevel::Warning), 1) << "the fresh file must not be moved again";
+}
+
+// The page's earlier store, copied from the browser's storage with its WAL (the index beside it
+// stays behind), is only read: found damaged, it is left byte for byte as it was.
+TEST_P(DamagedFileTest, IsFoundDamagedByAReadingAndLeftAsItWas) {
+    const std::filesystem::path file = folder_ / "preferences.db";
+    const std::string damaged = GetParam().contents(folder_.path());
+    const std::string wal = randomBytes(3000);
+    std::filesystem::remove(folder_ / "healthy.db");
+    test::writeFile(file, damaged);
+    test::writeFile(folder_ / "preferences.db-wal", wal);
+
+    const SqlitePreferenceFile::Reading reading = SqlitePreferenceFile::read(file);
+    EXPECT_EQ(reading.outcome, SqlitePreferenceFile::Outcome::Damaged) << reading.reason;
+    EXPECT_FALSE(reading.reason.empty());
+    EXPECT_TRUE(reading.values.empty());
+    EXPECT_TRUE(test::readFile(file) == damaged) << "the damaged file was changed";
+    EXPECT_TRUE(test::readFile(folder_ / "preferences.db-wal") == wal) << "its WAL was changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
