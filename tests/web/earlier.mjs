@@ -3,7 +3,7 @@
 // the data folder "/libsdl/orbital-bloom". The files are made by the desktop store itself, copied
 // while it ran (prefs_earlier_page_files), and planted as IDBFS kept them. The page carries every
 // value over once, keeps what it saved since, leaves the earlier database as it was, and says
-// once when the earlier file is damaged.
+// once when the earlier file is damaged; it fetches the file's reader only where there is one.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -114,6 +114,8 @@ async function visit(base, profile, log, before = null) {
     const errors = watchConsole(page, log);
     const said = [];
     page.on("console", (message) => /kept before/.test(message.text()) && said.push(message.text()));
+    const readerFetched = [];
+    page.on("request", (request) => /earlier-saves\./.test(request.url()) && readerFetched.push(request.url()));
     // A blank page of the origin, where the game does not start.
     const blank = new URL("blank-page-of-the-origin", base).href;
     await page.route(blank, (route) => route.fulfill({ contentType: "text/html", body: '<link rel="icon" href="data:,">' }));
@@ -125,7 +127,7 @@ async function visit(base, profile, log, before = null) {
     const names = await databases(page);
     // (Opened where it is missing, the earlier database would be made.)
     const earlier = names.includes(earlierDatabase) ? await earlierRecords(page) : null;
-    return { said, records: await storedRecords(page), earlier, note: await carriedNote(page), databases: names };
+    return { said, records: await storedRecords(page), earlier, note: await carriedNote(page), databases: names, readerFetched };
   } finally {
     await browser.close();
   }
@@ -162,6 +164,8 @@ async function carriedOnce(base, log) {
       };
     })));
     expect(!("firstTime" in second.records), "a value was carried over a second time");
+    expect(first.readerFetched.length === 2 && second.readerFetched.length === 0, "the reader of earlier saves was fetched: " +
+      `${first.readerFetched.length} files on the first visit, ${second.readerFetched.length} on the second`);
     expect(second.said.length === 0, "the second visit said: " + second.said.join(" | "));
     return `${carried} values carried over, ${Object.keys(savedSince).length} kept, the earlier database unchanged; not again on the next visit`;
   } finally {
@@ -192,7 +196,8 @@ async function nothingEarlier(base, log) {
     const visited = await visit(base, profile, log);
     expect(visited.note === "none", `a profile without earlier progress was noted as ${visited.note}`);
     expect(visited.databases.join() === "orbital-bloom", "databases after looking: " + visited.databases.join(", "));
-    return "where there is none, looking for it makes no database";
+    expect(visited.readerFetched.length === 0, "the reader of earlier saves was fetched: " + visited.readerFetched.join(", "));
+    return "where there is none, looking for it makes no database and fetches no reader";
   } finally {
     rmSync(profile, { recursive: true, force: true });
   }

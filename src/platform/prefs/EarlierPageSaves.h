@@ -24,9 +24,10 @@ public:
     static void carryOver(BrowserPreferenceStore& store, ProgressFile::KeyTypes types,
                           std::function<void()> done);
 
-    // For the browser's callback: `found` 1 with the files copied to the scratch folder, 0 for
-    // no earlier file, -1 when IndexedDB failed (`reason`).
-    static void fetched(int found, const char* reason);
+    // For the browser's callback: `result` is the reader's outcome (SqlitePreferenceFile::Outcome,
+    // its values handed over before), -1 for no earlier file, or -2 when it could not be looked
+    // for (IndexedDB failed, the reader could not be fetched: `reason`).
+    static void fetched(int result, const char* reason);
 };
 
 } // namespace ob
