@@ -32,9 +32,12 @@ web=${OB_WEB_BUILD_DIR:-build-web}
 # Debian's emscripten finds its JavaScript tools among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# The sounds and music are synthesised by the native build's tool.
+# The sounds and music are synthesised by the native build's tool; the browser test has the
+# native store make the files of the page's earlier store.
 [ -f "$native/build.ninja" ] || cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$native" -j "$(nproc)" --target ob_assets >/dev/null
+native_targets=(ob_assets)
+[ "$mode" = test ] && native_targets+=(prefs_earlier_page_files)
+cmake --build "$native" -j "$(nproc)" --target "${native_targets[@]}" >/dev/null
 
 prefix=$(bash scripts/web/libraries.sh)
 # Only the libraries built for the browser are found, never the desktop's.
@@ -52,7 +55,7 @@ echo "web: the page is in $site"
 case $mode in
   build) ;;
   serve) exec node scripts/web/serve.mjs "$site" --host "$host" --port "$port" ;;
-  test) bash scripts/web/test.sh "$site" ;;
+  test) OB_BUILD_DIR=$native bash scripts/web/test.sh "$site" ;;
   bench) bash bench/web/run.sh "$site" "$native" ;;
   screenshot)
     bash scripts/web/test.sh --install-only

@@ -1,7 +1,8 @@
 // Page start on a phone's network: what is downloaded before the first frame, and how soon the
-// first frame comes on a first visit and on a second one (from the service worker's store), over
-// a 4G-like line made by the server itself (150 ms before each answer, 5 Mbit/s), so that the
-// service worker's own fetches are as slow as the page's; and how soon a frame's saves are
+// first frame comes on a first visit and on a second one (from the service worker's store; the
+// Game scene, then the page's own address, which opens on the splash), over a 4G-like line made
+// by the server itself (150 ms before each answer, 5 Mbit/s), so that the service worker's own
+// fetches are as slow as the page's; and how soon a frame's saves are
 // confirmed written (an upper bound: the confirmation waits for the page's busy main thread).
 // Prints bench table rows ("figure|reference|project|ratio|aim|met") on stdout; a benchmark, it
 // never fails on a figure.
@@ -18,7 +19,7 @@ const server = await serveSite(site, { port, throttle: line });
 const url = `http://localhost:${port}/?scene=Game&mute`;
 
 const { context, close } = await launch({ width: 800, height: 360 });
-let bytes = 0, cold = NaN, warm = NaN, commits = [];
+let bytes = 0, cold = NaN, warm = NaN, warmSplash = NaN, commits = [];
 try {
   const page = context.pages()[0] ?? (await context.newPage());
   const session = await context.newCDPSession(page);
@@ -40,6 +41,9 @@ try {
   warm = await waitForFirstFrame(second, 120000);
   const times = await second.evaluate(() => ({ page: performance.getEntriesByType("navigation")[0].responseEnd, ...window.orbitalBloom.times }));
   console.error("page start, second visit (ms from the request): " + Object.entries(times).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));
+  // The page's own address, as a player opens it: the splash, which loads the game behind it.
+  await second.goto(`http://localhost:${port}/?mute`);
+  warmSplash = await waitForFirstFrame(second, 120000);
   // A game played by itself for a while: how soon each frame's saves are written.
   await second.goto(`http://localhost:${port}/?scene=Game&seed=11&autoplay&mute`);
   await waitForFirstFrame(second, 120000);
@@ -50,7 +54,8 @@ try {
   server.close();
 }
 
-const versioned = readdirSync(site).filter((n) => /\.(html|css|js|wasm|data)$/.test(n) && n !== "sw.js");
+// What the page loads before its first frame: not the worker, nor the reader of earlier saves.
+const versioned = readdirSync(site).filter((n) => /\.(html|css|js|wasm|data)$/.test(n) && n !== "sw.js" && !n.startsWith("earlier-saves."));
 const raw = versioned.reduce((sum, n) => sum + statSync(join(site, n)).size, 0);
 const mb = (b) => (b / 1e6).toFixed(2) + " MB";
 const met = (ok) => (Number.isNaN(ok) ? "not measured" : ok ? "met" : "NOT met");
@@ -60,4 +65,5 @@ const p99 = at(0.99);
 console.log(`page saves: a frame's commit confirmed (p99 of ${commits.length}, autoplay)|${at(0.5).toFixed(1)} ms median|${p99.toFixed(1)} ms|-|<= 1000 ms|${met(p99 <= 1000)}`);
 console.log(`page start: first frame, first visit (4G-like)|-|${(cold / 1000).toFixed(2)} s|-|-|-`);
 console.log(`page start: first frame, second visit (4G-like)|${(cold / 1000).toFixed(2)} s first visit|${(warm / 1000).toFixed(2)} s|${(warm / cold).toFixed(2)}x|<= 0.5 s|${met(warm <= 500)}`);
+console.log(`page start: first frame, second visit of the page's address (splash)|-|${(warmSplash / 1000).toFixed(2)} s|-|-|-`);
 

@@ -90,7 +90,8 @@ for (const name of iconNames) {
   const [size] = name.match(/\d+/).map(Number);
   version(name, existsSync(file) ? readFileSync(file) : placeholderIcon(size, name.includes("maskable")));
 }
-for (const name of ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data"]) version(name, readFileSync(join(program, name)));
+for (const name of ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data", "earlier-saves.js", "earlier-saves.wasm"])
+  version(name, readFileSync(join(program, name)));
 for (const name of ["page.css", "page.js", "tabs.js"]) version(name, readFileSync(join(page, name)));
 const tracks = readdirSync(music).filter((n) => n.endsWith(".ogg")).sort();
 for (const name of tracks) version("assets/music/" + name, readFileSync(join(music, name)));
@@ -114,8 +115,8 @@ const manifest = {
 };
 write("manifest.webmanifest", Buffer.from(JSON.stringify(manifest, null, 2) + "\n"));
 
-// What the page itself needs to know: the program's files and the music, with their sizes.
-const listed = Object.fromEntries(Object.entries(versioned).filter(([name]) => /^(orbital-bloom\.|assets\/)/.test(name)));
+// What the page itself needs to know: the program's files, the reader's and the music, with their sizes.
+const listed = Object.fromEntries(Object.entries(versioned).filter(([name]) => /^(orbital-bloom\.|earlier-saves\.|assets\/)/.test(name)));
 const fill = (text, values) =>
   text.replace(/\{\{([^}]+)\}\}/g, (_, key) => {
     if (key in values) return values[key];
@@ -126,8 +127,9 @@ const html = fill(readFileSync(join(page, "index.html"), "utf8"), { files: JSON.
 write("index.html", Buffer.from(html));
 
 // The service worker's version follows everything the page names, so a new build installs anew.
+// The music and the reader of earlier saves are stored as they are fetched, if ever.
 const precache = ["./", "manifest.webmanifest", ...Object.entries(versioned)
-  .filter(([name]) => !name.startsWith("assets/music/")).map(([, file]) => file.url)];
+  .filter(([name]) => !name.startsWith("assets/music/") && !name.startsWith("earlier-saves.")).map(([, file]) => file.url)];
 const musicUrls = tracks.map((name) => versioned["assets/music/" + name].url);
 const workerVersion = createHash("sha256").update(html).update(readFileSync(join(page, "sw.js"))).digest("hex").slice(0, 12);
 write("sw.js", Buffer.from(fill(readFileSync(join(page, "sw.js"), "utf8"), {

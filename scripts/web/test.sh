@@ -21,5 +21,9 @@ for _ in $(seq 100); do
   kill -0 $server 2>/dev/null || { echo "web test: the page server did not start (is port $port taken? set OB_WEB_PORT)" >&2; exit 1; }
   sleep 0.1
 done
-# The install and offline checks serve copies of the site themselves, on a second port.
-OB_WEB_SITE=$site OB_WEB_SECOND_PORT=${OB_WEB_SECOND_PORT:-$((port + 10))} node tests/web/browser-test.mjs "http://localhost:$port/"
+# The install and offline checks serve copies of the site themselves, on a second port; the
+# native build makes the files of the page's earlier store.
+earlier=${OB_BUILD_DIR:-build}/tests/platform/prefs/prefs_earlier_page_files
+[ -x "$earlier" ] || { echo "web test: $earlier is missing (cmake --build ${OB_BUILD_DIR:-build} --target prefs_earlier_page_files)" >&2; exit 1; }
+OB_WEB_SITE=$site OB_WEB_SECOND_PORT=${OB_WEB_SECOND_PORT:-$((port + 10))} OB_EARLIER_PAGE_FILES=$(realpath "$earlier") \
+  node tests/web/browser-test.mjs "http://localhost:$port/"

@@ -31,6 +31,7 @@
 #include "platform/notifications/NotificationService.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/FolderProgressTransfer.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/url/RecordingUrlOpener.h"
@@ -99,6 +100,9 @@ struct Application::Session {
     RunningCopy runningCopy;
     Autoplayer autoplayer;
     std::unique_ptr<PreferenceStore> store;
+#if defined(__EMSCRIPTEN__)
+    std::unique_ptr<PreferenceStore> pageStore; // the page's, while an autoplay round plays in memory
+#endif
     // The desktop's export and import (the page brings its own).
     std::unique_ptr<FolderProgressTransfer> transfer;
     std::unique_ptr<NotificationService> notifications;
@@ -311,6 +315,15 @@ void Application::comeToFront() {
 // writes to its file (not in memory only).
 bool Application::openFolderStore(const std::filesystem::path& folder) {
     Session& s = *session_;
+#if defined(__EMSCRIPTEN__)
+    // The page has no folder store (nor SQLite): its own store was given at the start and stays
+    // for the page, which hands it to another tab, while a later autoplay round plays on fresh
+    // progress in memory.
+    (void)folder;
+    if (s.store && !s.pageStore) s.pageStore = std::move(s.store);
+    s.store = std::make_unique<MemoryPreferenceStore>();
+    return false;
+#else
     ProgressTransfer::setService(nullptr);
     s.transfer.reset();
     std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(preferenceFile(folder));
@@ -321,6 +334,7 @@ bool Application::openFolderStore(const std::filesystem::path& folder) {
     s.transfer->onReplaced([this] { progressReplaced(); });
     ProgressTransfer::setService(s.transfer.get());
     return written;
+#endif
 }
 
 void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) { givenStore_ = std::move(store); }

@@ -64,20 +64,22 @@ float bullet(const Vector2& p, const Vector2& base, float halfWidth, float heigh
 
 void paintBullet(SpriteCanvas& c, const Vector2& base, float halfWidth, float height) {
     const Vector2 shoulder = base + Vector2{0, height * 0.6f};
+    // Everything below lies within the rim's width and the tip's height.
+    const ShapeArea area{base - Vector2{halfWidth * 1.04f, 0}, base + Vector2{halfWidth * 1.04f, height}};
     c.fill([&](const Vector2& p) { return bullet(p, base, halfWidth, height); },
-           [&](const Vector2& p) { return p.y > shoulder.y ? kCopper : kBrass; });
+           [&](const Vector2& p) { return p.y > shoulder.y ? kCopper : kBrass; }, area);
     c.fill(
         [&](const Vector2& p) {
             return SD::box(p, base + Vector2{0, height * 0.05f}, {halfWidth * 1.04f, height * 0.05f}, 0.01f);
         },
-        kBrassDark);
+        kBrassDark, area);
     // A highlight down one side makes the casing read as round.
     c.fill(
         [&](const Vector2& p) {
             return SD::box(p, base + Vector2{-halfWidth * 0.45f, height * 0.35f},
                            {halfWidth * 0.14f, height * 0.22f}, halfWidth * 0.1f);
         },
-        withAlpha(kWhite, 0.45f));
+        withAlpha(kWhite, 0.45f), area);
 }
 
 std::vector<Vector2> boltOutline(float scale, const Vector2& at) {

@@ -31,14 +31,23 @@ void SpriteCanvas::blend(std::size_t at, const Color& color, float coverage) {
     d.a = outA;
 }
 
-void SpriteCanvas::fill(const Field& field, const Color& color) {
-    fill(field, [&](const Vector2&) { return color; });
+void SpriteCanvas::fill(const Field& field, const Color& color, const ShapeArea& area) {
+    fill(field, [&](const Vector2&) { return color; }, area);
 }
 
-void SpriteCanvas::fill(const Field& field, const Paint& paint) {
+void SpriteCanvas::fill(const Field& field, const Paint& paint, const ShapeArea& area) {
     const float px = pixel();
-    for (int row = 0; row < height_; ++row)
-        for (int x = 0; x < width_; ++x) {
+    // Two pixels of margin: the antialiased edge reaches half a pixel past the shape.
+    const auto first = [px](float at, int count) {
+        return static_cast<int>(std::clamp(std::floor(at / px) - 2.f, 0.f, static_cast<float>(count)));
+    };
+    const auto last = [px](float at, int count) {
+        return static_cast<int>(std::clamp(std::ceil(at / px) + 2.f, 0.f, static_cast<float>(count)));
+    };
+    const int firstRow = first(area.min.y + 1, height_), endRow = last(area.max.y + 1, height_);
+    const int firstX = first(area.min.x + aspect(), width_), endX = last(area.max.x + aspect(), width_);
+    for (int row = firstRow; row < endRow; ++row)
+        for (int x = firstX; x < endX; ++x) {
             const Vector2 p = point(x, row);
             const float coverage = std::clamp(0.5f - field(p) / px, 0.f, 1.f);
             if (coverage > 0) blend(index(x, row), paint(p), coverage);

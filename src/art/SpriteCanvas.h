@@ -16,6 +16,12 @@ class Texture;
 
 namespace ob::art {
 
+// A rectangle of a canvas's shape space; by default all of it.
+struct ShapeArea {
+    Vector2 min{-1e9f, -1e9f};
+    Vector2 max{1e9f, 1e9f};
+};
+
 class SpriteCanvas {
   public:
     using Field = std::function<float(const Vector2&)>; // signed distance, negative inside
@@ -32,8 +38,10 @@ class SpriteCanvas {
     Vector2 point(int x, int row) const;
 
     // Covers the inside of `field` with `color` or `paint`, the edge antialiased over one pixel.
-    void fill(const Field& field, const Color& color);
-    void fill(const Field& field, const Paint& paint);
+    // Only the pixels of `area` and a margin around it are visited: a shape that lies within
+    // `area` is painted the same, in less time when it is small beside the picture.
+    void fill(const Field& field, const Color& color, const ShapeArea& area = {});
+    void fill(const Field& field, const Paint& paint, const ShapeArea& area = {});
     // An outline `width` wide centred on the field's edge.
     void stroke(const Field& field, float width, const Color& color);
     // Paints every pixel over what is there, with the paint's alpha (glows without edges).

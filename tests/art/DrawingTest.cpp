@@ -59,6 +59,19 @@ TEST(SpriteCanvasTest, EdgesCoverHalfAPixelAndCornersStayEmpty) {
     EXPECT_EQ(bytes[(2 * 8 + 4) * 4 + 3], 128);
 }
 
+// A fill kept to an area that holds its shape paints the same pixels as one over the whole
+// canvas, antialiased edge included, on a canvas wider than high; pixels outside it are not visited.
+TEST(SpriteCanvasTest, AFillKeptToAnAreaAroundItsShapePaintsTheSame) {
+    const auto disc = [](const Vector2& p) { return SD::circle(p, {1.3f, -0.2f}, 0.31f); };
+    SpriteCanvas whole(96, 32), kept(96, 32), cut(96, 32);
+    whole.fill(disc, Color{0.2f, 0.6f, 1, 0.8f});
+    kept.fill(disc, Color{0.2f, 0.6f, 1, 0.8f}, ShapeArea{{0.99f, -0.51f}, {1.61f, 0.11f}});
+    cut.fill(disc, Color{0.2f, 0.6f, 1, 0.8f}, ShapeArea{{0.99f, -0.51f}, {1.3f, 0.11f}});
+    EXPECT_EQ(kept.bytes(), whole.bytes());
+    EXPECT_NE(cut.bytes(), whole.bytes()) << "the area does not bound the fill";
+    EXPECT_GT(whole.pixelAt(68, 12).a, 0) << "the disc is not where the test expects it";
+}
+
 struct PrimitiveCase {
     const char* name;
     std::function<void(MeshBuilder&)> draw;

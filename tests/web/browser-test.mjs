@@ -1,11 +1,13 @@
 // The browser build, played by touch in headless Chromium: it loads without a console error,
 // draws, starts a game on a tap, moves and fires with two fingers at once, saves a kill, and
 // still has it after a reload. A French browser without IndexedDB gets French and progress kept
-// in memory. The phone page matches its reference picture.
+// in memory. The phone page matches its reference picture. The progress of the page's earlier
+// store comes over once.
 // node browser-test.mjs URL
 import { changedShare, colourCount, decodePng } from "./png.mjs";
 import { matchReference, shrink } from "./picture.mjs";
 import { element, language, launch, playerHeight, savedInt, sceneName, until, waitForFirstFrame, watchConsole } from "./browser.mjs";
+import { earlierProgressCarriedOver } from "./earlier.mjs";
 import { installableAndOffline } from "./install.mjs";
 import { afterTheFirstKill, exportThenImport, killsSurviveEveryEnding, secondTabTakesOver } from "./saves.mjs";
 import { phoneChecks } from "./phone-test.mjs";
@@ -210,6 +212,10 @@ try {
   await step("a kill survives the tab closed, the browser closed, and the browser killed 0, 100 and 500 ms after it; a second tab takes the game over with both tabs' kills", async () => {
     const [endings, tabs] = await Promise.all([killsSurviveEveryEnding(base, log), secondTabTakesOver(base, log)]);
     for (const line of [...endings, tabs]) console.log("     " + line);
+  });
+
+  await step("the progress the page kept before its saves moved is carried over once, keeping what was saved since; a damaged file is said once and left alone", async () => {
+    for (const line of await earlierProgressCarriedOver(base, log)) console.log("     " + line);
   });
 
   await step("installable; a second visit plays offline; a new build's first visit fetches only the new build's files", async () => {

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "platform/prefs/BrowserPreferenceStore.h"
 #include "platform/prefs/BrowserProgressTransfer.h"
+#include "platform/prefs/EarlierPageSaves.h"
 
 #include <cstdio>
 #include <emscripten.h>
@@ -23,6 +24,7 @@ namespace {
 constexpr const char* kAssetDirectory = "/assets";
 
 std::unique_ptr<ob::app::Application> application;
+std::unique_ptr<ob::BrowserPreferenceStore> openedStore; // until the game takes it
 ob::BrowserPreferenceStore* store = nullptr; // owned by the application
 std::unique_ptr<ob::BrowserProgressTransfer> transfer;
 std::unique_ptr<ob::app::MusicDownloads> music;
@@ -140,7 +142,10 @@ int main(int argc, char** argv) {
     ob::Resources::setAssetDirectory(kAssetDirectory);
     ob::BrowserPreferenceStore::open(
         [options = parsed.options](std::unique_ptr<ob::BrowserPreferenceStore> opened) {
-            startGame(options, std::move(opened));
+            // The progress of the page's earlier store comes in before the game reads any.
+            openedStore = std::move(opened);
+            ob::EarlierPageSaves::carryOver(*openedStore, ob::app::progressKeyTypes(),
+                                            [options] { startGame(options, std::move(openedStore)); });
         });
     // Returning keeps the page's runtime alive: the game starts from the storage's callback.
     return 0;

@@ -1,10 +1,12 @@
 // IndexedDB behind the page's preference store. Database "orbital-bloom": object store
-// "preferences" (key: the preference key; value: {t: 0 integer, 1 real, 2 text, v: the value})
-// and "aside" (progress an import replaced, as a progress file's text, by date).
+// "preferences" (key: the preference key; value: {t: 0 integer, 1 real, 2 text, v: the value}),
+// "aside" (progress an import replaced, as a progress file's text, by date) and "carried" (key:
+// an earlier store whose values were looked for; value: {outcome, at: the date}).
 #include "platform/prefs/BrowserPreferenceStore.h"
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <emscripten.h>
 
 namespace ob {
@@ -20,28 +22,32 @@ BrowserPreferenceStore::Ready* pendingReady = nullptr;
 
 // clang-format off
 EM_JS(void, openDatabase, (void), {
-    const store = (Module.obStore = {db : null, staged : [], aside : null});
+    const store = (Module.obStore = {db : null, staged : [], aside : null, carried : null});
     const opened = (ok) => Module._ob_store_opened(ok ? 1 : 0);
     let request;
     try {
-        request = indexedDB.open("orbital-bloom", 1);
+        // 2: "carried" joined "preferences" and "aside".
+        request = indexedDB.open("orbital-bloom", 2);
     } catch (e) {
         setTimeout(() => opened(false));
         return;
     }
     request.onupgradeneeded = () => {
-        request.result.createObjectStore("preferences");
-        request.result.createObjectStore("aside");
+        for (const name of [ "preferences", "aside", "carried" ])
+            if (!request.result.objectStoreNames.contains(name)) request.result.createObjectStore(name);
     };
     request.onerror = () => opened(false);
     request.onsuccess = () => {
         const db = (store.db = request.result);
         // A newer version of the page opened elsewhere wants the database: this one lets go.
         db.onversionchange = () => db.close();
-        const read = db.transaction("preferences").objectStore("preferences");
+        const read = db.transaction([ "preferences", "carried" ]).objectStore("preferences");
         const keys = read.getAllKeys();
         const values = read.getAll();
+        const carried = read.transaction.objectStore("carried").getAllKeys();
         read.transaction.oncomplete = () => {
+            for (const source of carried.result)
+                if (typeof source === "string") ccall("ob_store_carried", null, [ "string" ], [ source ]);
             keys.result.forEach((key, i) => {
                 const value = values.result[i];
                 if (typeof key !== "string" || !value || typeof value.t !== "number") return;
@@ -68,21 +74,36 @@ EM_JS(void, stageAside, (const char* text), { Module.obStore.aside = UTF8ToStrin
 // clang-format on
 
 // clang-format off
+EM_JS(void, stageCarried, (const char* source, const char* outcome), {
+    Module.obStore.carried = [ UTF8ToString(source), {outcome : UTF8ToString(outcome), at : new Date().toISOString()} ];
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, requestCommit, (int clearFirst, int strict), {
     const store = Module.obStore;
     const entries = store.staged;
     const aside = store.aside;
+    const carried = store.carried;
     store.staged = [];
     store.aside = null;
-    const done = (ok) => Module._ob_store_committed(ok ? 1 : 0);
+    store.carried = null;
+    const done = (ok) => {
+        // A note of a carried store that did not get written goes with the rewrite that follows.
+        if (!ok && carried !== null && store.carried === null) store.carried = carried;
+        Module._ob_store_committed(ok ? 1 : 0);
+    };
     try {
-        const scope = aside === null ? [ "preferences" ] : [ "preferences", "aside" ];
+        const scope = [ "preferences" ];
+        if (aside !== null) scope.push("aside");
+        if (carried !== null) scope.push("carried");
         const transaction = store.db.transaction(scope, "readwrite", {durability : strict ? "strict" : "relaxed"});
         const preferences = transaction.objectStore("preferences");
         if (clearFirst) preferences.clear();
         // (Emscripten's minifier mangles a destructuring for-of.)
         for (const entry of entries) preferences.put(entry[1], entry[0]);
         if (aside !== null) transaction.objectStore("aside").put(aside, new Date().toISOString());
+        if (carried !== null) transaction.objectStore("carried").put(carried[1], carried[0]);
         // How long the browser takes to have a frame's writes on the disk, for the benchmark.
         const began = performance.now();
         transaction.oncomplete = () => {
@@ -104,6 +125,10 @@ EM_JS(void, requestCommit, (int clearFirst, int strict), {
 extern "C" EMSCRIPTEN_KEEPALIVE void ob_store_loaded(const char* key, int type, double number,
                                                      const char* text) {
     if (opening) opening->loaded(key, type, number, text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ob_store_carried(const char* source) {
+    if (opening) opening->carriedFrom(source);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ob_store_opened(int succeeded) {
@@ -133,6 +158,7 @@ void BrowserPreferenceStore::finishOpening(bool succeeded) {
                      "normal window to keep it.");
         // Whatever was read before the failure does not count.
         store->table_.clear();
+        store->carried_.clear();
         store->persistent_ = false;
     }
     ready(std::move(store));
@@ -162,9 +188,25 @@ void BrowserPreferenceStore::loaded(std::string_view key, int type, double numbe
     }
 }
 
+void BrowserPreferenceStore::carriedFrom(std::string_view source) {
+    carried_.emplace_back(source);
+}
+
+bool BrowserPreferenceStore::carried(std::string_view source) const {
+    return std::find(carried_.begin(), carried_.end(), source) != carried_.end();
+}
+
+void BrowserPreferenceStore::noteCarried(const std::string& source, const std::string& outcome) {
+    if (!persistent_ || handedOver_) return;
+    stageCarried(source.c_str(), outcome.c_str());
+    if (!carried(source)) carried_.push_back(source);
+    carriedStaged_ = true;
+}
+
 void BrowserPreferenceStore::request(bool strict) {
     const bool clearFirst = table_.replaced() || rewriteAll_;
     rewriteAll_ = false;
+    carriedStaged_ = false;
     for (const PreferenceTable::Entry* entry : table_.pending()) {
         const PreferenceTable::Value& value = entry->second;
         switch (value.type) {
@@ -190,7 +232,7 @@ void BrowserPreferenceStore::commitFrame() {
         return;
     }
     if (retryFrames_ > 0 && --retryFrames_ > 0) return;
-    if (table_.pending().empty() && !table_.replaced() && !rewriteAll_) return;
+    if (table_.pending().empty() && !table_.replaced() && !rewriteAll_ && !carriedStaged_) return;
     request(false);
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ob {
 
@@ -39,8 +41,15 @@ public:
     // same transaction as the next commit: either both are stored or neither.
     void keepAside(const std::string& text);
 
+    // Whether the values of the earlier store `source` were looked for already (noteCarried).
+    bool carried(std::string_view source) const;
+    // Records that they were, and how it went (`outcome`), in the same transaction as the next
+    // commit, so that the values carried and the record are stored together or not at all.
+    void noteCarried(const std::string& source, const std::string& outcome);
+
     // For the browser's callbacks.
     static void finishOpening(bool succeeded);
+    void carriedFrom(std::string_view source);
     void loaded(std::string_view key, int type, double number, std::string_view text);
     void committed(bool succeeded);
 
@@ -51,10 +60,12 @@ private:
     bool persistent_;
     bool handedOver_ = false;
     bool rewriteAll_ = false;
+    bool carriedStaged_ = false;
     bool failureReported_ = false;
     int inFlight_ = 0;
     int retryFrames_ = 0;
     std::function<void()> handOverDone_;
+    std::vector<std::string> carried_;
 };
 
 } // namespace ob

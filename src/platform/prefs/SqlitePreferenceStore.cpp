@@ -11,9 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "platform/prefs/PreferenceSchema.h"
+#include "platform/prefs/SqlitePreferenceFile.h"
 #include "platform/prefs/SqliteMemory.h"
 
-#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <sqlite3.h>
@@ -33,7 +33,6 @@ constexpr int kBusyWalCommits = 8;
 // How long an open or a commit waits for a lock that another connection holds.
 constexpr int kBusyMilliseconds = 3000;
 
-constexpr const char* kSelectAll = "SELECT key, value FROM preferences";
 constexpr const char* kUpsert = "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
                                 "UPDATE SET value = excluded.value";
 
@@ -294,36 +293,7 @@ SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::prepareFile() {
 }
 
 SqlitePreferenceStore::OpenOutcome SqlitePreferenceStore::loadValues() {
-    sqlite3_stmt* select = nullptr;
-    int result = sqlite3_prepare_v2(database_, kSelectAll, -1, &select, nullptr);
-    if (result != SQLITE_OK) return classify(result);
-    while ((result = sqlite3_step(select)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(select, 0);
-        if (!keyText) continue;
-        const std::string_view key(reinterpret_cast<const char*>(keyText),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        // The type is asked before any conversion could change it; a value of a type the game
-        // never writes is skipped, so its key reads as its default.
-        switch (sqlite3_column_type(select, 1)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 value = sqlite3_column_int64(select, 1);
-            if (value >= INT_MIN && value <= INT_MAX) table_.loadInt(key, static_cast<int>(value));
-            break;
-        }
-        case SQLITE_FLOAT:
-            table_.loadFloat(key, static_cast<float>(sqlite3_column_double(select, 1)));
-            break;
-        case SQLITE_TEXT: {
-            const unsigned char* text = sqlite3_column_text(select, 1);
-            const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes(select, 1));
-            table_.loadString(key, std::string_view(reinterpret_cast<const char*>(text), bytes));
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    sqlite3_finalize(select);
+    const int result = SqlitePreferenceFile::loadRows(database_, table_);
     return result == SQLITE_DONE ? OpenOutcome::Ready : classify(result);
 }
 

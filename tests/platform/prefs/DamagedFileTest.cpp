@@ -4,6 +4,7 @@
 #include "SecondConnection.h"
 #include "TemporaryFolder.h"
 #include "engine/core/Random.h"
+#include "platform/prefs/SqlitePreferenceFile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/TestWorld.h"
 
@@ -43,21 +44,29 @@ struct Damage {
 
 class DamagedFileTest : public ::testing::TestWithParam<Damage> {
   protected:
+    // The damaged preference file with a WAL of noise beside it, and a WAL index of noise too
+    // where `withIndex`.
+    void plant(bool withIndex) {
+        damaged_ = GetParam().contents(folder_.path());
+        wal_ = randomBytes(3000);
+        std::filesystem::remove(folder_ / "healthy.db");
+        test::writeFile(file_, damaged_);
+        test::writeFile(folder_ / "preferences.db-wal", wal_);
+        if (withIndex) test::writeFile(folder_ / "preferences.db-shm", randomBytes(3000));
+    }
+
     test::TestWorld world_;
     test::TemporaryFolder folder_;
+    const std::filesystem::path file_ = folder_ / "preferences.db";
+    std::string damaged_;
+    std::string wal_;
 };
 
 TEST_P(DamagedFileTest, IsMovedAsideWithItsJournalFilesAndAFreshStoreWorks) {
-    const std::filesystem::path file = folder_ / "preferences.db";
-    const std::string damaged = GetParam().contents(folder_.path());
-    const std::string wal = randomBytes(3000);
-    std::filesystem::remove(folder_ / "healthy.db");
-    test::writeFile(file, damaged);
-    test::writeFile(folder_ / "preferences.db-wal", wal);
-    test::writeFile(folder_ / "preferences.db-shm", randomBytes(3000));
+    plant(true);
 
     {
-        auto store = SqlitePreferenceStore::open(file);
+        auto store = SqlitePreferenceStore::open(file_);
         EXPECT_TRUE(store->writesToFile());
         EXPECT_EQ(store->getInt("planet0", -1), -1);
         store->setInt("planetgreen", 1);
@@ -71,8 +80,8 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsJournalFilesAndAFreshStoreWorks) {
         if (name.find(".damaged-") != std::string::npos && name.ends_with(".db")) moved = name;
     ASSERT_FALSE(moved.empty()) << "no moved database in the folder";
     const std::filesystem::path movedFile = folder_ / moved;
-    EXPECT_TRUE(test::readFile(movedFile) == damaged) << "the moved database differs from the damaged one";
-    EXPECT_TRUE(test::readFile(folder_ / (moved + "-wal")) == wal)
+    EXPECT_TRUE(test::readFile(movedFile) == damaged_) << "the moved database differs from the damaged one";
+    EXPECT_TRUE(test::readFile(folder_ / (moved + "-wal")) == wal_)
         << "the moved WAL differs from the old one";
     // The -shm is only SQLite's index of the WAL, rebuilt by whoever opens it: it moves along,
     // but its bytes are SQLite's business.
@@ -80,10 +89,23 @@ TEST_P(DamagedFileTest, IsMovedAsideWithItsJournalFilesAndAFreshStoreWorks) {
     const std::string& warning = world_.log().front().text;
     EXPECT_NE(warning.find(movedFile.string()), std::string::npos) << warning;
 
-    auto reopened = SqlitePreferenceStore::open(file);
+    auto reopened = SqlitePreferenceStore::open(file_);
     EXPECT_EQ(reopened->getInt("planetgreen", 0), 1);
-    EXPECT_EQ(test::SecondConnection(file).text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(test::SecondConnection(file_).text("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(world_.countLevel(LogLevel::Warning), 1) << "the fresh file must not be moved again";
+}
+
+// The page's earlier store, copied from the browser's storage with its WAL (the index beside it
+// stays behind), is only read: found damaged, it is left byte for byte as it was.
+TEST_P(DamagedFileTest, IsFoundDamagedByAReadingAndLeftAsItWas) {
+    plant(false);
+
+    const SqlitePreferenceFile::Reading reading = SqlitePreferenceFile::read(file_);
+    EXPECT_EQ(reading.outcome, SqlitePreferenceFile::Outcome::Damaged) << reading.reason;
+    EXPECT_FALSE(reading.reason.empty());
+    EXPECT_TRUE(reading.values.empty());
+    EXPECT_TRUE(test::readFile(file_) == damaged_) << "the damaged file was changed";
+    EXPECT_TRUE(test::readFile(folder_ / "preferences.db-wal") == wal_) << "its WAL was changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

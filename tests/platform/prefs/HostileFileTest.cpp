@@ -7,6 +7,7 @@
 #include "TemporaryFolder.h"
 #include "platform/prefs/PreferenceSchema.h"
 #include "platform/prefs/SqliteMemory.h"
+#include "platform/prefs/SqlitePreferenceFile.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/TestWorld.h"
 
@@ -192,6 +193,34 @@ TEST_P(HostileFileTest, TheFileMeetsItsFateAndPlayGoesOn) {
         EXPECT_EQ(snapshot(data), before);
         break;
     }
+}
+
+// Read without being opened for writing (the page's earlier store), a file meets the same
+// verdict, and nothing of what lies there changes.
+TEST_P(HostileFileTest, AReadingOnlyGivesTheSameVerdictAndChangesNothing) {
+    const Hostile& hostile = GetParam();
+    const fs::path data = folder_ / "data";
+    fs::create_directories(data);
+    hostile.plant(data);
+    const std::map<fs::path, std::string> before = snapshot(data);
+
+    test::TestWorld world;
+    const SqlitePreferenceFile::Reading reading = SqlitePreferenceFile::read(data / "preferences.db");
+    using Outcome = SqlitePreferenceFile::Outcome;
+    const Outcome expected = hostile.fate == Fate::UsedInPlace  ? Outcome::Read
+                             : hostile.fate == Fate::MovedAside ? Outcome::Foreign
+                                                                : Outcome::Missing;
+    EXPECT_EQ(reading.outcome, expected) << reading.reason;
+    if (hostile.fate == Fate::MovedAside) {
+        EXPECT_NE(reading.reason.find(hostile.cause), std::string::npos) << reading.reason;
+    }
+    int progress = 0;
+    for (const PreferenceValue& value : reading.values)
+        if (value.key == "planetgreen") progress = value.integer;
+    EXPECT_EQ(progress, hostile.progress);
+    EXPECT_EQ(reading.values.size(), hostile.fate == Fate::UsedInPlace ? 1u : 0u);
+    EXPECT_EQ(snapshot(data), before);
+    EXPECT_TRUE(world.log().empty()) << "the reader's caller says what happened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, HostileFileTest, ::testing::ValuesIn(kHostiles),
