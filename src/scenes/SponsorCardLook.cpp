@@ -36,9 +36,8 @@ const char* text(TextId id) {
 
 // A text with "{n}" standing for a number.
 std::string withNumber(TextId id, int number) {
-    std::string line = text(id);
-    if (const auto at = line.find("{n}"); at != std::string::npos)
-        line.replace(at, 3, std::to_string(number));
+    std::string line;
+    game::Texts::withNumber(id, number, line);
     return line;
 }
 
