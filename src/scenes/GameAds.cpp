@@ -31,8 +31,9 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
         return copy;
     });
     // With the game-over screen, under the start button's hint, until the advertisement closes.
-    ads.ThisAdHelpUs =
-        &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center, {440, 52}, {0, -356}, 20).gameObject();
+    ads.ThisAdHelpUs = &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center,
+                              {560, 40}, {0, -356}, kSmallestText)
+                            .gameObject();
     ads.TapToStart = startHint(scene);
 }
 
