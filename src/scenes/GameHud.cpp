@@ -30,6 +30,7 @@
 #include "scenes/EnemyLooks.h"
 #include "scenes/BarFigure.h"
 #include "scenes/HideWhenClear.h"
+#include "scenes/LastLifeLook.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
@@ -131,7 +132,7 @@ void progressBar(Scene& scene, GameObject& canvas) {
     title.gameObject().addComponent<Score>();
 }
 
-// The plate behind the lives, the life bar and its figure.
+// The plate behind the lives, the life bar and its figure: the last life turns it red.
 Image& statusPlate(Scene& scene, GameObject& canvas) {
     return plate(scene, canvas, "StatusBack", anchor::topLeft, {340, 50}, {180, -36});
 }
@@ -148,11 +149,16 @@ Image& lifeBar(Scene& scene, GameObject& canvas) {
     return pulse;
 }
 
-void lives(Scene& scene, GameObject& canvas) {
+void lives(Scene& scene, GameObject& canvas, Image& status) {
     GameObject& holder = element(scene, canvas, "PlayerHearths", anchor::topLeft, {40, 40}, {36, -36});
-    image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34}).raycastTarget = false;
+    Image& heart = image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34});
+    heart.raycastTarget = false;
     Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {48, 34}, {80, -36}, 24);
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
+    LastLifeLook& warning = holder.addComponent<LastLifeLook>();
+    warning.hearts = &hearts;
+    warning.plate = &status;
+    warning.heart = &heart.gameObject().transform();
     hearts.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
@@ -160,7 +166,7 @@ void lives(Scene& scene, GameObject& canvas) {
     // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
     // beside the life bar says how many are left.
     GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
-    plate(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.6f));
+    plate(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.88f));
     image(scene, announcement, "Heart", sprite(SpriteKind::BrokenHeart), anchor::center, {150, 150}, {0, 24})
         .raycastTarget = false;
     label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
@@ -232,7 +238,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
 
 GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
     GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {520, 92}, {0, 122});
-    plate(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.75f));
+    plate(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.92f));
     label(scene, screen, "Title", game::TextId::GameOver, anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
     screen.setActive(false);
     return screen;
@@ -355,22 +361,22 @@ Hud buildHud(Scene& scene) {
     hud.lifeOverlay = &fullScreen(scene, root, "LifeOverlay", Color(1, 0, 0, 0));
     progressBar(scene, root);
     // The plate behind the lives and the life bar comes first, so it is drawn under both.
-    statusPlate(scene, root);
+    Image& status = statusPlate(scene, root);
     hud.lifeBar = &lifeBar(scene, root);
-    lives(scene, root);
+    lives(scene, root, status);
     powerUpBars(scene, root);
     buildMusicControls(scene, root);
     joystick(scene, root);
     laserButton(scene, root);
     fireButton(scene, root);
     hud.gameOver = &gameOverScreen(scene, root);
-    startButton(scene, root, *hud.gameOver);
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");
     fade.gameObject().addComponent<ImageOverlay>();
-    // Over the fade: the first panel arrives while the opening black is still clearing, and as it
-    // slows time to a tenth the black would stay over its text for as long as it is up. The
-    // settings come last, so their panel stays on top of an information panel.
+    // Over the fade: the start screen is read while the opening black clears, and the first panel
+    // arrives meanwhile and slows time to a tenth, so the black would stay over its text for as
+    // long as it is up. The settings come last, so their panel stays on top of an information panel.
+    startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
     buildMenuButton(scene, root);

@@ -188,7 +188,7 @@ void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& select
 
 void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list,
                  game::DummyPlanet& opening) {
-    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 150});
+    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 164});
     Text& name = label(scene, holder, "PlanetName", "", anchor::center, {420, 44}, {0, 50}, 34,
                        Color(0.75f, 1, 0.85f, 1));
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();

@@ -180,9 +180,10 @@ void clickOnPress(Scene& scene, Button& button) {
 }
 
 GameObject& loadingCaption(Scene& scene, GameObject& bar) {
-    return label(scene, bar, "Caption", game::TextId::Loading, anchor::center, {420, 30}, {0, 28},
-                 kSmallestText, Color(1, 1, 1, 0.7f))
-        .gameObject();
+    GameObject& caption = element(scene, bar, "Caption", anchor::center, {420, 40}, {0, 28});
+    plate(scene, caption, "Back", anchor::center, {240, 40});
+    label(scene, caption, "Loading", game::TextId::Loading, anchor::center, {420, 30}, {0, 0}, kSmallestText);
+    return caption;
 }
 
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,

@@ -40,8 +40,9 @@ inline constexpr float kSmallestText = 22;
 // The smallest touch area of a control, each way, in reference units: 49 CSS px on that phone page
 // (48 is the usual minimum, about 9 mm) and 88 pixels at 1280x720. A control may draw smaller.
 inline constexpr float kMinimumTouch = 88;
-// Behind labels and gauges that sit over the planet or bright effects.
-inline const Color kPlateColor{0.02f, 0.04f, 0.09f, 0.55f};
+// Behind labels and gauges that sit over the planet or bright effects: white behind it still
+// leaves white text on it above 9:1.
+inline const Color kPlateColor{0.02f, 0.04f, 0.09f, 0.75f};
 
 // A screen-space canvas root with the "canvas" tag (1280x720 reference).
 GameObject& canvas(Scene& scene, std::string_view name, int sortOrder = 0);
@@ -102,7 +103,8 @@ Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 s
 // Each press `button` takes plays the interface's click through the effects volume, from one
 // source per scene, so a button that hides itself on its click does not cut its own sound.
 void clickOnPress(Scene& scene, Button& button);
-// "Loading..." above a loading bar; what to hide when the loading is over.
+// "Loading..." above a loading bar, on a plate of its own (the planet behind it is bright); what to
+// hide when the loading is over.
 GameObject& loadingCaption(Scene& scene, GameObject& bar);
 // A horizontal bar: a background and a fill image that shows the value.
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
