@@ -123,7 +123,7 @@ void progressBar(Scene& scene, GameObject& canvas) {
               anchor::top, {364, 30}, {0, -23}, kSmallestText);
     // An outline around the track, so an empty bar still shows where it will fill.
     image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom,
-          {284, 16}, {-36, -18}, Color(0.6f, 0.9f, 0.65f, 0.45f))
+          {284, 16}, {-36, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
         .raycastTarget = false;
     Slider& progress = bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {280, 12}, {-36, -18},
                            kTrack, Color(0.4f, 0.95f, 0.45f, 1));

@@ -198,7 +198,7 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
           kSmallestText);
     // An outline around the track, so an empty bar still shows against space where it will fill.
     image(scene, holder, "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::center, {304, 18},
-          {-40, -18}, Color(0.6f, 0.9f, 0.65f, 0.45f))
+          {-40, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
         .raycastTarget = false;
     Slider& progress = bar(scene, holder, "ProgressBar", anchor::center, {300, 14}, {-40, -18}, kTrack,
                            Color(0.4f, 0.95f, 0.45f, 1));

@@ -358,6 +358,47 @@ TEST_P(LabelContrastRenderingTest, EveryLabelStandsOutFromWhatIsBehindIt) {
         EXPECT_TRUE(measured.count(name)) << c.name << ": " << name << " was not on the screen";
 }
 
+// An empty progress bar still shows where it will fill: the edge of the drawn bar stands out from
+// the space around it by at least 3:1, WCAG's contrast for the parts of a control.
+TEST_F(LabelContrastRenderingTest, AnEmptyProgressBarShowsAgainstSpace) {
+    const struct {
+        std::string_view scene;
+        const char* bar;
+    } bars[] = {{kMainMenuScene, "Canvas/PlanetProgress/ProgressBar"},
+                {kGameScene, "Canvas/Score/ProgressBar"}};
+    for (const auto& b : bars) {
+        test::GameWorld barWorld;
+        Screen::setSize(kWidth, kHeight);
+        registerScenes();
+        barWorld.engine().loadSceneNow(b.scene);
+        barWorld.advance(6);
+        barWorld.systems().render.setBackend(backend);
+        barWorld.frames(2);
+        test::FramePixels frame;
+        ASSERT_TRUE(frame.read(*backend));
+        barWorld.systems().render.setBackend(nullptr);
+        const GameObject* track = nullptr;
+        std::vector<UiRect*> rects;
+        barWorld.scene().findComponents(rects);
+        for (const UiRect* rect : rects)
+            if (pathOf(rect->transform()) == b.bar) track = &rect->gameObject();
+        ASSERT_NE(track, nullptr) << b.bar;
+        const Rect box = track->getComponent<UiRect>()->screenRect();
+        // The outermost two pixels of the bar and whatever frames it, against a band of space
+        // a few pixels out, along its top and bottom edges.
+        std::vector<float> edge, space;
+        for (int x = static_cast<int>(box.x) + 4; x < static_cast<int>(box.x + box.width) - 4; ++x)
+            for (const float y : {box.y - 1, box.y - 2, box.y + box.height, box.y + box.height + 1}) {
+                edge.push_back(luminance(frame.at(x, static_cast<int>(y))));
+                const float out = y < box.y ? y - 6 : y + 6;
+                space.push_back(luminance(frame.at(x, static_cast<int>(out))));
+            }
+        const float ratio = contrast(median(edge), median(space));
+        RecordProperty(std::string(b.scene == kGameScene ? "game" : "menu"), std::to_string(ratio));
+        EXPECT_GE(ratio, 3.f) << b.bar << " at 0 %: its edge stands out " << ratio << ":1 from space";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LabelContrastRenderingTest,
                          ::testing::Range<std::size_t>(0, cases().size()),
                          [](const auto& param) { return std::string(cases()[param.param].name); });
