@@ -27,8 +27,8 @@
 #include "game/powerups/UnlimitedEnergySlider.h"
 #include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
-#include "scenes/EnemyLooks.h"
 #include "scenes/BarFigure.h"
+#include "scenes/EnemyLooks.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/LastLifeLook.h"
 #include "scenes/SettingsPanel.h"
@@ -180,19 +180,19 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
 // The track's name above a row of controls: back, the volume, forward. Each control takes presses a
 // thumb wide and high, up over the name (which takes none), and the volume's area reaches half a
 // thumb past each end of its track, so its handle is as easy to catch at either end. The row stays
-// above the gear's.
+// above the gear's, and the plate above the bars of the highest enemies, which draw under it.
 void buildMusicControls(Scene& scene, GameObject& canvas) {
-    constexpr Vector2 kSize{340, 100};
-    constexpr float kRowY = -16;
+    constexpr Vector2 kSize{340, 82};
+    constexpr float kRowY = -17;
     constexpr float kSkipX = kSize.x / 2 - kMinimumTouch / 2;
     constexpr float kTrackLength = kSize.x - 3 * kMinimumTouch;
-    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, kSize, {-kSize.x / 2 - 10, -54});
+    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, kSize, {-kSize.x / 2 - 10, -45});
     plate(scene, holder, "Back", anchor::center, kSize);
     Text& name =
-        label(scene, holder, "MusicLabel", "", anchor::center, {kSize.x - 20, 30}, {0, 28}, kSmallestText);
+        label(scene, holder, "MusicLabel", "", anchor::center, {kSize.x - 20, 30}, {0, 23}, kSmallestText);
     Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack),
-                              anchor::center, {48, 48}, {-kSkipX, kRowY});
-    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {48, 48},
+                              anchor::center, {36, 36}, {-kSkipX, kRowY});
+    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {36, 36},
                           {kSkipX, kRowY});
     for (Button* skip : {&previous, &next})
         touchArea(scene, skip->gameObject(), Vector2(kMinimumTouch));
