@@ -35,11 +35,10 @@ void BarFigure::onFrame() {
 }
 
 void BarFigure::show(int number, bool seconds) {
-    const Language language = SystemLanguage::current();
-    if (!label || (number == shown_ && seconds == shownSeconds_ && language == language_)) return;
+    const bool newLanguage = language_.changed();
+    if (!label || (number == shown_ && seconds == shownSeconds_ && !newLanguage)) return;
     shown_ = number;
     shownSeconds_ = seconds;
-    language_ = language;
     game::Texts::withNumber(seconds ? game::TextId::SecondsFigure : game::TextId::PercentFigure, number,
                             line_);
     label->setText(line_);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "platform/language/SystemLanguage.h"
+#include "game/text/LanguageWatch.h"
 
 #include <string>
 
@@ -42,7 +42,7 @@ private:
     std::string line_;
     int shown_ = -1;
     bool shownSeconds_ = false;
-    Language language_ = Language::Other;
+    game::LanguageWatch language_;
 };
 
 } // namespace ob::scenes

@@ -28,11 +28,13 @@
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
+#include "support/ColourVision.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -47,15 +49,8 @@ constexpr int kHeight = 720;
 constexpr float kLeastContrast = 4.5f;
 
 float luminance(const test::Pixel& p) {
-    auto linear = [](int channel) {
-        const float c = static_cast<float>(channel) / 255.f;
-        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(p.r) + 0.7152f * linear(p.g) + 0.0722f * linear(p.b);
-}
-
-float contrast(float a, float b) {
-    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+    return test::luminance(test::linearFromSrgb(
+        static_cast<std::uint8_t>(p.r), static_cast<std::uint8_t>(p.g), static_cast<std::uint8_t>(p.b)));
 }
 
 float median(std::vector<float> values) {
@@ -224,7 +219,8 @@ const std::vector<ContrastCase>& cases() {
     return list;
 }
 
-// The game's name is a logotype, and the settings panel's rows are laid out by its own set-up.
+// The game's name is a logotype; the settings panel's rows are left out, their look comes with the
+// panel's own layout.
 bool exempt(const Text& label, const std::string& path) {
     return label.text() == "ORBITAL BLOOM" || path.find("/SettingsPanel/") != std::string::npos;
 }
@@ -310,7 +306,7 @@ protected:
                 behind.push_back(s.behind);
             }
         if (strongest < 8 || text.empty()) return 0;
-        return contrast(median(text), median(behind));
+        return test::contrastRatio(median(text), median(behind));
     }
 
     void measureEveryLabel(const ContrastCase& c, const char* behind, std::set<std::string>& measured) {
@@ -393,7 +389,7 @@ TEST_F(LabelContrastRenderingTest, AnEmptyProgressBarShowsAgainstSpace) {
                 const float out = y < box.y ? y - 6 : y + 6;
                 space.push_back(luminance(frame.at(x, static_cast<int>(out))));
             }
-        const float ratio = contrast(median(edge), median(space));
+        const float ratio = test::contrastRatio(median(edge), median(space));
         RecordProperty(std::string(b.scene == kGameScene ? "game" : "menu"), std::to_string(ratio));
         EXPECT_GE(ratio, 3.f) << b.bar << " at 0 %: its edge stands out " << ratio << ":1 from space";
     }

@@ -150,7 +150,7 @@ TEST_P(TextFitTest, EveryLabelHoldsItsTextInEveryLanguage) {
     });
 }
 
-// The settings panel's rows are sized by the panel's own set-up, which is being laid out anew.
+// The settings panel's rows are left out: their sizes come with the panel's own layout.
 bool inSettingsPanel(const std::string& path) {
     return path.find("/SettingsPanel/") != std::string::npos;
 }

@@ -7,13 +7,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/planet/SavedKeys.h"
 #include "game/powerups/ObjectsInformation.h"
+#include "platform/ads/SponsorCardService.h"
 #include "platform/controls/FixedJoystick.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
@@ -74,7 +74,7 @@ std::vector<Vector2> aimPoints(const GameObject& control) {
     return {{box.x + box.width / 2, middle}};
 }
 
-// The settings panel's rows are sized by the panel's own set-up, which is being laid out anew.
+// The settings panel's rows are left out: their sizes come with the panel's own layout.
 bool inSettingsPanel(const std::string& path) {
     return path.find("/SettingsPanel/") != std::string::npos;
 }
@@ -87,16 +87,14 @@ void collectControls(const Transform& node, std::vector<const GameObject*>& out)
         collectControls(*child, out);
 }
 
-// Both sponsor cards, as the game shows them: the video card counting down with its Skip, the
-// rewarded one watched, with Close alone; each on a canvas above the scene.
-void showSponsorCard(test::GameWorld& world, std::string_view placement, int secondsLeft) {
-    GameObject& root = canvas(world.scene(), "Sponsor", 10);
-    GameObject& card = world.scene().createObject("Card", &root.transform());
-    card.addComponent<UiRect>().stretch();
-    // Its backdrop catches every press that misses its controls, as the card's service makes it.
-    card.addComponent<Image>().color = Color(0.01f, 0.02f, 0.05f, 1);
-    const SponsorCardParts parts = buildSponsorCard(world.scene(), card, placement);
-    if (parts.showCountdown) parts.showCountdown(secondsLeft);
+// The sponsor card as its service opens it, above every canvas of the scene: the video card
+// counting down with its Skip, the rewarded one watched, with Close alone.
+void showSponsorCard(test::GameWorld& world, std::string_view placement, bool watched) {
+    static SponsorCardService cards{buildSponsorCard};
+    cards.initialize("", true);
+    cards.load(placement);
+    cards.show(placement, {});
+    if (watched) world.advance(SponsorCardService::kCountdownSeconds + 1);
 }
 
 const std::vector<TouchCase>& cases() {
@@ -131,11 +129,11 @@ const std::vector<TouchCase>& cases() {
          {"Close"}},
         {"VideoCard",
          kGameScene,
-         [](test::GameWorld& world) { showSponsorCard(world, "video", 5); },
-         {"Skip", "Close"}},
+         [](test::GameWorld& world) { showSponsorCard(world, "video", false); },
+         {"Skip"}},
         {"RewardedCard",
          kMainMenuScene,
-         [](test::GameWorld& world) { showSponsorCard(world, "rewardedVideo", 0); },
+         [](test::GameWorld& world) { showSponsorCard(world, "rewardedVideo", true); },
          {"Close"}},
     };
     return list;
