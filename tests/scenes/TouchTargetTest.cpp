@@ -87,6 +87,40 @@ void collectControls(const Transform& node, std::vector<const GameObject*>& out)
         collectControls(*child, out);
 }
 
+// The controls a player can reach: a sponsor card covers the scene, and only its own are.
+std::vector<const GameObject*> reachableControls(const Scene& scene) {
+    const Transform* top = nullptr;
+    for (const Transform* root : scene.roots())
+        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->sortOrder > 0)
+            top = root;
+    std::vector<const GameObject*> controls;
+    for (const Transform* root : scene.roots())
+        if (!top || root == top) collectControls(*root, controls);
+    return controls;
+}
+
+constexpr int kSteps = 9;
+
+// The points of a square of `side` pixels around `aim`, kSteps by kSteps, that press something
+// else than `control`; `taker` is the last thing they pressed.
+int missesAround(const UiSystem& ui, const GameObject& control, Vector2 aim, float side, Screen2 screen,
+                 const GameObject*& taker) {
+    int missed = 0;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j) {
+            const Vector2 probe{aim.x + (static_cast<float>(i) / (kSteps - 1) - 0.5f) * (side - 2),
+                                aim.y + (static_cast<float>(j) / (kSteps - 1) - 0.5f) * (side - 2)};
+            // Past the screen's edge a finger is stopped by the edge itself.
+            if (probe.x < 0 || probe.y < 0 || probe.x >= screen.width || probe.y >= screen.height) continue;
+            const GameObject* got = ui.pressTarget(probe);
+            if (got != &control) {
+                ++missed;
+                taker = got;
+            }
+        }
+    return missed;
+}
+
 // The sponsor card as its service opens it, above every canvas of the scene: the video card
 // counting down with its Skip, the rewarded one watched, with Close alone.
 void showSponsorCard(test::GameWorld& world, std::string_view placement, bool watched) {
@@ -160,41 +194,17 @@ TEST_P(TouchTargetTest, EveryControlTakesAThumbAroundWhereItIsAimedAt) {
     UiSystem& ui = world.systems().ui;
     ui.layout();
 
-    // The sponsor card covers the scene: only its own controls can be reached.
-    const Transform* top = nullptr;
-    for (const Transform* root : world.scene().roots())
-        if (const auto* canvasOf = root->gameObject().getComponent<Canvas>();
-            canvasOf && canvasOf->sortOrder > 0)
-            top = root;
-    std::vector<const GameObject*> controls;
-    for (const Transform* root : world.scene().roots())
-        if (!top || root == top) collectControls(*root, controls);
-
     const float side = kSmallestTouchCss * screen.pixelsPerCssPixel;
     std::set<std::string> checked;
-    for (const GameObject* control : controls) {
+    for (const GameObject* control : reachableControls(world.scene())) {
         const std::string path = pathOf(control->transform());
         if (inSettingsPanel(path)) continue;
         for (const Vector2& aim : aimPoints(*control)) {
             // Off the screen (a panel waiting above the top edge): nothing can press it there.
             if (aim.x < 0 || aim.y < 0 || aim.x > screen.width || aim.y > screen.height) continue;
             checked.insert(control->name());
-            int missed = 0;
             const GameObject* taker = nullptr;
-            constexpr int kSteps = 9;
-            for (int i = 0; i < kSteps; ++i)
-                for (int j = 0; j < kSteps; ++j) {
-                    const Vector2 probe{aim.x + (static_cast<float>(i) / (kSteps - 1) - 0.5f) * (side - 2),
-                                        aim.y + (static_cast<float>(j) / (kSteps - 1) - 0.5f) * (side - 2)};
-                    // Past the screen's edge a finger is stopped by the edge itself.
-                    if (probe.x < 0 || probe.y < 0 || probe.x >= screen.width || probe.y >= screen.height)
-                        continue;
-                    const GameObject* got = ui.pressTarget(probe);
-                    if (got != control) {
-                        ++missed;
-                        taker = got;
-                    }
-                }
+            const int missed = missesAround(ui, *control, aim, side, screen, taker);
             EXPECT_EQ(missed, 0) << c.name << ": " << path << " aimed at (" << aim.x << ", " << aim.y
                                  << ") misses " << missed << " of " << kSteps * kSteps << " points of a "
                                  << side << " pixel square, the last taken by "
