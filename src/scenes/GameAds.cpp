@@ -30,9 +30,12 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
         copy.addComponent<game::ShowDelayedAd>();
         return copy;
     });
-    // With the game-over screen, under the start button's hint, until the advertisement closes.
-    ads.ThisAdHelpUs =
-        &label(scene, gameOver, "ThisAdHelpUs", game::TextId::AdFollows, anchor::center, {440, 52}, {0, -356}, 20).gameObject();
+    // With the game-over screen, under the start button's hint, until the advertisement closes; on
+    // a plate of its own, over the planet.
+    GameObject& notice = element(scene, gameOver, "ThisAdHelpUs", anchor::center, {580, 48}, {0, -356});
+    plate(scene, notice, "Back", anchor::center, {580, 48});
+    label(scene, notice, "Text", game::TextId::AdFollows, anchor::center, {560, 40}, {0, 0}, kSmallestText);
+    ads.ThisAdHelpUs = &notice;
     ads.TapToStart = startHint(scene);
 }
 

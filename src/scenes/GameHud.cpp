@@ -27,8 +27,10 @@
 #include "game/powerups/UnlimitedEnergySlider.h"
 #include "game/text/Texts.h"
 #include "platform/controls/FixedJoystick.h"
+#include "scenes/BarFigure.h"
 #include "scenes/EnemyLooks.h"
 #include "scenes/HideWhenClear.h"
+#include "scenes/LastLifeLook.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
@@ -52,16 +54,14 @@ const Color kAccent = family::kPrimary;
 const Color kLaserColor{1, 0.45f, 0.85f, 1};
 // Opaque: a hint panel is read over the interface, and nothing under it may show through its text.
 const Color kPanelColor{0.08f, 0.12f, 0.2f, 1};
-// Behind labels and gauges that sit over the planet or bright effects, so they read on anything.
-const Color kBackdrop{0.02f, 0.04f, 0.09f, 0.55f};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
 
-// A dark rounded plate under a label or a gauge.
-Image& backdrop(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                Vector2 offset = {0, 0}, Color color = kBackdrop) {
-    Image& plate = image(scene, parent, name, sprite(SpriteKind::Panel), at, size, offset, color);
-    plate.raycastTarget = false;
-    return plate;
+// The number beside a bar, in the bar's plate.
+BarFigure& figure(Scene& scene, GameObject& parent, Vector2 at, Vector2 offset) {
+    Text& number = label(scene, parent, "Figure", "", at, {72, 30}, offset, kSmallestText);
+    BarFigure& shown = number.gameObject().addComponent<BarFigure>();
+    shown.label = &number;
+    return shown;
 }
 
 void joystick(Scene& scene, GameObject& canvas) {
@@ -80,7 +80,7 @@ void fireButton(Scene& scene, GameObject& canvas) {
         flatHoldButton(scene, canvas, "FireButton", anchor::bottomRight, {184, 184}, {-140, 140}, kAccent);
     buttonIcon(scene, face, "Icon", sprite(SpriteKind::FireIcon), {104, 104});
     // The magazine above the button, where the thumb on it does not hide it.
-    backdrop(scene, face.gameObject(), "BulletGaugeBack", anchor::top, {236, 40}, {0, 34});
+    plate(scene, face.gameObject(), "BulletGaugeBack", anchor::top, {236, 40}, {0, 34});
     Image& gauge = image(scene, face.gameObject(), "BulletGauge", sprite(SpriteKind::BulletGauge), anchor::top,
                          {224, 28}, {0, 34});
     gauge.fillMethod = Image::Horizontal;
@@ -97,8 +97,11 @@ void laserButton(Scene& scene, GameObject& canvas) {
     Button& face =
         flatHoldButton(scene, canvas, "LaserButton", anchor::bottomRight, {140, 140}, {-350, 100}, kLaserColor);
     buttonIcon(scene, face, "Icon", sprite(SpriteKind::LaserIcon), {84, 84});
+    // The energy above the button, as a gauge and a figure on one plate.
+    plate(scene, face.gameObject(), "LaserGaugeBack", anchor::top, {264, 50}, {0, 30});
     Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
-                         anchor::top, {156, 39}, {0, 30});
+                         anchor::top, {156, 39}, {-44, 30});
+    figure(scene, face.gameObject(), anchor::top, {84, 30}).gauge = &gauge;
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
@@ -114,36 +117,48 @@ void laserButton(Scene& scene, GameObject& canvas) {
 // The top bar's three plates (lives and health, progress, music) fit side by side down to a 4:3
 // window, whose canvas is about 1100 reference units wide.
 void progressBar(Scene& scene, GameObject& canvas) {
-    backdrop(scene, canvas, "ScoreBack", anchor::top, {400, 62}, {0, -38});
-    Text& title = label(scene, canvas, "Score", game::Texts::get(game::TextId::ProgressOfThePlanet, Language::English), anchor::top, {380, 28}, {0, -24}, 20);
+    plate(scene, canvas, "ScoreBack", anchor::top, {380, 78}, {0, -43});
+    Text& title =
+        label(scene, canvas, "Score", game::Texts::get(game::TextId::ProgressOfThePlanet, Language::English),
+              anchor::top, {364, 30}, {0, -23}, kSmallestText);
     // An outline around the track, so an empty bar still shows where it will fill.
-    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom, {344, 16},
-          {0, -14}, Color(0.6f, 0.9f, 0.65f, 0.45f))
+    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom,
+          {284, 16}, {-36, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
         .raycastTarget = false;
-    bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {340, 12}, {0, -14}, kTrack,
-        Color(0.4f, 0.95f, 0.45f, 1))
-        .setValueWithoutNotify(0);
+    Slider& progress = bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {280, 12}, {-36, -18},
+                           kTrack, Color(0.4f, 0.95f, 0.45f, 1));
+    progress.setValueWithoutNotify(0);
+    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).slider = &progress;
     title.gameObject().addComponent<Score>();
 }
 
+// The plate behind the lives, the life bar and its figure: the last life turns it red.
+Image& statusPlate(Scene& scene, GameObject& canvas) {
+    return plate(scene, canvas, "StatusBack", anchor::topLeft, {340, 50}, {180, -36});
+}
+
 Image& lifeBar(Scene& scene, GameObject& canvas) {
-    // The plate behind the lives and the life bar comes first, so it is drawn under both.
-    backdrop(scene, canvas, "StatusBack", anchor::topLeft, {300, 50}, {160, -36});
     const Sprite* white = sprite(SpriteKind::WhiteSquare);
-    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {192, 18}, {206, -36}, kTrack);
+    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {160, 18}, {190, -36}, kTrack);
     back.raycastTarget = false;
-    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {188, 14}, {0, 0},
+    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {156, 14}, {0, 0},
                          Color(1, 0.3f, 0.38f, 1));
     pulse.fillMethod = Image::Horizontal;
     pulse.raycastTarget = false;
+    figure(scene, canvas, anchor::topLeft, {312, -36}).gauge = &pulse;
     return pulse;
 }
 
-void lives(Scene& scene, GameObject& canvas) {
+void lives(Scene& scene, GameObject& canvas, Image& status) {
     GameObject& holder = element(scene, canvas, "PlayerHearths", anchor::topLeft, {40, 40}, {36, -36});
-    image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34}).raycastTarget = false;
-    Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {50, 34}, {80, -36}, 24);
+    Image& heart = image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34});
+    heart.raycastTarget = false;
+    Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {48, 34}, {80, -36}, 24);
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
+    LastLifeLook& warning = holder.addComponent<LastLifeLook>();
+    warning.hearts = &hearts;
+    warning.plate = &status;
+    warning.heart = &heart.gameObject().transform();
     hearts.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
@@ -151,7 +166,7 @@ void lives(Scene& scene, GameObject& canvas) {
     // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
     // beside the life bar says how many are left.
     GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
-    backdrop(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.6f));
+    plate(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.88f));
     image(scene, announcement, "Heart", sprite(SpriteKind::BrokenHeart), anchor::center, {150, 150}, {0, 24})
         .raycastTarget = false;
     label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
@@ -162,22 +177,32 @@ void lives(Scene& scene, GameObject& canvas) {
 
 } // namespace
 
+// The track's name above a row of controls: back, the volume, forward. Each control takes presses a
+// thumb wide and high, up over the name (which takes none), and the volume's area reaches half a
+// thumb past each end of its track, so its handle is as easy to catch at either end. The row stays
+// above the gear's, and the plate above the bars of the highest enemies, which draw under it.
 void buildMusicControls(Scene& scene, GameObject& canvas) {
-    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, {300, 84}, {-160, -44});
-    backdrop(scene, holder, "Back", anchor::center, {300, 84});
-    Text& name = label(scene, holder, "MusicLabel", "", anchor::center, {280, 24}, {0, 20}, 17,
-                       Color(1, 1, 1, 0.85f));
-    Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack), anchor::center,
-                              {46, 46}, {-118, -14});
-    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {46, 46},
-                          {118, -14});
-    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {160, 10}, {0, -14}, kTrack,
+    constexpr Vector2 kSize{340, 82};
+    constexpr float kRowY = -17;
+    constexpr float kSkipX = kSize.x / 2 - kMinimumTouch / 2;
+    constexpr float kTrackLength = kSize.x - 3 * kMinimumTouch;
+    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, kSize, {-kSize.x / 2 - 10, -45});
+    plate(scene, holder, "Back", anchor::center, kSize);
+    Text& name =
+        label(scene, holder, "MusicLabel", "", anchor::center, {kSize.x - 20, 30}, {0, 23}, kSmallestText);
+    Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack),
+                              anchor::center, {36, 36}, {-kSkipX, kRowY});
+    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {36, 36},
+                          {kSkipX, kRowY});
+    for (Button* skip : {&previous, &next})
+        touchArea(scene, skip->gameObject(), Vector2(kMinimumTouch));
+    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {kTrackLength, 8}, {0, kRowY}, kTrack,
                          Color(1, 1, 1, 0.85f));
     volume.draggable = true;
-    if (Image* track = volume.gameObject().getComponent<Image>()) track->raycastTarget = true;
-    // The handle spans the track's height plus its own size, so 12 more than the track's 10.
-    Image& knob = image(scene, volume.gameObject(), "Handle", sprite(SpriteKind::JoystickKnob), anchor::center,
-                        {22, 12});
+    touchArea(scene, volume.gameObject(), {kTrackLength + kMinimumTouch, kMinimumTouch});
+    // The handle spans the track's height plus its own size: a round knob 26 across.
+    Image& knob = image(scene, volume.gameObject(), "Handle", sprite(SpriteKind::JoystickKnob),
+                        anchor::center, {26, 18});
     knob.raycastTarget = false;
     volume.handleRect = knob.gameObject().getComponent<UiRect>();
     volume.setValueWithoutNotify(0.8f);
@@ -200,7 +225,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     Button& start = flatButton(scene, canvas, "StartButton", anchor::center, {188, 188}, {0, -30}, kAccent);
     // The triangle sits a little right of centre, where the eye puts the middle of a play sign.
     buttonIcon(scene, start, "Icon", sprite(SpriteKind::Play), {104, 104}, {8, 0});
-    backdrop(scene, start.gameObject(), "HintBack", anchor::bottom, {400, 52}, {0, -44});
+    plate(scene, start.gameObject(), "HintBack", anchor::bottom, {400, 52}, {0, -44});
     label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {380, 40}, {0, -44}, 28);
     // The title stands high enough to leave room for the game-over plate between it and the button.
     label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
@@ -213,7 +238,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
 
 GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
     GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {520, 92}, {0, 122});
-    backdrop(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.75f));
+    plate(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.92f));
     label(scene, screen, "Title", game::TextId::GameOver, anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
     screen.setActive(false);
     return screen;
@@ -224,13 +249,15 @@ GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
 template <class Bar>
 void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind icon, const char* sound, Color color,
                 float offsetY) {
-    // Plates as wide as the one of the lives above, icons under the heart.
-    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {210, 12}, {190, offsetY});
-    GameObject& shown = element(scene, holder, "Icon", anchor::center, {210, 12});
-    backdrop(scene, shown, "Back", anchor::center, {300, 46}, {-30, 0});
+    // Plates as wide as the one of the lives above, icons under the heart, tracks under the life
+    // bar and the seconds left under its figure.
+    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {160, 12}, {190, offsetY});
+    GameObject& shown = element(scene, holder, "Icon", anchor::center, {160, 12});
+    plate(scene, shown, "Back", anchor::center, {340, 46}, {-10, 0});
     image(scene, shown, "Picture", sprite(icon), anchor::center, {38, 38}, {-154, 0}).raycastTarget = false;
-    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {210, 12}, {0, 0}, kTrack)
+    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {160, 12}, {0, 0}, kTrack)
         .raycastTarget = false;
+    BarFigure& seconds = figure(scene, shown, anchor::center, {122, 0});
     GameObject& area = fill(scene, holder, "Fill");
     Image& front = area.addComponent<Image>();
     front.sprite = sprite(SpriteKind::WhiteSquare);
@@ -241,7 +268,9 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     slider.setValueWithoutNotify(0);
     AudioSource& aud = holder.addComponent<AudioSource>();
     aud.clip = clip(sound);
-    holder.addComponent<Bar>().icon = &shown;
+    Bar& timer = holder.addComponent<Bar>();
+    timer.icon = &shown;
+    seconds.countdown = &timer;
 }
 
 // Under the lives and the life bar, one row per timed power-up.
@@ -294,10 +323,13 @@ void informationPanels(Scene& scene, GameObject& canvas) {
         const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
         image(scene, panel.gameObject(), "Icon", picture, anchor::center, {100, 100}, {-205, 0}, text.tint)
             .raycastTarget = false;
-        label(scene, panel.gameObject(), "Title", text.title, anchor::center, {400, 44}, {55, 56}, 32, kAccent);
-        label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18}, 21);
-        // A round close button on the panel's corner, big enough for a thumb.
-        Button& close = flatButton(scene, panel.gameObject(), "Close", anchor::topRight, {64, 64}, {-14, -14},
+        label(scene, panel.gameObject(), "Title", text.title, anchor::center, {360, 44}, {35, 56}, 30,
+              kAccent);
+        label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18},
+              kSmallestText);
+        // A round close button in the panel's corner, whose touch area stays inside the panel, clear
+        // of the music controls beside it.
+        Button& close = flatButton(scene, panel.gameObject(), "Close", anchor::topRight, {64, 64}, {-46, -46},
                                    Color(0.95f, 0.4f, 0.45f, 1));
         buttonIcon(scene, close, "Icon", sprite(SpriteKind::Close), {32, 32});
         close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
@@ -328,21 +360,23 @@ Hud buildHud(Scene& scene) {
     hud.canvas = &root;
     hud.lifeOverlay = &fullScreen(scene, root, "LifeOverlay", Color(1, 0, 0, 0));
     progressBar(scene, root);
+    // The plate behind the lives and the life bar comes first, so it is drawn under both.
+    Image& status = statusPlate(scene, root);
     hud.lifeBar = &lifeBar(scene, root);
-    lives(scene, root);
+    lives(scene, root, status);
     powerUpBars(scene, root);
     buildMusicControls(scene, root);
     joystick(scene, root);
     laserButton(scene, root);
     fireButton(scene, root);
     hud.gameOver = &gameOverScreen(scene, root);
-    startButton(scene, root, *hud.gameOver);
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");
     fade.gameObject().addComponent<ImageOverlay>();
-    // Over the fade: the first panel arrives while the opening black is still clearing, and as it
-    // slows time to a tenth the black would stay over its text for as long as it is up. The
-    // settings come last, so their panel stays on top of an information panel.
+    // Over the fade: the start screen is read while the opening black clears, and the first panel
+    // arrives meanwhile and slows time to a tenth, so the black would stay over its text for as
+    // long as it is up. The settings come last, so their panel stays on top of an information panel.
+    startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
     buildMenuButton(scene, root);

@@ -26,8 +26,6 @@
 #include "game/powerups/NuclearBomb.h"
 #include "game/powerups/NuclearShockWave.h"
 #include "game/powerups/SpecialObject.h"
-#include "game/text/MultiLanguajeText.h"
-#include "game/text/Texts.h"
 #include "scenes/EnemyLooks.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
@@ -142,16 +140,18 @@ const Template& blastTemplate(Scene& scene) {
 
 const Template& immuneLabelTemplate(Scene& scene) {
     return scene.addTemplate("InmunityText", [](Scene& s) -> GameObject& {
+        // On a plate of its own: the enemy's shield, an explosion or the sun's flare may be behind it.
         GameObject& root = s.createObject("InmunityText");
         UiRect& place = root.addComponent<UiRect>();
-        place.setAnchors(anchor::center, {0.5f, 0.5f}, {160, 40}, {0, 0});
+        place.setAnchors(anchor::center, {0.5f, 0.5f}, {170, 40}, {0, 0});
         // It marks the hit enemy: under the interface it is moved into.
         place.layer = UiLayer::World;
-        Text& words = root.addComponent<Text>(game::Texts::get(game::TextId::Immune, Language::English));
-        game::Texts::fill(root.addComponent<game::MultiLanguajeText>(), game::TextId::Immune);
-        words.fontSize = 24;
-        words.color = Color(0.55f, 0.95f, 1, 1);
-        words.raycastTarget = false;
+        Image& back = root.addComponent<Image>();
+        back.sprite = art::SpriteArt::sprite(art::SpriteKind::Panel).get();
+        back.color = kPlateColor;
+        back.raycastTarget = false;
+        label(s, root, "Label", game::TextId::Immune, anchor::center, {160, 36}, {0, 0}, 24,
+              Color(0.55f, 0.95f, 1, 1));
         root.addComponent<InmuneText>();
         return root;
     });

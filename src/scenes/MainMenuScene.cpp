@@ -28,6 +28,7 @@
 #include "game/planet/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/TextId.h"
+#include "scenes/BarFigure.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameHud.h"
 #include "scenes/GameLayout.h"
@@ -187,16 +188,25 @@ void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& select
 
 void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list,
                  game::DummyPlanet& opening) {
-    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 150});
+    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 164});
     Text& name = label(scene, holder, "PlanetName", "", anchor::center, {420, 44}, {0, 50}, 34,
                        Color(0.75f, 1, 0.85f, 1));
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
     title.label = &name;
     for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], planets()[i].title);
-    label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 28}, {0, 12}, 22);
-    bar(scene, holder, "ProgressBar", anchor::center, {360, 14}, {0, -16}, kTrack,
-        Color(0.4f, 0.95f, 0.45f, 1))
-        .setValueWithoutNotify(0);
+    label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 30}, {0, 12},
+          kSmallestText);
+    // An outline around the track, so an empty bar still shows against space where it will fill.
+    image(scene, holder, "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::center, {304, 18},
+          {-40, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
+        .raycastTarget = false;
+    Slider& progress = bar(scene, holder, "ProgressBar", anchor::center, {300, 14}, {-40, -18}, kTrack,
+                           Color(0.4f, 0.95f, 0.45f, 1));
+    progress.setValueWithoutNotify(0);
+    Text& number = label(scene, holder, "Figure", "", anchor::center, {72, 30}, {158, -18}, kSmallestText);
+    BarFigure& figure = number.gameObject().addComponent<BarFigure>();
+    figure.label = &number;
+    figure.slider = &progress;
     holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
 }
 
@@ -225,8 +235,7 @@ void fade(Scene& scene, GameObject& canvas) {
     area.addComponent<HideWhenClear>().target = &black;
     Slider& loading = bar(scene, area, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
     loading.setValueWithoutNotify(0);
-    label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30}, {0, 24}, 20,
-          Color(1, 1, 1, 0.7f));
+    loadingCaption(scene, loading.gameObject());
     loading.gameObject().setActive(false);
     game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
     transition.slider = &loading;

@@ -116,18 +116,20 @@ Text& SettingsRows::note(std::string_view name) {
 }
 
 game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton) {
-    Button& open = flatButton(scene, canvas, "SettingsButton", anchor::topRight, {70, 70}, {-48, -128},
+    // Under the music controls, clear of their touch areas.
+    Button& open = flatButton(scene, canvas, "SettingsButton", anchor::topRight, {70, 70}, {-58, -158},
                               family::kSecondary);
     buttonIcon(scene, open, "Icon", sprite(SpriteKind::Settings), {44, 44});
     open.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Escape},
                                                std::initializer_list<GamepadButton>{static_cast<GamepadButton>(padButton)});
 
-    // The panel waits folded into the button and slides out to below-left of it, against the right
-    // edge whatever the screen's shape.
+    // The panel waits folded into the button and slides out to the left of it and of the menu
+    // button, which stay in reach, its top level with the music controls, so that it fits the
+    // height of a 20:9 phone's canvas (644 units).
     Image& panel = image(scene, open.gameObject(), "SettingsPanel", sprite(SpriteKind::Panel), anchor::center,
                          kPanelSize, {0, 0}, kPanelColor);
     game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
-    slide.visiblePosition = {-kPanelSize.x / 2 + 20, -kPanelSize.y / 2 - 30, 0};
+    slide.visiblePosition = {-kPanelSize.x / 2 - 178, -kPanelSize.y / 2 + 58, 0};
     label(scene, panel.gameObject(), "Title", game::TextId::SettingsTitle, anchor::top, {400, 50}, {0, -40}, 36, kAccent);
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
@@ -153,7 +155,7 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
 }
 
 void buildMenuButton(Scene& scene, GameObject& canvas) {
-    Button& back = flatButton(scene, canvas, "GoToMainMenu", anchor::topRight, {120, 56}, {-160, -128},
+    Button& back = flatButton(scene, canvas, "GoToMainMenu", anchor::topRight, {120, 56}, {-166, -158},
                               family::kSecondary);
     buttonLabel(scene, back, game::TextId::BackToMenu, {104, 40}, {0, 0}, 24);
     game::GoToMainMenu& menu = back.gameObject().addComponent<game::GoToMainMenu>();

@@ -99,12 +99,11 @@ void buildSplashScene(Scene& scene) {
 
     Slider& loading = bar(scene, root, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
     loading.setValueWithoutNotify(0);
-    Text& caption = label(scene, loading.gameObject(), "Caption", TextId::Loading, anchor::center, {420, 30},
-                          {0, 24}, 20, Color(1, 1, 1, 0.7f));
+    GameObject& caption = loadingCaption(scene, loading.gameObject());
 
     splash.slider = &loading;
     splash.readyNotice = &ready.gameObject();
-    splash.loadingNotice = &caption.gameObject();
+    splash.loadingNotice = &caption;
     splash.UseHeadPhones = &notice;
     splash.selectDificulty = &panel;
 }

@@ -36,9 +36,8 @@ const char* text(TextId id) {
 
 // A text with "{n}" standing for a number.
 std::string withNumber(TextId id, int number) {
-    std::string line = text(id);
-    if (const auto at = line.find("{n}"); at != std::string::npos)
-        line.replace(at, 3, std::to_string(number));
+    std::string line;
+    game::Texts::withNumber(id, number, line);
     return line;
 }
 
@@ -94,8 +93,8 @@ Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
         label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
         const std::string restored =
             withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
-        label(scene, slot, "Progress", restored, anchor::bottom, {240, 28}, {0, 26}, 20,
-              Color(1, 1, 1, 0.75f));
+        label(scene, slot, "Progress", restored, anchor::bottom, {260, 30}, {0, 26}, kSmallestText,
+              Color(1, 1, 1, 0.85f));
         x += spacing;
     }
     return lock;
@@ -117,13 +116,14 @@ void bind(Button& control, std::initializer_list<Key> keys, std::initializer_lis
 SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
     image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {340, 48}, {190, -44}, kPlate)
         .raycastTarget = false;
-    label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, 20, kAccent);
+    label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, kSmallestText,
+          kAccent);
     const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
     label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
           anchor::top, {1200, 56}, {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
     // Only a rewarded card saves anything: the unlock it gives.
     label(scene, card, "Line", rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
-          anchor::top, {1200, 32}, {0, -172}, 20, Color(1, 1, 1, 0.6f));
+          anchor::top, {1200, 60}, {0, -184}, kSmallestText, Color(1, 1, 1, 0.75f));
     Image* lock = planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;

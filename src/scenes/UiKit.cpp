@@ -12,10 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchArea.h"
 #include "engine/ui/UiRect.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ob::scenes {
@@ -65,6 +67,18 @@ Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextI
     return words;
 }
 
+Image& plate(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
+             Vector2 offset, Color color) {
+    Image& back = image(scene, parent, name, art::SpriteArt::sprite(art::SpriteKind::Panel).get(), at, size,
+                        offset, color);
+    back.raycastTarget = false;
+    return back;
+}
+
+void touchArea(Scene& scene, GameObject& control, Vector2 size, Vector2 offset) {
+    element(scene, control, "TouchArea", anchor::center, size, offset).addComponent<TouchArea>();
+}
+
 Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
                Vector2 size, Vector2 offset, Color color) {
     Image& face = image(scene, parent, name, sprite, at, size, offset, color);
@@ -109,6 +123,9 @@ Button& flatHoldButton(Scene& scene, GameObject& parent, std::string_view name, 
     press.targetGraphic = &face;
     press.rimGraphic = &rim;
     press.look = family::look(role);
+    if (size.x < kMinimumTouch || size.y < kMinimumTouch)
+        touchArea(scene, face.gameObject(),
+                  {std::max(size.x, kMinimumTouch), std::max(size.y, kMinimumTouch)});
     return press;
 }
 
@@ -160,6 +177,13 @@ void clickOnPress(Scene& scene, Button& button) {
     AudioSource* source = holder->getComponent<AudioSource>();
     if (!source) return;
     button.addPressListener([source] { source->playOneShot(source->clip); });
+}
+
+GameObject& loadingCaption(Scene& scene, GameObject& bar) {
+    GameObject& caption = element(scene, bar, "Caption", anchor::center, {420, 40}, {0, 28});
+    plate(scene, caption, "Back", anchor::center, {240, 40});
+    label(scene, caption, "Loading", game::TextId::Loading, anchor::center, {420, 30}, {0, 0}, kSmallestText);
+    return caption;
 }
 
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,

@@ -30,6 +30,20 @@ inline const Vector2 bottom{0.5f, 0};
 inline const Vector2 center{0.5f, 0.5f};
 } // namespace anchor
 
+// The smallest text a player must read, in reference units: an em of 12 CSS px on the phone page
+// (800x360 CSS at 3 device pixels each, a 2400x1080 screen of 6.5 inches, 0.0627 mm a pixel),
+// which is 36 device pixels or 2.26 mm, a capital 1.65 mm high in DejaVu Sans (caps are 0.73 em;
+// Android's 12 sp, 1.9 mm, with margin). That phone's canvas has 1.677 pixels a unit, so 21.5
+// units; at 1280x720 it is 22 pixels, a capital of 16 (a desktop at twice the phone's distance
+// needs 12).
+inline constexpr float kSmallestText = 22;
+// The smallest touch area of a control, each way, in reference units: 49 CSS px on that phone page
+// (48 is the usual minimum, about 9 mm) and 88 pixels at 1280x720. A control may draw smaller.
+inline constexpr float kMinimumTouch = 88;
+// Behind labels and gauges that sit over the planet or bright effects: white behind it still
+// leaves white text on it above 9:1.
+inline const Color kPlateColor{0.02f, 0.04f, 0.09f, 0.75f};
+
 // A screen-space canvas root with the "canvas" tag (1280x720 reference).
 GameObject& canvas(Scene& scene, std::string_view name, int sortOrder = 0);
 // An element pinned to `at` of its parent, its centre `offset` away from that point.
@@ -44,6 +58,12 @@ Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string
 // A label in the player's language: its eight texts come from the text tables.
 Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at,
             Vector2 size, Vector2 offset, float fontSize, Color color = Color::white());
+// A dark rounded plate under labels or gauges; it takes no presses.
+Image& plate(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
+             Vector2 offset = {0, 0}, Color color = kPlateColor);
+// Makes `control` take presses over `size` around its centre (shifted by `offset`), drawing nothing
+// there: a touch area larger than the control's picture.
+void touchArea(Scene& scene, GameObject& control, Vector2 size, Vector2 offset = {0, 0});
 // An image that catches presses, with a Button that clicks on every press.
 Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
                Vector2 size, Vector2 offset, Color color = Color::white());
@@ -64,7 +84,8 @@ inline const Color kSecondary{0.55f, 0.65f, 0.8f, 1};
 inline constexpr float kRimWidth = 3;
 ButtonLook look(Color role);
 } // namespace family
-// A button of the family that clicks on every press it takes.
+// A button of the family that clicks on every press it takes. One drawn smaller than the minimum
+// touch area takes presses over that area.
 Button& flatButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
                    Vector2 offset, Color role);
 // The same without the click: for a control held to act (the fire and laser buttons), whose
@@ -82,6 +103,9 @@ Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 s
 // Each press `button` takes plays the interface's click through the effects volume, from one
 // source per scene, so a button that hides itself on its click does not cut its own sound.
 void clickOnPress(Scene& scene, Button& button);
+// "Loading..." above a loading bar, on a plate of its own (the planet behind it is bright); what to
+// hide when the loading is over.
+GameObject& loadingCaption(Scene& scene, GameObject& bar);
 // A horizontal bar: a background and a fill image that shows the value.
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
             Color background, Color fill);

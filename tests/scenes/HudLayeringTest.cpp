@@ -1,6 +1,6 @@
 // What the Game scene's fade covers: the play field's controls fade in with the scene, while the
-// information panels and the settings stay readable over it (the first panel slows time to a
-// tenth while the opening black is still clearing).
+// start screen, the information panels and the settings stay readable over it (the first panel
+// slows time to a tenth while the opening black is still clearing).
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "support/GameWorld.h"
@@ -16,18 +16,20 @@ int drawIndex(const GameObject& fade, const char* name) {
     return object ? object->siblingIndex() : -1;
 }
 
-TEST(HudLayeringTest, FadeCoversTheControlsButNotThePanelsOrTheSettings) {
+TEST(HudLayeringTest, FadeCoversTheControlsButNotTheStartScreenThePanelsOrTheSettings) {
     test::GameWorld world;
     Scene& scene = world.loadGame();
     const GameObject* fade = scene.findWithTag("overlayImage");
     ASSERT_NE(fade, nullptr);
     ASSERT_NE(fade->transform().parent(), nullptr);
     const int at = fade->transform().siblingIndex();
-    for (const char* under : {"StartButton", "GameOver", "Joystick", "FireButton", "LaserButton", "PlayerHearths"}) {
+    for (const char* under : {"GameOver", "Joystick", "FireButton", "LaserButton", "PlayerHearths"}) {
         const int index = drawIndex(*fade, under);
         ASSERT_GE(index, 0) << under;
         EXPECT_LT(index, at) << under << " should fade in with the scene";
     }
+    // "Tap to start" is read while the opening black clears.
+    EXPECT_GT(drawIndex(*fade, "StartButton"), at) << "the start screen would be read through the fade";
     const int panels = drawIndex(*fade, "ObjectsInformation");
     const int settings = drawIndex(*fade, "SettingsButton");
     EXPECT_GT(panels, at) << "an information panel would be read through the fade";

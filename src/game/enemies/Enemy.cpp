@@ -358,8 +358,12 @@ void Enemy::ShowInmunity() {
     if (!pools || !cam) return;
     Vector3 screen = cam->worldToScreenPoint(transform().position());
     screen.z = 0;
-    if (GameObject* label = pools->SpawnFromPool(poolTags::InmunityText, screen, math::identity()))
-        if (canvas) label->transform().setParent(canvas, true);
+    GameObject* label = pools->SpawnFromPool(poolTags::InmunityText, screen, math::identity());
+    if (!label || !canvas) return;
+    // Placed in screen pixels, then sized by the canvas like every other label, so it reads as
+    // well on a phone's dense screen as in a desktop window.
+    label->transform().setParent(canvas, true);
+    label->transform().setLocalScale({1, 1, 1});
 }
 
 void Enemy::onCollisionBegin(const Collision& collision) {

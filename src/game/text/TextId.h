@@ -16,6 +16,9 @@ enum class TextId : std::uint16_t {
     Immune,
     NatureGrowsBack,
     ProgressOfThePlanet,
+    // The figures beside the bars: a percentage, and the seconds a power-up has left
+    PercentFigure,
+    SecondsFigure,
     // First-time information panels, in the order of their flags
     PanelGenericTitle,
     PanelGenericBody,

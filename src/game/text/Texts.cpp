@@ -5,6 +5,7 @@
 #include "game/text/TextIndicatorPerLanguaje.h"
 
 #include <array>
+#include <charconv>
 
 namespace ob::game {
 
@@ -41,6 +42,18 @@ const char* Texts::get(TextId id, Language language) {
     if (const char* text = lookUp(id, language)) return text;
     if (const char* english = lookUp(id, Language::English)) return english;
     return "";
+}
+
+void Texts::withNumber(TextId id, int number, std::string& out) {
+    const std::string_view text = get(id);
+    constexpr std::string_view kSlot = "{n}";
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.assign(text.substr(0, text.find(kSlot)));
+    if (const auto at = text.find(kSlot); at != std::string_view::npos) {
+        out.append(digits, written);
+        out.append(text.substr(at + kSlot.size()));
+    }
 }
 
 bool Texts::has(TextId id, Language language) {

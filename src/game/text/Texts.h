@@ -4,6 +4,8 @@
 #include "game/text/TextId.h"
 #include "platform/language/SystemLanguage.h"
 
+#include <string>
+
 namespace ob::game {
 
 class MultiLanguajeText;
@@ -15,6 +17,9 @@ public:
     static const char* get(TextId id, Language language);
     // The text in the language the player reads (the device's, or the one chosen in settings).
     static const char* get(TextId id) { return get(id, SystemLanguage::current()); }
+    // The text in the player's language with its "{n}" replaced by `number`, written into `out`
+    // (whose storage is reused, so a figure redrawn each frame allocates nothing).
+    static void withNumber(TextId id, int number, std::string& out);
     // Whether that language's own table has the text (English fallbacks do not count).
     static bool has(TextId id, Language language);
 

@@ -13,6 +13,8 @@ constexpr TextEntry kDutch[] = {
     {TextId::Immune, "IMMUUN"},
     {TextId::NatureGrowsBack, "De natuur groeit terug!"},
     {TextId::ProgressOfThePlanet, "Vooruitgang van de planeet"},
+    {TextId::PercentFigure, "{n}%"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Verkenner"},
     {TextId::PanelGenericBody, "Verkenners drijven slapend achter een schild binnen. Sloop het schild en maak ze dan af."},

@@ -13,6 +13,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::Immune, "IMMUNE"},
     {TextId::NatureGrowsBack, "Nature grows back!"},
     {TextId::ProgressOfThePlanet, "Progress of the planet"},
+    {TextId::PercentFigure, "{n}%"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Scout ship"},
     {TextId::PanelGenericBody, "Scouts drift in asleep behind a shield. Wear the shield down, then finish them off."},

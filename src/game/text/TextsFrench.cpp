@@ -13,6 +13,8 @@ constexpr TextEntry kFrench[] = {
     {TextId::Immune, "IMMUNISÉ"},
     {TextId::NatureGrowsBack, "La nature repousse !"},
     {TextId::ProgressOfThePlanet, "Le progrès de la planète"},
+    {TextId::PercentFigure, "{n} %"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Éclaireur"},
     {TextId::PanelGenericBody, "Les éclaireurs arrivent endormis derrière un bouclier. Usez le bouclier, puis achevez-les."},

@@ -13,6 +13,8 @@ constexpr TextEntry kGerman[] = {
     {TextId::Immune, "IMMUN"},
     {TextId::NatureGrowsBack, "Die Natur wächst nach!"},
     {TextId::ProgressOfThePlanet, "Der Fortschritt des Planeten"},
+    {TextId::PercentFigure, "{n} %"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Späher"},
     {TextId::PanelGenericBody, "Späher treiben schlafend hinter einem Schild heran. Zermürbe den Schild, dann erledige sie."},

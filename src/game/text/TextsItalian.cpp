@@ -13,6 +13,8 @@ constexpr TextEntry kItalian[] = {
     {TextId::Immune, "IMMUNE"},
     {TextId::NatureGrowsBack, "La natura ricresce!"},
     {TextId::ProgressOfThePlanet, "Il progresso del pianeta"},
+    {TextId::PercentFigure, "{n}%"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Esploratore"},
     {TextId::PanelGenericBody, "Gli esploratori arrivano addormentati dietro uno scudo. Logora lo scudo, poi finiscili."},

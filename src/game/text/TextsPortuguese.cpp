@@ -13,6 +13,8 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::Immune, "IMUNE"},
     {TextId::NatureGrowsBack, "A natureza volta a crescer!"},
     {TextId::ProgressOfThePlanet, "O progresso do planeta"},
+    {TextId::PercentFigure, "{n}%"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Nave batedora"},
     {TextId::PanelGenericBody, "As batedoras chegam adormecidas atrás de um escudo. Desgaste o escudo e depois acabe com elas."},

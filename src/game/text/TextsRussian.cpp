@@ -13,6 +13,8 @@ constexpr TextEntry kRussian[] = {
     {TextId::Immune, "НЕУЯЗВИМ"},
     {TextId::NatureGrowsBack, "Природа возрождается!"},
     {TextId::ProgressOfThePlanet, "Прогресс планеты"},
+    {TextId::PercentFigure, "{n} %"},
+    {TextId::SecondsFigure, "{n} с"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Разведчик"},
     {TextId::PanelGenericBody, "Разведчики подлетают спящими за щитом. Сбейте щит, затем добейте их."},

@@ -13,6 +13,8 @@ constexpr TextEntry kSpanish[] = {
     {TextId::Immune, "INMUNE"},
     {TextId::NatureGrowsBack, "¡La naturaleza vuelve a crecer!"},
     {TextId::ProgressOfThePlanet, "Progreso del planeta"},
+    {TextId::PercentFigure, "{n} %"},
+    {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Nave exploradora"},
     {TextId::PanelGenericBody, "Las exploradoras llegan dormidas tras un escudo. Desgasta el escudo y luego acaba con ellas."},

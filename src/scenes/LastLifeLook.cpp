@@ -1,0 +1,33 @@
+#include "scenes/LastLifeLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/player/PlayerHearths.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ob::scenes {
+
+void LastLifeLook::onStart() {
+    if (plate) normalColor_ = plate->color;
+}
+
+void LastLifeLook::onFrame() {
+    warning_ = hearts && hearts->lifes == 1;
+    if (plate) plate->color = warning_ ? warningColor : normalColor_;
+    if (!heart) return;
+    // In real time, so the warning beats on through slow motion and the information panels.
+    float growth = 0;
+    if (warning_) {
+        const float wave =
+            std::sin(2 * std::numbers::pi_v<float> * beatsPerSecond * Time::realtimeSinceStartup());
+        const float beat = std::max(0.f, wave);
+        growth = beatGrowth * beat * beat;
+    }
+    heart->setLocalScale(Vector3(1 + growth, 1 + growth, 1));
+}
+
+} // namespace ob::scenes
