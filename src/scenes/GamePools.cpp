@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -30,6 +29,7 @@
 #include "game/text/Texts.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/UiKit.h"
 
 #include <initializer_list>
@@ -49,13 +49,13 @@ namespace {
 std::vector<AudioClip*> clips(std::initializer_list<const char*> names) {
     std::vector<AudioClip*> found;
     for (const char* name : names)
-        if (auto* clip = Resources::load<AudioClip>(std::string("sounds/") + name)) found.push_back(clip);
+        if (AudioClip* loaded = clip(name)) found.push_back(loaded);
     return found;
 }
 
 AudioSource& sound(GameObject& object, const char* name, float volume = 1, float spatial = 0.6f) {
     AudioSource& source = object.addComponent<AudioSource>();
-    source.clip = Resources::load<AudioClip>(std::string("sounds/") + name);
+    source.clip = clip(name);
     source.volume = volume;
     source.spatialBlend = spatial;
     return source;
@@ -157,7 +157,7 @@ const Template& immuneLabelTemplate(Scene& scene) {
 
 const Template& healthBarTemplate(Scene& scene) {
     return scene.addTemplate("HealthBar", [](Scene& s) -> GameObject& {
-        const Sprite* white = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
+        const Sprite* white = sprite(art::SpriteKind::WhiteSquare);
         auto makeBar = [&](GameObject* parent, const char* name, Vector2 size, Vector2 offset, Color back,
                            Color front) -> Slider& {
             GameObject& root = s.createObject(name, parent ? &parent->transform() : nullptr);
