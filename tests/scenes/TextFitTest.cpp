@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/SavedKeys.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
@@ -100,14 +100,15 @@ TEST_P(TextFitTest, EveryLabelHoldsItsTextInEveryLanguage) {
         registerScenes();
         world.engine().loadSceneNow(sceneName);
         world.frames(2);
-        if (sceneName == kGameScene) sponsorCards(world.scene());
+        if (sceneName == game::kGameScene) sponsorCards(world.scene());
         world.frames(1);
         for (const Transform* root : world.scene().roots()) checkTree(*root, language, quads);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest,
-                         ::testing::Combine(::testing::Values(kSplashScene, kMainMenuScene, kGameScene),
+                         ::testing::Combine(::testing::Values(game::kSplashScene, game::kMainMenuScene,
+                                                              game::kGameScene),
                                             ::testing::Values(Screen2{1280, 720}, Screen2{2400, 1080})),
                          [](const auto& param) {
                              std::string name(std::get<0>(param.param));
