@@ -9,24 +9,27 @@
 // holds something else.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/LifeToken.h"
 
 #include <type_traits>
 
 namespace ob {
 
-// T is GameObject or a component class, const or not.
-template <class T> class Handle {
-    static_assert(std::is_base_of_v<Component, std::remove_const_t<T>> ||
-                      std::is_same_v<GameObject, std::remove_const_t<T>>,
-                  "handles are for scene objects and components");
+class Component;
+class GameObject;
 
+// T is GameObject or a component class, const or not. A class that only holds a handle needs T
+// declared, not defined.
+template <class T> class Handle {
 public:
     Handle() = default;
     // A null target gives an empty handle.
-    Handle(T* target) : target_(target), stamp_(target ? lifeOf(*target).stamp() : LifeToken::Stamp{}) {}
+    Handle(T* target) : target_(target) {
+        static_assert(std::is_base_of_v<Component, std::remove_const_t<T>> ||
+                          std::is_same_v<GameObject, std::remove_const_t<T>>,
+                      "handles are for scene objects and components");
+        if (target) stamp_ = target->life_.stamp();
+    }
 
     // The target while it lives and is not being removed, else null.
     T* get() const {
@@ -35,9 +38,6 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
 private:
-    static const LifeToken& lifeOf(const GameObject& object) { return object.life_; }
-    static const LifeToken& lifeOf(const Component& component) { return component.life_; }
-
     T* target_ = nullptr;
     LifeToken::Stamp stamp_;
 };
