@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
+#include "game/menus/SceneNames.h"
 #include "game/text/LanguageChoice.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/SponsorCardService.h"
@@ -37,7 +38,6 @@
 #include "platform/url/RecordingUrlOpener.h"
 #include "platform/url/SdlUrlOpener.h"
 #include "platform/url/WebAddress.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 
@@ -252,7 +252,7 @@ bool Application::start() {
 #endif
 
     scenes::registerScenes();
-    s.engine->loadSceneNow(o.scene.empty() ? scenes::kSplashScene : o.scene);
+    s.engine->loadSceneNow(o.scene.empty() ? game::kSplashScene : o.scene);
     if (!s.engine->activeScene()) {
         std::fprintf(stderr, "orbital-bloom: no scene named '%s'\n", o.scene.c_str());
         exitCode_ = 2;
@@ -300,7 +300,7 @@ void Application::startNewRound() {
     Preferences::setStore(s.store.get());
     game::LanguageChoice::apply();
     s.autoplayer.beginRound();
-    s.engine->loadSceneNow(scenes::kSplashScene);
+    s.engine->loadSceneNow(game::kSplashScene);
 }
 
 void Application::comeToFront() {
@@ -341,7 +341,7 @@ void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) { g
 
 void Application::progressReplaced() {
     game::LanguageChoice::apply();
-    SceneManager::loadScene(scenes::kSplashScene);
+    SceneManager::loadScene(game::kSplashScene);
 }
 
 void Application::addSystem(EngineSystem& system) {

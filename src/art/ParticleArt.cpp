@@ -36,104 +36,141 @@ Settings oneShot(int count, float duration = 1) {
     return s;
 }
 
-Settings settingsFor(ParticleEffect effect) {
+Settings explosion() {
+    Settings s = oneShot(36);
+    s.lifetimeMin = 0.45f, s.lifetimeMax = 0.9f;
+    s.speedMin = 2, s.speedMax = 8;
+    s.sizeMin = 0.7f, s.sizeMax = 1.5f, s.endSizeFactor = 0.25f;
+    s.startColor = {1.8f, 1.1f, 0.4f, 1}, s.endColor = faded(Palette::ember, 1);
+    s.drag = 2.5f;
+    s.shape = Shape::Sphere, s.radius = 0.4f;
+    return s;
+}
+
+// The ship's flash is teal, an enemy's red; otherwise they are the same cone.
+Settings muzzle(bool player) {
+    Settings s = oneShot(10, 0.2f);
+    s.lifetimeMin = 0.06f, s.lifetimeMax = 0.14f;
+    s.speedMin = 5, s.speedMax = 12;
+    s.sizeMin = 0.25f, s.sizeMax = 0.5f, s.endSizeFactor = 0.3f;
+    s.startColor = player ? Color{0.8f, 1.8f, 2.2f, 1} : Color{2.2f, 0.6f, 0.3f, 1};
+    s.endColor = player ? Color{0.1f, 0.4f, 1.0f, 0} : Color{0.8f, 0.05f, 0, 0};
+    s.drag = 4;
+    s.shape = Shape::Cone, s.coneAngle = 12, s.radius = 0.05f;
+    return s;
+}
+
+Settings hitSpark() {
+    Settings s = oneShot(14, 0.5f);
+    s.lifetimeMin = 0.15f, s.lifetimeMax = 0.4f;
+    s.speedMin = 3, s.speedMax = 9;
+    s.sizeMin = 0.18f, s.sizeMax = 0.35f, s.endSizeFactor = 0.4f;
+    s.startColor = Palette::spark, s.endColor = {1, 0.3f, 0.05f, 0};
+    s.gravity = 9, s.drag = 1.5f;
+    s.shape = Shape::Point;
+    return s;
+}
+
+Settings enemyWake() {
+    Settings s = oneShot(24);
+    s.lifetimeMin = 0.35f, s.lifetimeMax = 0.6f;
+    s.speedMin = 0.8f, s.speedMax = 2.5f;
+    s.sizeMin = 0.6f, s.sizeMax = 1.1f, s.endSizeFactor = 2.2f;
+    s.startColor = {2.4f, 0.4f, 0.3f, 1}, s.endColor = {0.5f, 0, 0.1f, 0};
+    s.drag = 1.5f;
+    s.shape = Shape::Sphere, s.radius = 1;
+    return s;
+}
+
+Settings teleport() {
+    Settings s = oneShot(30);
+    s.lifetimeMin = 0.3f, s.lifetimeMax = 0.6f;
+    s.speedMin = 0.5f, s.speedMax = 2;
+    s.sizeMin = 0.3f, s.sizeMax = 0.6f, s.endSizeFactor = 0.1f;
+    s.startColor = Palette::teleport, s.endColor = {0.1f, 0.3f, 1, 0};
+    s.shape = Shape::Sphere, s.radius = 0.9f;
+    return s;
+}
+
+Settings shieldBurst() {
+    Settings s = oneShot(40);
+    s.lifetimeMin = 0.3f, s.lifetimeMax = 0.55f;
+    s.speedMin = 5, s.speedMax = 9;
+    s.sizeMin = 0.2f, s.sizeMax = 0.45f, s.endSizeFactor = 0.3f;
+    s.startColor = Palette::shieldBurst, s.endColor = {0.2f, 0.4f, 1, 0};
+    s.drag = 3;
+    s.shape = Shape::Sphere, s.radius = 1.4f;
+    return s;
+}
+
+Settings poisonCloud() {
     Settings s;
+    s.looping = true, s.duration = 1, s.rateOverTime = 18;
+    s.lifetimeMin = 0.9f, s.lifetimeMax = 1.5f;
+    s.speedMin = 0.2f, s.speedMax = 0.7f;
+    s.sizeMin = 0.5f, s.sizeMax = 0.9f, s.endSizeFactor = 2.4f;
+    s.startColor = Palette::poison, s.endColor = {0.2f, 0.6f, 0.1f, 0};
+    s.gravity = -0.4f, s.drag = 0.5f;
+    s.shape = Shape::Sphere, s.radius = 0.9f;
+    s.maxParticles = 40;
+    return s;
+}
+
+// In the colour of hue 0.9; ParticleArt::firework gives other hues.
+Settings firework() {
+    Settings s;
+    s.looping = true, s.duration = 2, s.rateOverTime = 1.2f;
+    s.bursts = {{0, 1}};
+    s.lifetimeMin = 0.9f, s.lifetimeMax = 1.3f;
+    s.speedMin = 9, s.speedMax = 13;
+    // Bursts keep their rocket's colour to the end, so rockets and sparks shrink away instead.
+    s.sizeMin = 0.35f, s.sizeMax = 0.5f, s.endSizeFactor = 0.15f;
+    s.gravity = 4, s.drag = 0.2f;
+    s.shape = Shape::Cone, s.coneAngle = 18, s.radius = 0.3f;
+    s.burstOnDeath = 36, s.burstSpeed = 6, s.burstLifetime = 1.2f;
+    s.maxParticles = 256;
+    const Color hue = math::hsvToRgb(0.9f, 0.8f, 1);
+    s.startColor = bright(hue, 1.6f);
+    s.endColor = bright(hue, 2.2f);
+    return s;
+}
+
+Settings engineTrail() {
+    Settings s;
+    s.looping = true, s.duration = 1, s.rateOverTime = 40;
+    s.lifetimeMin = 0.2f, s.lifetimeMax = 0.4f;
+    s.speedMin = 0.5f, s.speedMax = 1.5f;
+    s.sizeMin = 0.25f, s.sizeMax = 0.4f, s.endSizeFactor = 0.2f;
+    s.startColor = Palette::engineGlow, s.endColor = {0.5f, 0.1f, 0, 0};
+    s.shape = Shape::Cone, s.coneAngle = 8, s.radius = 0.08f;
+    s.maxParticles = 24;
+    return s;
+}
+
+Settings settingsFor(ParticleEffect effect) {
     switch (effect) {
     case ParticleEffect::Explosion:
-        s = oneShot(36);
-        s.lifetimeMin = 0.45f, s.lifetimeMax = 0.9f;
-        s.speedMin = 2, s.speedMax = 8;
-        s.sizeMin = 0.7f, s.sizeMax = 1.5f, s.endSizeFactor = 0.25f;
-        s.startColor = {1.8f, 1.1f, 0.4f, 1}, s.endColor = faded(Palette::ember, 1);
-        s.drag = 2.5f;
-        s.shape = Shape::Sphere, s.radius = 0.4f;
-        break;
+        return explosion();
     case ParticleEffect::PlayerMuzzle:
-    case ParticleEffect::EnemyMuzzle: {
-        const bool player = effect == ParticleEffect::PlayerMuzzle;
-        s = oneShot(10, 0.2f);
-        s.lifetimeMin = 0.06f, s.lifetimeMax = 0.14f;
-        s.speedMin = 5, s.speedMax = 12;
-        s.sizeMin = 0.25f, s.sizeMax = 0.5f, s.endSizeFactor = 0.3f;
-        s.startColor = player ? Color{0.8f, 1.8f, 2.2f, 1} : Color{2.2f, 0.6f, 0.3f, 1};
-        s.endColor = player ? Color{0.1f, 0.4f, 1.0f, 0} : Color{0.8f, 0.05f, 0, 0};
-        s.drag = 4;
-        s.shape = Shape::Cone, s.coneAngle = 12, s.radius = 0.05f;
-        break;
-    }
+        return muzzle(true);
+    case ParticleEffect::EnemyMuzzle:
+        return muzzle(false);
     case ParticleEffect::HitSpark:
-        s = oneShot(14, 0.5f);
-        s.lifetimeMin = 0.15f, s.lifetimeMax = 0.4f;
-        s.speedMin = 3, s.speedMax = 9;
-        s.sizeMin = 0.18f, s.sizeMax = 0.35f, s.endSizeFactor = 0.4f;
-        s.startColor = Palette::spark, s.endColor = {1, 0.3f, 0.05f, 0};
-        s.gravity = 9, s.drag = 1.5f;
-        s.shape = Shape::Point;
-        break;
+        return hitSpark();
     case ParticleEffect::EnemyWake:
-        s = oneShot(24);
-        s.lifetimeMin = 0.35f, s.lifetimeMax = 0.6f;
-        s.speedMin = 0.8f, s.speedMax = 2.5f;
-        s.sizeMin = 0.6f, s.sizeMax = 1.1f, s.endSizeFactor = 2.2f;
-        s.startColor = {2.4f, 0.4f, 0.3f, 1}, s.endColor = {0.5f, 0, 0.1f, 0};
-        s.drag = 1.5f;
-        s.shape = Shape::Sphere, s.radius = 1;
-        break;
+        return enemyWake();
     case ParticleEffect::Teleport:
-        s = oneShot(30);
-        s.lifetimeMin = 0.3f, s.lifetimeMax = 0.6f;
-        s.speedMin = 0.5f, s.speedMax = 2;
-        s.sizeMin = 0.3f, s.sizeMax = 0.6f, s.endSizeFactor = 0.1f;
-        s.startColor = Palette::teleport, s.endColor = {0.1f, 0.3f, 1, 0};
-        s.shape = Shape::Sphere, s.radius = 0.9f;
-        break;
+        return teleport();
     case ParticleEffect::ShieldBurst:
-        s = oneShot(40);
-        s.lifetimeMin = 0.3f, s.lifetimeMax = 0.55f;
-        s.speedMin = 5, s.speedMax = 9;
-        s.sizeMin = 0.2f, s.sizeMax = 0.45f, s.endSizeFactor = 0.3f;
-        s.startColor = Palette::shieldBurst, s.endColor = {0.2f, 0.4f, 1, 0};
-        s.drag = 3;
-        s.shape = Shape::Sphere, s.radius = 1.4f;
-        break;
+        return shieldBurst();
     case ParticleEffect::PoisonCloud:
-        s.looping = true, s.duration = 1, s.rateOverTime = 18;
-        s.lifetimeMin = 0.9f, s.lifetimeMax = 1.5f;
-        s.speedMin = 0.2f, s.speedMax = 0.7f;
-        s.sizeMin = 0.5f, s.sizeMax = 0.9f, s.endSizeFactor = 2.4f;
-        s.startColor = Palette::poison, s.endColor = {0.2f, 0.6f, 0.1f, 0};
-        s.gravity = -0.4f, s.drag = 0.5f;
-        s.shape = Shape::Sphere, s.radius = 0.9f;
-        s.maxParticles = 40;
-        break;
+        return poisonCloud();
     case ParticleEffect::Firework:
-        s.looping = true, s.duration = 2, s.rateOverTime = 1.2f;
-        s.bursts = {{0, 1}};
-        s.lifetimeMin = 0.9f, s.lifetimeMax = 1.3f;
-        s.speedMin = 9, s.speedMax = 13;
-        // Bursts keep their rocket's colour to the end, so rockets and sparks shrink away instead.
-        s.sizeMin = 0.35f, s.sizeMax = 0.5f, s.endSizeFactor = 0.15f;
-        s.gravity = 4, s.drag = 0.2f;
-        s.shape = Shape::Cone, s.coneAngle = 18, s.radius = 0.3f;
-        s.burstOnDeath = 36, s.burstSpeed = 6, s.burstLifetime = 1.2f;
-        s.maxParticles = 256;
-        break;
+        return firework();
     case ParticleEffect::EngineTrail:
-        s.looping = true, s.duration = 1, s.rateOverTime = 40;
-        s.lifetimeMin = 0.2f, s.lifetimeMax = 0.4f;
-        s.speedMin = 0.5f, s.speedMax = 1.5f;
-        s.sizeMin = 0.25f, s.sizeMax = 0.4f, s.endSizeFactor = 0.2f;
-        s.startColor = Palette::engineGlow, s.endColor = {0.5f, 0.1f, 0, 0};
-        s.shape = Shape::Cone, s.coneAngle = 8, s.radius = 0.08f;
-        s.maxParticles = 24;
-        break;
+        return engineTrail();
     }
-    if (effect == ParticleEffect::Firework) {
-        const Color hue = math::hsvToRgb(0.9f, 0.8f, 1);
-        s.startColor = bright(hue, 1.6f);
-        s.endColor = bright(hue, 2.2f);
-    }
-    return s;
+    return {};
 }
 
 std::shared_ptr<Material> materialFor(ParticleEffect effect) {

@@ -24,7 +24,7 @@ struct Recipe {
     std::string_view name;
     Color low, middle, high, peak; // barren ramp over height
     Color crater; // crater floors
-    Color basin; // below basinLevel: salt flats, frozen seas, lava
+    Color basin = Color::black(); // below basinLevel: salt flats, frozen seas, lava
     float basinLevel = -1; // in 0..1 of the height range; negative: none
     float noiseScale = 1.5f, noiseAmplitude = 0.04f;
     float ridgeScale = 2, ridgeAmplitude = 0; // positive: mountain ridges; negative: canyons
@@ -36,135 +36,127 @@ struct Recipe {
     float colorJitter = 0.06f;
 };
 
+// Each look names only what it changes from Recipe's defaults.
+
+// Rocky desert: sand lowlands, brown ridges, pale salt pans.
+Recipe rockyDesert() {
+    return {.name = "Rocky Desert",
+            .low = {0.88f, 0.72f, 0.48f},
+            .middle = {0.78f, 0.60f, 0.40f},
+            .high = {0.60f, 0.46f, 0.34f},
+            .peak = {0.92f, 0.86f, 0.74f},
+            .crater = {0.66f, 0.52f, 0.38f},
+            .basin = {0.94f, 0.89f, 0.76f},
+            .basinLevel = 0.14f,
+            .noiseScale = 1.6f,
+            .noiseAmplitude = 0.045f,
+            .ridgeScale = 2.2f,
+            .ridgeAmplitude = 0.09f,
+            .craters = 6,
+            .craterSizeMax = 0.26f,
+            .colorJitter = 0.03f};
+}
+
+// Icy: blue ice plains, white ridges, dark frozen seas.
+Recipe icy() {
+    return {.name = "Icy",
+            .low = {0.60f, 0.76f, 0.90f},
+            .middle = {0.80f, 0.89f, 0.96f},
+            .high = {0.92f, 0.96f, 1.00f},
+            .peak = {1.00f, 1.00f, 1.00f},
+            .crater = {0.66f, 0.79f, 0.92f},
+            .basin = {0.36f, 0.56f, 0.80f},
+            .basinLevel = 0.2f,
+            .noiseScale = 1.3f,
+            .ridgeScale = 3.0f,
+            .ridgeAmplitude = 0.08f,
+            .craters = 3,
+            .craterSizeMin = 0.10f,
+            .craterSizeMax = 0.2f,
+            .craterDepth = 0.04f,
+            .colorJitter = 0.025f};
+}
+
+// Volcanic: basalt, rust peaks, lava lowlands and glowing calderas.
+Recipe volcanic() {
+    return {.name = "Volcanic",
+            .low = {0.22f, 0.18f, 0.18f},
+            .middle = {0.30f, 0.25f, 0.23f},
+            .high = {0.40f, 0.33f, 0.29f},
+            .peak = {0.55f, 0.30f, 0.20f},
+            .crater = {0.16f, 0.13f, 0.13f},
+            .basin = {2.20f, 0.70f, 0.15f},
+            .basinLevel = 0.12f,
+            .noiseScale = 2.0f,
+            .noiseAmplitude = 0.05f,
+            .ridgeScale = 2.5f,
+            .ridgeAmplitude = 0.04f,
+            .craters = 2,
+            .craterSizeMin = 0.10f,
+            .craterSizeMax = 0.18f,
+            .craterDepth = 0.04f,
+            .volcanoes = 4,
+            .volcanoHeight = 0.13f,
+            .colorJitter = 0.04f};
+}
+
+// Ochre: orange mesas in terraces.
+Recipe ochre() {
+    return {.name = "Ochre",
+            .low = {0.93f, 0.68f, 0.30f},
+            .middle = {0.87f, 0.58f, 0.24f},
+            .high = {0.74f, 0.46f, 0.20f},
+            .peak = {0.98f, 0.84f, 0.54f},
+            .crater = {0.78f, 0.50f, 0.22f},
+            .noiseScale = 1.4f,
+            .noiseAmplitude = 0.09f,
+            .ridgeAmplitude = 0.03f,
+            .craters = 2,
+            .craterSizeMax = 0.2f,
+            .craterDepth = 0.04f,
+            .terraces = 5,
+            .colorJitter = 0.03f};
+}
+
+// Purple moon: lilac dust, heavily cratered.
+Recipe purpleMoon() {
+    return {.name = "Purple Moon",
+            .low = {0.44f, 0.35f, 0.58f},
+            .middle = {0.56f, 0.45f, 0.70f},
+            .high = {0.68f, 0.58f, 0.82f},
+            .peak = {0.86f, 0.80f, 0.96f},
+            .crater = {0.34f, 0.26f, 0.48f},
+            .noiseScale = 2.0f,
+            .noiseAmplitude = 0.025f,
+            .craters = 18,
+            .craterSizeMin = 0.09f,
+            .craterSizeMax = 0.32f,
+            .craterDepth = 0.06f,
+            .colorJitter = 0.03f};
+}
+
+// Rust canyon: red plateaus cut by deep canyons.
+Recipe rustCanyon() {
+    return {.name = "Rust Canyon",
+            .low = {0.40f, 0.13f, 0.10f},
+            .middle = {0.64f, 0.24f, 0.16f},
+            .high = {0.76f, 0.34f, 0.22f},
+            .peak = {0.88f, 0.58f, 0.46f},
+            .crater = {0.50f, 0.20f, 0.14f},
+            .noiseScale = 1.8f,
+            .noiseAmplitude = 0.03f,
+            .ridgeScale = 1.6f,
+            .ridgeAmplitude = -0.09f,
+            .craters = 4,
+            .craterSizeMin = 0.1f,
+            .craterSizeMax = 0.22f,
+            .colorJitter = 0.03f};
+}
+
+// In PlanetLook's order.
 const Recipe& recipe(PlanetLook look) {
-    static const Recipe recipes[PlanetArt::kLookCount] = {
-        // Rocky desert: sand lowlands, brown ridges, pale salt pans.
-        {"Rocky Desert",
-         {0.88f, 0.72f, 0.48f},
-         {0.78f, 0.60f, 0.40f},
-         {0.60f, 0.46f, 0.34f},
-         {0.92f, 0.86f, 0.74f},
-         {0.66f, 0.52f, 0.38f},
-         {0.94f, 0.89f, 0.76f},
-         0.14f,
-         1.6f,
-         0.045f,
-         2.2f,
-         0.09f,
-         6,
-         0.12f,
-         0.26f,
-         0.05f,
-         0,
-         0,
-         0,
-         0.03f},
-        // Icy: blue ice plains, white ridges, dark frozen seas.
-        {"Icy",
-         {0.60f, 0.76f, 0.90f},
-         {0.80f, 0.89f, 0.96f},
-         {0.92f, 0.96f, 1.00f},
-         {1.00f, 1.00f, 1.00f},
-         {0.66f, 0.79f, 0.92f},
-         {0.36f, 0.56f, 0.80f},
-         0.2f,
-         1.3f,
-         0.04f,
-         3.0f,
-         0.08f,
-         3,
-         0.10f,
-         0.2f,
-         0.04f,
-         0,
-         0,
-         0,
-         0.025f},
-        // Volcanic: basalt, rust peaks, lava lowlands and glowing calderas.
-        {"Volcanic",
-         {0.22f, 0.18f, 0.18f},
-         {0.30f, 0.25f, 0.23f},
-         {0.40f, 0.33f, 0.29f},
-         {0.55f, 0.30f, 0.20f},
-         {0.16f, 0.13f, 0.13f},
-         {2.20f, 0.70f, 0.15f},
-         0.12f,
-         2.0f,
-         0.05f,
-         2.5f,
-         0.04f,
-         2,
-         0.10f,
-         0.18f,
-         0.04f,
-         4,
-         0.13f,
-         0,
-         0.04f},
-        // Ochre: orange mesas in terraces.
-        {"Ochre",
-         {0.93f, 0.68f, 0.30f},
-         {0.87f, 0.58f, 0.24f},
-         {0.74f, 0.46f, 0.20f},
-         {0.98f, 0.84f, 0.54f},
-         {0.78f, 0.50f, 0.22f},
-         {0.f, 0.f, 0.f},
-         -1,
-         1.4f,
-         0.09f,
-         2.0f,
-         0.03f,
-         2,
-         0.12f,
-         0.2f,
-         0.04f,
-         0,
-         0,
-         5,
-         0.03f},
-        // Purple moon: lilac dust, heavily cratered.
-        {"Purple Moon",
-         {0.44f, 0.35f, 0.58f},
-         {0.56f, 0.45f, 0.70f},
-         {0.68f, 0.58f, 0.82f},
-         {0.86f, 0.80f, 0.96f},
-         {0.34f, 0.26f, 0.48f},
-         {0.f, 0.f, 0.f},
-         -1,
-         2.0f,
-         0.025f,
-         2.0f,
-         0.0f,
-         18,
-         0.09f,
-         0.32f,
-         0.06f,
-         0,
-         0,
-         0,
-         0.03f},
-        // Rust canyon: red plateaus cut by deep canyons.
-        {"Rust Canyon",
-         {0.40f, 0.13f, 0.10f},
-         {0.64f, 0.24f, 0.16f},
-         {0.76f, 0.34f, 0.22f},
-         {0.88f, 0.58f, 0.46f},
-         {0.50f, 0.20f, 0.14f},
-         {0.f, 0.f, 0.f},
-         -1,
-         1.8f,
-         0.03f,
-         1.6f,
-         -0.09f,
-         4,
-         0.1f,
-         0.22f,
-         0.05f,
-         0,
-         0,
-         0,
-         0.03f},
-    };
+    static const Recipe recipes[PlanetArt::kLookCount] = {rockyDesert(), icy(),        volcanic(),
+                                                          ochre(),       purpleMoon(), rustCanyon()};
     return recipes[static_cast<int>(look)];
 }
 

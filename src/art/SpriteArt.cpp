@@ -158,6 +158,284 @@ float padlockBody(const Vector2& p) {
     return SD::cut(body, keyhole);
 }
 
+// Backgrounds the interface tints: the round button face, the panel and a plain square.
+
+void buttonFace(SpriteCanvas& c) {
+    c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.95f); }, Color{0.74f, 0.76f, 0.82f, 1});
+    c.fill(
+        [](const Vector2& p) {
+            return SD::circle(p, {0, 0}, 0.87f);
+        },
+        [](const Vector2& p) {
+            const float t = (p.y + 1) * 0.5f;
+            const float g = 0.86f + 0.14f * t;
+            return Color{g, g, g, 1};
+        });
+    c.stroke(
+        [](const Vector2& p) {
+            return SD::circle(p, {0, 0.03f}, 0.78f);
+        },
+        0.025f, withAlpha(kWhite, 0.6f));
+}
+
+void panel(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            return SD::box(p, {0, 0}, {0.97f, 0.97f}, 0.22f);
+        },
+        Color{0.76f, 0.78f, 0.84f, 1});
+    c.fill([](const Vector2& p) { return SD::box(p, {0, 0}, {0.91f, 0.91f}, 0.17f); }, kWhite);
+}
+
+void whiteSquare(SpriteCanvas& c) {
+    c.fill([](const Vector2&) { return -1.f; }, kWhite);
+}
+
+// The play controls: the fire and laser buttons, the joystick and the magazine gauge.
+
+void fireIcon(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            float d = SD::ring(p, {0, 0}, 0.56f, 0.065f);
+            d = SD::unite(d, SD::segment(p, {0, 0.26f}, {0, 0.86f}, 0.065f));
+            d = SD::unite(d, SD::segment(p, {0, -0.26f}, {0, -0.86f}, 0.065f));
+            d = SD::unite(d, SD::segment(p, {0.26f, 0}, {0.86f, 0}, 0.065f));
+            d = SD::unite(d, SD::segment(p, {-0.26f, 0}, {-0.86f, 0}, 0.065f));
+            return SD::unite(d, SD::circle(p, {0, 0}, 0.1f));
+        },
+        kWhite);
+}
+
+void laserIcon(SpriteCanvas& c) {
+    c.paint([](const Vector2& p) {
+        const float d = SD::segment(p, {-0.6f, -0.6f}, {0.5f, 0.5f}, 0);
+        return withAlpha(kWhite, 0.45f * std::exp(-(d / 0.16f) * (d / 0.16f)));
+    });
+    c.fill([](const Vector2& p) { return SD::segment(p, {-0.6f, -0.6f}, {0.5f, 0.5f}, 0.075f); }, kWhite);
+    c.fill(
+        [](const Vector2& p) {
+            return SD::box(SD::rotate(p, {-0.62f, -0.62f}, 45), {-0.62f, -0.62f}, {0.14f, 0.2f}, 0.04f);
+        },
+        kWhite);
+    c.fill(
+        [](const Vector2& p) {
+            return SD::polygon(p, SD::star({0.5f, 0.5f}, 0.4f, 0.09f, 4, 0));
+        },
+        kWhite);
+}
+
+void joystickBase(SpriteCanvas& c) {
+    c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.95f); }, withAlpha(kWhite, 0.18f));
+    c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.92f, 0.03f); }, withAlpha(kWhite, 0.85f));
+    c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.52f, 0.012f); }, withAlpha(kWhite, 0.3f));
+    c.fill(
+        [](const Vector2& p) {
+            float d = 1e9f;
+            for (float s : {1.f, -1.f}) {
+                d = SD::unite(d, SD::segment(p, {-0.13f, 0.64f * s}, {0, 0.77f * s}, 0.035f));
+                d = SD::unite(d, SD::segment(p, {0.13f, 0.64f * s}, {0, 0.77f * s}, 0.035f));
+            }
+            return d;
+        },
+        withAlpha(kWhite, 0.8f));
+}
+
+void joystickKnob(SpriteCanvas& c) {
+    c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.93f); }, Color{0.72f, 0.75f, 0.82f, 1});
+    c.fill(
+        [](const Vector2& p) {
+            return SD::circle(p, {0, 0}, 0.84f);
+        },
+        [](const Vector2& p) {
+            const float g = 1 - 0.12f * std::clamp(glm::length(p - Vector2{-0.3f, 0.35f}), 0.f, 1.2f);
+            return Color{g, g, g, 1};
+        });
+}
+
+// One bullet per round of the magazine, each in its own thirtieth of the width, so a
+// horizontal fill of k / 30 shows exactly k whole bullets.
+void bulletGauge(SpriteCanvas& c) {
+    for (int i = 0; i < kMagazine; ++i) {
+        const float cell = 2 * c.aspect() / kMagazine;
+        paintBullet(c, {-c.aspect() + cell * (static_cast<float>(i) + 0.5f), -0.78f}, cell * 0.3f, 1.56f);
+    }
+}
+
+// Lives: a heart, and a heart lost.
+
+void fullHeart(SpriteCanvas& c) {
+    const Field heart = heartShape();
+    c.fill(heart, [](const Vector2& p) {
+        return math::lerp(Color{0.75f, 0.08f, 0.2f, 1}, Color{1.0f, 0.36f, 0.44f, 1}, (p.y + 0.9f) * 0.55f);
+    });
+    c.fill([](const Vector2& p) { return SD::circle(p, {-0.34f, 0.32f}, 0.13f); }, withAlpha(kWhite, 0.55f));
+}
+
+void brokenHeart(SpriteCanvas& c) {
+    const Field heart = heartShape();
+    const auto colour = [](const Vector2& p) {
+        return math::lerp(Color{0.62f, 0.06f, 0.16f, 1}, Color{0.95f, 0.3f, 0.38f, 1}, (p.y + 0.9f) * 0.55f);
+    };
+    // Each half is the heart on its side of the crack, pushed out and tipped away from it.
+    for (float side : {-1.f, 1.f}) {
+        const Vector2 shift{0.07f * side, -0.02f};
+        const float tip = -7.f * side;
+        const Field half = [=](const Vector2& p) {
+            const Vector2 q = SD::rotate(p - shift, {0, -0.85f}, tip);
+            return SD::intersect(heart(q * 1.08f) / 1.08f, -side * besideCrack(q) + 0.025f);
+        };
+        c.fill(half, colour);
+    }
+    c.fill([](const Vector2& p) { return SD::circle(p, {-0.44f, 0.3f}, 0.11f); }, withAlpha(kWhite, 0.5f));
+}
+
+// Power-up icons, each on its badge.
+
+void slowMotionIcon(SpriteCanvas& c) {
+    badge(c, kCyan);
+    c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.6f, 0.055f); }, kCyan);
+    c.fill(
+        [](const Vector2& p) {
+            float d = 1e9f;
+            for (int i = 0; i < 12; ++i) {
+                const float a = 30.f * static_cast<float>(i) * math::kDegToRad;
+                d = SD::unite(
+                    d, SD::circle(p, Vector2{std::cos(a), std::sin(a)} * 0.45f, i % 3 ? 0.025f : 0.045f));
+            }
+            d = SD::unite(d, SD::segment(p, {0, 0}, {0, 0.38f}, 0.05f));
+            d = SD::unite(d, SD::segment(p, {0, 0}, {0.28f, -0.1f}, 0.05f));
+            return SD::unite(d, SD::circle(p, {0, 0}, 0.08f));
+        },
+        kWhite);
+}
+
+void ammoIcon(SpriteCanvas& c) {
+    badge(c, kBrass);
+    paintBullet(c, {-0.36f, -0.55f}, 0.13f, 0.95f);
+    paintBullet(c, {0.36f, -0.55f}, 0.13f, 0.95f);
+    paintBullet(c, {0, -0.6f}, 0.15f, 1.15f);
+}
+
+void energyIcon(SpriteCanvas& c) {
+    badge(c, kYellow);
+    c.fill(
+        [](const Vector2& p) {
+            return rounded(SD::polygon(p, boltOutline(1.35f, {0, 0})), 0.02f);
+        },
+        [](const Vector2& p) {
+            return math::lerp(Color{1, 0.62f, 0.1f, 1}, Color{1, 0.95f, 0.45f, 1}, p.y + 0.5f);
+        });
+}
+
+void barrelIcon(SpriteCanvas& c) {
+    badge(c, kToxic);
+    c.fill([](const Vector2& p) { return SD::box(p, {0, 0}, {0.36f, 0.56f}, 0.08f); }, kToxic);
+    c.fill(
+        [](const Vector2& p) {
+            float d = SD::box(p, {0, 0.44f}, {0.38f, 0.05f}, 0.02f);
+            d = SD::unite(d, SD::box(p, {0, -0.44f}, {0.38f, 0.05f}, 0.02f));
+            return d;
+        },
+        kDark);
+    c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.26f); }, kYellow);
+    c.fill(
+        [](const Vector2& p) {
+            return SD::unite(trefoil(p, {0, 0}, 0.07f, 0.22f), SD::circle(p, {0, 0}, 0.045f));
+        },
+        kDark);
+}
+
+void bombIcon(SpriteCanvas& c) {
+    badge(c, kRed);
+    c.fill(
+        [](const Vector2& p) {
+            float body = SD::box(p, {0, 0.08f}, {0.3f, 0.5f}, 0.3f);
+            const float fins =
+                SD::polygon(p, {{-0.34f, -0.62f}, {0.34f, -0.62f}, {0.12f, -0.3f}, {-0.12f, -0.3f}});
+            return SD::unite(body, fins);
+        },
+        Color{0.36f, 0.4f, 0.36f, 1});
+    c.fill(
+        [](const Vector2& p) {
+            return SD::intersect(SD::box(p, {0, 0.08f}, {0.3f, 0.5f}, 0.3f), std::abs(p.y - 0.08f) - 0.2f);
+        },
+        kYellow);
+    c.fill(
+        [](const Vector2& p) {
+            return SD::unite(trefoil(p, {0, 0.08f}, 0.05f, 0.17f), SD::circle(p, {0, 0.08f}, 0.035f));
+        },
+        kDark);
+}
+
+// The other icons of buttons and panels.
+
+void playTriangle(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            return rounded(SD::polygon(p, {{-0.26f, 0.5f}, {0.58f, 0}, {-0.26f, -0.5f}}), 0.1f);
+        },
+        kWhite);
+}
+
+void gear(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            float d = SD::circle(p, {0, 0}, 0.56f);
+            for (int i = 0; i < 8; ++i) {
+                const float a = 45.f * static_cast<float>(i);
+                const Vector2 q = SD::rotate(p, {0, 0}, a);
+                d = SD::unite(d, SD::box(q, {0.7f, 0}, {0.16f, 0.13f}, 0.04f));
+            }
+            return SD::cut(d, SD::circle(p, {0, 0}, 0.22f));
+        },
+        kWhite);
+}
+
+// The music's skip signs: flip 1 points forward, -1 back.
+void trackSkip(SpriteCanvas& c, float flip) {
+    c.fill(
+        [flip](const Vector2& point) {
+            const Vector2 p{point.x * flip, point.y};
+            float d = SD::polygon(p, {{-0.6f, 0.4f}, {-0.06f, 0}, {-0.6f, -0.4f}});
+            d = SD::unite(d, SD::polygon(p, {{-0.08f, 0.4f}, {0.46f, 0}, {-0.08f, -0.4f}}));
+            d = SD::unite(d, SD::box(p, {0.56f, 0}, {0.06f, 0.4f}));
+            return rounded(d, 0.04f);
+        },
+        kWhite);
+}
+
+void closeCross(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            return SD::unite(SD::segment(p, {-0.5f, -0.5f}, {0.5f, 0.5f}, 0.12f),
+                             SD::segment(p, {-0.5f, 0.5f}, {0.5f, -0.5f}, 0.12f));
+        },
+        kWhite);
+}
+
+void videoCamera(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            float body = SD::box(p, {-0.18f, 0}, {0.52f, 0.38f}, 0.12f);
+            body = SD::cut(body, SD::polygon(p, {{-0.34f, 0.18f}, {-0.02f, 0}, {-0.34f, -0.18f}}));
+            const float lens = rounded(SD::polygon(p, {{0.38f, 0}, {0.76f, 0.28f}, {0.76f, -0.28f}}), 0.04f);
+            return SD::unite(body, lens);
+        },
+        kWhite);
+}
+
+void closedLock(SpriteCanvas& c) {
+    c.fill(
+        [](const Vector2& p) {
+            float shackle = SD::ring(p, {0, 0.28f}, 0.3f, 0.08f);
+            shackle = SD::intersect(shackle, 0.28f - p.y);
+            shackle = SD::unite(shackle, SD::segment(p, {-0.3f, 0.28f}, {-0.3f, -0.05f}, 0.08f));
+            shackle = SD::unite(shackle, SD::segment(p, {0.3f, 0.28f}, {0.3f, -0.05f}, 0.08f));
+            return SD::unite(shackle, padlockBody(p));
+        },
+        kWhite);
+}
+
 // The shackle lifted: its left leg still in the body, its right one free above it.
 void openLock(SpriteCanvas& c) {
     c.fill(
@@ -177,262 +455,70 @@ void draw(SpriteKind kind, SpriteCanvas& c) {
     case SpriteKind::Check: check(c); break;
     case SpriteKind::OpenLock: openLock(c); break;
     case SpriteKind::ButtonFace:
-        c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.95f); }, Color{0.74f, 0.76f, 0.82f, 1});
-        c.fill(
-            [](const Vector2& p) {
-                return SD::circle(p, {0, 0}, 0.87f);
-            },
-            [](const Vector2& p) {
-                const float t = (p.y + 1) * 0.5f;
-                const float g = 0.86f + 0.14f * t;
-                return Color{g, g, g, 1};
-            });
-        c.stroke(
-            [](const Vector2& p) {
-                return SD::circle(p, {0, 0.03f}, 0.78f);
-            },
-            0.025f, withAlpha(kWhite, 0.6f));
+        buttonFace(c);
         break;
     case SpriteKind::FireIcon:
-        c.fill(
-            [](const Vector2& p) {
-                float d = SD::ring(p, {0, 0}, 0.56f, 0.065f);
-                d = SD::unite(d, SD::segment(p, {0, 0.26f}, {0, 0.86f}, 0.065f));
-                d = SD::unite(d, SD::segment(p, {0, -0.26f}, {0, -0.86f}, 0.065f));
-                d = SD::unite(d, SD::segment(p, {0.26f, 0}, {0.86f, 0}, 0.065f));
-                d = SD::unite(d, SD::segment(p, {-0.26f, 0}, {-0.86f, 0}, 0.065f));
-                return SD::unite(d, SD::circle(p, {0, 0}, 0.1f));
-            },
-            kWhite);
+        fireIcon(c);
         break;
     case SpriteKind::LaserIcon:
-        c.paint([](const Vector2& p) {
-            const float d = SD::segment(p, {-0.6f, -0.6f}, {0.5f, 0.5f}, 0);
-            return withAlpha(kWhite, 0.45f * std::exp(-(d / 0.16f) * (d / 0.16f)));
-        });
-        c.fill([](const Vector2& p) { return SD::segment(p, {-0.6f, -0.6f}, {0.5f, 0.5f}, 0.075f); }, kWhite);
-        c.fill(
-            [](const Vector2& p) {
-                return SD::box(SD::rotate(p, {-0.62f, -0.62f}, 45), {-0.62f, -0.62f}, {0.14f, 0.2f}, 0.04f);
-            },
-            kWhite);
-        c.fill(
-            [](const Vector2& p) {
-                return SD::polygon(p, SD::star({0.5f, 0.5f}, 0.4f, 0.09f, 4, 0));
-            },
-            kWhite);
+        laserIcon(c);
         break;
     case SpriteKind::JoystickBase:
-        c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.95f); }, withAlpha(kWhite, 0.18f));
-        c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.92f, 0.03f); }, withAlpha(kWhite, 0.85f));
-        c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.52f, 0.012f); }, withAlpha(kWhite, 0.3f));
-        c.fill(
-            [](const Vector2& p) {
-                float d = 1e9f;
-                for (float s : {1.f, -1.f}) {
-                    d = SD::unite(d, SD::segment(p, {-0.13f, 0.64f * s}, {0, 0.77f * s}, 0.035f));
-                    d = SD::unite(d, SD::segment(p, {0.13f, 0.64f * s}, {0, 0.77f * s}, 0.035f));
-                }
-                return d;
-            },
-            withAlpha(kWhite, 0.8f));
+        joystickBase(c);
         break;
     case SpriteKind::JoystickKnob:
-        c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.93f); }, Color{0.72f, 0.75f, 0.82f, 1});
-        c.fill(
-            [](const Vector2& p) {
-                return SD::circle(p, {0, 0}, 0.84f);
-            },
-            [](const Vector2& p) {
-                const float g = 1 - 0.12f * std::clamp(glm::length(p - Vector2{-0.3f, 0.35f}), 0.f, 1.2f);
-                return Color{g, g, g, 1};
-            });
+        joystickKnob(c);
         break;
-    case SpriteKind::Heart: {
-        const Field heart = heartShape();
-        c.fill(heart, [](const Vector2& p) {
-            return math::lerp(Color{0.75f, 0.08f, 0.2f, 1}, Color{1.0f, 0.36f, 0.44f, 1},
-                              (p.y + 0.9f) * 0.55f);
-        });
-        c.fill(
-            [](const Vector2& p) {
-                return SD::circle(p, {-0.34f, 0.32f}, 0.13f);
-            },
-            withAlpha(kWhite, 0.55f));
+    case SpriteKind::Heart:
+        fullHeart(c);
         break;
-    }
-    case SpriteKind::BrokenHeart: {
-        const Field heart = heartShape();
-        const auto colour = [](const Vector2& p) {
-            return math::lerp(Color{0.62f, 0.06f, 0.16f, 1}, Color{0.95f, 0.3f, 0.38f, 1}, (p.y + 0.9f) * 0.55f);
-        };
-        // Each half is the heart on its side of the crack, pushed out and tipped away from it.
-        for (float side : {-1.f, 1.f}) {
-            const Vector2 shift{0.07f * side, -0.02f};
-            const float tip = -7.f * side;
-            const Field half = [=](const Vector2& p) {
-                const Vector2 q = SD::rotate(p - shift, {0, -0.85f}, tip);
-                return SD::intersect(heart(q * 1.08f) / 1.08f, -side * besideCrack(q) + 0.025f);
-            };
-            c.fill(half, colour);
-        }
-        c.fill([](const Vector2& p) { return SD::circle(p, {-0.44f, 0.3f}, 0.11f); }, withAlpha(kWhite, 0.5f));
+    case SpriteKind::BrokenHeart:
+        brokenHeart(c);
         break;
-    }
     case SpriteKind::Play:
-        c.fill(
-            [](const Vector2& p) {
-                return rounded(SD::polygon(p, {{-0.26f, 0.5f}, {0.58f, 0}, {-0.26f, -0.5f}}), 0.1f);
-            },
-            kWhite);
+        playTriangle(c);
         break;
     case SpriteKind::Settings:
-        c.fill(
-            [](const Vector2& p) {
-                float d = SD::circle(p, {0, 0}, 0.56f);
-                for (int i = 0; i < 8; ++i) {
-                    const float a = 45.f * static_cast<float>(i);
-                    const Vector2 q = SD::rotate(p, {0, 0}, a);
-                    d = SD::unite(d, SD::box(q, {0.7f, 0}, {0.16f, 0.13f}, 0.04f));
-                }
-                return SD::cut(d, SD::circle(p, {0, 0}, 0.22f));
-            },
-            kWhite);
+        gear(c);
         break;
     case SpriteKind::NextTrack:
-    case SpriteKind::PreviousTrack: {
-        const float flip = kind == SpriteKind::NextTrack ? 1.f : -1.f;
-        c.fill(
-            [flip](const Vector2& point) {
-                const Vector2 p{point.x * flip, point.y};
-                float d = SD::polygon(p, {{-0.6f, 0.4f}, {-0.06f, 0}, {-0.6f, -0.4f}});
-                d = SD::unite(d, SD::polygon(p, {{-0.08f, 0.4f}, {0.46f, 0}, {-0.08f, -0.4f}}));
-                d = SD::unite(d, SD::box(p, {0.56f, 0}, {0.06f, 0.4f}));
-                return rounded(d, 0.04f);
-            },
-            kWhite);
+        trackSkip(c, 1);
         break;
-    }
+    case SpriteKind::PreviousTrack:
+        trackSkip(c, -1);
+        break;
     case SpriteKind::Close:
-        c.fill(
-            [](const Vector2& p) {
-                return SD::unite(SD::segment(p, {-0.5f, -0.5f}, {0.5f, 0.5f}, 0.12f),
-                                 SD::segment(p, {-0.5f, 0.5f}, {0.5f, -0.5f}, 0.12f));
-            },
-            kWhite);
+        closeCross(c);
         break;
     case SpriteKind::Lock:
-        c.fill(
-            [](const Vector2& p) {
-                float shackle = SD::ring(p, {0, 0.28f}, 0.3f, 0.08f);
-                shackle = SD::intersect(shackle, 0.28f - p.y);
-                shackle = SD::unite(shackle, SD::segment(p, {-0.3f, 0.28f}, {-0.3f, -0.05f}, 0.08f));
-                shackle = SD::unite(shackle, SD::segment(p, {0.3f, 0.28f}, {0.3f, -0.05f}, 0.08f));
-                return SD::unite(shackle, padlockBody(p));
-            },
-            kWhite);
+        closedLock(c);
         break;
     case SpriteKind::Video:
-        c.fill(
-            [](const Vector2& p) {
-                float body = SD::box(p, {-0.18f, 0}, {0.52f, 0.38f}, 0.12f);
-                body = SD::cut(body, SD::polygon(p, {{-0.34f, 0.18f}, {-0.02f, 0}, {-0.34f, -0.18f}}));
-                const float lens =
-                    rounded(SD::polygon(p, {{0.38f, 0}, {0.76f, 0.28f}, {0.76f, -0.28f}}), 0.04f);
-                return SD::unite(body, lens);
-            },
-            kWhite);
+        videoCamera(c);
         break;
     case SpriteKind::Panel:
-        c.fill(
-            [](const Vector2& p) {
-                return SD::box(p, {0, 0}, {0.97f, 0.97f}, 0.22f);
-            },
-            Color{0.76f, 0.78f, 0.84f, 1});
-        c.fill([](const Vector2& p) { return SD::box(p, {0, 0}, {0.91f, 0.91f}, 0.17f); }, kWhite);
+        panel(c);
         break;
     case SpriteKind::WhiteSquare:
-        c.fill([](const Vector2&) { return -1.f; }, kWhite);
+        whiteSquare(c);
         break;
     case SpriteKind::BulletGauge:
-        // One bullet per round of the magazine, each in its own thirtieth of the width, so a
-        // horizontal fill of k / 30 shows exactly k whole bullets.
-        for (int i = 0; i < kMagazine; ++i) {
-            const float cell = 2 * c.aspect() / kMagazine;
-            paintBullet(c, {-c.aspect() + cell * (static_cast<float>(i) + 0.5f), -0.78f}, cell * 0.3f, 1.56f);
-        }
+        bulletGauge(c);
         break;
     case SpriteKind::SlowMotionIcon:
-        badge(c, kCyan);
-        c.fill([](const Vector2& p) { return SD::ring(p, {0, 0}, 0.6f, 0.055f); }, kCyan);
-        c.fill(
-            [](const Vector2& p) {
-                float d = 1e9f;
-                for (int i = 0; i < 12; ++i) {
-                    const float a = 30.f * static_cast<float>(i) * math::kDegToRad;
-                    d = SD::unite(
-                        d, SD::circle(p, Vector2{std::cos(a), std::sin(a)} * 0.45f, i % 3 ? 0.025f : 0.045f));
-                }
-                d = SD::unite(d, SD::segment(p, {0, 0}, {0, 0.38f}, 0.05f));
-                d = SD::unite(d, SD::segment(p, {0, 0}, {0.28f, -0.1f}, 0.05f));
-                return SD::unite(d, SD::circle(p, {0, 0}, 0.08f));
-            },
-            kWhite);
+        slowMotionIcon(c);
         break;
     case SpriteKind::AmmoIcon:
-        badge(c, kBrass);
-        paintBullet(c, {-0.36f, -0.55f}, 0.13f, 0.95f);
-        paintBullet(c, {0.36f, -0.55f}, 0.13f, 0.95f);
-        paintBullet(c, {0, -0.6f}, 0.15f, 1.15f);
+        ammoIcon(c);
         break;
     case SpriteKind::EnergyIcon:
-        badge(c, kYellow);
-        c.fill(
-            [](const Vector2& p) {
-                return rounded(SD::polygon(p, boltOutline(1.35f, {0, 0})), 0.02f);
-            },
-            [](const Vector2& p) {
-                return math::lerp(Color{1, 0.62f, 0.1f, 1}, Color{1, 0.95f, 0.45f, 1}, p.y + 0.5f);
-            });
+        energyIcon(c);
         break;
     case SpriteKind::BarrelIcon:
-        badge(c, kToxic);
-        c.fill([](const Vector2& p) { return SD::box(p, {0, 0}, {0.36f, 0.56f}, 0.08f); }, kToxic);
-        c.fill(
-            [](const Vector2& p) {
-                float d = SD::box(p, {0, 0.44f}, {0.38f, 0.05f}, 0.02f);
-                d = SD::unite(d, SD::box(p, {0, -0.44f}, {0.38f, 0.05f}, 0.02f));
-                return d;
-            },
-            kDark);
-        c.fill([](const Vector2& p) { return SD::circle(p, {0, 0}, 0.26f); }, kYellow);
-        c.fill(
-            [](const Vector2& p) {
-                return SD::unite(trefoil(p, {0, 0}, 0.07f, 0.22f), SD::circle(p, {0, 0}, 0.045f));
-            },
-            kDark);
+        barrelIcon(c);
         break;
     case SpriteKind::BombIcon:
-        badge(c, kRed);
-        c.fill(
-            [](const Vector2& p) {
-                float body = SD::box(p, {0, 0.08f}, {0.3f, 0.5f}, 0.3f);
-                const float fins =
-                    SD::polygon(p, {{-0.34f, -0.62f}, {0.34f, -0.62f}, {0.12f, -0.3f}, {-0.12f, -0.3f}});
-                return SD::unite(body, fins);
-            },
-            Color{0.36f, 0.4f, 0.36f, 1});
-        c.fill(
-            [](const Vector2& p) {
-                return SD::intersect(SD::box(p, {0, 0.08f}, {0.3f, 0.5f}, 0.3f),
-                                     std::abs(p.y - 0.08f) - 0.2f);
-            },
-            kYellow);
-        c.fill(
-            [](const Vector2& p) {
-                return SD::unite(trefoil(p, {0, 0.08f}, 0.05f, 0.17f), SD::circle(p, {0, 0.08f}, 0.035f));
-            },
-            kDark);
+        bombIcon(c);
         break;
     }
 }

@@ -3,13 +3,13 @@
 #include "art/ParticleArt.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "game/audio/FireWorksSound.h"
 #include "game/audio/PooledSound.h"
 #include "game/pools/ObjectPooler.h"
+#include "scenes/SceneAssets.h"
 
 #include <initializer_list>
 #include <string>
@@ -19,7 +19,7 @@ namespace ob::scenes {
 namespace {
 void addClips(std::vector<AudioClip*>& clips, std::initializer_list<const char*> names) {
     for (const char* name : names)
-        if (AudioClip* clip = Resources::load<AudioClip>(std::string("sounds/") + name)) clips.push_back(clip);
+        if (AudioClip* loaded = clip(name)) clips.push_back(loaded);
 }
 
 void grow(ParticleSystem::Settings& s, float scale) {

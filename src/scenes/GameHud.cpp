@@ -4,7 +4,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +30,7 @@
 #include "scenes/EnemyLooks.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/LastLifeLook.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
 
@@ -45,10 +45,6 @@ using art::SpriteKind;
 using namespace ob::game;
 
 namespace {
-
-const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
-
-AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::string("sounds/") + name); }
 
 const Color kAccent = family::kPrimary;
 const Color kLaserColor{1, 0.45f, 0.85f, 1};

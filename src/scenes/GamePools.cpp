@@ -7,7 +7,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -29,6 +28,7 @@
 #include "scenes/EnemyLooks.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/UiKit.h"
 
 #include <initializer_list>
@@ -48,13 +48,13 @@ namespace {
 std::vector<AudioClip*> clips(std::initializer_list<const char*> names) {
     std::vector<AudioClip*> found;
     for (const char* name : names)
-        if (auto* clip = Resources::load<AudioClip>(std::string("sounds/") + name)) found.push_back(clip);
+        if (AudioClip* loaded = clip(name)) found.push_back(loaded);
     return found;
 }
 
 AudioSource& sound(GameObject& object, const char* name, float volume = 1, float spatial = 0.6f) {
     AudioSource& source = object.addComponent<AudioSource>();
-    source.clip = Resources::load<AudioClip>(std::string("sounds/") + name);
+    source.clip = clip(name);
     source.volume = volume;
     source.spatialBlend = spatial;
     return source;
@@ -167,7 +167,7 @@ const Template& healthBarTemplate(Scene& scene) {
         constexpr Vector2 kHealthSize{64, 7}, kShieldSize{64, 5};
         constexpr Color kOutlineColor{0.86f, 0.9f, 1, 0.9f};
         constexpr Color kTrackColor{0.03f, 0.03f, 0.07f, 1};
-        const Sprite* white = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
+        const Sprite* white = sprite(art::SpriteKind::WhiteSquare);
         // A plain image as large as its parent plus `grow` on every side.
         auto plate = [&](GameObject& parent, const char* name, float grow, Color color) {
             GameObject& object = s.createObject(name, &parent.transform());

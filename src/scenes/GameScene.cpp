@@ -8,7 +8,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,6 +33,7 @@
 #include "scenes/GamePools.h"
 #include "scenes/PlanetTemplates.h"
 #include "scenes/ReminderSetUp.h"
+#include "scenes/SceneAssets.h"
 
 #include <string>
 #include <vector>
@@ -45,8 +45,6 @@ using art::ShipPart;
 using namespace ob::game;
 
 namespace {
-
-AudioClip* clip(const char* name) { return Resources::load<AudioClip>(std::string("sounds/") + name); }
 
 void camera(Scene& scene) {
     GameObject& object = scene.createObject("Main Camera");

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -34,6 +33,7 @@
 #include "scenes/GameLayout.h"
 #include "scenes/HideWhenClear.h"
 #include "scenes/PlanetTemplates.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/SelectedPlanetTitle.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/UiKit.h"
@@ -42,7 +42,6 @@
 
 namespace ob::scenes {
 
-using art::SpriteArt;
 using art::SpriteKind;
 using game::TextId;
 
@@ -60,10 +59,6 @@ constexpr std::string_view kFreePlanets[] = {"planetgreen", "planetice"};
 
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
-
-const Sprite* sprite(SpriteKind kind) {
-    return SpriteArt::sprite(kind).get();
-}
 
 bool freePlanet(std::string_view name) {
     for (std::string_view free : kFreePlanets)
@@ -89,7 +84,7 @@ GameObject& camera(Scene& scene) {
     view.fieldOfView = 40;
     view.clearColor = Color(0.01f, 0.015f, 0.04f, 1);
     eye.addComponent<AudioListener>();
-    eye.addComponent<AudioSource>().clip = Resources::load<AudioClip>("sounds/select");
+    eye.addComponent<AudioSource>().clip = clip("select");
     // The sky travels with the camera, so the stars stay put while it glides between planets.
     GameObject& sky = scene.createObject("Sky", &eye.transform());
     sky.transform().setLocalScale(Vector3(layout::kSkyDistance / art::SkyArt::kRadius));
@@ -253,7 +248,7 @@ void buildMainMenuScene(Scene& scene) {
 
     buildFireworkSoundPool(scene);
     GameObject& ads = scene.createObject("MainMenuADSManager");
-    ads.addComponent<AudioSource>().clip = Resources::load<AudioClip>("sounds/unlock");
+    ads.addComponent<AudioSource>().clip = clip("unlock");
     ads.addComponent<game::MainMenuADSManager>();
 
     GameObject& root = canvas(scene, "Canvas");

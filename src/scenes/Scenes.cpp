@@ -6,12 +6,12 @@
 #include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/SavedKeys.h"
 #include "scenes/EnemyLooks.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/PlanetTemplates.h"
-#include "scenes/SceneNames.h"
 #include "scenes/SplashScene.h"
 
 #include <algorithm>
@@ -66,9 +66,11 @@ std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
 
 void registerScenes() {
     registerPlanetTemplates();
-    SceneManager::registerScene(std::string(kGameScene), SceneDefinition{buildGameScene, warmUpArt(false)});
-    SceneManager::registerScene(std::string(kMainMenuScene), SceneDefinition{buildMainMenuScene, warmUpArt(true)});
-    SceneManager::registerScene(std::string(kSplashScene), buildSplashScene);
+    SceneManager::registerScene(std::string(game::kGameScene),
+                                SceneDefinition{buildGameScene, warmUpArt(false)});
+    SceneManager::registerScene(std::string(game::kMainMenuScene),
+                                SceneDefinition{buildMainMenuScene, warmUpArt(true)});
+    SceneManager::registerScene(std::string(game::kSplashScene), buildSplashScene);
 }
 
 } // namespace ob::scenes

@@ -17,16 +17,14 @@
 #include "game/services/MobileNotificationManager.h"
 #include "game/text/LanguageChoice.h"
 #include "game/powerups/Positioned.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/UiKit.h"
 
 namespace ob::scenes {
 
-using art::SpriteArt;
 using art::SpriteKind;
 
 namespace {
-
-const Sprite* sprite(SpriteKind kind) { return SpriteArt::sprite(kind).get(); }
 
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kPanelColor{0.08f, 0.12f, 0.2f, 0.94f};

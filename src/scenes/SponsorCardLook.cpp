@@ -14,6 +14,7 @@
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/Texts.h"
 #include "scenes/PlanetTemplates.h"
+#include "scenes/SceneAssets.h"
 #include "scenes/UiKit.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 
 namespace ob::scenes {
 
-using art::SpriteArt;
 using art::SpriteKind;
 
 namespace {
@@ -44,10 +44,6 @@ std::string withNumber(TextId id, int number) {
 constexpr std::size_t kShownPlanets = 4;
 const Color kAccent{0.35f, 0.95f, 0.85f, 1};
 const Color kPlate{0.08f, 0.12f, 0.2f, 0.95f};
-
-const Sprite* sprite(SpriteKind kind) {
-    return SpriteArt::sprite(kind).get();
-}
 
 // The planet a rewarded card would unlock first, then the planets still to restore, in the game's
 // order; the first ones when every planet blooms.

@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "scenes/SceneNames.h"
+#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
@@ -108,10 +108,10 @@ TEST_P(ButtonLookRenderingTest, APressedFaceIsAtLeastThreeToOneAgainstItsNormalL
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ButtonLookRenderingTest,
-                         ::testing::Values(PressCase{kMainMenuScene, "PlayButton", {0.8f, 0.5f}},
-                                           PressCase{kMainMenuScene, "NextPlanet", {0.5f, 0.84f}},
-                                           PressCase{kMainMenuScene, "SettingsButton", {0.5f, 0.84f}},
-                                           PressCase{kGameScene, "StartButton", {0.5f, 0.86f}}),
+                         ::testing::Values(PressCase{game::kMainMenuScene, "PlayButton", {0.8f, 0.5f}},
+                                           PressCase{game::kMainMenuScene, "NextPlanet", {0.5f, 0.84f}},
+                                           PressCase{game::kMainMenuScene, "SettingsButton", {0.5f, 0.84f}},
+                                           PressCase{game::kGameScene, "StartButton", {0.5f, 0.86f}}),
                          [](const auto& param) {
                              std::string name(param.param.scene);
                              std::erase(name, ' ');

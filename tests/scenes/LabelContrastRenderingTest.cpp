@@ -24,7 +24,7 @@
 #include "game/powerups/UnlimitedAmmoSlider.h"
 #include "game/powerups/UnlimitedEnergySlider.h"
 #include "platform/ads/SponsorCardService.h"
-#include "scenes/SceneNames.h"
+#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
@@ -75,7 +75,7 @@ struct ContrastCase {
 };
 
 bool isGame(const ContrastCase& c) {
-    return c.scene == kGameScene;
+    return c.scene == game::kGameScene;
 }
 
 void startPlaying(test::GameWorld& world) {
@@ -120,9 +120,9 @@ void setActive(Scene& scene, std::string_view name, bool active) {
 const std::vector<ContrastCase>& cases() {
     static const std::vector<ContrastCase> list = {
         // While the game loads, before it is ready.
-        {"SplashNotice", kSplashScene, 0, [](test::GameWorld&) {}, {"Text", "Loading"}},
+        {"SplashNotice", game::kSplashScene, 0, [](test::GameWorld&) {}, {"Text", "Loading"}},
         {"SplashDifficulty",
-         kSplashScene,
+         game::kSplashScene,
          1,
          [](test::GameWorld& world) {
              setActive(world.scene(), "UseHeadPhones", false);
@@ -130,12 +130,12 @@ const std::vector<ContrastCase>& cases() {
          },
          {"Title", "Label"}},
         {"Menu",
-         kMainMenuScene,
+         game::kMainMenuScene,
          6,
          [](test::GameWorld&) {},
          {"Title", "MusicLabel", "PlanetName", "Caption", "Figure"}},
         {"MenuLoading",
-         kMainMenuScene,
+         game::kMainMenuScene,
          6,
          [](test::GameWorld& world) {
              // The way into a game: the black comes up with the loading bar over it.
@@ -144,14 +144,14 @@ const std::vector<ContrastCase>& cases() {
              setActive(world.scene(), "LoadingBar", true);
          },
          {"Loading"}},
-        {"GameOpeningFade", kGameScene, 0.3f, [](test::GameWorld&) {}, {"Hint"}, "Canvas/StartButton"},
+        {"GameOpeningFade", game::kGameScene, 0.3f, [](test::GameWorld&) {}, {"Hint"}, "Canvas/StartButton"},
         {"GameStart",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld&) {},
          {"LivesLabel", "Score", "Figure", "MusicLabel", "Hint"}},
         {"GameLastLifeDamagedPowerUps",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
@@ -164,7 +164,7 @@ const std::vector<ContrastCase>& cases() {
          },
          {"LivesLabel", "Figure", "Score", "MusicLabel"}},
         {"GameLifeLost",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
@@ -172,7 +172,7 @@ const std::vector<ContrastCase>& cases() {
          },
          {"Caption"}},
         {"GameHint",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
@@ -181,7 +181,7 @@ const std::vector<ContrastCase>& cases() {
          },
          {"Title", "Body"}},
         {"GameOver",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) {
              setActive(world.scene(), "GameOver", true);
@@ -189,7 +189,7 @@ const std::vector<ContrastCase>& cases() {
          },
          {"Title", "Text"}},
         {"GameImmune",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) {
              for (Transform* root : world.scene().roots())
@@ -206,12 +206,12 @@ const std::vector<ContrastCase>& cases() {
          },
          {"Label"}},
         {"VideoCard",
-         kGameScene,
+         game::kGameScene,
          6,
          [](test::GameWorld& world) { showSponsorCard(world, sponsorCards(), "video", false); },
          {"Tag", "Title", "Line", "Name", "Progress", "Countdown"}},
         {"RewardedCard",
-         kMainMenuScene,
+         game::kMainMenuScene,
          6,
          [](test::GameWorld& world) { showSponsorCard(world, sponsorCards(), "rewardedVideo", true); },
          {"Tag", "Title", "Line", "Countdown"}},
@@ -360,8 +360,8 @@ TEST_F(LabelContrastRenderingTest, AnEmptyProgressBarShowsAgainstSpace) {
     const struct {
         std::string_view scene;
         const char* bar;
-    } bars[] = {{kMainMenuScene, "Canvas/PlanetProgress/ProgressBar"},
-                {kGameScene, "Canvas/Score/ProgressBar"}};
+    } bars[] = {{game::kMainMenuScene, "Canvas/PlanetProgress/ProgressBar"},
+                {game::kGameScene, "Canvas/Score/ProgressBar"}};
     for (const auto& b : bars) {
         test::GameWorld barWorld;
         Screen::setSize(kWidth, kHeight);
@@ -390,7 +390,7 @@ TEST_F(LabelContrastRenderingTest, AnEmptyProgressBarShowsAgainstSpace) {
                 space.push_back(luminance(frame.at(x, static_cast<int>(out))));
             }
         const float ratio = test::contrastRatio(median(edge), median(space));
-        RecordProperty(std::string(b.scene == kGameScene ? "game" : "menu"), std::to_string(ratio));
+        RecordProperty(std::string(b.scene == game::kGameScene ? "game" : "menu"), std::to_string(ratio));
         EXPECT_GE(ratio, 3.f) << b.bar << " at 0 %: its edge stands out " << ratio << ":1 from space";
     }
 }

@@ -9,7 +9,7 @@
 #include "game/powerups/ObjectsInformation.h"
 #include "game/text/LanguageChoice.h"
 #include "platform/language/SystemLanguage.h"
-#include "scenes/SceneNames.h"
+#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -84,8 +84,8 @@ TEST_P(LanguageSwitchTest, EveryLabelFollowsAChoiceMadeInTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, LanguageSwitchTest,
-    ::testing::Combine(::testing::Values(Visit{kMainMenuScene, false}, Visit{kGameScene, false},
-                                         Visit{kGameScene, true}),
+    ::testing::Combine(::testing::Values(Visit{game::kMainMenuScene, false}, Visit{game::kGameScene, false},
+                                         Visit{game::kGameScene, true}),
                        ::testing::Values(Language::German, Language::Russian, Language::French)),
     [](const auto& param) {
         const Visit& how = std::get<0>(param.param);

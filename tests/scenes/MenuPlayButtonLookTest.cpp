@@ -8,9 +8,9 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
+#include "game/menus/SceneNames.h"
 #include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -24,7 +24,7 @@ namespace {
 TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFits) {
     test::GameWorld world;
     registerScenes();
-    world.engine().loadSceneNow(kMainMenuScene);
+    world.engine().loadSceneNow(game::kMainMenuScene);
     world.frames(2);
     const game::MainMenuPlayButton* button = game::MainMenuPlayButton::Instance;
     ASSERT_NE(button, nullptr);

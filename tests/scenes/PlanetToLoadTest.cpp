@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
-#include "scenes/SceneNames.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ TEST_P(PlanetToLoadTest, ShowsTheNamedPlanetOrElseTheFirstOne) {
     world.loadGame();
     world.advance(3);
 
-    ASSERT_EQ(SceneManager::activeScene()->name(), kGameScene) << "nothing of the wrong template may run";
+    ASSERT_EQ(SceneManager::activeScene()->name(), game::kGameScene)
+        << "nothing of the wrong template may run";
     ASSERT_NE(game::PlanetController::Instance, nullptr);
     EXPECT_EQ(game::PlanetController::Instance->planetTag, GetParam().shown);
     int planets = 0;

@@ -10,11 +10,11 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "game/enemies/Enemy.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/SavedKeys.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
@@ -125,7 +125,7 @@ protected:
             registerScenes();
             world.engine().loadSceneNow(sceneName);
             world.frames(2);
-            if (sceneName == kGameScene) {
+            if (sceneName == game::kGameScene) {
                 sponsorCards(world.scene());
                 immuneLabel(world.scene());
             }
@@ -173,7 +173,7 @@ TEST_P(TextFitTest, EveryLabelIsLargeEnoughToRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest,
-                         ::testing::Combine(::testing::Values(kSplashScene, kMainMenuScene, kGameScene),
+                         ::testing::Combine(::testing::Values(game::kSplashScene, game::kMainMenuScene, game::kGameScene),
                                             ::testing::Values(kDesktop, kPhone)),
                          [](const auto& param) {
                              std::string name(std::get<0>(param.param));

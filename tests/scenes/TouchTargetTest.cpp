@@ -15,7 +15,7 @@
 #include "game/powerups/ObjectsInformation.h"
 #include "platform/ads/SponsorCardService.h"
 #include "platform/controls/FixedJoystick.h"
-#include "scenes/SceneNames.h"
+#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
@@ -134,26 +134,26 @@ void showSponsorCard(test::GameWorld& world, std::string_view placement, bool wa
 const std::vector<TouchCase>& cases() {
     static const std::vector<TouchCase> list = {
         {"SplashDifficulty",
-         kSplashScene,
+         game::kSplashScene,
          [](test::GameWorld& world) {
              world.scene().find("Canvas")->transform().find("SelectDificulty")->gameObject().setActive(true);
          },
          {"Dificulty0", "Dificulty1", "Dificulty2"}},
         {"Menu",
-         kMainMenuScene,
+         game::kMainMenuScene,
          [](test::GameWorld&) {},
          {"PreviousPlanet", "NextPlanet", "PlayButton", "SettingsButton", "MusicVolume"}},
         {"GameStart",
-         kGameScene,
+         game::kGameScene,
          [](test::GameWorld&) {},
          {"StartButton", "SettingsButton", "GoToMainMenu", "MusicVolume"}},
         {"GamePlaying",
-         kGameScene,
+         game::kGameScene,
          [](test::GameWorld& world) { world.startGame(); },
          {"Joystick", "FireButton", "LaserButton", "PreviousTrack", "NextTrack", "MusicVolume",
           "SettingsButton", "GoToMainMenu"}},
         {"GameHint",
-         kGameScene,
+         game::kGameScene,
          [](test::GameWorld& world) {
              world.startGame();
              game::ObjectsInformation::Instance->ShowGenericEnemy();
@@ -162,11 +162,11 @@ const std::vector<TouchCase>& cases() {
          },
          {"Close"}},
         {"VideoCard",
-         kGameScene,
+         game::kGameScene,
          [](test::GameWorld& world) { showSponsorCard(world, "video", false); },
          {"Skip"}},
         {"RewardedCard",
-         kMainMenuScene,
+         game::kMainMenuScene,
          [](test::GameWorld& world) { showSponsorCard(world, "rewardedVideo", true); },
          {"Close"}},
     };

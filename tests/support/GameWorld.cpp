@@ -3,11 +3,11 @@
 #include "app/EngineSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayButton.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -40,7 +40,7 @@ GameWorld::~GameWorld() {
 
 Scene& GameWorld::loadGame() {
     scenes::registerScenes();
-    engine().loadSceneNow(scenes::kGameScene);
+    engine().loadSceneNow(game::kGameScene);
     return scene();
 }
 

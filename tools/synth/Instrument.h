@@ -7,6 +7,7 @@
 #include "RandomSource.h"
 #include "StateVariableFilter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,15 +18,15 @@ class AudioBuffer;
 struct Patch {
     Waveform wave = Waveform::Saw;
     float pulseWidth = 0.5f;
-    int unison = 1;              // detuned copies of the main oscillator, for width and shimmer
-    float unisonCents = 0.0f;    // detune between the outermost copies
-    float stereoWidth = 0.0f;    // 0 keeps copies centred, 1 spreads them to the speakers
+    int unison = 1; // detuned copies of the main oscillator, for width and shimmer
+    float unisonCents = 0.0f; // detune between the outermost copies
+    float stereoWidth = 0.0f; // 0 keeps copies centred, 1 spreads them to the speakers
     Waveform wave2 = Waveform::Sine;
     float wave2Level = 0.0f;
     float wave2Semitones = 0.0f;
     float wave2Cents = 0.0f;
-    float subLevel = 0.0f;       // a sine an octave below for weight
-    float noiseLevel = 0.0f;     // breath or grit, follows the filter like the tone
+    float subLevel = 0.0f; // a sine an octave below for weight
+    float noiseLevel = 0.0f; // breath or grit, follows the filter like the tone
     // Phase modulation of a sine carrier: depth falls from fmIndex to fmSustain over fmDecay.
     // Used instead of the main waveform when fmIndex > 0 (bells, electric pianos, plucks).
     float fmRatio = 1.0f;
@@ -38,24 +39,24 @@ struct Patch {
     float resonance = 0.0f;
     float filterEnvOctaves = 0.0f; // how far the filter envelope opens the cutoff
     EnvelopeShape filterEnv{0.002f, 0.25f, 0.0f, 0.2f};
-    float keyTracking = 0.5f;      // 1: the cutoff follows the note exactly
+    float keyTracking = 0.5f; // 1: the cutoff follows the note exactly
     float vibratoCents = 0.0f;
     float vibratoHz = 5.5f;
-    float vibratoDelay = 0.3f;     // vibrato fades in after this long, as a player would do it
+    float vibratoDelay = 0.3f; // vibrato fades in after this long, as a player would do it
     float pitchDropSemitones = 0.0f;
     float pitchDropSeconds = 0.03f;
-    float drive = 0.0f;            // soft saturation, warmer and louder
+    float drive = 0.0f; // soft saturation, warmer and louder
 };
 
 struct Note {
-    double start = 0.0;  // seconds
+    double start = 0.0; // seconds
     double length = 0.1; // held time in seconds, the release follows
     float pitch = 60.0f; // MIDI note, fractions allowed
     float velocity = 1.0f;
     float pan = 0.0f;
-    float brightness = 1.0f;    // cutoff multiplier at the start of the note ...
+    float brightness = 1.0f; // cutoff multiplier at the start of the note ...
     float brightnessEnd = 1.0f; // ... and at its end, for sweeps across a section
-    float glideFrom = 0.0f;     // when not 0, the pitch slides in from this MIDI note
+    float glideFrom = 0.0f; // when not 0, the pitch slides in from this MIDI note
 };
 
 // Where a note goes: the dry mix plus sends to the shared effects; an optional gain curve (one
@@ -81,6 +82,17 @@ public:
     void play(const Note& note, const Destination& destination);
 
 private:
+    // The stages of a note, in order; each works on the note's own buffers (left_, right_).
+    void tracePitch(const Note& note, std::size_t count);
+    void renderFm(std::size_t count);
+    void renderUnison(std::size_t count, bool stereo);
+    void addCentredLayers(std::size_t count, bool stereo);
+    void shape(const Note& note, std::size_t count, std::size_t releaseAt, bool stereo);
+    void mixInto(const Note& note, const Destination& destination, std::size_t offset, std::size_t count,
+                 bool stereo);
+    void send(std::vector<float>* target, float amount, std::size_t offset, std::size_t count,
+              bool stereo) const;
+
     Patch patch_;
     RandomSource random_;
     float normal_ = 1.0f;

@@ -1,6 +1,7 @@
 // The base of every behaviour attached to a scene object.
 #pragma once
 
+#include "engine/core/LifeToken.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -97,6 +98,8 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    template <class>
+    friend class Handle;
 
     enum Hook : unsigned { FrameHook = 1, PhysicsHook = 2, GuiHook = 4 };
 
@@ -109,6 +112,7 @@ private:
     unsigned unusedHooks_ = 0; // hooks found not overridden, skipped from then on
     unsigned listedHooks_ = 0; // the hook lists of the scene it is in
     std::uint8_t roles_ = 0;
+    LifeToken life_;
 };
 
 } // namespace ob

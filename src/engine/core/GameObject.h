@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -109,6 +110,8 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
+    template <class>
+    friend class Handle;
 
     void attach(std::unique_ptr<Component> component);
     void updateActiveInHierarchy();
@@ -121,6 +124,7 @@ private:
     bool pendingDestroy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    LifeToken life_;
 };
 
 } // namespace ob

@@ -117,7 +117,7 @@ Enemy::EnemyType EnemySpawner::GetEnemyType() {
 }
 
 Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {
-    ObjectsInformation* panels = enemiesInformation;
+    ObjectsInformation* panels = enemiesInformation.get();
     if (!panels) return kind;
     switch (kind) {
     case Enemy::EnemyType::teleporter:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SingleInstance.h"
 #include "game/enemies/Enemy.h"
 
@@ -35,8 +36,8 @@ public:
     float delayMultiplier = 1;
     std::vector<Formation*> formations;
     PlanetController* planetController = nullptr;
-    // Null when the panel set removed itself at creation, every hint having been seen.
-    ObjectsInformation* enemiesInformation = nullptr;
+    // Empty once the panel set has removed itself, every hint having been seen.
+    Handle<ObjectsInformation> enemiesInformation;
     MusicController* musicController = nullptr;
     bool inPause = false;
     bool inGame = false;

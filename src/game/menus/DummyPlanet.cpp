@@ -25,8 +25,9 @@ void DummyPlanet::onCreate() { progressPercent = loadPlanetPercent(planetProgres
 void DummyPlanet::onStart() {
     startScale = transform().localScale();
     if (!selected) transform().setLocalScale(startScale * smallSize);
-    nature.clear();
-    gameObject().getComponentsInChildren<Nature>(nature);
+    std::vector<Nature*> found;
+    gameObject().getComponentsInChildren<Nature>(found);
+    nature.assign(found.begin(), found.end());
     // The surface renderer tints its own copy of the material, so no other planet changes with it.
     if (auto* renderer = gameObject().getComponentInChildren<MeshRenderer>()) {
         mat = &renderer->material();
@@ -57,7 +58,8 @@ int DummyPlanet::NatureToGrow(float fraction, int natureCount) {
 
 void DummyPlanet::GrowNatureToProgress() {
     const int count = NatureToGrow(progressPercent, static_cast<int>(nature.size()));
-    for (int i = 0; i < count; ++i) nature[static_cast<std::size_t>(i)]->growing = true;
+    for (int i = 0; i < count; ++i)
+        if (Nature* plant = nature[static_cast<std::size_t>(i)].get()) plant->growing = true;
 }
 
 void DummyPlanet::onFrame() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 #include <string>
@@ -30,7 +31,8 @@ public:
     bool selected = false;
     Vector3 startScale{1, 1, 1};
     Material* mat = nullptr;
-    std::vector<Nature*> nature;
+    // Each removes itself once grown.
+    std::vector<Handle<Nature>> nature;
     bool Unlocked = false;
     MainMenuPlayButton* mainMenuPlayButton = nullptr;
     float xRot = 0;

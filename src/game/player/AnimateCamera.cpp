@@ -19,8 +19,9 @@ void AnimateCamera::onCreate() {
     registerInstance(this);
     originalPos = transform().position();
     if (growNatureTutorial && load(keys::firstTime) == 0) {
-        preparedHint_ = &scene().instantiate(*growNatureTutorial);
-        preparedHint_->setActive(false);
+        GameObject& hint = scene().instantiate(*growNatureTutorial);
+        hint.setActive(false);
+        preparedHint_ = &hint;
     }
 }
 
@@ -59,7 +60,7 @@ void AnimateCamera::FirstEnemyKilled(Transform* lookAt) {
     lookAtFirstPlant = true;
     firstPlant = lookAt;
     if (!growNatureTutorial || !lookAt) return;
-    if (GameObject* hint = std::exchange(preparedHint_, nullptr); hint && !hint->isBeingDestroyed()) {
+    if (GameObject* hint = std::exchange(preparedHint_, {}).get()) {
         hint->transform().setPosition(lookAt->position());
         hint->transform().setRotation(math::identity());
         hint->setActive(true);

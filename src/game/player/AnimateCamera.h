@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
 
@@ -42,8 +43,9 @@ private:
     void turnTowards(const Vector3& target);
 
     // The hint of the first growth, made at creation while that growth may still come (once per
-    // install), so that the kill that brings it builds nothing in the middle of play.
-    GameObject* preparedHint_ = nullptr;
+    // install), so that the kill that brings it builds nothing in the middle of play. Held in a
+    // handle: a hint removes itself once it has shrunk away.
+    Handle<GameObject> preparedHint_;
 };
 
 } // namespace ob::game

@@ -1,5 +1,10 @@
 // Short-lived scene objects made in advance and handed out in rotation by tag. Objects go back to
 // their pool by deactivating themselves; a pool grows by one copy when its oldest copy is busy.
+//
+// Copies are never destroyed, only switched off between uses, so a plain pointer to one stays
+// good as long as its scene (it may meanwhile point at the copy's next use). This, with single
+// instances cleared on destroy, is why scene objects keep plain pointers to one another; anything
+// removed for good is held in a Handle (engine/core/Handle.h).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -43,7 +43,7 @@ void NuclearBomb::OnObjectSpawn() {
     if (child) child->setActive(false);
     if (!claimFirstTime(keys::firstBomb)) return;
     if (!objectsInformation) objectsInformation = ObjectsInformation::Instance;
-    if (objectsInformation) objectsInformation->ShowBombInformation();
+    if (ObjectsInformation* panels = objectsInformation.get()) panels->ShowBombInformation();
 }
 
 void NuclearBomb::onFrame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/pools/IPooledObject.h"
 
 namespace ob {
@@ -25,7 +26,8 @@ public:
     AudioSource* aud2 = nullptr;
     MeshRenderer* rend = nullptr;
     SphereCollider* col = nullptr;
-    ObjectsInformation* objectsInformation = nullptr;
+    // The panel set removes itself once every panel has been seen.
+    Handle<ObjectsInformation> objectsInformation;
     GameObject* child = nullptr;
     float xRot = 1;
     float yRot = 1;

@@ -64,7 +64,7 @@ void SpecialObject::OnObjectSpawn() {
     // The flag is claimed at the spawn, collected or not; with every panel seen there is no set.
     if (!claimFirstTime(flagFor(type))) return;
     if (!objectsInformation) objectsInformation = ObjectsInformation::Instance;
-    if (objectsInformation) showPanel(*objectsInformation, type);
+    if (ObjectsInformation* panels = objectsInformation.get()) showPanel(*panels, type);
 }
 
 void SpecialObject::onFrame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/pools/IPooledObject.h"
 #include "game/powerups/SpecialType.h"
 
@@ -19,7 +20,8 @@ public:
     PowerUpSlider* slider = nullptr;
     PlayerController* playerController = nullptr;
     EnemySpawner* enemySpawner = nullptr;
-    ObjectsInformation* objectsInformation = nullptr;
+    // The panel set removes itself once every panel has been seen.
+    Handle<ObjectsInformation> objectsInformation;
     float xRot = 1;
     float yRot = 1;
     float zRot = 1;

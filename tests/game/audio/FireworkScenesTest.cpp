@@ -5,9 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "game/audio/FireWorksSound.h"
+#include "game/menus/SceneNames.h"
 #include "game/planet/SavedKeys.h"
 #include "game/pools/ObjectPooler.h"
-#include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -57,7 +57,7 @@ TEST(FireworkScenesTest, TheMenuCelebratesRestoredPlanetsOnly) {
     test::GameWorld world;
     savePlanetPercent(keys::kStartingPlanet, 1);
     scenes::registerScenes();
-    world.engine().loadSceneNow(scenes::kMainMenuScene);
+    world.engine().loadSceneNow(kMainMenuScene);
     world.frames(2);
     int celebrated = 0;
     int others = 0;

@@ -1,6 +1,7 @@
 // Enemy behaviour: the approach, waking at the line, turning, the weapon's spin-up and shots,
 // the difficulty levels, the start orientation, the health bar and pausing.
 #include "EnemyScene.h"
+#include "art/EnemyArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -99,9 +100,10 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     EXPECT_EQ(scene.ship->canEnableWeapon, 1) << "the ship was told to show its gun";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f) << "the first wake ever slows the game down";
     EXPECT_FALSE(enemy.HasShield());
-    EXPECT_EQ(enemy.propulsorLeft->localPosition(), Vector3(-1.2f, 0, 0)) << "parts extended";
-    EXPECT_EQ(enemy.propulsorRight->localPosition(), Vector3(1.2f, 0, 0));
-    EXPECT_EQ(enemy.weapon->localPosition(), Vector3(0, -0.6f, 0.8f));
+    const art::EnemyMounts mounts = art::EnemyArt::mounts();
+    EXPECT_EQ(enemy.propulsorLeft->localPosition(), mounts.propulsorLeftAwake) << "parts extended";
+    EXPECT_EQ(enemy.propulsorRight->localPosition(), mounts.propulsorRightAwake);
+    EXPECT_EQ(enemy.weapon->localPosition(), mounts.weaponAwake);
     EXPECT_FALSE(enemy.shieldSlider->gameObject().activeSelf());
     EXPECT_TRUE(enemy.healthBarSliderClone->activeSelf()) << "the health part of the bar stays";
 
@@ -165,7 +167,14 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
     }
     enemy->fireRate = 4;
 
-    world.frames(2, kStepFps);
+    // The aim point sits off the enemy's axis, so it moves as the enemy rolls upright: note it
+    // in the step that fires.
+    Vector3 aimAtShot{0, 0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const int before = scene.spawned(poolTags::EnemyMuzzle);
+        world.frames(1, kStepFps);
+        if (scene.spawned(poolTags::EnemyMuzzle) > before) aimAtShot = enemy->aim->position();
+    }
     EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - enemy->damage)
         << "fired at once";
     ASSERT_EQ(scene.spawned(poolTags::EnemyMuzzle), 1);
@@ -176,7 +185,7 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
         std::find_if(log.begin(), log.end(), [](const auto& s) { return s.tag == poolTags::EnemyMuzzle; });
     ASSERT_NE(muzzle + 1, log.end());
     EXPECT_EQ((muzzle + 1)->tag, poolTags::EnemyHit);
-    expectNear(muzzle->position, enemy->aim->position(), 1e-3f, "muzzle at the aim point");
+    expectNear(muzzle->position, aimAtShot, 1e-3f, "muzzle at the aim point");
     expectNear((muzzle + 1)->position, scene.ship->transform().position(), 1e-3f, "hit on the ship");
 
     // The weapon spins about its own z axis at 600 degrees per second.
@@ -224,8 +233,9 @@ TEST_F(EnemyBehaviourTest, AShotThatMissesIsSpentAndTheNextTryWaitsAFullPeriod) 
 TEST_F(EnemyBehaviourTest, ARayThatFirstMeetsAnotherEnemyDoesNothing) {
     EnemyScene scene(world);
     shipOnTheRight(scene);
-    Enemy& shooter = scene.spawn(Kind::runner, {-20, EnemyScene::kRowHeight, 0});
-    Enemy& inTheWay = scene.spawn(Kind::generic, {-17, EnemyScene::kRowHeight, 0});
+    // Apart by more than an enemy's width, so neither pushes the other out of the line of fire.
+    Enemy& shooter = scene.spawn(Kind::runner, {-22, EnemyScene::kRowHeight, 0});
+    Enemy& inTheWay = scene.spawn(Kind::generic, {-16.5f, EnemyScene::kRowHeight, 0});
     shooter.fireRate = 3;
     world.frames(2 * kStepFps, kStepFps);
     EXPECT_GT(shooter.nextFire, 1.5f) << "it kept trying";

@@ -1,6 +1,7 @@
 // Enemy kinds: their values at spawn, what each kind makes of a hit, how shields break, rams and
 // touches of the ship's shield, death with and without reward.
 #include "EnemyScene.h"
+#include "art/EnemyArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -228,7 +229,7 @@ TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthU
     EXPECT_TRUE(enemy.IsAwake());
     EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, 600);
     EXPECT_FALSE(enemy.shieldSlider->gameObject().activeSelf());
-    EXPECT_EQ(enemy.propulsorLeft->localPosition(), Vector3(-1.2f, 0, 0)) << "parts extended";
+    EXPECT_EQ(enemy.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake) << "parts extended";
     EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
     // A broken shield is not a wake-up at the line.
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 0);

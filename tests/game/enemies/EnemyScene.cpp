@@ -1,4 +1,5 @@
-// The enemy tests' scene: real game components on plain objects, effects that record themselves.
+// The enemy tests' scene: the game's own enemy template beside plain objects, effects that record
+// themselves.
 #include "EnemyScene.h"
 
 #include "engine/core/GameObject.h"
@@ -6,14 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/MusicController.h"
-#include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Formation.h"
 #include "game/pools/IPooledObject.h"
@@ -24,12 +21,12 @@
 #include "game/player/Shield.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/Positioned.h"
+#include "scenes/GamePools.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 
 namespace ob::game {
 
@@ -64,46 +61,6 @@ constexpr std::string_view kEffectTags[] = {
     poolTags::PlayerMuzzle,
     poolTags::PlayerHit,
 };
-
-const Template& healthBarTemplate(Scene& s) {
-    return s.addTemplate("HealthBar", [](Scene& sc) -> GameObject& {
-        GameObject& health = sc.createObject("HealthBar");
-        health.addComponent<UiRect>().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {64, 7}, {0, 0});
-        health.addComponent<Slider>().setValueWithoutNotify(1);
-        GameObject& shieldBar = sc.createObject("ShieldBar", &health.transform());
-        shieldBar.addComponent<UiRect>().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {64, 5}, {0, -8});
-        shieldBar.addComponent<Slider>().setValueWithoutNotify(1);
-        return health;
-    });
-}
-
-// An enemy ship of plain parts: the extended and drawn-in places differ, the muzzle is in front
-// of its sphere.
-const Template& enemyTemplate(Scene& s, const Template& healthBar) {
-    return s.addTemplate("Enemy", [&healthBar](Scene& sc) -> GameObject& {
-        GameObject& root = sc.createObject("Enemy");
-        root.addComponent<Rigidbody>().mass = 1;
-        root.addComponent<SphereCollider>().radius = 1;
-        Enemy& enemy = root.addComponent<Enemy>();
-        auto child = [&](const char* name, const Vector3& at) -> Transform& {
-            GameObject& object = sc.createObject(name, &root.transform());
-            object.transform().setLocalPosition(at);
-            return object.transform();
-        };
-        enemy.propulsorLeft = &child("PropulsorLeft", {-1.2f, 0, 0});
-        enemy.propulsorRight = &child("PropulsorRight", {1.2f, 0, 0});
-        enemy.weapon = &child("Weapon", {0, -0.6f, 0.8f});
-        enemy.sleepLeft = &child("SleepLeft", {-0.5f, 0, 0});
-        enemy.sleepRight = &child("SleepRight", {0.5f, 0, 0});
-        enemy.sleepWeapon = &child("SleepWeapon", {0, 0, 0.2f});
-        enemy.aim = &child("Aim", {0, 0, 1.5f});
-        GameObject& shell = child("Shield", {0, 0, 0}).gameObject();
-        shell.addComponent<MeshRenderer>(nullptr, std::make_shared<Material>(ShaderKind::Shield));
-        shell.addComponent<EnemyShield>();
-        enemy.healthBarSliderPrefab = &healthBar;
-        return root;
-    });
-}
 
 } // namespace
 
@@ -147,7 +104,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
     GameObject& pools = s.createObject("ObjectPooler");
     pooler = &pools.addComponent<ObjectPooler>();
     pooler->pools.push_back(
-        {std::string(poolTags::Enemy), &enemyTemplate(s, healthBarTemplate(s)), options.enemyPool});
+        {std::string(poolTags::Enemy), &scenes::enemyTemplate(s, scenes::healthBarTemplate(s)), options.enemyPool});
     for (std::string_view tag : kEffectTags) {
         const std::string name(tag);
         const Template& effect = s.addTemplate(name, [this, name](Scene& sc) -> GameObject& {
@@ -171,10 +128,11 @@ void EnemyScene::build(Scene& s, const Options& options) {
     auto formation = [&](int size, int index) -> GameObject& {
         GameObject& shape = s.createObject("Formation" + std::to_string(index), &waves.transform());
         shape.transform().setPosition({30, 0, 0});
+        // Farther apart than an enemy is wide (about 5 units), so copies do not push each other.
         for (int i = 0; i < size; ++i)
             s.createObject("SpawnPoint", &shape.transform())
                 .transform()
-                .setLocalPosition({2.f * i, kRowHeight + 4.f * i, 0});
+                .setLocalPosition({3.f * i, kRowHeight + 6.f * i, 0});
         shape.addComponent<Formation>();
         return shape;
     };

@@ -1,5 +1,5 @@
 // A small scene for the enemy tests, built from the real game components: a camera, the canvas, a
-// ship, the pools (effects that record their hand-outs), enemies with plain parts, the spawner
+// ship, the pools (effects that record their hand-outs), the game's enemies, the spawner
 // with chosen formations, the music and, if asked, the information panels.
 #pragma once
 

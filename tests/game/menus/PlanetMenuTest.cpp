@@ -154,7 +154,8 @@ TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
     const float before = shared->getFloat(id);
     auto grown = [](const DummyPlanet& planet) {
         int count = 0;
-        for (const Nature* n : planet.nature) count += n->growing;
+        for (const Handle<Nature>& handle : planet.nature)
+            if (const Nature* n = handle.get()) count += n->growing;
         return count;
     };
     EXPECT_EQ(grown(*planets[0]), 0);
