@@ -26,6 +26,8 @@ function(ob_test target)
   ob_target_defaults(${target})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Every test file includes GoogleTest: parsed once per test program instead of once per file.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "OB_ASSET_DIR=${OB_ASSET_DIR}")
 endfunction()
