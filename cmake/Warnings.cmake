@@ -28,6 +28,13 @@ function(ob_test target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Every test file includes GoogleTest: parsed once per test program instead of once per file.
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # Through a precompiled header GCC 12 no longer keeps the standard library's inlined string
+    # copies out of its middle-end checks, and reports them as reads and writes past an object's
+    # end (at -O2 -g1, not without the header): false reports, the same family each time.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                             -Wno-stringop-overread -Wno-restrict)
+  endif()
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "OB_ASSET_DIR=${OB_ASSET_DIR}")
 endfunction()
