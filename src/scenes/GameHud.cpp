@@ -376,12 +376,15 @@ Hud buildHud(Scene& scene) {
     fade.gameObject().addComponent<ImageOverlay>();
     // Over the fade: the start screen is read while the opening black clears, and the first panel
     // arrives meanwhile and slows time to a tenth, so the black would stay over its text for as
-    // long as it is up. The settings come last, so their panel stays on top of an information panel.
+    // long as it is up.
     startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
+    // The settings and the menu button have a canvas of their own over this one, so that the panel
+    // stays on top of an information panel and the button to the menu stays in reach in a pause.
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
-    buildMenuButton(scene, root);
-    buildSettings(scene, root, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back));
+    GameObject& pause = settingsCanvas(scene);
+    buildMenuButton(scene, pause);
+    buildSettings(scene, pause, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back), true);
     return hud;
 }
 

@@ -247,12 +247,12 @@ protected:
         return pixels;
     }
 
-    // Every label shown on the screen that a player reads now: on a card over the scene, only the
-    // card's.
+    // Every label shown on the screen that a player reads now: on a card over the scene (a modal
+    // canvas: the sponsor card, the open settings), only the card's.
     std::vector<Text*> shownLabels(const ContrastCase& c) {
         std::string_view within = c.within;
         for (const Transform* root : world.scene().roots())
-            if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->sortOrder > 0)
+            if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal)
                 within = root->gameObject().name();
         std::vector<Text*> labels;
         std::vector<Text*> all;

@@ -87,11 +87,12 @@ void collectControls(const Transform& node, std::vector<const GameObject*>& out)
         collectControls(*child, out);
 }
 
-// The controls a player can reach: a sponsor card covers the scene, and only its own are.
+// The controls a player can reach: a modal canvas (a sponsor card, the open settings) covers the
+// scene, and only its own are.
 std::vector<const GameObject*> reachableControls(const Scene& scene) {
     const Transform* top = nullptr;
     for (const Transform* root : scene.roots())
-        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->sortOrder > 0)
+        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal)
             top = root;
     std::vector<const GameObject*> controls;
     for (const Transform* root : scene.roots())
