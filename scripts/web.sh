@@ -7,6 +7,8 @@
 #   bash scripts/web.sh --test           build, then run the browser test in headless Chromium
 #   bash scripts/web.sh --bench          build, then measure frames per second (browser and native)
 #   bash scripts/web.sh --screenshot F   build, then save a phone-sized picture (2400x1080, ratio 3)
+#       --query Q                        with more of the game's options (language=de)
+#       --press S                        after these steps, comma-separated (wait:10,Escape,tap:SoundTab)
 # The libraries are built from Debian's sources once and cached (scripts/web/libraries.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +16,8 @@ cd "$(dirname "$0")/.."
 host=localhost
 port=8080
 mode=serve
+query=
+steps=
 while [ $# -gt 0 ]; do
   case $1 in
     --host) host=$2; shift 2 ;;
@@ -22,6 +26,8 @@ while [ $# -gt 0 ]; do
     --test) mode=test; shift ;;
     --bench) mode=bench; shift ;;
     --screenshot) mode=screenshot; picture=$2; shift 2 ;;
+    --query) query="&$2"; shift 2 ;;
+    --press) steps=$2; shift 2 ;;
     *) echo "web.sh: unknown option $1 (see the top of scripts/web.sh)" >&2; exit 2 ;;
   esac
 done
@@ -63,5 +69,7 @@ case $mode in
     server=$!
     trap 'kill $server 2>/dev/null || true' EXIT
     sleep 1
-    node scripts/web/screenshot.mjs "http://localhost:$port/?scene=Game&seed=5&autoplay&mute" "$picture" ;;
+    IFS=, read -r -a pressed <<< "$steps"
+    node scripts/web/screenshot.mjs "http://localhost:$port/?scene=Game&seed=5&autoplay&mute$query" "$picture" 25 \
+      ${pressed[@]+"${pressed[@]}"} ;;
 esac

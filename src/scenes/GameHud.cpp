@@ -14,6 +14,7 @@
 #include "game/audio/MusicController.h"
 #include "game/planet/Score.h"
 #include "game/player/BulletShoot.h"
+#include "game/player/ControlLayout.h"
 #include "game/player/ImageOverlay.h"
 #include "game/player/LaserArrayAnimation.h"
 #include "game/player/PlayButton.h"
@@ -60,7 +61,7 @@ BarFigure& figure(Scene& scene, GameObject& parent, Vector2 at, Vector2 offset) 
     return shown;
 }
 
-void joystick(Scene& scene, GameObject& canvas) {
+GameObject& joystick(Scene& scene, GameObject& canvas) {
     Image& base = image(scene, canvas, "Joystick", sprite(SpriteKind::JoystickBase), anchor::bottomLeft, {250, 250},
                         {170, 165}, Color(1, 1, 1, 0.85f));
     Image& knob = image(scene, base.gameObject(), "Knob", sprite(SpriteKind::JoystickKnob), anchor::center, {104, 104});
@@ -69,9 +70,10 @@ void joystick(Scene& scene, GameObject& canvas) {
     stick.knob = knob.gameObject().getComponent<UiRect>();
     // The knob stays inside the ring at full deflection instead of hanging over its edge.
     stick.knobRange = 0.5f;
+    return base.gameObject();
 }
 
-void fireButton(Scene& scene, GameObject& canvas) {
+GameObject& fireButton(Scene& scene, GameObject& canvas) {
     Button& face =
         flatHoldButton(scene, canvas, "FireButton", anchor::bottomRight, {184, 184}, {-140, 140}, kAccent);
     buttonIcon(scene, face, "Icon", sprite(SpriteKind::FireIcon), {104, 104});
@@ -87,9 +89,10 @@ void fireButton(Scene& scene, GameObject& canvas) {
     face.gameObject().addComponent<AudioSource>();
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space},
                                                std::initializer_list<GamepadButton>{GamepadButton::A});
+    return face.gameObject();
 }
 
-void laserButton(Scene& scene, GameObject& canvas) {
+GameObject& laserButton(Scene& scene, GameObject& canvas) {
     Button& face =
         flatHoldButton(scene, canvas, "LaserButton", anchor::bottomRight, {140, 140}, {-350, 100}, kLaserColor);
     buttonIcon(scene, face, "Icon", sprite(SpriteKind::LaserIcon), {84, 84});
@@ -108,6 +111,7 @@ void laserButton(Scene& scene, GameObject& canvas) {
     laser.ReloadLaser = clip("laser_recharge");
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::L},
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
+    return face.gameObject();
 }
 
 // The top bar's three plates (lives and health, progress, music) fit side by side down to a 4:3
@@ -362,21 +366,25 @@ Hud buildHud(Scene& scene) {
     lives(scene, root, status);
     powerUpBars(scene, root);
     buildMusicControls(scene, root);
-    joystick(scene, root);
-    laserButton(scene, root);
-    fireButton(scene, root);
+    // The player's size and hand for the controls apply to all three.
+    auto& controls = root.addComponent<ControlLayout>();
+    for (GameObject* control : {&joystick(scene, root), &laserButton(scene, root), &fireButton(scene, root)})
+        controls.add(*control->getComponent<UiRect>());
     hud.gameOver = &gameOverScreen(scene, root);
     Image& fade = fullScreen(scene, root, "FadeImage", Color::black());
     fade.gameObject().setTag("overlayImage");
     fade.gameObject().addComponent<ImageOverlay>();
     // Over the fade: the start screen is read while the opening black clears, and the first panel
     // arrives meanwhile and slows time to a tenth, so the black would stay over its text for as
-    // long as it is up. The settings come last, so their panel stays on top of an information panel.
+    // long as it is up.
     startButton(scene, root, *hud.gameOver);
     informationPanels(scene, root);
+    // The settings and the menu button have a canvas of their own over this one, so that the panel
+    // stays on top of an information panel and the button to the menu stays in reach in a pause.
     // The graphics switch turns the scene's post-processing object, made with the lights, on and off.
-    buildMenuButton(scene, root);
-    buildSettings(scene, root, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back));
+    GameObject& pause = settingsCanvas(scene);
+    buildMenuButton(scene, pause);
+    buildSettings(scene, pause, scene.find("PostProcessing"), static_cast<int>(GamepadButton::Back), true);
     return hud;
 }
 

@@ -113,8 +113,10 @@ const Template& bombTemplate(Scene& scene) {
 
         GameObject& wave = s.createObject("ShockWave", &root.transform());
         wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
+        // Its own material, made with the pool, for the bomb to set to the flash strength.
         wave.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::ShockWave),
-                                        art::PropArt::material(art::Prop::ShockWave));
+                                        art::PropArt::material(art::Prop::ShockWave))
+            .material();
         auto& volume = wave.addComponent<SphereCollider>();
         volume.isTrigger = true;
         volume.radius = 1;

@@ -260,8 +260,10 @@ void buildMainMenuScene(Scene& scene) {
     arrow(scene, root, selection, 1);
     progressBar(scene, root, list, selected);
     playButton(scene, root, selected);
-    buildSettings(scene, root, &post, static_cast<int>(GamepadButton::Start));
-    fade(scene, root);
+    // The settings' canvas is over the menu's; the fade, last on it, covers both.
+    GameObject& pause = settingsCanvas(scene);
+    buildSettings(scene, pause, &post, static_cast<int>(GamepadButton::Start), false);
+    fade(scene, pause);
 }
 
 } // namespace ob::scenes

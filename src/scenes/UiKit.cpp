@@ -165,7 +165,7 @@ Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 s
     return labelOn(scene, button, text, size, offset, fontSize);
 }
 
-void clickOnPress(Scene& scene, Button& button) {
+AudioSource* clickSource(Scene& scene) {
     constexpr std::string_view kHolder = "ButtonSound";
     GameObject* holder = scene.find(kHolder);
     if (!holder) {
@@ -174,7 +174,11 @@ void clickOnPress(Scene& scene, Button& button) {
         made.clip = Resources::load<AudioClip>("sounds/button");
         made.group = AudioGroup::Effects;
     }
-    AudioSource* source = holder->getComponent<AudioSource>();
+    return holder->getComponent<AudioSource>();
+}
+
+void clickOnPress(Scene& scene, Button& button) {
+    AudioSource* source = clickSource(scene);
     if (!source) return;
     button.addPressListener([source] { source->playOneShot(source->clip); });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace ob {
+class AudioSource;
 class Button;
 struct ButtonLook;
 class GameObject;
@@ -106,6 +107,8 @@ void clickOnPress(Scene& scene, Button& button);
 // "Loading..." above a loading bar, on a plate of its own (the planet behind it is bright); what to
 // hide when the loading is over.
 GameObject& loadingCaption(Scene& scene, GameObject& bar);
+// That source, for the other widgets that click (a switch as it flips); made on first use.
+AudioSource* clickSource(Scene& scene);
 // A horizontal bar: a background and a fill image that shows the value.
 Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
             Color background, Color fill);

@@ -3,6 +3,7 @@
 // slows time to a tenth while the opening black is still clearing).
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,16 @@ TEST(HudLayeringTest, FadeCoversTheControlsButNotTheStartScreenThePanelsOrTheSet
     // "Tap to start" is read while the opening black clears.
     EXPECT_GT(drawIndex(*fade, "StartButton"), at) << "the start screen would be read through the fade";
     const int panels = drawIndex(*fade, "ObjectsInformation");
-    const int settings = drawIndex(*fade, "SettingsButton");
     EXPECT_GT(panels, at) << "an information panel would be read through the fade";
-    EXPECT_GT(settings, panels) << "the settings panel would be hidden under an information panel";
+    // The settings have a canvas of their own, drawn after the interface's.
+    const GameObject* settings = scene.find("SettingsButton");
+    ASSERT_NE(settings, nullptr);
+    const Transform* root = &settings->transform();
+    while (root->parent()) root = root->parent();
+    const auto* own = root->gameObject().getComponent<Canvas>();
+    const auto* hud = fade->transform().parent()->gameObject().getComponent<Canvas>();
+    ASSERT_TRUE(own && hud);
+    EXPECT_GT(own->sortOrder, hud->sortOrder) << "the settings panel would be hidden under an information panel";
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/InmuneText.h"
 #include "game/menus/SceneTransition.h"
+#include "game/menus/Settings.h"
+#include "game/menus/SettingsScreen.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
@@ -117,6 +119,14 @@ void setActive(Scene& scene, std::string_view name, bool active) {
     if (GameObject* object = findAnywhere(scene, name)) object->setActive(active);
 }
 
+// The paused screen open on one of its pages.
+void openSettings(test::GameWorld& world, std::size_t page) {
+    game::Settings::Instance->TogglePositioned();
+    world.advance(1.5f);
+    if (auto* screen = game::Settings::Instance->gameObject().getComponentInChildren<game::SettingsScreen>())
+        screen->ShowPage(page);
+}
+
 const std::vector<ContrastCase>& cases() {
     static const std::vector<ContrastCase> list = {
         // While the game loads, before it is ready.
@@ -215,14 +225,33 @@ const std::vector<ContrastCase>& cases() {
          6,
          [](test::GameWorld& world) { showSponsorCard(world, sponsorCards(), "rewardedVideo", true); },
          {"Tag", "Title", "Line", "Countdown"}},
+        {"SettingsDisplay",
+         kGameScene,
+         6,
+         [](test::GameWorld& world) { openSettings(world, 0); },
+         {"Title", "Label", "Caption", "On", "Off", "Value"}},
+        {"SettingsSound",
+         kGameScene,
+         6,
+         [](test::GameWorld& world) { openSettings(world, 1); },
+         {"Caption", "Value"}},
+        {"SettingsControls",
+         kMainMenuScene,
+         6,
+         [](test::GameWorld& world) { openSettings(world, 2); },
+         {"Title", "Caption", "Value", "On", "Off"}},
+        {"SettingsGeneral",
+         kGameScene,
+         6,
+         [](test::GameWorld& world) { openSettings(world, 3); },
+         {"Caption", "Value", "On", "Label"}},
     };
     return list;
 }
 
-// The game's name is a logotype; the settings panel's rows are left out, their look comes with the
-// panel's own layout.
-bool exempt(const Text& label, const std::string& path) {
-    return label.text() == "ORBITAL BLOOM" || path.find("/SettingsPanel/") != std::string::npos;
+// The game's name is a logotype.
+bool exempt(const Text& label, const std::string&) {
+    return label.text() == "ORBITAL BLOOM";
 }
 
 class LabelContrastRenderingTest : public ::testing::TestWithParam<std::size_t> {
@@ -247,12 +276,12 @@ protected:
         return pixels;
     }
 
-    // Every label shown on the screen that a player reads now: on a card over the scene, only the
-    // card's.
+    // Every label shown on the screen that a player reads now: on a card over the scene (a modal
+    // canvas: the sponsor card, the open settings), only the card's.
     std::vector<Text*> shownLabels(const ContrastCase& c) {
         std::string_view within = c.within;
         for (const Transform* root : world.scene().roots())
-            if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->sortOrder > 0)
+            if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal)
                 within = root->gameObject().name();
         std::vector<Text*> labels;
         std::vector<Text*> all;

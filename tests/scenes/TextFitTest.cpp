@@ -150,18 +150,12 @@ TEST_P(TextFitTest, EveryLabelHoldsItsTextInEveryLanguage) {
     });
 }
 
-// The settings panel's rows are left out: their sizes come with the panel's own layout.
-bool inSettingsPanel(const std::string& path) {
-    return path.find("/SettingsPanel/") != std::string::npos;
-}
-
 TEST_P(TextFitTest, EveryLabelIsLargeEnoughToRead) {
     const Screen2 screen = std::get<1>(GetParam());
     FontAtlas& font = FontAtlas::shared();
     const FontAtlas::Glyph* capital = font.glyph(U'H');
     ASSERT_NE(capital, nullptr);
     forEachLabelOfEveryLanguage([&](const ShownLabel& l, Language language) {
-        if (inSettingsPanel(l.path)) return;
         // Screen pixels a canvas unit, as the label's own placement scales it.
         const float pixels = std::abs(l.label.transform().lossyScale().y);
         const float cap = l.label.fontSize * pixels * capital->max.y;

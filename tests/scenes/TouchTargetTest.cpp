@@ -74,11 +74,6 @@ std::vector<Vector2> aimPoints(const GameObject& control) {
     return {{box.x + box.width / 2, middle}};
 }
 
-// The settings panel's rows are left out: their sizes come with the panel's own layout.
-bool inSettingsPanel(const std::string& path) {
-    return path.find("/SettingsPanel/") != std::string::npos;
-}
-
 void collectControls(const Transform& node, std::vector<const GameObject*>& out) {
     const GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -87,11 +82,12 @@ void collectControls(const Transform& node, std::vector<const GameObject*>& out)
         collectControls(*child, out);
 }
 
-// The controls a player can reach: a sponsor card covers the scene, and only its own are.
+// The controls a player can reach: a modal canvas (a sponsor card, the open settings) covers the
+// scene, and only its own are.
 std::vector<const GameObject*> reachableControls(const Scene& scene) {
     const Transform* top = nullptr;
     for (const Transform* root : scene.roots())
-        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->sortOrder > 0)
+        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal)
             top = root;
     std::vector<const GameObject*> controls;
     for (const Transform* root : scene.roots())
@@ -198,7 +194,6 @@ TEST_P(TouchTargetTest, EveryControlTakesAThumbAroundWhereItIsAimedAt) {
     std::set<std::string> checked;
     for (const GameObject* control : reachableControls(world.scene())) {
         const std::string path = pathOf(control->transform());
-        if (inSettingsPanel(path)) continue;
         for (const Vector2& aim : aimPoints(*control)) {
             // Off the screen (a panel waiting above the top edge): nothing can press it there.
             if (aim.x < 0 || aim.y < 0 || aim.x > screen.width || aim.y > screen.height) continue;

@@ -162,18 +162,24 @@ export const storedRecords = (page) =>
       })
   );
 
-// Opens the settings and presses one of its buttons by touch, as a player would.
+// Opens the settings on the page of progress and presses one of its buttons by touch, as a
+// player would.
 async function pressInSettings(page, fingers, element, name) {
   const open = await element(page, "SettingsPanel");
   if (!open || !open.shown) {
     const gear = await element(page, "SettingsButton");
     await fingers.tap(gear.cx, gear.cy);
   }
+  await until("the settings' General tab", async () => (await element(page, "GeneralTab"))?.shown, 5000);
+  await page.waitForTimeout(600); // the panel drops into place
+  if (!(await element(page, "GeneralPage"))?.shown) {
+    const tab = await element(page, "GeneralTab");
+    await fingers.tap(tab.cx, tab.cy);
+  }
   const button = await until(`the ${name} button`, async () => {
     const found = await element(page, name);
     return found && found.shown && found;
   }, 5000);
-  await page.waitForTimeout(600); // the panel slides out
   const settled = await element(page, name);
   await fingers.tap(settled.cx, settled.cy);
   return button;

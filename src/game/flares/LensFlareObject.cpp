@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
@@ -139,7 +140,9 @@ void LensFlareObject::UpdateElementColors() {
         Color c{(element.tint.r + element.colorAdd.r) * m, (element.tint.g + element.colorAdd.g) * m,
                 (element.tint.b + element.colorAdd.b) * m, (element.tint.a + element.colorAdd.a) * m};
         if (flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
-        canvasImages[i]->color = c;
+        // The flares add light to the screen: a player who asks for fewer effects gets them dimmed.
+        const float strength = Flashes::strength();
+        canvasImages[i]->color = {c.r * strength, c.g * strength, c.b * strength, c.a};
     }
 }
 

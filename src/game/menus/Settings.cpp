@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Vibration.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
+#include "game/player/ControlLayout.h"
 #include "game/player/PlayerController.h"
 #include "game/powerups/Positioned.h"
 #include "game/text/LanguageChoice.h"
@@ -124,7 +126,12 @@ void Settings::ChooseNextLanguage() {
 
 void Settings::ApplySavedChoices() {
     if (CameraShaker* shaker = CameraShaker::Instance) shaker->setAllowed(load(keys::screenShake) == 1);
-    if (AudioSystem* audio = AudioSystem::instance()) audio->setGroupVolume(AudioGroup::Effects, load(keys::effectsVolume));
+    if (AudioSystem* audio = AudioSystem::instance()) {
+        audio->setGroupVolume(AudioGroup::Effects, load(keys::effectsVolume));
+        audio->setGroupVolume(AudioGroup::Music, load(keys::musicVolume));
+    }
+    Flashes::setStrength(load(keys::reduceEffects) == 1 ? kReducedFlashStrength : 1);
+    if (ControlLayout* controls = ControlLayout::Instance) controls->ApplySaved();
     if (RenderSystem* render = RenderSystem::instance())
         render->setSceneScaleSetting(load(keys::renderScale));
     Screen::setFrameRateCap(load(keys::frameRateCap));

@@ -56,10 +56,13 @@ public:
     // Called with the new state whenever the graphics switch changes (the lens flares follow it).
     void addGraphicsListener(std::function<void(bool high)> listener);
 
-    // The saved choices applied: screen shake to the camera, the effects volume to the mix, the
-    // render scale and the frame-rate cap to the frame, the vibration switch to the device; the
-    // splash calls it too, so the choices hold from the first frame of a run.
+    // The saved choices applied: screen shake to the camera, the two volumes to the mix, the
+    // reduced effects to the flashes, the controls' size and hand to the controls, the render
+    // scale and the frame-rate cap to the frame, the vibration switch to the device; the splash
+    // calls it too, so the choices hold from the first frame of a run.
     static void ApplySavedChoices();
+    // The share of their strength flashes keep when the player asks for fewer effects.
+    static constexpr float kReducedFlashStrength = 0.35f;
     // The graphics switch's caption for each state, in the player's language.
     static std::string_view graphicsCaption(bool high);
 

@@ -29,7 +29,8 @@ constexpr std::array kFixedKeys{
     integer(keys::firstTimeBarrel), integer(keys::firstBomb),      integer(keys::reminders),
     text(keys::language),          integer(keys::screenShake),     real(keys::effectsVolume),
     real(keys::renderScale),       integer(keys::frameRateCap),    integer(keys::vibration),
-    integer(keys::graphics),
+    integer(keys::graphics),       real(keys::musicVolume),        integer(keys::reduceEffects),
+    real(keys::controlSize),       integer(keys::leftHanded),
 };
 } // namespace
 

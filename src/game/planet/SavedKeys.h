@@ -60,6 +60,12 @@ inline constexpr FloatKey renderScale{"renderScale", 0};
 // browser); 30 saves battery.
 inline constexpr IntKey frameRateCap{"frameRateCap", 0};
 inline constexpr IntKey vibration{"vibration", 1}; // 1: a short vibration on a lost life and the bomb
+// 0..1, the music as a whole, on top of the volume its own slider sets.
+inline constexpr FloatKey musicVolume{"musicVolume", 1};
+inline constexpr IntKey reduceEffects{"reduceEffects", 0}; // 1: dimmer flashes, bursts and lens flares
+// The joystick's and the fire buttons' scale, 0.85..1.4.
+inline constexpr FloatKey controlSize{"controlSize", 1};
+inline constexpr IntKey leftHanded{"leftHanded", 0}; // 1: the joystick on the right, fire on the left
 
 // The ten information flags in the order of the panels they guard (panel index = position).
 inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,

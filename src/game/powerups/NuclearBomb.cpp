@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Vibration.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
@@ -58,7 +59,14 @@ void NuclearBomb::onFrame() {
 
 void NuclearBomb::onTriggerEnter(Collider& other) {
     if (activateBomb || !other.gameObject().getComponent<PlayerController>()) return;
-    if (child) child->setActive(true);
+    if (child) {
+        // The blast lights up half the screen at once: the flash strength of the player's choice.
+        if (MeshRenderer* wave = child->getComponent<MeshRenderer>()) {
+            const float strength = Flashes::strength();
+            wave->material().setColor(Color(strength, strength, strength, 1));
+        }
+        child->setActive(true);
+    }
     if (rend) rend->setEnabled(false);
     if (col) col->setEnabled(false);
     activateBomb = true;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSystem.h"
@@ -297,6 +298,30 @@ TEST_F(GlRenderingTest, ParticlesChangePixelsWhereTheyAre) {
     EXPECT_EQ(atWorld({-1.5f, 0.5f, 0}).sum(), 0) << "nothing where there is no particle";
     EXPECT_EQ(atWorld({1.5f, 1.2f, 0}).sum(), 0) << "the quad is the particle's size";
     EXPECT_EQ(backend->statistics().particles, 1);
+}
+
+// Fewer effects: glowing bursts are drawn at the flash strength, and other particles as they are.
+TEST_F(GlRenderingTest, GlowingParticlesAreDrawnAtTheFlashStrength) {
+    ParticleSystem* sparks = nullptr;
+    ParticleSystem* smoke = nullptr;
+    world.load([&](Scene& s) {
+        addCamera(s);
+        sparks = &addStillSparks(s, {1.5f, 0.5f, 0});
+        smoke = &addStillSparks(s, {-1.5f, 0.5f, 0});
+        smoke->material = material(ShaderKind::Transparent, {0.2f, 0.4f, 1, 1});
+    });
+    sparks->emit(1);
+    smoke->emit(1);
+    drawFrame();
+    const Pixel glow = atWorld({1.5f, 0.5f, 0});
+    const Pixel puff = atWorld({-1.5f, 0.5f, 0});
+    Flashes::setStrength(0.35f);
+    drawFrame();
+    const Pixel dimmed = atWorld({1.5f, 0.5f, 0});
+    Flashes::setStrength(1);
+    EXPECT_NEAR(dimmed.r, glow.r * 0.35, 3) << glow << " " << dimmed;
+    EXPECT_NEAR(dimmed.g, glow.g * 0.35, 3) << glow << " " << dimmed;
+    EXPECT_EQ(atWorld({-1.5f, 0.5f, 0}), puff) << "only glowing particles are flashes";
 }
 
 TEST_F(GlRenderingTest, OverlayQuadsAreDrawnInPixelsFromTheBottomLeft) {

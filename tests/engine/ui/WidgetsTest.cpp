@@ -74,6 +74,64 @@ TEST(ToggleTest, EachClickFlipsItShowsItsMarkAndTellsListenersOfChangesOnly) {
     EXPECT_EQ(heard, (std::vector<bool>{true, true}));
 }
 
+// A switch that shows its state on every part: the track's colour, the knob's end, the word of
+// each state, and a darker look while held.
+TEST(ToggleTest, TheTrackTheKnobAndTheWordsShowTheStateAndAHoldDarkensThem) {
+    test::UiWorld ui;
+    Toggle* toggle = nullptr;
+    Image* track = nullptr;
+    Image* on = nullptr;
+    Image* off = nullptr;
+    UiRect* knob = nullptr;
+    ui.load([&](Scene& s) {
+        GameObject& c = test::makeCanvas(s);
+        GameObject& object = test::makeElement(s, c, "switch", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 60}, {0, 0});
+        track = &object.addComponent<Image>();
+        on = &test::makeElement(s, object, "on", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {-30, 0}).addComponent<Image>();
+        off = &test::makeElement(s, object, "off", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {30, 0}).addComponent<Image>();
+        knob = &test::makeElement(s, object, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {0, 0}).addComponent<UiRect>();
+        toggle = &object.addComponent<Toggle>();
+        toggle->paints.push_back({track, Color(0, 1, 0, 1), Color(0.2f, 0.2f, 0.2f, 1)});
+        toggle->graphic = on;
+        toggle->offGraphic = off;
+        toggle->knob = knob;
+        toggle->knobTravel = 30;
+    });
+    ui.frame();
+    struct Seen {
+        bool onShown, offShown;
+        float knobX;
+        Color trackColor;
+    };
+    auto seen = [&] { return Seen{on->enabled(), off->enabled(), knob->screenCenter().x, track->color}; };
+    const Seen before = seen();
+    EXPECT_FALSE(before.onShown);
+    EXPECT_TRUE(before.offShown);
+    EXPECT_FLOAT_EQ(before.knobX, 640 - 30);
+    EXPECT_EQ(before.trackColor, Color(0.2f, 0.2f, 0.2f, 1));
+
+    ui.press(0, kCentre);
+    EXPECT_TRUE(toggle->isPressed());
+    EXPECT_EQ(track->tint(), toggle->pressedTint);
+    EXPECT_EQ(off->tint(), toggle->pressedTint);
+    EXPECT_FALSE(toggle->isOn()) << "it flips on the release, as a click";
+    ui.release(0, kCentre);
+    EXPECT_EQ(track->tint(), Color::white());
+    const Seen after = seen();
+    EXPECT_TRUE(after.onShown);
+    EXPECT_FALSE(after.offShown);
+    EXPECT_FLOAT_EQ(after.knobX, 640 + 30);
+    EXPECT_EQ(after.trackColor, Color(0, 1, 0, 1));
+
+    // Hidden while held, it forgets the hold.
+    ui.press(1, kCentre);
+    toggle->gameObject().setActive(false);
+    toggle->gameObject().setActive(true);
+    EXPECT_EQ(track->tint(), Color::white());
+    ui.release(1, kCentre);
+    EXPECT_EQ(track->tint(), Color::white());
+}
+
 class SliderTest : public ::testing::Test {
 protected:
     SliderTest() {

@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
@@ -308,6 +309,22 @@ TEST(LensFlareObject, ElementColourAndSizeWithoutFalloff) {
     EXPECT_EQ(flare.canvasImages[0]->color, Color(1, 1, 1, 2)) << "default tint plus default colour added";
     EXPECT_EQ(flare.canvasImages[1]->color, Color(0, 0, 0, 0)) << "a negative intensity counts as 0";
     EXPECT_EQ(flare.canvasObjects[1]->transform().localScale(), Vector3(3 * 1.5f * 1, 1, 1));
+}
+
+// Fewer effects: the flare adds its light at the flash strength; its opacity stays as designed.
+TEST(LensFlareObject, ElementColourFollowsTheFlashStrength) {
+    GameWorld world;
+    FlareScene f;
+    f.master->useIntensityFalloff = false;
+    f.master->elements.push_back(std::make_shared<LensFlareElementSO>());
+    f.extra = [&](Scene& s) { light(s, "Sun", {0, 0, 50}); };
+    f.load(world);
+    Flashes::setStrength(0.35f);
+    world.frames(1);
+    const Color dimmed = onlyFlare(f).canvasImages[0]->color;
+    Flashes::setStrength(1);
+    EXPECT_FLOAT_EQ(dimmed.r, 0.35f) << "the default white at 0.35";
+    EXPECT_FLOAT_EQ(dimmed.a, 2) << "the default tint's alpha plus the colour added";
 }
 
 // The colour on screen is the element's colour: the image's colour is not multiplied by its

@@ -201,7 +201,8 @@ TEST_F(MainMenuSceneTest, ThePlayButtonsTextFollowsALanguagePickedInTheSettingsI
     savePlanetPercent("planetgreen", 1);
     openMenu();
     SystemLanguage::setOverride(std::nullopt); // the test world holds English; here the choice decides
-    auto* language = part<Button>({"Canvas", "SettingsButton", "SettingsPanel", "Language", "Choice"});
+    auto* language = part<Button>(
+        {"SettingsCanvas", "SettingsButton", "Middle", "SettingsPanel", "GeneralPage", "Language", "Choice"});
     ASSERT_NE(language, nullptr);
     language->click(); // English
     struct Case {

@@ -1,10 +1,14 @@
 // The settings panel in the real "Game" scene: it pauses by flags and resumes exactly what it
-// paused, switches graphics, writes its captions in the player's language, and keeps the player's
-// graphics, screen-shake and effects-volume choices.
+// paused, switches graphics, writes its captions in the player's language, keeps the player's
+// choices (graphics, screen shake, the two volumes, fewer effects, the controls' size and hand)
+// and applies them at once and at the next start, and works with keys and a gamepad as well as
+// by touch.
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/Vibration.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -12,11 +16,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/flares/LensFlareObject.h"
 #include "game/menus/ProgressButtons.h"
 #include "game/menus/Settings.h"
+#include "game/menus/SettingsScreen.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
@@ -74,6 +80,30 @@ protected:
         for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
             if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause;
         return paused;
+    }
+
+    // A widget of the panel: on `page`, the row `row`, its part `part` ("Switch", "Bar", "Choice").
+    template <class Widget>
+    Widget* widget(const char* page, const char* row, const char* part) const {
+        Transform* panel = Settings::Instance->transform().find("Middle")->find("SettingsPanel");
+        Transform* line = panel ? panel->find(page)->find(row) : nullptr;
+        Transform* found = line ? line->find(part) : nullptr;
+        return found ? found->gameObject().getComponent<Widget>() : nullptr;
+    }
+
+    // A key pressed and let go, a frame each.
+    void tap(Key key) {
+        world.holdKey(key);
+        world.frames(1);
+        world.holdKey(key, false);
+        world.frames(1);
+    }
+
+    // One of the ship's controls on the game's canvas.
+    const UiRect* control(const char* name) {
+        const GameObject* canvas = world.scene().find("Canvas");
+        const Transform* found = canvas ? canvas->transform().find(name) : nullptr;
+        return found ? found->gameObject().getComponent<UiRect>() : nullptr;
     }
 
     test::GameWorld world;
@@ -270,9 +300,9 @@ TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
 
 TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt) {
     SystemLanguage::setOverride(std::nullopt); // the test world holds English; here the choice decides
-    Transform* panel = settings->transform().find("SettingsPanel");
+    Transform* panel = settings->transform().find("Middle")->find("SettingsPanel");
     ASSERT_NE(panel, nullptr);
-    Transform* row = panel->find("Language");
+    Transform* row = panel->find("GeneralPage")->find("Language");
     ASSERT_NE(row, nullptr);
     Transform* choice = row->find("Choice");
     ASSERT_NE(choice, nullptr);
@@ -304,6 +334,145 @@ TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt)
     for (int i = 0; i < 5; ++i) press->click();
     EXPECT_EQ(load(keys::language), "");
     EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
+}
+
+// The music has a volume of its own beside the effects': applied to the mix as it moves, and
+// from the start of the next run.
+TEST_F(SettingsTest, TheMusicVolumeIsAppliedAtOnceAndAtTheNextStart) {
+    AudioSystem& audio = world.systems().audio;
+    Slider* music = widget<Slider>("SoundPage", "MusicVolume", "Bar");
+    ASSERT_NE(music, nullptr);
+    EXPECT_FLOAT_EQ(music->value(), 1) << "full by default";
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 1);
+    music->setValue(0.3f);
+    EXPECT_FLOAT_EQ(load(keys::musicVolume), 0.3f);
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 0.3f);
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 1) << "the effects keep their own volume";
+
+    audio.setGroupVolume(AudioGroup::Music, 1); // as a new run starts
+    world.loadGame();
+    world.frames(2);
+    EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 0.3f);
+    const Slider* shown = widget<Slider>("SoundPage", "MusicVolume", "Bar");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->value(), 0.3f);
+}
+
+// Fewer effects, the controls' size and the left-handed layout: each applied as it is chosen and
+// found again at the next visit, with defaults that are the game as built.
+TEST_F(SettingsTest, FewerEffectsTheControlsSizeAndTheirHandAreSavedAndApplied) {
+    struct Placement {
+        Vector2 anchor;
+        Vector2 offset;
+        float scale;
+    };
+    auto placed = [this](const char* name) {
+        const UiRect* rect = control(name);
+        if (!rect) {
+            ADD_FAILURE() << "no " << name;
+            return Placement{};
+        }
+        return Placement{rect->anchorMin, rect->anchoredPosition(), rect->transform().localScale().x};
+    };
+    const Placement stick = placed("Joystick"), fire = placed("FireButton"), laser = placed("LaserButton");
+    EXPECT_EQ(stick.anchor, Vector2(0, 0)) << "the joystick starts bottom-left";
+    EXPECT_EQ(fire.anchor, Vector2(1, 0));
+    EXPECT_FLOAT_EQ(Flashes::strength(), 1);
+
+    Toggle* fewer = widget<Toggle>("DisplayPage", "ReduceEffects", "Switch");
+    Toggle* leftHanded = widget<Toggle>("ControlsPage", "LeftHanded", "Switch");
+    Button* size = widget<Button>("ControlsPage", "ControlSize", "Choice");
+    ASSERT_NE(fewer, nullptr);
+    ASSERT_NE(leftHanded, nullptr);
+    ASSERT_NE(size, nullptr);
+    EXPECT_FALSE(fewer->isOn());
+    EXPECT_FALSE(leftHanded->isOn());
+    fewer->setIsOn(true);
+    EXPECT_FLOAT_EQ(Flashes::strength(), Settings::kReducedFlashStrength);
+    leftHanded->setIsOn(true);
+    size->click();
+    EXPECT_FLOAT_EQ(load(keys::controlSize), 1.2f);
+    struct Case {
+        const char* name;
+        Placement before;
+    };
+    auto mirrored = [&](const Case& c) {
+        const Placement now = placed(c.name);
+        EXPECT_EQ(now.anchor, Vector2(1 - c.before.anchor.x, c.before.anchor.y)) << c.name;
+        EXPECT_NEAR(now.offset.x, -c.before.offset.x * 1.2f, 1e-3f) << c.name;
+        EXPECT_NEAR(now.offset.y, c.before.offset.y * 1.2f, 1e-3f) << c.name;
+        EXPECT_FLOAT_EQ(now.scale, 1.2f) << c.name;
+    };
+    const Case cases[] = {{"Joystick", stick}, {"FireButton", fire}, {"LaserButton", laser}};
+    for (const Case& c : cases) mirrored(c);
+
+    world.loadGame();
+    world.frames(2);
+    fewer = widget<Toggle>("DisplayPage", "ReduceEffects", "Switch");
+    leftHanded = widget<Toggle>("ControlsPage", "LeftHanded", "Switch");
+    size = widget<Button>("ControlsPage", "ControlSize", "Choice");
+    ASSERT_NE(fewer, nullptr);
+    ASSERT_NE(leftHanded, nullptr);
+    ASSERT_NE(size, nullptr);
+    const Transform* value = size->transform().find("Value");
+    const Text* sizeLabel = value ? value->gameObject().getComponent<Text>() : nullptr;
+    ASSERT_NE(sizeLabel, nullptr);
+    EXPECT_TRUE(fewer->isOn());
+    EXPECT_TRUE(leftHanded->isOn());
+    EXPECT_EQ(sizeLabel->text(), "120 %");
+    EXPECT_FLOAT_EQ(Flashes::strength(), Settings::kReducedFlashStrength);
+    for (const Case& c : cases) mirrored(c);
+
+    // The presses go round the sizes, back to the first after the largest.
+    for (const float expected : {1.4f, 0.85f, 1.f}) {
+        size->click();
+        EXPECT_FLOAT_EQ(load(keys::controlSize), expected);
+    }
+    fewer->setIsOn(false);
+    EXPECT_FLOAT_EQ(Flashes::strength(), 1);
+}
+
+// Without a pointer: Esc opens the panel, the arrows walk it (tabs on the left show their page),
+// Enter presses, left and right step a slider, the gamepad's B closes it. Keys never reach the game
+// under the open panel.
+TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
+    tap(Key::Escape);
+    ASSERT_TRUE(settings->openendSettings);
+    auto* screen = settings->gameObject().getComponentInChildren<SettingsScreen>();
+    ASSERT_NE(screen, nullptr);
+    tap(Key::Enter); // the first key shows the highlight on Resume and presses nothing
+    EXPECT_TRUE(settings->openendSettings);
+    EXPECT_FALSE(EnemySpawner::Instance->inGame) << "Enter started the game under the panel";
+
+    tap(Key::Down);  // the first tab
+    tap(Key::Right); // its first row: graphics
+    tap(Key::Down);  // fewer effects
+    tap(Key::Enter);
+    EXPECT_EQ(load(keys::reduceEffects), 1);
+    tap(Key::Left);
+    tap(Key::Down); // the sound tab shows its page as the highlight reaches it
+    EXPECT_EQ(screen->page(), 1u);
+    tap(Key::Right);
+    tap(Key::Left);
+    EXPECT_NEAR(load(keys::effectsVolume), 0.9f, 1e-5f);
+    tap(Key::Down);
+    tap(Key::Left);
+    EXPECT_NEAR(load(keys::musicVolume), 0.9f, 1e-5f);
+
+    Input::setGamepadButton(GamepadButton::B, true);
+    world.frames(1);
+    Input::setGamepadButton(GamepadButton::B, false);
+    world.frames(1);
+    EXPECT_FALSE(settings->openendSettings);
+    EXPECT_FALSE(PlayerController::Instance->inPause);
+
+    tap(Key::Escape);
+    ASSERT_TRUE(settings->openendSettings);
+    tap(Key::Up);    // shows the highlight where it was left: on Resume again after the panel closed
+    tap(Key::Enter); // Resume
+    EXPECT_FALSE(settings->openendSettings);
+    tap(Key::Enter);
+    EXPECT_TRUE(EnemySpawner::Instance->inGame) << "with the panel closed Enter starts the game";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/planet/SavedKeys.h"
@@ -72,6 +73,21 @@ TEST_F(NuclearBombTest, OnlyTheShipsControllerDetonatesIt) {
     EXPECT_TRUE(hit.aud1->isPlaying());
     EXPECT_TRUE(hit.aud2->isPlaying());
     EXPECT_NE(hit.aud1->clip, hit.aud2->clip);
+}
+
+// The wave lights up half the screen at once: drawn at the flash strength of the moment it goes off.
+TEST_F(NuclearBombTest, TheShockWaveIsDrawnAtTheFlashStrength) {
+    for (const float strength : {1.f, 0.35f}) {
+        Flashes::setStrength(strength);
+        NuclearBomb& bomb = detonate();
+        ASSERT_TRUE(bomb.activateBomb);
+        const auto* wave = bomb.child->getComponent<MeshRenderer>();
+        ASSERT_NE(wave, nullptr);
+        ASSERT_NE(wave->sharedMaterial(), nullptr);
+        EXPECT_EQ(wave->sharedMaterial()->color(), Color(strength, strength, strength, 1));
+        bomb.gameObject().setActive(false);
+    }
+    Flashes::setStrength(1);
 }
 
 TEST_F(NuclearBombTest, TheBlastIsFeltOnceWhenItGoesOff) {

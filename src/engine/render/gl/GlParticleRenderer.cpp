@@ -3,6 +3,7 @@
 #include "engine/render/gl/GlParticleRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -113,10 +114,15 @@ void GlParticleRenderer::draw(const std::vector<ParticleSystem*>& systems, const
                 mode = texture->format() == Texture::Format::R8 ? 2 : 1;
             }
         }
-        if (additive)
+        if (additive) {
+            // Glowing bursts are the flashes of the game: they follow the player's flash strength.
+            const float strength = Flashes::strength();
+            main = {main.r * strength, main.g * strength, main.b * strength, main.a};
+            emission = {emission.r * strength, emission.g * strength, emission.b * strength, emission.a};
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
+        } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         glUniform4f(mainColor_, main.r, main.g, main.b, main.a);
         glUniform4f(emission_, emission.r, emission.g, emission.b, emission.a);
         glUniform1i(textureMode_, mode);

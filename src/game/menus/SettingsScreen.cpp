@@ -1,0 +1,43 @@
+#include "game/menus/SettingsScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "game/menus/Settings.h"
+
+namespace ob::game {
+
+void SettingsScreen::ShowPage(std::size_t index) {
+    if (index >= tabs.size()) return;
+    page_ = index;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const Tab& tab = tabs[i];
+        const bool chosen = i == index;
+        if (tab.page) tab.page->setActive(chosen);
+        if (tab.button) tab.button->look = chosen ? chosenLook : otherLook;
+    }
+}
+
+void SettingsScreen::onEnable() {
+    ShowPage(page_);
+    hold(settings && settings->openendSettings);
+}
+
+void SettingsScreen::onDisable() {
+    hold(false);
+}
+
+// The panel stays shown while it slides away after a game started with it open: the dim and the
+// hold on the keys end with the pause, not with the slide.
+void SettingsScreen::onFrame() {
+    const bool open = settings && settings->openendSettings;
+    hold(open);
+    if (open && Input::gamepadButtonDown(GamepadButton::B)) settings->TogglePositioned();
+}
+
+void SettingsScreen::hold(bool open) {
+    if (backdrop) backdrop->setActive(open);
+    if (canvas) canvas->modal = open;
+}
+
+} // namespace ob::game
