@@ -17,7 +17,7 @@
 #include "game/planet/SavedKeys.h"
 #include "game/powerups/ObjectsInformation.h"
 #include "platform/language/SystemLanguage.h"
-#include "scenes/SceneNames.h"
+#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 
@@ -156,7 +156,7 @@ TEST_P(SettingsTouchTest, EveryWidgetIsAThumbWideAndThePanelFitsOverTheHints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SettingsTouchTest,
-                         ::testing::Combine(::testing::Values(kGameScene, kMainMenuScene),
+                         ::testing::Combine(::testing::Values(game::kGameScene, game::kMainMenuScene),
                                             ::testing::Values(Display{1280, 720, 48},
                                                               Display{2400, 1080, 144})),
                          [](const auto& param) {
