@@ -24,7 +24,7 @@
 #include "game/menus/PlanetSelectionCamera.h"
 #include "game/menus/SceneTransition.h"
 #include "game/planet/PlanetProgressSlider.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/TextId.h"
 #include "scenes/BarFigure.h"

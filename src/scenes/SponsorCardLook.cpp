@@ -10,7 +10,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/Texts.h"
 #include "scenes/PlanetTemplates.h"

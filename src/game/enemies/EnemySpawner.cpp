@@ -5,10 +5,10 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
-#include "game/pools/ObjectPooler.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/pools/ObjectPooler.h"
 #include "game/powerups/ObjectsInformation.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <cmath>

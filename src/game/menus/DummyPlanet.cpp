@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/planet/Nature.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/SceneTransition.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "game/text/Texts.h"
 

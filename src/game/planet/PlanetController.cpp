@@ -9,10 +9,10 @@
 #include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/planet/Nature.h"
-#include "game/planet/SavedKeys.h"
 #include "game/planet/Score.h"
 #include "game/player/AnimateCamera.h"
 #include "game/player/PlayerController.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <cstdint>
 #include <string>

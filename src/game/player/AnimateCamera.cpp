@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <utility>
 

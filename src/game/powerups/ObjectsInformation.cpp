@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/planet/SavedKeys.h"
 #include "game/powerups/Positioned.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

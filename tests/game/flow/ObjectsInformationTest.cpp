@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
 #include "game/powerups/Positioned.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

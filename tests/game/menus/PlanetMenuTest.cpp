@@ -23,7 +23,7 @@
 #include "game/menus/SceneTransition.h"
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetProgressSlider.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/prefs/Preferences.h"
 #include "support/GameWorld.h"

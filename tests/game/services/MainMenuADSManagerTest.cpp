@@ -8,13 +8,13 @@
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/SceneNames.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/services/MainMenuADSManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "platform/ads/SponsorCardService.h"
-#include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
+#include "scenes/SponsorCardLook.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
