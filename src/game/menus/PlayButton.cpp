@@ -1,4 +1,4 @@
-#include "game/player/PlayButton.h"
+#include "game/menus/PlayButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
