@@ -20,7 +20,7 @@
 #include "game/menus/SavedChoice.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SettingsScreen.h"
-#include "game/powerups/Positioned.h"
+#include "game/panels/Positioned.h"
 #include "game/saved/SavedKeys.h"
 #include "game/services/MobileNotificationManager.h"
 #include "game/text/LanguageChoice.h"

@@ -15,7 +15,7 @@
 #include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SettingsScreen.h"
-#include "game/powerups/ObjectsInformation.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/language/SystemLanguage.h"
 #include "scenes/Scenes.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/menus/SceneNames.h"
-#include "game/powerups/ObjectsInformation.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/ads/SponsorCardService.h"
 #include "platform/controls/FixedJoystick.h"

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/planet/PlanetController.h"
 #include "game/pools/ObjectPooler.h"
-#include "game/powerups/ObjectsInformation.h"
 #include "game/saved/SavedKeys.h"
 
 #include <algorithm>

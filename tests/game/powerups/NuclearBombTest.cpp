@@ -13,11 +13,11 @@
 #include "engine/render/Flashes.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/Enemy.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/powerups/NuclearBomb.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
 #include "game/saved/SavedKeys.h"
 #include "support/RecordingVibration.h"
 
