@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
+#include "game/enemies/PlanetProgress.h"
 #include "game/panels/ObjectsInformation.h"
-#include "game/planet/PlanetController.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 
@@ -35,13 +35,13 @@ void EnemySpawner::onCreate() {
 void EnemySpawner::onStart() {
     objectPooler = ObjectPooler::Instance;
     musicController = MusicController::Instance;
-    planetController = PlanetController::Instance;
+    planetController = PlanetProgress::Instance;
     enemiesInformation = ObjectsInformation::Instance;
     formations.clear();
     gameObject().getComponentsInChildren<Formation>(formations);
     std::stable_sort(formations.begin(), formations.end(),
                      [](const Formation* a, const Formation* b) { return a->amount < b->amount; });
-    scorePercent = planetController ? planetController->percentProgress * 100 : 0;
+    scorePercent = planetController ? planetController->progressFraction() * 100 : 0;
     spawnDelay = 1;
 }
 
@@ -63,7 +63,7 @@ void EnemySpawner::PauseFor(PauseReason reason, bool state) {
 void EnemySpawner::Spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.
-    if (planetController) scorePercent = planetController->percentProgress * 100;
+    if (planetController) scorePercent = planetController->progressFraction() * 100;
     Formation* formation = GetFormation();
     if (!formation || !objectPooler) return;
     for (Transform* point : formation->spawnPoints) {
@@ -145,7 +145,7 @@ void EnemySpawner::EnemyKilled(GameObject* enemyKilled) {
     currentActiveEnemies -= 1;
     if (planetController) {
         planetController->AddToProgress(1);
-        scorePercent = planetController->percentProgress * 100;
+        scorePercent = planetController->progressFraction() * 100;
     }
 }
 

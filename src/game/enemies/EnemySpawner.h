@@ -19,7 +19,7 @@ class Formation;
 class MusicController;
 class ObjectPooler;
 class ObjectsInformation;
-class PlanetController;
+class PlanetProgress;
 
 // Difficulty levels chosen at launch.
 enum class Dificulty { Easy = 0, Hard = 1, Legendary = 2 };
@@ -35,7 +35,7 @@ public:
     Dificulty selectedDificulty = Dificulty::Easy;
     float delayMultiplier = 1;
     std::vector<Formation*> formations;
-    PlanetController* planetController = nullptr;
+    PlanetProgress* planetController = nullptr;
     // Empty once the panel set has removed itself, every hint having been seen.
     Handle<ObjectsInformation> enemiesInformation;
     MusicController* musicController = nullptr;

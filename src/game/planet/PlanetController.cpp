@@ -38,7 +38,8 @@ void startGrowing(GameObject& object) {
 } // namespace
 
 void PlanetController::onCreate() {
-    registerInstance(this);
+    SingleInstance<PlanetController>::registerInstance(this);
+    PlanetProgress::registerInstance(this);
     planetTag = withoutCloneSuffix(gameObject().name());
     keys_ = PlanetKeys(planetTag);
     reserveKeysOfPlay(keys_);
@@ -93,6 +94,8 @@ void PlanetController::CheckLaserUnlock() {
     save(keys::unlockLaser, 1);
     if (playerController) playerController->UpdateLaserShowStatus();
 }
+
+Vector3 PlanetController::planetPosition() const { return transform().position(); }
 
 void PlanetController::AddToProgress(int amount) {
     absoluteProgress += amount;

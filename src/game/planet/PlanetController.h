@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/enemies/PlanetProgress.h"
 #include "game/saved/SavedKeys.h"
 
 #include <cstdint>
@@ -20,8 +21,10 @@ namespace ob::game {
 class PlayerController;
 class Score;
 
-class PlanetController : public Component, public SingleInstance<PlanetController> {
+class PlanetController : public Component, public SingleInstance<PlanetController>, public PlanetProgress {
 public:
+    using SingleInstance<PlanetController>::Instance;
+
     static constexpr float kOccludeBelowHeight = 50;
 
     std::string planetTag;
@@ -45,7 +48,9 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void AddToProgress(int amount);
+    void AddToProgress(int amount) override;
+    float progressFraction() const override { return percentProgress; }
+    Vector3 planetPosition() const override;
     void GrowNearestToPlayer();
     void PlanetViewChange(bool state);
     void UpdatePlanetPercent();

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "game/planet/PlanetController.h"
+#include "game/enemies/PlanetProgress.h"
 #include "game/saved/SavedKeys.h"
 
 #include <utility>
@@ -28,7 +28,7 @@ void AnimateCamera::onCreate() {
 void AnimateCamera::onStart() {
     if (GameObject* ship = scene().findWithTag("Player")) player = &ship->transform();
     mainCamera = Camera::main();
-    planetController = PlanetController::Instance;
+    planetController = PlanetProgress::Instance;
 }
 
 void AnimateCamera::turnTowards(const Vector3& target) {
@@ -49,7 +49,7 @@ void AnimateCamera::onFrame() {
     const float glide = kGlideFactor * Time::deltaTime();
     if (pauseMenu) {
         if (pausePosition) transform().setPosition(math::lerp(transform().position(), pausePosition->position(), glide));
-        if (planetController) turnTowards(planetController->transform().position());
+        if (planetController) turnTowards(planetController->planetPosition());
         return;
     }
     transform().setPosition(math::lerp(transform().position(), originalPos, glide));

@@ -16,14 +16,14 @@ class Transform;
 
 namespace ob::game {
 
-class PlanetController;
+class PlanetProgress;
 
 class AnimateCamera : public Component, public SingleInstance<AnimateCamera> {
 public:
     float speed = 2;
     Transform* player = nullptr;
     Camera* mainCamera = nullptr;
-    PlanetController* planetController = nullptr;
+    PlanetProgress* planetController = nullptr;
     bool lookAtFirstPlant = false;
     Transform* firstPlant = nullptr;
     float lookTime = 4;
