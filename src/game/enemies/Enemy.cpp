@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/player/PlayerController.h"
-#include "game/player/Shield.h"
+#include "game/enemies/ShipShield.h"
+#include "game/enemies/ShipTarget.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 
@@ -74,7 +74,7 @@ void Enemy::onCreate() {
 void Enemy::onStart() {
     objectPooler = ObjectPooler::Instance;
     spawner = EnemySpawner::Instance;
-    playerController = PlayerController::Instance;
+    playerController = ShipTarget::Instance;
     if (GameObject* ship = scene().findWithTag("Player")) player = &ship->transform();
 }
 
@@ -147,7 +147,7 @@ void Enemy::AwakeAtDistance() {
     if (!(transform().position().x < awakeAtDistanceInX) || awake) return;
     awake = true;
     save(keys::firstEnemyAwake, 1);
-    if (PlayerController::Instance) PlayerController::Instance->UpdateWeaponShowStatus();
+    if (ShipTarget::Instance) ShipTarget::Instance->UpdateWeaponShowStatus();
     spawnEffect(awakePrefabTag);
     if (shield) shield->gameObject().setActive(false);
     AwakePosition();
@@ -168,7 +168,7 @@ void Enemy::RotateWeaponAndShoot() {
         nextFire = Time::time() + 1 / fireRate;
         RaycastHit hit;
         if (aim && Physics::raycast(Ray{aim->position(), aim->forward()}, kShotRange, hit) && hit.bodyObject) {
-            if (PlayerController* ship = hit.bodyObject->getComponent<PlayerController>()) {
+            if (ShipTarget* ship = hit.bodyObject->getComponent<ShipTarget>()) {
                 if (ObjectPooler* pools = pooler())
                     pools->SpawnFromPool(MuzzlePrefabTag, aim->position(), aim->rotation());
                 ship->takeDamage(damage);
@@ -369,7 +369,7 @@ void Enemy::ShowInmunity() {
 void Enemy::onCollisionBegin(const Collision& collision) {
     GameObject* other = collision.gameObject;
     if (!other) return;
-    if (Shield* shipShield = other->getComponent<Shield>()) {
+    if (ShipShield* shipShield = other->getComponent<ShipShield>()) {
         if (type == EnemyType::shielder) {
             shipShield->DisableShield();
         } else if (type == EnemyType::exploder) {
@@ -380,7 +380,7 @@ void Enemy::onCollisionBegin(const Collision& collision) {
         }
         return;
     }
-    if (PlayerController* ship = other->getComponent<PlayerController>()) {
+    if (ShipTarget* ship = other->getComponent<ShipTarget>()) {
         const bool wasShielded = HasShield();
         ship->takeDamage(kRamDamage);
         if (wasShielded) {
@@ -420,7 +420,7 @@ void Enemy::SpawnPowerUps() {
     const int a = spawner->currentActiveEnemies;
     const float s = spawner->scorePercent;
     const float x = transform().position().x;
-    const PlayerController* ship = playerController ? playerController : PlayerController::Instance;
+    const ShipTarget* ship = playerController ? playerController : ShipTarget::Instance;
 
     if (x > 0 && a >= 5 && spawner->CanSpawnPowerUps()) {
         std::string_view powerUp;

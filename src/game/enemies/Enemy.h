@@ -21,7 +21,7 @@ namespace ob::game {
 class EnemyShield;
 class EnemySpawner;
 class ObjectPooler;
-class PlayerController;
+class ShipTarget;
 
 class Enemy final : public Component {
 public:
@@ -39,7 +39,7 @@ public:
     Transform* canvas = nullptr;
     EnemySpawner* spawner = nullptr;
     ObjectPooler* objectPooler = nullptr;
-    PlayerController* playerController = nullptr;
+    ShipTarget* playerController = nullptr;
     float dificultyModifier = 0.5f;
     static constexpr float minY = 104;
     static constexpr float maxY = 120;

@@ -9,7 +9,12 @@
 
 namespace ob::game {
 
-void PlayButton::onCreate() { registerInstance(this); }
+void PlayButton::onCreate() {
+    SingleInstance<PlayButton>::registerInstance(this);
+    StartButton::registerInstance(this);
+}
+
+void PlayButton::setShown(bool shown) { gameObject().setActive(shown); }
 
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/player/StartButton.h"
 
 namespace ob {
 class GameObject;
@@ -15,8 +16,10 @@ class MusicController;
 class PlayerController;
 class Settings;
 
-class PlayButton : public Component, public SingleInstance<PlayButton> {
+class PlayButton : public Component, public SingleInstance<PlayButton>, public StartButton {
 public:
+    using SingleInstance<PlayButton>::Instance;
+
     MusicController* musicController = nullptr;
     GameObject* thisGO = nullptr;
     EnemySpawner* enemySpawner = nullptr;
@@ -25,6 +28,7 @@ public:
     Settings* settings = nullptr;
 
     void onCreate() override;
+    void setShown(bool shown) override;
     void onStart() override;
 
     void StartGame();

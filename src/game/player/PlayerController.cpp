@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/menus/PlayButton.h"
+#include "game/player/StartButton.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/PlayerHearths.h"
 #include "game/player/RingController.h"
@@ -42,7 +42,11 @@ void setActive(GameObject* object, bool active) {
 
 // --- wiring, flight ------------------------------------------------------------------------
 
-void PlayerController::onCreate() { registerInstance(this); }
+void PlayerController::onCreate() {
+    SingleInstance<PlayerController>::registerInstance(this);
+    ShipTarget::registerInstance(this);
+    PlaySession::registerInstance(this);
+}
 
 void PlayerController::onStart() {
     cameraShake = CameraShaker::Instance;
@@ -54,7 +58,7 @@ void PlayerController::onStart() {
     canEnableWeapon = load(keys::firstEnemyAwake);
     canEnableLaser = load(keys::unlockLaser);
     playerHearths = PlayerHearths::Instance;
-    playButton = PlayButton::Instance;
+    playButton = StartButton::Instance;
     bulletShootScript = BulletShoot::Instance;
     laserShootScript = ShootLaser::Instance;
     joystick = FixedJoystick::Instance;
@@ -68,7 +72,7 @@ void PlayerController::StartGame() {
     alive = true;
     inGame = true;
     ShowInputButtons();
-    if (playButton) playButton->gameObject().setActive(false);
+    if (playButton) playButton->setShown(false);
     setActive(afterBurner, true);
     if (shieldScript) shieldScript->StartRotating();
     gameObject().setActive(true);
@@ -314,7 +318,7 @@ void PlayerController::Die() {
     inGame = false;
     if (enemySpawner) enemySpawner->EndGame();
     currentHealth = maxHealth;
-    if (playButton) playButton->gameObject().setActive(true);
+    if (playButton) playButton->setShown(true);
     HideInputButtons();
     getPercent();
     Disengage();

@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
+#include "game/enemies/ShipTarget.h"
+#include "game/services/PlaySession.h"
 
 namespace ob {
 class AudioSource;
@@ -22,14 +24,19 @@ class AdManager;
 class BulletShoot;
 class EnemySpawner;
 class ObjectPooler;
-class PlayButton;
 class PlayerHearths;
 class RingController;
 class Shield;
 class ShootLaser;
+class StartButton;
 
-class PlayerController : public Component, public SingleInstance<PlayerController> {
+class PlayerController : public Component,
+                         public SingleInstance<PlayerController>,
+                         public ShipTarget,
+                         public PlaySession {
 public:
+    using SingleInstance<PlayerController>::Instance;
+
     static constexpr int totalBullets = 30;
     static constexpr float maxHealth = 100;
     static constexpr float damage = 10;
@@ -56,7 +63,7 @@ public:
     AudioSource* aud = nullptr;
     Shield* shieldScript = nullptr;
     ObjectPooler* objectPooler = nullptr;
-    PlayButton* playButton = nullptr;
+    StartButton* playButton = nullptr;
     EnemySpawner* enemySpawner = nullptr;
     AdManager* adManager = nullptr;
     RingController* ringController = nullptr;
@@ -102,15 +109,16 @@ public:
     void UpdateLaser();
     void UnlimitedAmmo(bool state);
     void UnlimitedEnergy(bool state);
-    bool IsLowOnAmmo() const { return remainingBullets < 10; }
-    bool IsLowOnEnergy() const { return remainingLaserEnergy < 10; }
-    void UpdateWeaponShowStatus();
+    bool IsLowOnAmmo() const override { return remainingBullets < 10; }
+    bool IsLowOnEnergy() const override { return remainingLaserEnergy < 10; }
+    void UpdateWeaponShowStatus() override;
     void UpdateLaserShowStatus();
     Routine ReloadMagazine();
     Routine SlowMotionForSeconds();
 
     // Damage, lives and continue.
-    void takeDamage(float damage);
+    void takeDamage(float damage) override;
+    bool inPlay() const override { return inGame; }
     void PosionDamage(float _duration, float _damageOverTime);
     void CalculatePosionDamage();
     void Die();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/enemies/ShipShield.h"
 
 namespace ob {
 class BoxCollider;
@@ -11,7 +12,7 @@ class MeshRenderer;
 
 namespace ob::game {
 
-class Shield : public Component, public SingleInstance<Shield> {
+class Shield : public Component, public SingleInstance<Shield>, public ShipShield {
 public:
     float speed = 1;
     BoxCollider* col = nullptr;
@@ -22,7 +23,7 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    void DisableShield();
+    void DisableShield() override;
     void StartRotating() { speed = 80; }
     void StopRotating() { speed = 0; }
 };
