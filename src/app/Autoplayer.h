@@ -10,6 +10,7 @@
 #include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "game/view/AutoplayView.h"
 
 #include <map>
 #include <string>
@@ -17,15 +18,9 @@
 #include <vector>
 
 namespace ob {
+class Component;
 class SponsorCard;
-}
-
-namespace ob::game {
-class PlanetController;
-class PlanetSelectionCamera;
-class PlayerHearths;
-class SplashScreen;
-} // namespace ob::game
+} // namespace ob
 
 namespace ob::app {
 
@@ -86,13 +81,12 @@ private:
     void steer();
     void track();
     void trackUnlocks();
-    void timePlanet(const game::PlanetController& planet);
+    void timePlanet(const game::AutoplayView::Planet& planet);
 
     Summary summary_;
     int difficulty_ = 0;
     Key heldKey_ = Key::Unknown;
-    game::SplashScreen* splash_ = nullptr;
-    game::PlanetSelectionCamera* menu_ = nullptr;
+    game::AutoplayView view_;
     std::vector<bool> unlocked_;
     bool enterHeld_ = false;
     bool upHeld_ = false;
@@ -104,9 +98,9 @@ private:
     const SponsorCard* card_ = nullptr;
     int cardKey_ = 0; // the key pressed on the open card, 0 for none yet
     int waitFrames_ = 0;
-    const game::PlanetController* planet_ = nullptr;
+    const Component* planet_ = nullptr;
     int planetProgress_ = 0;
-    const game::PlayerHearths* hearts_ = nullptr;
+    const Component* hearts_ = nullptr;
     int lives_ = 0;
     PickupTally pickups_;
     // Seconds spent on the planet being played, across its scenes, until it is restored.
