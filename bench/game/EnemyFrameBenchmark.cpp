@@ -148,7 +148,7 @@ public:
     }
     std::size_t pooledObjects() const {
         std::size_t count = 0;
-        for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary)
+        for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary())
             count += queue.size();
         return count;
     }

@@ -31,8 +31,8 @@ const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(con
     if (queuesOf_ != &pooler) {
         queuesOf_ = &pooler;
         for (std::size_t kind = 0; kind < queues_.size(); ++kind) {
-            auto found = pooler.poolDictionary.find(kTags[kind]);
-            queues_[kind] = found == pooler.poolDictionary.end() ? nullptr : &found->second;
+            auto found = pooler.poolDictionary().find(kTags[kind]);
+            queues_[kind] = found == pooler.poolDictionary().end() ? nullptr : &found->second;
         }
     }
     return queues_;
@@ -59,7 +59,8 @@ void PickupTally::forgetScene() {
 void PickupTally::track() {
     if (const ObjectPooler* pooler = ObjectPooler::Instance) {
         std::size_t copies = 0;
-        for (const auto& [tag, queue] : pooler->poolDictionary) copies += queue.size();
+        for (const auto& [tag, queue] : pooler->poolDictionary())
+            copies += queue.size();
         if (poolCopies_ > 0) poolGrowth_ += static_cast<int>(copies - poolCopies_);
         poolCopies_ = copies;
         forEachCopy(*pooler, [this](int kind, const GameObject& object) {

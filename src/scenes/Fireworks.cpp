@@ -73,7 +73,8 @@ void buildFireworkSoundPool(Scene& scene) {
     auto& pooler = scene.createObject("ObjectPooler").addComponent<game::ObjectPooler>();
     // The menu's fireworks over six restored planets keep up to 63 sounds going at once (6000 s of
     // autoplay); the pool is not to grow while the menu runs.
-    pooler.pools.push_back({std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 72});
+    pooler.wiring.pools.push_back(
+        {std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 72});
 }
 
 } // namespace ob::scenes

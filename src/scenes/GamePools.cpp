@@ -270,7 +270,7 @@ ObjectPooler& buildPools(Scene& scene) {
     GameObject& object = scene.createObject("ObjectPooler");
     ObjectPooler& pooler = object.addComponent<ObjectPooler>();
     auto pool = [&](std::string_view tag, const Template& prefab, int size) {
-        pooler.pools.push_back({std::string(tag), &prefab, size});
+        pooler.wiring.pools.push_back({std::string(tag), &prefab, size});
     };
     // Sizes cover the most that twenty minutes of play on any difficulty had out at once, with
     // room to spare, so the pools do not grow during a game: up to 28 enemies in the lane, 30 of

@@ -72,7 +72,7 @@ void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*
     };
     if (clips.empty()) return warnOnce(warnedNoClips_, "a list of clips is empty; those sounds are skipped");
     if (!objectPooler) return warnOnce(warnedNoPooler_, "no ObjectPooler in the scene; the sounds are skipped");
-    if (!objectPooler->poolDictionary.contains(poolTags::FireWorkSound))
+    if (!objectPooler->poolDictionary().contains(poolTags::FireWorkSound))
         return warnOnce(warnedNoPool_, "no \"FireWorkSound\" pool; the sounds are skipped");
     GameObject* object = objectPooler->SpawnFromPool(poolTags::FireWorkSound, particle.position, math::identity());
     if (!object) return;

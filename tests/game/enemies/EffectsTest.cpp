@@ -63,8 +63,8 @@ protected:
                 return o;
             });
             pooler = &s.createObject("ObjectPooler").addComponent<ObjectPooler>();
-            pooler->pools.push_back({std::string(poolTags::Explosion), &explosion, 1});
-            pooler->pools.push_back({std::string(poolTags::ShieldExplosionDamage), &blast, 1});
+            pooler->wiring.pools.push_back({std::string(poolTags::Explosion), &explosion, 1});
+            pooler->wiring.pools.push_back({std::string(poolTags::ShieldExplosionDamage), &blast, 1});
 
             hider = &s.createObject("Hider");
             hider->addComponent<HideInSeconds>();
@@ -161,7 +161,8 @@ TEST_P(BlastSwellTest, ClosesAShareOfTheGapEachFrameAndGoesWithinOneOfItsFullSiz
         EXPECT_EQ(framesUntilGone(blast, GetParam().fps), GetParam().frames);
         EXPECT_GT(blast.transform().localScale().x, 44 - 1);
     }
-    const auto* blast = pooler->poolDictionary.at(std::string(poolTags::ShieldExplosionDamage))
+    const auto* blast = pooler->poolDictionary()
+                            .at(std::string(poolTags::ShieldExplosionDamage))
                             .head()
                             ->getComponent<ShieldExplosionDamage>();
     ASSERT_NE(blast, nullptr);
@@ -223,7 +224,7 @@ TEST_P(ImmuneLabelTest, RisesTenPixelsAFrameAndHidesAfterAThirdOfASecond) {
     Enemy& enemy = scene.spawn(Enemy::EnemyType::shielder, {10, EnemyScene::kRowHeight, 0});
     world.frames(1);
     enemy.takeDamage(10, damageSource::gun);
-    const PoolQueue& labels = scene.pooler->poolDictionary.at(std::string(poolTags::InmunityText));
+    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
     const GameObject* label = labels.at(0)->activeSelf() ? labels.at(0) : labels.at(1);
     ASSERT_TRUE(label->activeSelf());
     const float start = label->transform().position().y;

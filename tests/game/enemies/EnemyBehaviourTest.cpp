@@ -260,7 +260,7 @@ TEST_P(DificultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
     options.dificulty = level.dificulty;
     options.enemyPool = 24;
     EnemyScene scene(world, options);
-    const PoolQueue& copies = scene.pooler->poolDictionary.at(std::string(poolTags::Enemy));
+    const PoolQueue& copies = scene.pooler->poolDictionary().at(std::string(poolTags::Enemy));
     float fireMin = 1e9f, fireMax = -1e9f, spinMin = 1e9f, spinMax = -1e9f;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Enemy& enemy = *copies.at(i)->getComponent<Enemy>();

@@ -30,7 +30,7 @@ template <class Done> bool runUntil(test::GameWorld& world, float seconds, Done 
 }
 
 int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
-    const PoolQueue& queue = pooler.poolDictionary.find(tag)->second;
+    const PoolQueue& queue = pooler.poolDictionary().find(tag)->second;
     int active = 0;
     for (std::size_t i = 0; i < queue.size(); ++i)
         active += queue.at(i)->activeSelf() ? 1 : 0;
@@ -48,7 +48,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     PlayerController& ship = *PlayerController::Instance;
     PlanetController& planet = *PlanetController::Instance;
     const ObjectPooler& pooler = *ObjectPooler::Instance;
-    const std::size_t enemyCopies = pooler.poolDictionary.find(poolTags::Enemy)->second.size();
+    const std::size_t enemyCopies = pooler.poolDictionary().find(poolTags::Enemy)->second.size();
 
     world.startGame();
     ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); })) << "the first wave";
@@ -95,8 +95,9 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_FALSE(target.gameObject().activeSelf());
     EXPECT_EQ(target.transform().position(), Vector3(-50, 0, 0));
     EXPECT_FALSE(target.healthBarSliderClone->activeSelf());
-    EXPECT_EQ(pooler.poolDictionary.find(poolTags::Enemy)->second.size(), enemyCopies) << "no copy was added";
-    const PoolQueue& explosions = pooler.poolDictionary.find(poolTags::Explosion)->second;
+    EXPECT_EQ(pooler.poolDictionary().find(poolTags::Enemy)->second.size(), enemyCopies)
+        << "no copy was added";
+    const PoolQueue& explosions = pooler.poolDictionary().find(poolTags::Explosion)->second;
     bool explodedThere = false;
     for (std::size_t i = 0; i < explosions.size(); ++i)
         explodedThere |= explosions.at(i)->activeSelf() &&

@@ -201,7 +201,7 @@ TEST_F(EnemyKindsTest, AShieldedShielderIgnoresGunAndLaserButNotTheShockWave) {
     EXPECT_EQ(scene.spawned(poolTags::InmunityText), 2) << "the immune label each time";
     EXPECT_NEAR(scene.spawnLog().back().position.x, screen.x, 1e-3f) << "at the enemy's screen point";
     EXPECT_NEAR(scene.spawnLog().back().position.y, screen.y, 1e-3f);
-    const PoolQueue& labels = scene.pooler->poolDictionary.at(std::string(poolTags::InmunityText));
+    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(labels.at(i)->transform().parent(), scene.canvas) << "moved under the interface canvas";
     EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);

@@ -103,7 +103,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
 
     GameObject& pools = s.createObject("ObjectPooler");
     pooler = &pools.addComponent<ObjectPooler>();
-    pooler->pools.push_back(
+    pooler->wiring.pools.push_back(
         {std::string(poolTags::Enemy), &scenes::enemyTemplate(s, scenes::healthBarTemplate(s)), options.enemyPool});
     for (std::string_view tag : kEffectTags) {
         const std::string name(tag);
@@ -112,7 +112,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
             object.addComponent<SpawnRecorder>(spawnLog_, name);
             return object;
         });
-        pooler->pools.push_back({name, &effect, 2});
+        pooler->wiring.pools.push_back({name, &effect, 2});
     }
     const Template& label = s.addTemplate("InmunityText", [this](Scene& sc) -> GameObject& {
         GameObject& object = sc.createObject("InmunityText");
@@ -121,7 +121,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
         object.addComponent<InmuneText>();
         return object;
     });
-    pooler->pools.push_back({std::string(poolTags::InmunityText), &label, 2});
+    pooler->wiring.pools.push_back({std::string(poolTags::InmunityText), &label, 2});
 
     GameObject& waves = s.createObject("EnemySpawner");
     spawner = &waves.addComponent<EnemySpawner>();

@@ -167,7 +167,7 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
                 o.addComponent<SpawnCounter>().spawns = counter;
                 return o;
             });
-            pooler->pools.push_back({std::string(tag), &effect, 2});
+            pooler->wiring.pools.push_back({std::string(tag), &effect, 2});
         }
 
         enemyTemplate_ = &s.addTemplate("TestEnemy", [this](Scene& sc) -> GameObject& {

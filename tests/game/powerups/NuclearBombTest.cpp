@@ -148,13 +148,14 @@ TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEve
 }
 
 TEST_F(NuclearBombTest, AnUncollectedBombLeavesBelowMinusSixtyAndIsReusedRatherThanGrown) {
-    const std::size_t copies = ObjectPooler::Instance->poolDictionary.find(poolTags::NuclearBomb)->second.size();
+    const std::size_t copies =
+        ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size();
     for (int i = 0; i < 3; ++i) {
         NuclearBomb& bomb = bombAt({40, 60, 0});
         game.world.advance(9);
         EXPECT_FALSE(bomb.gameObject().activeSelf());
     }
-    EXPECT_EQ(ObjectPooler::Instance->poolDictionary.find(poolTags::NuclearBomb)->second.size(), copies);
+    EXPECT_EQ(ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size(), copies);
 }
 
 TEST_F(NuclearBombTest, ABombSwitchedOffMidBlastGivesBackNormalTimeAndComesBackWhole) {

@@ -16,7 +16,7 @@ namespace ob::game {
 namespace {
 
 GameObject* activeCopy(std::string_view tag) {
-    const auto found = ObjectPooler::Instance->poolDictionary.find(tag);
+    const auto found = ObjectPooler::Instance->poolDictionary().find(tag);
     for (std::size_t i = 0; i < found->second.size(); ++i)
         if (found->second.at(i)->activeSelf()) return found->second.at(i);
     return nullptr;
