@@ -77,12 +77,12 @@ public:
 
         EnemySpawner& spawner = *EnemySpawner::Instance;
         spawner.PauseGame(true);
-        while (spawner.currentActiveEnemies < kEnemies)
+        while (spawner.currentActiveEnemies() < kEnemies)
             spawner.Spawn();
-        while (spawner.currentActiveEnemies > kEnemies) {
-            if (Enemy* extra = spawner.enemiesInScene.back()->getComponent<Enemy>()) extra->DieNoReward();
-            spawner.enemiesInScene.pop_back();
-            spawner.currentActiveEnemies -= 1;
+        while (spawner.currentActiveEnemies() > kEnemies) {
+            GameObject* extra = spawner.enemiesInScene().back();
+            if (Enemy* enemy = extra->getComponent<Enemy>()) enemy->DieNoReward();
+            spawner.untrack(extra);
         }
         placeOnGrid(spawner);
         // The ship is not the subject here: it takes every shot and lives on.
@@ -97,7 +97,7 @@ public:
     // Slots a sphere's width apart (and a little more): columns from the line towards the ship
     // as far as its turning shield leaves room, rows around the ship's height, layers in depth.
     void placeOnGrid(EnemySpawner& spawner) {
-        const GameObject& anyEnemy = *spawner.enemiesInScene.front();
+        const GameObject& anyEnemy = *spawner.enemiesInScene().front();
         const auto* sphere = anyEnemy.getComponent<SphereCollider>();
         const Shield* shield = Shield::Instance;
         if (!sphere || !shield || !shield->col)
@@ -118,8 +118,8 @@ public:
         std::size_t placed = 0;
         for (int row = 0; row < rows; ++row)
             for (int layer = 0; layer < layers; ++layer)
-                for (int column = 0; column < columns && placed < spawner.enemiesInScene.size(); ++column)
-                    spawner.enemiesInScene[placed++]->transform().setPosition(
+                for (int column = 0; column < columns && placed < spawner.enemiesInScene().size(); ++column)
+                    spawner.enemiesInScene()[placed++]->transform().setPosition(
                         {Enemy::awakeAtDistanceInX - 1 - width * static_cast<float>(column),
                          shipAt.y + width * static_cast<float>(row - rows / 2),
                          width * (static_cast<float>(layer) - static_cast<float>(layers - 1) / 2)});
@@ -142,7 +142,7 @@ public:
     const Scene& scene() { return world_.scene(); }
     template <class Test> int countEnemies(Test test) const {
         int n = 0;
-        for (const GameObject* object : spawner().enemiesInScene)
+        for (const GameObject* object : spawner().enemiesInScene())
             if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && test(*enemy)) ++n;
         return n;
     }
@@ -181,16 +181,17 @@ void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFr
     state.counters["allocations/frame"] =
         static_cast<double>(AllocationCounter::allocations() - before) / frames;
     state.counters["frames with allocations"] = static_cast<double>(framesWithAllocations);
-    state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies);
+    state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies());
     state.counters["awake"] = battle.countEnemies([](const Enemy& e) { return e.IsAwake(); });
-    state.counters["progress %"] = battle.spawner().scorePercent;
+    state.counters["progress %"] = battle.spawner().scorePercent();
     state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth) * kFps / frames;
     for (const auto& [kind, name] : {std::pair{Enemy::EnemyType::teleporter, "teleporters"},
                                      {Enemy::EnemyType::shielder, "shielders"},
                                      {Enemy::EnemyType::exploder, "exploders"},
                                      {Enemy::EnemyType::runner, "runners"},
                                      {Enemy::EnemyType::generic, "generics"}})
-        state.counters[name] = battle.countEnemies([kind = kind](const Enemy& e) { return e.type == kind; });
+        state.counters[name] =
+            battle.countEnemies([kind = kind](const Enemy& e) { return e.type() == kind; });
     state.counters["pooled objects added"] = static_cast<double>(battle.pooledObjects() - pooledBefore);
     state.counters["log lines"] = static_cast<double>(battle.world().log().size() - logBefore);
     state.counters["kills"] = battle.kills();

@@ -104,7 +104,7 @@ void realPlay(benchmark::State& state) {
         const std::uint64_t frameStart = AllocationCounter::allocations();
         play.frame();
         framesWithAllocations += AllocationCounter::allocations() != frameStart;
-        if (const EnemySpawner* spawner = EnemySpawner::Instance) enemies += spawner->currentActiveEnemies;
+        if (const EnemySpawner* spawner = EnemySpawner::Instance) enemies += spawner->currentActiveEnemies();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());

@@ -58,7 +58,7 @@ bool panelShown() {
 const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
     const GameObject* nearest = nullptr;
     float best = kLaserReach;
-    for (const GameObject* object : spawner.enemiesInScene) {
+    for (const GameObject* object : spawner.enemiesInScene()) {
         const Enemy* enemy = object->getComponent<Enemy>();
         if (!enemy || !enemy->IsAlive() || enemy->IsAwake()) continue;
         const float ahead = object->transform().position().x - shipX;
@@ -72,9 +72,9 @@ const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
 
 // The enemy the ship fights: the first awake one of the list, else the first alive one.
 const GameObject* target(const EnemySpawner& spawner) {
-    for (const GameObject* object : spawner.enemiesInScene)
+    for (const GameObject* object : spawner.enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) return object;
-    for (const GameObject* object : spawner.enemiesInScene)
+    for (const GameObject* object : spawner.enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) return object;
     return nullptr;
 }
@@ -217,9 +217,10 @@ void Autoplayer::steer() {
         // a magazine near empty, whose kills bring ammunition; then it goes whenever it can, and
         // its last kills on an emptying charge bring energy; late on, where slow motion and the
         // bomb may drop, it waits for a crowded sky and a magazine that is not low.
-        const float s = spawner->scorePercent;
+        const float s = spawner->scorePercent();
         const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
-        const bool worthIt = s > kLatePercent ? spawner->currentActiveEnemies >= crowd && !ship->IsLowOnAmmo()
+        const bool worthIt = s > kLatePercent
+                                 ? spawner->currentActiveEnemies() >= crowd && !ship->IsLowOnAmmo()
                              : s > kAmmoPercent ? true
                                                 : ship->IsLowOnAmmo();
         const GameObject* sleeper =

@@ -72,7 +72,7 @@ const Template& effect(Scene& scene, const char* name, ParticleEffect particles,
         AudioSource& source = root.addComponent<AudioSource>();
         source.volume = volume;
         source.spatialBlend = 0.6f;
-        root.addComponent<ExplosionObject>().clips = picked;
+        root.addComponent<ExplosionObject>().wiring.clips = picked;
         return root;
     });
 }
@@ -235,21 +235,23 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
             t.gameObject().addComponent<MeshRenderer>(EnemyArt::mesh(piece), EnemyArt::material(piece));
             return t;
         };
-        enemy.propulsorLeft = &part("PropulsorLeft", EnemyPart::PropulsorLeft, mounts.propulsorLeftAwake);
-        enemy.propulsorRight = &part("PropulsorRight", EnemyPart::PropulsorRight, mounts.propulsorRightAwake);
-        enemy.weapon = &part("Weapon", EnemyPart::Weapon, mounts.weaponAwake);
-        enemy.sleepLeft = &child("SleepLeft", mounts.propulsorLeftAsleep);
-        enemy.sleepRight = &child("SleepRight", mounts.propulsorRightAsleep);
-        enemy.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
-        enemy.aim = &child("Aim", mounts.aim);
+        enemy.wiring.propulsorLeft =
+            &part("PropulsorLeft", EnemyPart::PropulsorLeft, mounts.propulsorLeftAwake);
+        enemy.wiring.propulsorRight =
+            &part("PropulsorRight", EnemyPart::PropulsorRight, mounts.propulsorRightAwake);
+        enemy.wiring.weapon = &part("Weapon", EnemyPart::Weapon, mounts.weaponAwake);
+        enemy.wiring.sleepLeft = &child("SleepLeft", mounts.propulsorLeftAsleep);
+        enemy.wiring.sleepRight = &child("SleepRight", mounts.propulsorRightAsleep);
+        enemy.wiring.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
+        enemy.wiring.aim = &child("Aim", mounts.aim);
 
         GameObject& shell = s.createObject("Shield", &root.transform());
         shell.transform().setLocalRotation(shellTurn());
         shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
         EnemyShield& shield = shell.addComponent<EnemyShield>();
-        for (std::size_t kind = 0; kind < shield.kindShells.size(); ++kind)
-            shield.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
-        enemy.healthBarSliderPrefab = &healthBar;
+        for (std::size_t kind = 0; kind < shield.wiring.kindShells.size(); ++kind)
+            shield.wiring.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
+        enemy.wiring.healthBarSliderPrefab = &healthBar;
         return root;
     });
 }

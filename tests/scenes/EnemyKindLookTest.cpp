@@ -91,7 +91,7 @@ protected:
         world.frames(2);
         world.startGame();
         // No waves: the enemies drawn are the ones placed here.
-        game::EnemySpawner::Instance->inGame = false;
+        game::EnemySpawner::Instance->stopWaves();
         game::EnemySpawner::Instance->CleanSceneEnemies();
         world.advance(6, 60);
         for (const KindSpot& spot : kKinds) {
@@ -111,7 +111,8 @@ protected:
         if (!enemy) return nullptr;
         enemy->SetEnemyType(spot.kind);
         // Held where they are, asleep, their bars over them.
-        enemy->inPause = true;
+        enemy->PauseEnemy(true);
+        enemy->healthBarSliderClone()->setActive(true);
         enemy->UpdateHealthBarPosition();
         return enemy;
     }
@@ -186,7 +187,7 @@ protected:
     }
 
     static MeshRenderer& shellOf(Enemy& enemy) {
-        return *enemy.shield->gameObject().getComponent<MeshRenderer>();
+        return *enemy.shield()->gameObject().getComponent<MeshRenderer>();
     }
 
     void expectKindsApart(const std::vector<Pattern>& patterns, Vision vision, const char* state) {
@@ -251,7 +252,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
     }
     // Drained to nothing, a shield has faded all the way to white (the shielder's never wears).
     for (Enemy* enemy : enemies)
-        if (enemy->type != Kind::shielder) enemy->shield->TakeDamage(enemy->shield->energy);
+        if (enemy->type() != Kind::shielder) enemy->shield()->TakeDamage(enemy->shield()->energy());
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("worn", vision);
@@ -299,7 +300,7 @@ TEST_F(EnemyKindLookTest, HealthBarsStandOutFromSpaceUnderEveryVision) {
     draw();
     for (Vision vision : test::kVisions)
         for (std::size_t k = 0; k < enemies.size(); ++k) {
-            const UiRect* bar = enemies[k]->healthBarSliderClone->getComponent<UiRect>();
+            const UiRect* bar = enemies[k]->healthBarSliderClone()->getComponent<UiRect>();
             ASSERT_NE(bar, nullptr);
             const Rect r = bar->screenRect();
             // The mean luminance along the bar's top and sides, `out` pixels outside them (the

@@ -63,7 +63,7 @@ void Settings::TogglePositioned() {
     }
     pauseEverything(openendSettings);
     if (playerController) {
-        if (enemySpawner && enemySpawner->inGame && !openendSettings)
+        if (enemySpawner && enemySpawner->inGame() && !openendSettings)
             playerController->ShowInputButtons();
         else
             playerController->HideInputButtons();
@@ -76,7 +76,7 @@ void Settings::pauseEverything(bool state) {
     if (playerController) playerController->PauseGame(state);
     if (!enemySpawner) return;
     enemySpawner->PauseFor(EnemySpawner::PauseReason::Settings, state);
-    for (GameObject* object : enemySpawner->enemiesInScene)
+    for (GameObject* object : enemySpawner->enemiesInScene())
         if (Enemy* enemy = object->getComponent<Enemy>()) enemy->PauseEnemy(state);
 }
 

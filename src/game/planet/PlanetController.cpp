@@ -133,7 +133,7 @@ void PlanetController::GrowNearestToPlayer() {
 void PlanetController::completeLevel() {
     if (EnemySpawner* spawner = EnemySpawner::Instance) {
         spawner->CleanSceneEnemies();
-        spawner->inGame = false;
+        spawner->stopWaves();
     }
     if (const Template* levelComplete = Resources::loadTemplate("LevelComplete"))
         scene().instantiate(*levelComplete, Vector3{0, 0, 0}, math::identity());

@@ -24,7 +24,8 @@ void Laser::onFrame() {
 }
 
 void Laser::onTriggerStay(Collider& other) {
-    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->takeDamage(damagePerStep, damageSource::laser);
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>())
+        enemy->takeDamage(damagePerStep, DamageSource::Laser);
 }
 
 } // namespace ob::game

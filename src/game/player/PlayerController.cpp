@@ -141,13 +141,13 @@ void PlayerController::SearchAndEngage() {
     setActive(ShieldGO, false);
     if (!enemySpawner) return;
     // List order decides, and an awake enemy always wins over a sleeping one.
-    for (GameObject* object : enemySpawner->enemiesInScene)
+    for (GameObject* object : enemySpawner->enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) {
             LockEnemy = true;
             lockedEnemy = &object->transform();
             return;
         }
-    for (GameObject* object : enemySpawner->enemiesInScene)
+    for (GameObject* object : enemySpawner->enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) {
             LockEnemy = true;
             lockedEnemy = &object->transform();
@@ -185,7 +185,7 @@ void PlayerController::ShootToEnemy() {
 
     if (objectPooler) objectPooler->SpawnFromPool(poolTags::PlayerMuzzle, aim->position(), aim->rotation());
     if (!unlimitedAmmo) remainingBullets -= 1;
-    enemy->takeDamage(damage, damageSource::gun);
+    enemy->takeDamage(damage, DamageSource::Gun);
     if (bulletShootScript) bulletShootScript->UpdateBulletArray(remainingBullets);
     if (remainingBullets == 0) startRoutine("ReloadMagazine", ReloadMagazine());
     if (!enemy->IsAlive()) SearchAndEngage();

@@ -76,7 +76,7 @@ void SpecialObject::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
     if (type == SpecialType::HazardBarrel) {
         // The multiplier is 1.5 on Easy, 1.2 on Hard and 1 on Legendary: easier games poison less.
-        const float m = enemySpawner ? enemySpawner->delayMultiplier : 1.f;
+        const float m = enemySpawner ? enemySpawner->delayMultiplier() : 1.f;
         if (playerController) playerController->PosionDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
     } else if (slider) {
         slider->Enable(powerUpDuration, type);

@@ -49,7 +49,7 @@ protected:
             const Template& explosion = s.addTemplate("Explosion", [this, clips](Scene& sc) -> GameObject& {
                 GameObject& o = sc.createObject("Explosion");
                 o.addComponent<AudioSource>().clip = ownClip.get();
-                o.addComponent<ExplosionObject>().clips = clips;
+                o.addComponent<ExplosionObject>().wiring.clips = clips;
                 return o;
             });
             const Template& blast = s.addTemplate("ShieldExplosionDamage", [this](Scene& sc) -> GameObject& {
@@ -166,8 +166,8 @@ TEST_P(BlastSwellTest, ClosesAShareOfTheGapEachFrameAndGoesWithinOneOfItsFullSiz
                             .head()
                             ->getComponent<ShieldExplosionDamage>();
     ASSERT_NE(blast, nullptr);
-    ASSERT_NE(blast->materialInstance, nullptr);
-    EXPECT_EQ(blast->materialInstance->getColor(Material::mainColorId()), Color(75, 0, 130, 0));
+    ASSERT_NE(blast->materialInstance(), nullptr);
+    EXPECT_EQ(blast->materialInstance()->getColor(Material::mainColorId()), Color(75, 0, 130, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BlastSwellTest,
@@ -223,7 +223,7 @@ TEST_P(ImmuneLabelTest, RisesTenPixelsAFrameAndHidesAfterAThirdOfASecond) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Enemy::EnemyType::shielder, {10, EnemyScene::kRowHeight, 0});
     world.frames(1);
-    enemy.takeDamage(10, damageSource::gun);
+    enemy.takeDamage(10, DamageSource::Gun);
     const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
     const GameObject* label = labels.at(0)->activeSelf() ? labels.at(0) : labels.at(1);
     ASSERT_TRUE(label->activeSelf());

@@ -51,13 +51,13 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     const std::size_t enemyCopies = pooler.poolDictionary().find(poolTags::Enemy)->second.size();
 
     world.startGame();
-    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); })) << "the first wave";
-    Enemy* first = spawner.enemiesInScene.front()->getComponent<Enemy>();
+    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene().empty(); })) << "the first wave";
+    Enemy* first = spawner.enemiesInScene().front()->getComponent<Enemy>();
     ASSERT_NE(first, nullptr);
     Enemy& target = *first;
-    EXPECT_EQ(target.type, Enemy::EnemyType::generic) << "at 0 % every enemy is generic";
-    EXPECT_FLOAT_EQ(target.maxHealth, 24);
-    EXPECT_FLOAT_EQ(target.shield->maxEnergy, 40);
+    EXPECT_EQ(target.type(), Enemy::EnemyType::generic) << "at 0 % every enemy is generic";
+    EXPECT_FLOAT_EQ(target.tuning.maxHealth, 24);
+    EXPECT_FLOAT_EQ(target.shield()->maxEnergy(), 40);
     EXPECT_EQ(load(keys::firstGeneric), 1);
     // Its first-time panel slides in and slows the game down; the player closes it.
     world.frames(60);
@@ -71,7 +71,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     ASSERT_TRUE(runUntil(world, 20, [&] { return target.IsAwake(); })) << "it reaches the line";
     EXPECT_LT(target.transform().position().x, Enemy::awakeAtDistanceInX);
     EXPECT_FALSE(target.HasShield()) << "awake, it dropped its shield";
-    EXPECT_FLOAT_EQ(target.currentHealth, 24);
+    EXPECT_FLOAT_EQ(target.currentHealth(), 24);
     ASSERT_TRUE(BulletShoot::Instance->gameObject().activeInHierarchy()) << "the fire button is there";
 
     const int progress = planet.absoluteProgress;
@@ -81,8 +81,8 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     Vector3 lastPlace = target.transform().position();
     ASSERT_TRUE(runUntil(world, 5, [&] {
         if (target.IsAlive()) {
-            if (healthSeen.empty() || healthSeen.back() != target.currentHealth)
-                healthSeen.push_back(target.currentHealth);
+            if (healthSeen.empty() || healthSeen.back() != target.currentHealth())
+                healthSeen.push_back(target.currentHealth());
             lastPlace = target.transform().position();
         }
         return !target.IsAlive();
@@ -94,7 +94,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     // Dead and back in its pool.
     EXPECT_FALSE(target.gameObject().activeSelf());
     EXPECT_EQ(target.transform().position(), Vector3(-50, 0, 0));
-    EXPECT_FALSE(target.healthBarSliderClone->activeSelf());
+    EXPECT_FALSE(target.healthBarSliderClone()->activeSelf());
     EXPECT_EQ(pooler.poolDictionary().find(poolTags::Enemy)->second.size(), enemyCopies)
         << "no copy was added";
     const PoolQueue& explosions = pooler.poolDictionary().find(poolTags::Explosion)->second;
@@ -104,14 +104,14 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
                          math::distance(explosions.at(i)->transform().position(), lastPlace) < 0.5f;
     EXPECT_TRUE(explodedThere) << "an explosion where it died";
     // The spawner: out of the list and the count, and one point of progress for the planet.
-    const auto& listed = spawner.enemiesInScene;
+    const auto& listed = spawner.enemiesInScene();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), &target.gameObject()), listed.end());
-    EXPECT_EQ(spawner.currentActiveEnemies, static_cast<int>(listed.size()));
-    EXPECT_EQ(activeCopies(pooler, poolTags::Enemy), spawner.currentActiveEnemies);
+    EXPECT_EQ(spawner.currentActiveEnemies(), static_cast<int>(listed.size()));
+    EXPECT_EQ(activeCopies(pooler, poolTags::Enemy), spawner.currentActiveEnemies());
     EXPECT_EQ(planet.absoluteProgress, progress + 1);
     EXPECT_EQ(loadPlanetProgress(planet.planetTag), progress + 1);
-    EXPECT_FLOAT_EQ(spawner.scorePercent, planet.percentProgress * 100);
-    EXPECT_GT(spawner.scorePercent, 0);
+    EXPECT_FLOAT_EQ(spawner.scorePercent(), planet.percentProgress * 100);
+    EXPECT_GT(spawner.scorePercent(), 0);
 
     world.holdKey(Key::Space, false);
     world.frames(10);
@@ -136,11 +136,12 @@ TEST(EnemyEndToEndTest, ProgressSavedInEarlierGamesShapesTheVeryFirstWave) {
 
     world.startGame();
     EnemySpawner& spawner = *EnemySpawner::Instance;
-    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); }));
-    EXPECT_FLOAT_EQ(spawner.scorePercent, percent);
-    const Enemy* first = spawner.enemiesInScene.front()->getComponent<Enemy>();
+    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene().empty(); }));
+    EXPECT_FLOAT_EQ(spawner.scorePercent(), percent);
+    const Enemy* first = spawner.enemiesInScene().front()->getComponent<Enemy>();
     ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->damage, std::pow(1.001f, percent), 1e-5f) << "its values follow the saved progress";
+    EXPECT_NEAR(first->tuning.damage, std::pow(1.001f, percent), 1e-5f)
+        << "its values follow the saved progress";
 }
 
 } // namespace

@@ -158,8 +158,7 @@ Enemy& EnemyScene::spawn(Enemy::EnemyType kind, const Vector3& position) {
     GameObject* object = pooler->SpawnFromPool(poolTags::Enemy, position, math::identity());
     Enemy& enemy = *object->getComponent<Enemy>();
     enemy.SetEnemyType(kind);
-    spawner->enemiesInScene.push_back(object);
-    spawner->currentActiveEnemies += 1;
+    spawner->track(object);
     return enemy;
 }
 

@@ -50,7 +50,7 @@ protected:
     // Plays until an enemy flies, for at most 30 seconds.
     Enemy* waitForEnemy() {
         for (int i = 0; i < 30 * 60; ++i) {
-            for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
+            for (GameObject* object : EnemySpawner::Instance->enemiesInScene())
                 if (Enemy* enemy = object->getComponent<Enemy>();
                     enemy && enemy->IsAlive() && object->activeSelf())
                     return enemy;
@@ -62,7 +62,7 @@ protected:
     // Hits an enemy until it dies; the shock wave gets through every kind of shield.
     static void destroy(Enemy& enemy) {
         for (int hit = 0; hit < 200 && enemy.IsAlive(); ++hit)
-            enemy.takeDamage(PlayerController::damage, damageSource::shockWave);
+            enemy.takeDamage(PlayerController::damage, DamageSource::ShockWave);
     }
 
     // Hits the ship as enemy fire would, until its health runs out.
@@ -121,7 +121,7 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0);
     }
     EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), 1.f);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
 
     // The sixth point completes the planet.
     Enemy* last = waitForEnemy();
@@ -129,8 +129,8 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     destroy(*last);
     EXPECT_EQ(world.preferences().getInt("planetfive", -1), 6);
     EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), 1.f);
-    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty());
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty());
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
     EXPECT_EQ(MusicController::Instance->musicVolumeSlider->value(), 0);
     EXPECT_EQ(MusicController::Instance->audioSource->volume, 0) << "the slider silences the music";
@@ -192,25 +192,25 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
         hitUntilALifeIsLost(ship, hearts);
         EXPECT_EQ(hearts.lifes, 3 - lost);
         EXPECT_EQ(hearts.text->text(), "x" + std::to_string(3 - lost));
-        EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty()) << "a lost life clears the sky";
+        EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "a lost life clears the sky";
     }
     EXPECT_FALSE(ship.inGame);
     EXPECT_TRUE(ship.GameOverGO->activeSelf());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf()) << "the start button comes back";
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track plays";
     play(3);
-    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty()) << "no waves after the game is over";
+    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "no waves after the game is over";
 
     world.startGame();
     EXPECT_EQ(hearts.lifes, 3);
     EXPECT_EQ(hearts.text->text(), "x3");
     EXPECT_TRUE(ship.inGame);
     EXPECT_TRUE(ship.alive);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
     play(4);
-    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene.empty()) << "the waves come again";
+    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty()) << "the waves come again";
     hitUntilALifeIsLost(ship, hearts);
     EXPECT_EQ(hearts.lifes, 2);
     EXPECT_TRUE(ship.inGame) << "one life lost is not the end of the new game";

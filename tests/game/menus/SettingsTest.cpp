@@ -69,16 +69,17 @@ protected:
     // Starts a game and plays until enemies are listed.
     void playUntilEnemies() {
         world.startGame();
-        for (int i = 0; i < 20 * 60 && EnemySpawner::Instance->enemiesInScene.size() < 2; ++i) world.frames(1);
-        ASSERT_GE(EnemySpawner::Instance->enemiesInScene.size(), 2u);
+        for (int i = 0; i < 20 * 60 && EnemySpawner::Instance->enemiesInScene().size() < 2; ++i)
+            world.frames(1);
+        ASSERT_GE(EnemySpawner::Instance->enemiesInScene().size(), 2u);
     }
 
     static bool joystickShown() { return PlayerController::Instance->joystick->gameObject().activeSelf(); }
 
     static int pausedEnemies() {
         int paused = 0;
-        for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
-            if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause;
+        for (GameObject* object : EnemySpawner::Instance->enemiesInScene())
+            if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause();
         return paused;
     }
 
@@ -122,23 +123,23 @@ TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFo
     EXPECT_FALSE(joystickShown());
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
     EXPECT_FALSE(PlayerController::Instance->inPause);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
 
 TEST_F(SettingsTest, OpeningInAGamePausesTheListedEnemiesAndTwoClicksRestoreEverything) {
     playUntilEnemies();
-    const int listed = static_cast<int>(EnemySpawner::Instance->enemiesInScene.size());
+    const int listed = static_cast<int>(EnemySpawner::Instance->enemiesInScene().size());
     EXPECT_TRUE(joystickShown());
     clickSettings();
     EXPECT_EQ(pausedEnemies(), listed);
-    EXPECT_TRUE(EnemySpawner::Instance->inPause);
+    EXPECT_TRUE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(joystickShown());
-    const float waited = EnemySpawner::Instance->nextSpawn;
+    const float waited = EnemySpawner::Instance->nextSpawn();
     world.advance(2);
-    EXPECT_EQ(EnemySpawner::Instance->nextSpawn, waited) << "no wave comes while the panel is open";
+    EXPECT_EQ(EnemySpawner::Instance->nextSpawn(), waited) << "no wave comes while the panel is open";
     clickSettings();
     EXPECT_EQ(pausedEnemies(), 0);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(PlayerController::Instance->inPause);
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
     EXPECT_TRUE(joystickShown());
@@ -180,13 +181,13 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     EXPECT_FALSE(settings->openendSettings);
     EXPECT_FALSE(settings->positioned->visible);
     EXPECT_FALSE(PlayerController::Instance->inPause);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
     EXPECT_TRUE(joystickShown());
     world.advance(1);
     EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "the panel slides away";
     world.advance(6);
-    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene.empty());
+    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty());
     clickSettings();
     EXPECT_TRUE(settings->openendSettings) << "the next click opens the panel again";
 }
@@ -199,20 +200,20 @@ TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 3; ++hit) ship.takeDamage(10);
     ASSERT_EQ(PlayerHearths::Instance->lifes, 2);
     world.frames(2);
-    ASSERT_TRUE(EnemySpawner::Instance->inPause) << "the announcement holds the waves";
+    ASSERT_TRUE(EnemySpawner::Instance->inPause()) << "the announcement holds the waves";
     clickSettings();
     world.advance(5); // the announcement is over
-    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "the panel still holds them";
+    EXPECT_TRUE(EnemySpawner::Instance->inPause()) << "the panel still holds them";
     clickSettings();
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 
     for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 2; ++hit) ship.takeDamage(10);
     world.frames(2);
     clickSettings();
     clickSettings();
-    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "closing the panel leaves the announcement's pause";
+    EXPECT_TRUE(EnemySpawner::Instance->inPause()) << "closing the panel leaves the announcement's pause";
     world.advance(5);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
 
 TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
@@ -442,7 +443,7 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     ASSERT_NE(screen, nullptr);
     tap(Key::Enter); // the first key shows the highlight on Resume and presses nothing
     EXPECT_TRUE(settings->openendSettings);
-    EXPECT_FALSE(EnemySpawner::Instance->inGame) << "Enter started the game under the panel";
+    EXPECT_FALSE(EnemySpawner::Instance->inGame()) << "Enter started the game under the panel";
 
     tap(Key::Down);  // the first tab
     tap(Key::Right); // its first row: graphics
@@ -472,7 +473,7 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     tap(Key::Enter); // Resume
     EXPECT_FALSE(settings->openendSettings);
     tap(Key::Enter);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame) << "with the panel closed Enter starts the game";
+    EXPECT_TRUE(EnemySpawner::Instance->inGame()) << "with the panel closed Enter starts the game";
 }
 
 } // namespace

@@ -225,12 +225,12 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
     scene.planet->AddToProgress(1);
     scene.planet->AddToProgress(1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f) << "the last growth stores exactly 1";
-    EXPECT_TRUE(scene.spawner->inGame);
+    EXPECT_TRUE(scene.spawner->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0);
 
     for (int point = 3; point <= 4; ++point) {
         SCOPED_TRACE(point);
-        scene.spawner->inGame = true;
+        scene.spawner->StartWaves();
         scene.musicVolume->setValueWithoutNotify(0.5f);
         store.takeWrites();
         scene.planet->AddToProgress(1);
@@ -242,10 +242,10 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
                   (std::vector<Write>{{"planettest", static_cast<double>(point), {}},
                                       {"planettestpercent", static_cast<double>(point / 2.f), {}},
                                       {"planettestpercent", 1, {}}}));
-        EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+        EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
         for (GameObject* enemy : scene.enemies)
             EXPECT_FALSE(enemy->activeSelf()) << "enemies leave without reward";
-        EXPECT_FALSE(scene.spawner->inGame) << "the waves stop";
+        EXPECT_FALSE(scene.spawner->inGame()) << "the waves stop";
         EXPECT_EQ(scene.musicVolume->value(), 0) << "the music is silenced";
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), point - 2);
         GameObject* copy = world.scene().find("LevelComplete(Clone)");
@@ -260,7 +260,7 @@ TEST_F(PlanetControllerTest, APlanetWithoutNatureIsCompleteAtItsFirstPointAndSto
     scene.planet->AddToProgress(1);
     EXPECT_EQ(scene.planet->percentProgress, 1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f);
-    EXPECT_FALSE(scene.spawner->inGame);
+    EXPECT_FALSE(scene.spawner->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
 }
 

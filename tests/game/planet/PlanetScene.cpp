@@ -69,9 +69,9 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
             }
         },
         "PlanetTest");
-    spawner->inGame = true;
-    spawner->enemiesInScene = enemies;
-    spawner->currentActiveEnemies = static_cast<int>(enemies.size());
+    spawner->StartWaves();
+    for (GameObject* enemy : enemies)
+        spawner->track(enemy);
 }
 
 std::vector<int> PlanetScene::grownOrder() const {

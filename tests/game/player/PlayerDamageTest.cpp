@@ -115,9 +115,9 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         EXPECT_FALSE(rig.laserButton->isPressed);
         EXPECT_EQ(rig.spawned(poolTags::Explosion), explosions + 1);
         EXPECT_FALSE(enemy.activeSelf()) << "the sky is cleared";
-        EXPECT_TRUE(rig.spawner->enemiesInScene.empty());
+        EXPECT_TRUE(rig.spawner->enemiesInScene().empty());
         EXPECT_FLOAT_EQ(ship.currentHealth, 100);
-        EXPECT_TRUE(rig.spawner->inPause);
+        EXPECT_TRUE(rig.spawner->inPause());
         EXPECT_TRUE(rig.joystick->gameObject().activeSelf()) << "the controls stay";
         releaseButtons();
 
@@ -133,10 +133,10 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         EXPECT_FALSE(heartsShown());
         world.advance(0.4f); // 3.45 s
         EXPECT_FALSE(ship.alive);
-        EXPECT_TRUE(rig.spawner->inPause);
+        EXPECT_TRUE(rig.spawner->inPause());
         world.advance(0.1f);
         EXPECT_TRUE(ship.alive);
-        EXPECT_FALSE(rig.spawner->inPause);
+        EXPECT_FALSE(rig.spawner->inPause());
         EXPECT_TRUE(rig.ship->ShieldGO->activeSelf());
         EXPECT_TRUE(rig.shield->col->enabled());
         EXPECT_TRUE(rig.shield->rend->enabled());
@@ -155,7 +155,7 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
     EXPECT_TRUE(ship.alive);
     EXPECT_FLOAT_EQ(ship.currentHealth, 100);
     EXPECT_FLOAT_EQ(ship.healthPercent, 1);
-    EXPECT_FALSE(rig.spawner->inGame);
+    EXPECT_FALSE(rig.spawner->inGame());
     EXPECT_TRUE(rig.gameOverScreen->activeSelf());
     EXPECT_TRUE(rig.playButton->gameObject().activeSelf());
     EXPECT_FALSE(ship.LockEnemy);
@@ -168,7 +168,7 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
     EXPECT_FALSE(rig.shipModel->enabled());
     world.advance(0.1f);
     EXPECT_TRUE(rig.shipModel->enabled()) << "the model is back a second after the game over";
-    EXPECT_FALSE(rig.spawner->inPause);
+    EXPECT_FALSE(rig.spawner->inPause());
 }
 
 TEST_F(PlayerDamageTest, SlowMotionStretchesTheAnnouncement) {
@@ -176,10 +176,10 @@ TEST_F(PlayerDamageTest, SlowMotionStretchesTheAnnouncement) {
     fatalHit();
     world.advance(8.7f);
     EXPECT_FALSE(rig.ship->alive);
-    EXPECT_TRUE(rig.spawner->inPause);
+    EXPECT_TRUE(rig.spawner->inPause());
     world.advance(0.1f);
     EXPECT_TRUE(rig.ship->alive) << "3.5 s of game time are 8.75 real seconds at 0.4";
-    EXPECT_FALSE(rig.spawner->inPause);
+    EXPECT_FALSE(rig.spawner->inPause());
 }
 
 TEST_F(PlayerDamageTest, AHitDuringTheHitSoundShakesAndJoltsWithoutRestartingIt) {

@@ -79,7 +79,7 @@ TEST_P(StartSequenceTest, TheStartButtonStartsShipAndWavesAndShowsOnlyUnlockedBu
     const PlayerController& ship = *rig.ship;
     EXPECT_TRUE(ship.inGame);
     EXPECT_TRUE(ship.alive);
-    EXPECT_TRUE(rig.spawner->inGame);
+    EXPECT_TRUE(rig.spawner->inGame());
     EXPECT_FALSE(shown(rig.playButton));
     EXPECT_FALSE(rig.gameOverScreen->activeSelf());
     EXPECT_TRUE(rig.afterBurner->activeSelf());

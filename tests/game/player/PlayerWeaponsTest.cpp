@@ -79,7 +79,7 @@ TEST_P(TargetChoiceTest, ListOrderDecidesAndAwakeEnemiesWinOverSleepingOnes) {
     std::vector<Enemy*> enemies;
     for (std::size_t i = 0; i < listing.enemies.size(); ++i) {
         Enemy& e = rig.addEnemy(ahead(12, -6.f + 6.f * static_cast<float>(i)), listing.enemies[i].awake);
-        e.alive = listing.enemies[i].alive;
+        e.setAlive(listing.enemies[i].alive);
         enemies.push_back(&e);
     }
     holdFire();
@@ -110,11 +110,12 @@ TEST_F(PlayerWeaponsTest, TheChoiceIsRemadeEveryFrameAndTheLockOutlivesAnEmptyLi
     world.frames(1);
     EXPECT_EQ(rig.ship->lockedEnemy, &first.transform());
 
-    second.awake = true;
+    second.setAwake(true);
     world.frames(1);
     EXPECT_EQ(rig.ship->lockedEnemy, &second.transform()) << "an enemy waking takes the lock at once";
 
-    rig.spawner->enemiesInScene.clear();
+    rig.spawner->untrack(&first.gameObject());
+    rig.spawner->untrack(&second.gameObject());
     const float before = angleToward(second.transform().position());
     world.frames(10);
     EXPECT_TRUE(rig.ship->LockEnemy);
@@ -153,7 +154,7 @@ TEST_F(PlayerWeaponsTest, OnlyAnEnemyFirstOnTheRayIsShot) {
     EXPECT_EQ(rig.ship->remainingBullets, 30);
     EXPECT_EQ(shots(), 0);
     EXPECT_EQ(rig.spawned(poolTags::PlayerHit), 0);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, 1000);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), 1000);
     // Each blocked attempt still spent its turn.
     EXPECT_GT(rig.ship->nextFire, Time::time());
     EXPECT_LE(rig.ship->nextFire, Time::time() + 0.2f + 1e-4f);
@@ -164,7 +165,7 @@ TEST_F(PlayerWeaponsTest, OnlyAnEnemyFirstOnTheRayIsShot) {
     EXPECT_GE(fired, 4);
     EXPECT_EQ(rig.ship->remainingBullets, 30 - fired);
     EXPECT_EQ(rig.spawned(poolTags::PlayerHit), fired);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, 1000 - 10.f * static_cast<float>(fired));
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), 1000 - 10.f * static_cast<float>(fired));
     EXPECT_LT(math::distance(rig.lastSpawned(poolTags::PlayerMuzzle)->transform().position(),
                              rig.ship->aim->position()),
               1e-4f);
@@ -200,11 +201,11 @@ TEST_F(PlayerWeaponsTest, TheThirtiethBulletEmptiesTheMagazineForTwoSecondsOfRel
     rig.fireButton->stopRoutines("ReloadAnimation");
     rig.fireButton->bulletArray->fillAmount = 0;
 
-    const float health = enemy.currentHealth;
+    const float health = enemy.currentHealth();
     framesUntil([&] { return rig.ship->remainingBullets == 30; });
     EXPECT_NEAR(Time::time() - emptiedAt, 2, kFrame + 1e-3f);
     EXPECT_EQ(shots(), 30) << "nothing fired during the reload";
-    EXPECT_FLOAT_EQ(enemy.currentHealth, health);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), health);
     EXPECT_FLOAT_EQ(rig.fireButton->bulletArray->fillAmount, 1);
     EXPECT_EQ(rig.ship->runningRoutineCount("ReloadMagazine"), 0);
 
@@ -319,7 +320,7 @@ TEST_P(BothButtonsTest, TheGunFiresAndTheLaserIsFrozenInItsState) {
     const int before = shots();
     world.advance(1);
     EXPECT_GE(shots() - before, 4);
-    EXPECT_LT(enemy.currentHealth, 1000);
+    EXPECT_LT(enemy.currentHealth(), 1000);
     EXPECT_EQ(rig.beam->activeSelf(), GetParam().laserFirst);
     EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, energy) << "neither drained nor recharged";
     EXPECT_FLOAT_EQ(rig.laserButton->laserArray->fillAmount, energy / 100);

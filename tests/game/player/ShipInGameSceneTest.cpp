@@ -62,7 +62,7 @@ TEST_F(ShipInGameSceneTest, ATapOnTheStartButtonStartsAGameFlownWithTheJoystick)
     tapStartButton();
     EXPECT_TRUE(ship->inGame);
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
     EXPECT_GE(MusicController::Instance->index, 1) << "a game track begins";
     EXPECT_TRUE(FixedJoystick::Instance->gameObject().activeSelf());
     // Nothing unlocked yet in a fresh store.
@@ -93,7 +93,7 @@ TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAg
     EXPECT_FALSE(ship->inGame);
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf());
     EXPECT_TRUE(ship->GameOverGO->activeSelf());
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track is back";
     world.advance(1.5f);
 

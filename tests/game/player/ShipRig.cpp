@@ -193,10 +193,11 @@ Enemy& ShipRig::addEnemy(const Vector3& position, bool awake, float health) {
     world_.scene().instantiate(*enemyTemplate_, position, math::identity());
     Enemy& enemy = *builtEnemy_;
     enemy.SetEnemyType(Enemy::EnemyType::generic);
-    enemy.inPause = true;
-    enemy.awake = awake;
-    enemy.maxHealth = enemy.currentHealth = health;
-    spawner->enemiesInScene.push_back(&enemy.gameObject());
+    enemy.PauseEnemy(true);
+    enemy.setAwake(awake);
+    enemy.tuning.maxHealth = health;
+    enemy.setHealth(health);
+    spawner->track(&enemy.gameObject());
     return enemy;
 }
 

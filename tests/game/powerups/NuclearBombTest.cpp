@@ -134,17 +134,18 @@ TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEve
     ASSERT_NE(found, nullptr);
     Enemy& enemy = *found;
     enemy.SetEnemyType(Enemy::EnemyType::shielder);
-    enemy.currentHealth = enemy.maxHealth = 1000;
+    enemy.tuning.maxHealth = 1000;
+    enemy.setHealth(1000);
     NuclearBomb& bomb = detonate();
     ASSERT_TRUE(bomb.activateBomb);
     object.transform().setPosition(bomb.transform().position() + Vector3(12, 0, 0));
     game.world.frames(2);
-    const float before = enemy.currentHealth;
+    const float before = enemy.currentHealth();
     const int steps = counter.steps;
     game.world.frames(20);
     const int stepped = counter.steps - steps;
     ASSERT_GT(stepped, 2);
-    EXPECT_FLOAT_EQ(before - enemy.currentHealth, 5.f * static_cast<float>(stepped));
+    EXPECT_FLOAT_EQ(before - enemy.currentHealth(), 5.f * static_cast<float>(stepped));
 }
 
 TEST_F(NuclearBombTest, AnUncollectedBombLeavesBelowMinusSixtyAndIsReusedRatherThanGrown) {

@@ -118,7 +118,7 @@ TEST(PickupTest, TheBarrelPoisonsForTwoSecondsOverTheDifficultysMultiplier) {
     for (const Case& c : {Case{"Easy", 1.5f, 0.04f}, Case{"Hard", 1.2f, 0.05f}, Case{"Legendary", 1, 0.06f}}) {
         SCOPED_TRACE(c.name);
         PowerUpScene game;
-        EnemySpawner::Instance->delayMultiplier = c.multiplier;
+        EnemySpawner::Instance->setDelayMultiplier(c.multiplier);
         game.collect(poolTags::HazardBarrel);
         PlayerController& ship = game.ship();
         ASSERT_TRUE(ship.poisoned);

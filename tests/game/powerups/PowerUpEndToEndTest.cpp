@@ -27,7 +27,8 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     game.world.startGame();
     EnemySpawner& spawner = *EnemySpawner::Instance;
     spawner.PauseGame(true);
-    while (spawner.currentActiveEnemies < 12) spawner.Spawn();
+    while (spawner.currentActiveEnemies() < 12)
+        spawner.Spawn();
     PlayerController& ship = game.ship();
     const float lane = game.shipPosition().y;
 
@@ -35,7 +36,7 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     GameObject* pickup = nullptr;
     for (int kill = 0; kill < 6 && !pickup; ++kill) {
         ship.remainingBullets = 5;
-        Enemy* enemy = spawner.enemiesInScene.front()->getComponent<Enemy>();
+        Enemy* enemy = spawner.enemiesInScene().front()->getComponent<Enemy>();
         ASSERT_NE(enemy, nullptr);
         enemy->transform().setPosition({10, lane, 0});
         enemy->Die();
