@@ -86,7 +86,7 @@ public:
         }
         placeOnGrid(spawner);
         // The ship is not the subject here: it takes every shot and lives on.
-        ship().currentHealth = kShipHealth;
+        ship().setHealth(kShipHealth);
         // Every enemy wakes and spins up; the effect pools grow to what 60 shooters need.
         world_.advance(20, kFps);
         progressAtStart_ = PlanetController::Instance->absoluteProgress;
@@ -100,13 +100,14 @@ public:
         const GameObject& anyEnemy = *spawner.enemiesInScene().front();
         const auto* sphere = anyEnemy.getComponent<SphereCollider>();
         const Shield* shield = Shield::Instance;
-        if (!sphere || !shield || !shield->col)
+        if (!sphere || !shield || !shield->wiring.col)
             fail("the enemy's sphere or the ship's shield box is missing");
         const Vector3 scale = anyEnemy.transform().lossyScale();
         const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
         const float width = 2 * radius + 0.5f;
         // Half the diagonal of the shield's box: what it sweeps as it turns.
-        const float shieldReach = 0.5f * math::length(shield->col->size * shield->transform().lossyScale());
+        const float shieldReach =
+            0.5f * math::length(shield->wiring.col->size * shield->transform().lossyScale());
         const Vector3 shipAt = ship().transform().position();
         int columns = 0;
         while (Enemy::awakeAtDistanceInX - 1 - width * static_cast<float>(columns) - radius >
@@ -165,7 +166,7 @@ struct NothingMore {
 // Measures frames and reports what they did; `beforeFrame` runs ahead of each frame.
 template <class BeforeFrame = NothingMore>
 void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFrame = {}) {
-    const float healthBefore = battle.ship().currentHealth;
+    const float healthBefore = battle.ship().currentHealth();
     const std::size_t pooledBefore = battle.pooledObjects();
     const std::size_t logBefore = battle.world().log().size();
     const std::uint64_t before = AllocationCounter::allocations();
@@ -184,7 +185,7 @@ void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFr
     state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies());
     state.counters["awake"] = battle.countEnemies([](const Enemy& e) { return e.IsAwake(); });
     state.counters["progress %"] = battle.spawner().scorePercent();
-    state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth) * kFps / frames;
+    state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth()) * kFps / frames;
     for (const auto& [kind, name] : {std::pair{Enemy::EnemyType::teleporter, "teleporters"},
                                      {Enemy::EnemyType::shielder, "shielders"},
                                      {Enemy::EnemyType::exploder, "exploders"},

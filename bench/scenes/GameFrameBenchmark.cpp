@@ -75,7 +75,7 @@ public:
         world_.startGame();
         // The ship is not the subject: it takes every shot and lives on, and holds its fire so
         // that the planet is not completed under the benchmark.
-        if (game::PlayerController* ship = game::PlayerController::Instance) ship->currentHealth = 1e6f;
+        if (game::PlayerController* ship = game::PlayerController::Instance) ship->setHealth(1e6f);
         // The wave gathers and the nature grows headless; then a second of drawn frames uploads
         // what the frame needs.
         world_.advance(kWarmUpSeconds, 60);

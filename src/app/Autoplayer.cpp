@@ -205,14 +205,14 @@ void Autoplayer::steer() {
     const PlayerController* ship = PlayerController::Instance;
     const EnemySpawner* spawner = EnemySpawner::Instance;
     bool up = false, down = false, fire = false, laser = false;
-    if (ship && spawner && ship->inGame && ship->alive) {
+    if (ship && spawner && ship->inGame() && ship->alive()) {
         const Vector3 at = ship->transform().position();
         // The laser, without the gun, points the ship straight down the lane: it burns through the
         // enemies still asleep out there, where their drops fall, until its charge runs out.
         const bool laserShown =
-            ship->laserShootScript && ship->laserShootScript->gameObject().activeInHierarchy();
-        if (ship->remainingLaserEnergy <= 0 && !ship->unlimitedEnergy) laserResting_ = true;
-        if (ship->remainingLaserEnergy > kLaserRestedAt) laserResting_ = false;
+            ship->laserShootScript() && ship->laserShootScript()->gameObject().activeInHierarchy();
+        if (ship->remainingLaserEnergy() <= 0 && !ship->unlimitedEnergy()) laserResting_ = true;
+        if (ship->remainingLaserEnergy() > kLaserRestedAt) laserResting_ = false;
         // What a kill drops depends on the ship's state. At first on a planet the sweep waits for
         // a magazine near empty, whose kills bring ammunition; then it goes whenever it can, and
         // its last kills on an emptying charge bring energy; late on, where slow motion and the
@@ -229,7 +229,7 @@ void Autoplayer::steer() {
         const GameObject* enemy = sleeper ? sleeper : target(*spawner);
         // The gun is held only while it can hit: a held button also keeps the laser from
         // recharging, so it is let go while the magazine reloads or nothing is in reach.
-        fire = !laser && ship->remainingBullets > 0 && enemy &&
+        fire = !laser && ship->remainingBullets() > 0 && enemy &&
                math::distance(enemy->transform().position(), at) < kGunReach;
         // A power-up drifting along the lane comes first: the enemy will still be there after.
         float height = 0;
@@ -266,10 +266,10 @@ void Autoplayer::track() {
     if (const PlayerHearths* hearts = PlayerHearths::Instance) {
         if (hearts != hearts_) {
             hearts_ = hearts;
-            lives_ = hearts->lifes;
+            lives_ = hearts->lifes();
         }
-        summary_.livesLost += std::max(0, lives_ - hearts->lifes);
-        lives_ = hearts->lifes;
+        summary_.livesLost += std::max(0, lives_ - hearts->lifes());
+        lives_ = hearts->lifes();
     }
 }
 

@@ -84,8 +84,8 @@ GameObject& fireButton(Scene& scene, GameObject& canvas) {
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     BulletShoot& fire = face.gameObject().addComponent<BulletShoot>();
-    fire.bulletArray = &gauge;
-    fire.ReloadMagazine = clip("reload");
+    fire.wiring.bulletArray = &gauge;
+    fire.wiring.ReloadMagazine = clip("reload");
     face.gameObject().addComponent<AudioSource>();
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space},
                                                std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -104,11 +104,12 @@ GameObject& laserButton(Scene& scene, GameObject& canvas) {
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
-    for (const auto& frame : SpriteArt::laserGaugeFrames()) flipBook.arrayAnimation.push_back(frame.get());
+    for (const auto& frame : SpriteArt::laserGaugeFrames())
+        flipBook.wiring.arrayAnimation.push_back(frame.get());
     ShootLaser& laser = face.gameObject().addComponent<ShootLaser>();
-    laser.laserArray = &gauge;
-    laser.aud = &face.gameObject().addComponent<AudioSource>();
-    laser.ReloadLaser = clip("laser_recharge");
+    laser.wiring.laserArray = &gauge;
+    laser.wiring.aud = &face.gameObject().addComponent<AudioSource>();
+    laser.wiring.ReloadLaser = clip("laser_recharge");
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::L},
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
     return face.gameObject();
@@ -159,10 +160,10 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     warning.hearts = &hearts;
     warning.plate = &status;
     warning.heart = &heart.gameObject().transform();
-    hearts.text = &count;
+    hearts.wiring.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
-        if (AudioClip* sound = clip(name)) hearts.sounds.push_back(sound);
+        if (AudioClip* sound = clip(name)) hearts.wiring.sounds.push_back(sound);
     // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
     // beside the life bar says how many are left.
     GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
@@ -172,7 +173,7 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
           Color(1, 0.75f, 0.78f, 1));
     announcement.setActive(false);
-    hearts.childs.push_back(&announcement);
+    hearts.wiring.childs.push_back(&announcement);
 }
 
 } // namespace
@@ -231,7 +232,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
           Color(0.75f, 1, 0.85f, 1));
     PlayButton& play = start.gameObject().addComponent<PlayButton>();
-    play.GameOver = &gameOver;
+    play.wiring.GameOver = &gameOver;
     start.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                 std::initializer_list<GamepadButton>{GamepadButton::Start});
 }

@@ -16,7 +16,7 @@ void LastLifeLook::onStart() {
 }
 
 void LastLifeLook::onFrame() {
-    warning_ = hearts && hearts->lifes == 1;
+    warning_ = hearts && hearts->lifes() == 1;
     if (plate) plate->color = warning_ ? warningColor : normalColor_;
     if (!heart) return;
     // In real time, so the warning beats on through slow motion and the information panels.

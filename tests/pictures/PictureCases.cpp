@@ -54,7 +54,7 @@ bool barRunning(const Scene& scene) {
 
 bool shipHurt(const Scene&) {
     const PlayerController* ship = PlayerController::Instance;
-    return ship && ship->inGame && ship->alive && ship->healthPercent < 0.5f;
+    return ship && ship->inGame() && ship->alive() && ship->healthPercent() < 0.5f;
 }
 
 bool panelShown(const Scene&) {
@@ -71,7 +71,7 @@ bool bombGoingOff(const Scene& scene) {
 
 bool gameOverShown(const Scene&) {
     const PlayerController* ship = PlayerController::Instance;
-    return ship && ship->GameOverGO && ship->GameOverGO->activeInHierarchy();
+    return ship && ship->wiring.GameOverGO && ship->wiring.GameOverGO->activeInHierarchy();
 }
 
 bool settingsOpen(const Scene&) {

@@ -271,7 +271,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
 TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColour) {
     const game::Shield* shipShield = game::Shield::Instance;
     ASSERT_NE(shipShield, nullptr);
-    ASSERT_NE(shipShield->rend, nullptr);
+    ASSERT_NE(shipShield->wiring.rend, nullptr);
     auto hideAllBut = [](GameObject& holder, const MeshRenderer* kept) {
         std::vector<MeshRenderer*> renderers;
         holder.getComponentsInChildren<MeshRenderer>(renderers, true);
@@ -284,14 +284,15 @@ TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColou
     };
     GameObject* ship = world.scene().findWithTag("Player");
     ASSERT_NE(ship, nullptr);
-    hideAllBut(*ship, shipShield->rend);
+    hideAllBut(*ship, shipShield->wiring.rend);
     Enemy& teleporter = *enemies.front();
     hideAllBut(teleporter.gameObject(), &shellOf(teleporter));
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("shells", vision);
-        EXPECT_LT(correlation(pattern(*shipShield->rend, vision), pattern(shellOf(teleporter), vision)),
-                  kAlike)
+        EXPECT_LT(
+            correlation(pattern(*shipShield->wiring.rend, vision), pattern(shellOf(teleporter), vision)),
+            kAlike)
             << "under " << test::name(vision) << " the ship's shield looks like a teleporter's";
     }
 }

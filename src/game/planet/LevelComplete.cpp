@@ -11,7 +11,7 @@ void LevelComplete::onStart() {
     imageOverlay = overlay ? overlay->getComponent<ImageOverlay>() : nullptr;
     if (!imageOverlay) return;
     imageOverlay->setEnabled(true);
-    imageOverlay->fadeIn = true;
+    imageOverlay->startFadeIn();
 }
 
 } // namespace ob::game

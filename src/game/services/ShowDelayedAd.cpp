@@ -9,7 +9,7 @@ namespace ob::game {
 
 void ShowDelayedAd::onFrame() {
     if (gameObject().isBeingDestroyed()) return;
-    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame) {
+    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame()) {
         finish();
         return;
     }

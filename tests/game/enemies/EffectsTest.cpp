@@ -179,18 +179,18 @@ TEST_F(EffectsTest, TheBlastHurtsTheShipOnePerPhysicsStepInsideIt) {
     build();
     GameObject& blast = spawn(poolTags::ShieldExplosionDamage, kHere);
     world.frames(10, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 10);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 10);
     EXPECT_EQ(framesUntilGone(blast, kStepFps), 10) << "twenty steps in all at 50 fps";
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 20);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 20);
     world.frames(10, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 20);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 20);
 }
 
 TEST_F(EffectsTest, TheBlastSparesAShipOutsideIt) {
     build();
     GameObject& blast = spawn(poolTags::ShieldExplosionDamage, kHere + Vector3(0, 0, 100));
     framesUntilGone(blast, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth);
 }
 
 TEST_F(EffectsTest, HideInSecondsGathersOnlyWhileShownAndKeepsItsTimeOverADeactivation) {

@@ -97,7 +97,8 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     ASSERT_EQ(scene.spawned(poolTags::AwakeEnemy), 1);
     expectNear(scene.spawnLog().back().position, past, 1e-3f, "the wake-up effect is where the enemy is");
     EXPECT_EQ(load(keys::firstEnemyAwake), 1);
-    EXPECT_EQ(scene.ship->canEnableWeapon, 1) << "the ship was told to show its gun";
+    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::Unlocked)
+        << "the ship was told to show its gun";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f) << "the first wake ever slows the game down";
     EXPECT_FALSE(enemy.HasShield());
     const art::EnemyMounts mounts = art::EnemyArt::mounts();
@@ -133,7 +134,7 @@ TEST_P(FirstShotTest, ComesWhenTheWeaponHasSpunUpTo600) {
     float firstHit = -1, spunUp = -1;
     for (int i = 0; i < 60 * 8 && firstHit < 0; ++i) {
         world.frames(1);
-        if (scene.ship->currentHealth < PlayerController::maxHealth) firstHit = Time::time();
+        if (scene.ship->currentHealth() < PlayerController::maxHealth) firstHit = Time::time();
         if (spunUp < 0 && enemy.weaponRotSpeed() >= 600) spunUp = Time::time();
     }
     ASSERT_GT(firstHit, 0) << "no shot in 8 s";
@@ -142,7 +143,7 @@ TEST_P(FirstShotTest, ComesWhenTheWeaponHasSpunUpTo600) {
     EXPECT_GE(enemy.weaponRotSpeed(), 600);
     EXPECT_LE(enemy.weaponRotSpeed(), 600 + GetParam().acceleration / 60 + 1e-3f)
         << "spin not capped, not further raised";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - enemy.tuning.damage);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - enemy.tuning.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstShotTest,
@@ -175,7 +176,7 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
         world.frames(1, kStepFps);
         if (scene.spawned(poolTags::EnemyMuzzle) > before) aimAtShot = enemy->wiring.aim->position();
     }
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - enemy->tuning.damage)
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - enemy->tuning.damage)
         << "fired at once";
     ASSERT_EQ(scene.spawned(poolTags::EnemyMuzzle), 1);
     ASSERT_EQ(scene.spawned(poolTags::EnemyHit), 1);
@@ -217,14 +218,14 @@ TEST_F(EnemyBehaviourTest, AShotThatMissesIsSpentAndTheNextTryWaitsAFullPeriod) 
     world.frames(2, kStepFps);
     const float tried = enemy.nextFire() - 1;
     ASSERT_GT(tried, 0) << "the first shot was taken";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::EnemyMuzzle) + scene.spawned(poolTags::EnemyHit), 0);
 
     // Aimed at the ship long before the next try, yet it waits.
     float hit = -1;
     for (int i = 0; i < 100 && hit < 0; ++i) {
         world.frames(1, kStepFps);
-        if (scene.ship->currentHealth < PlayerController::maxHealth) hit = Time::time();
+        if (scene.ship->currentHealth() < PlayerController::maxHealth) hit = Time::time();
     }
     ASSERT_GT(hit, 0);
     EXPECT_NEAR(hit - tried, 1, 0.03f);
@@ -239,7 +240,7 @@ TEST_F(EnemyBehaviourTest, ARayThatFirstMeetsAnotherEnemyDoesNothing) {
     shooter.tuning.fireRate = 3;
     world.frames(2 * kStepFps, kStepFps);
     EXPECT_GT(shooter.nextFire(), 1.5f) << "it kept trying";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth);
     EXPECT_FLOAT_EQ(inTheWay.currentHealth(), inTheWay.tuning.maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::EnemyMuzzle) + scene.spawned(poolTags::EnemyHit), 0);
 }

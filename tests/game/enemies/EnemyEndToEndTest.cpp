@@ -75,7 +75,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     ASSERT_TRUE(BulletShoot::Instance->gameObject().activeInHierarchy()) << "the fire button is there";
 
     const int progress = planet.absoluteProgress;
-    const int bullets = ship.remainingBullets;
+    const int bullets = ship.remainingBullets();
     world.holdKey(Key::Space);
     std::vector<float> healthSeen;
     Vector3 lastPlace = target.transform().position();
@@ -87,9 +87,9 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
         }
         return !target.IsAlive();
     })) << "the ship brings it down";
-    EXPECT_TRUE(ship.LockEnemy);
+    EXPECT_TRUE(ship.LockEnemy());
     EXPECT_EQ(healthSeen, (std::vector<float>{24, 14, 4})) << "the third shot of 10 kills it";
-    EXPECT_LE(ship.remainingBullets, bullets - 3);
+    EXPECT_LE(ship.remainingBullets(), bullets - 3);
 
     // Dead and back in its pool.
     EXPECT_FALSE(target.gameObject().activeSelf());

@@ -235,7 +235,7 @@ TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthU
     // A broken shield is not a wake-up at the line.
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 0);
     EXPECT_EQ(load(keys::firstEnemyAwake), 0);
-    EXPECT_EQ(scene.ship->canEnableWeapon, 0);
+    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::Locked);
 
     const float x = enemy.transform().position().x;
     world.frames(10, kStepFps);
@@ -311,9 +311,9 @@ TEST_P(RamTest, RammingTheShipCosts8AndTakesTheShieldOrTheEnemy) {
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
     if (!shielded) enemy.shield()->DisableShield();
-    ASSERT_TRUE(runUntil(world, [&] { return scene.ship->currentHealth < PlayerController::maxHealth; }));
+    ASSERT_TRUE(runUntil(world, [&] { return scene.ship->currentHealth() < PlayerController::maxHealth; }));
 
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - 8);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - 8);
     EXPECT_FALSE(enemy.HasShield());
     EXPECT_FALSE(enemy.IsAwake()) << "a ram does not wake it";
     if (shielded) {
@@ -341,7 +341,7 @@ TEST_F(EnemyKindsTest, ARamThatEndsTheGameClearsTheEnemyWithoutCountingAKill) {
     scene.spawner->StartWaves();
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
     enemy.shield()->DisableShield();
-    scene.ship->currentHealth = 5;
+    scene.ship->setHealth(5);
     ASSERT_TRUE(runUntil(world, [&] { return !scene.spawner->inGame(); })) << "the ram costs the last health";
 
     EXPECT_FALSE(enemy.gameObject().activeSelf());
@@ -365,18 +365,18 @@ TEST_P(ShipShieldTouchTest, OnlyTheShielderSurvivesTouchingTheShipsShield) {
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     Enemy& enemy = scene.spawn(GetParam().kind, {7, EnemyScene::kRowHeight, 0});
     ASSERT_TRUE(runUntil(
-        world, [&] { return scene.shipShield->shieldDisabled || !enemy.gameObject().activeSelf(); }));
+        world, [&] { return scene.shipShield->shieldDisabled() || !enemy.gameObject().activeSelf(); }));
 
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth) << "the shield took it";
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth) << "the shield took it";
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosionDamage), 0) << "a full shield leaves no blast";
     if (GetParam().survives) {
-        EXPECT_TRUE(scene.shipShield->shieldDisabled);
-        EXPECT_FALSE(scene.shipShield->col->enabled()) << "knocked out";
+        EXPECT_TRUE(scene.shipShield->shieldDisabled());
+        EXPECT_FALSE(scene.shipShield->wiring.col->enabled()) << "knocked out";
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.HasShield());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
     } else {
-        EXPECT_FALSE(scene.shipShield->shieldDisabled);
+        EXPECT_FALSE(scene.shipShield->shieldDisabled());
         EXPECT_FALSE(enemy.IsAlive());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "dies with reward";
         EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
@@ -487,8 +487,8 @@ TEST_P(DropTest, OneDrawDecidesThePowerUpAndTheBarrel) {
     scene.spawner->setCurrentActiveEnemies(c.active + 1);
     scene.spawner->setScorePercent(c.score);
     scene.spawner->setCanSpawnPowerUp(c.gateOpen);
-    scene.ship->remainingBullets = c.lowAmmo ? 9 : 10;
-    scene.ship->remainingLaserEnergy = c.lowEnergy ? 9.5f : 10;
+    scene.ship->setBullets(c.lowAmmo ? 9 : 10);
+    scene.ship->setLaserEnergy(c.lowEnergy ? 9.5f : 10);
     EnemyScene::seedNextValue(c.r);
     enemy.Die();
 

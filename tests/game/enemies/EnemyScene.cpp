@@ -95,10 +95,10 @@ void EnemyScene::build(Scene& s, const Options& options) {
     if (options.shipShield) {
         GameObject& shell = s.createObject("Shield", &body.transform());
         shipShield = &shell.addComponent<Shield>();
-        shipShield->col = &shell.addComponent<BoxCollider>();
-        shipShield->col->size = {6, 6, 6};
-        ship->ShieldGO = &shell;
-        ship->shieldScript = shipShield;
+        shipShield->wiring.col = &shell.addComponent<BoxCollider>();
+        shipShield->wiring.col->size = {6, 6, 6};
+        ship->wiring.ShieldGO = &shell;
+        ship->wiring.shieldScript = shipShield;
     }
 
     GameObject& pools = s.createObject("ObjectPooler");

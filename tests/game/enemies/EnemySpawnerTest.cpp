@@ -293,7 +293,7 @@ TEST_F(EnemySpawnerTest, WithThePanelSetGoneNoKeyIsSetAndNoPanelShown) {
 
 TEST_F(EnemySpawnerTest, APowerUpClosesTheGateForTenScaledSeconds) {
     EnemyScene scene(world);
-    scene.ship->remainingBullets = 5;
+    scene.ship->setBullets(5);
     scene.spawner->setScorePercent(10);
     // A kill at x = 8 with five others around and a draw of 0.55 drops ammunition if it may.
     auto kill = [&] {

@@ -67,8 +67,8 @@ protected:
 
     // Hits the ship as enemy fire would, until its health runs out.
     static void hitUntilALifeIsLost(PlayerController& ship, const PlayerHearths& hearts) {
-        const int lives = hearts.lifes;
-        for (int hit = 0; hit < 100 && hearts.lifes == lives; ++hit)
+        const int lives = hearts.lifes();
+        for (int hit = 0; hit < 100 && hearts.lifes() == lives; ++hit)
             ship.takeDamage(10);
     }
 
@@ -141,15 +141,15 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     ImageOverlay* overlay = fade->getComponent<ImageOverlay>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->enabled());
-    EXPECT_TRUE(overlay->fadeIn);
-    float brightness = overlay->a;
+    EXPECT_TRUE(overlay->fadeIn());
+    float brightness = overlay->a();
     int frames = 0;
     while (world.scene().name() == "Game" && frames < 30 * 60) {
         play(1.f / 60);
         ++frames;
         if (world.scene().name() == "Game") {
-            EXPECT_GE(overlay->a, brightness) << "the screen only whitens";
-            brightness = overlay->a;
+            EXPECT_GE(overlay->a(), brightness) << "the screen only whitens";
+            brightness = overlay->a();
         }
     }
     EXPECT_EQ(world.scene().name(), "Main Menu");
@@ -182,20 +182,20 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     world.startGame();
     PlayerController& ship = *PlayerController::Instance;
     PlayerHearths& hearts = *PlayerHearths::Instance;
-    ASSERT_EQ(hearts.lifes, 3);
+    ASSERT_EQ(hearts.lifes(), 3);
 
     for (int lost = 1; lost <= 3; ++lost) {
         SCOPED_TRACE(lost);
         play(4);
-        ASSERT_TRUE(ship.alive);
-        ASSERT_TRUE(ship.inGame);
+        ASSERT_TRUE(ship.alive());
+        ASSERT_TRUE(ship.inGame());
         hitUntilALifeIsLost(ship, hearts);
-        EXPECT_EQ(hearts.lifes, 3 - lost);
-        EXPECT_EQ(hearts.text->text(), "x" + std::to_string(3 - lost));
+        EXPECT_EQ(hearts.lifes(), 3 - lost);
+        EXPECT_EQ(hearts.wiring.text->text(), "x" + std::to_string(3 - lost));
         EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "a lost life clears the sky";
     }
-    EXPECT_FALSE(ship.inGame);
-    EXPECT_TRUE(ship.GameOverGO->activeSelf());
+    EXPECT_FALSE(ship.inGame());
+    EXPECT_TRUE(ship.wiring.GameOverGO->activeSelf());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf()) << "the start button comes back";
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track plays";
@@ -203,17 +203,17 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "no waves after the game is over";
 
     world.startGame();
-    EXPECT_EQ(hearts.lifes, 3);
-    EXPECT_EQ(hearts.text->text(), "x3");
-    EXPECT_TRUE(ship.inGame);
-    EXPECT_TRUE(ship.alive);
+    EXPECT_EQ(hearts.lifes(), 3);
+    EXPECT_EQ(hearts.wiring.text->text(), "x3");
+    EXPECT_TRUE(ship.inGame());
+    EXPECT_TRUE(ship.alive());
     EXPECT_TRUE(EnemySpawner::Instance->inGame());
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
     play(4);
     EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty()) << "the waves come again";
     hitUntilALifeIsLost(ship, hearts);
-    EXPECT_EQ(hearts.lifes, 2);
-    EXPECT_TRUE(ship.inGame) << "one life lost is not the end of the new game";
+    EXPECT_EQ(hearts.lifes(), 2);
+    EXPECT_TRUE(ship.inGame()) << "one life lost is not the end of the new game";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 }
 

@@ -74,7 +74,7 @@ protected:
         ASSERT_GE(EnemySpawner::Instance->enemiesInScene().size(), 2u);
     }
 
-    static bool joystickShown() { return PlayerController::Instance->joystick->gameObject().activeSelf(); }
+    static bool joystickShown() { return PlayerController::Instance->joystick()->gameObject().activeSelf(); }
 
     static int pausedEnemies() {
         int paused = 0;
@@ -117,12 +117,12 @@ TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFo
     EXPECT_TRUE(settings->openendSettings);
     EXPECT_TRUE(settings->positioned->gameObject().activeSelf());
     EXPECT_TRUE(PlanetController::Instance->ViewPlanet);
-    EXPECT_TRUE(PlayerController::Instance->inPause);
+    EXPECT_TRUE(PlayerController::Instance->inPause());
     clickSettings();
     EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "closing hides the panel at once";
     EXPECT_FALSE(joystickShown());
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
 
@@ -140,7 +140,7 @@ TEST_F(SettingsTest, OpeningInAGamePausesTheListedEnemiesAndTwoClicksRestoreEver
     clickSettings();
     EXPECT_EQ(pausedEnemies(), 0);
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
-    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
     EXPECT_TRUE(joystickShown());
 }
@@ -180,7 +180,7 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     world.startGame();
     EXPECT_FALSE(settings->openendSettings);
     EXPECT_FALSE(settings->positioned->visible);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
     EXPECT_TRUE(joystickShown());
@@ -197,8 +197,9 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
 TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     playUntilEnemies();
     PlayerController& ship = *PlayerController::Instance;
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 3; ++hit) ship.takeDamage(10);
-    ASSERT_EQ(PlayerHearths::Instance->lifes, 2);
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 3; ++hit)
+        ship.takeDamage(10);
+    ASSERT_EQ(PlayerHearths::Instance->lifes(), 2);
     world.frames(2);
     ASSERT_TRUE(EnemySpawner::Instance->inPause()) << "the announcement holds the waves";
     clickSettings();
@@ -207,7 +208,8 @@ TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     clickSettings();
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
 
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 2; ++hit) ship.takeDamage(10);
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 2; ++hit)
+        ship.takeDamage(10);
     world.frames(2);
     clickSettings();
     clickSettings();
@@ -465,7 +467,7 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     Input::setGamepadButton(GamepadButton::B, false);
     world.frames(1);
     EXPECT_FALSE(settings->openendSettings);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(PlayerController::Instance->inPause());
 
     tap(Key::Escape);
     ASSERT_TRUE(settings->openendSettings);

@@ -92,10 +92,11 @@ TEST_F(PlanetControllerTest, TheLaserUnlocksAtTheSecondKillOfTwentyNotTheFirst) 
     scene.planet->AddToProgress(1);
     // 1/20 times 100 is exactly 5 in single precision, and 5 is not above 5.
     EXPECT_EQ(store.countWrites("unlockLaser"), 0);
-    EXPECT_EQ(scene.ship->canEnableLaser, 0);
+    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Locked);
     scene.planet->AddToProgress(1);
     EXPECT_EQ(store.getInt("unlockLaser", 0), 1);
-    EXPECT_EQ(scene.ship->canEnableLaser, 1) << "the ship is told to show its laser";
+    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Unlocked)
+        << "the ship is told to show its laser";
 }
 
 TEST_F(PlanetControllerTest, EachPointGrowsTheNearestDormantObject) {
@@ -162,7 +163,7 @@ TEST_F(PlanetControllerTest, SavedPointsReplayInListOrderEveryFiftiethOfASecondW
     EXPECT_EQ(scene.planet->absoluteProgress, 3);
     EXPECT_EQ(scene.planet->runningRoutineCount("GrowSavedProgressSlowly"), 0);
     EXPECT_TRUE(store.takeWrites().empty()) << "a replay saves nothing";
-    EXPECT_FALSE(scene.camera->lookAtFirstPlant) << "a replay shows no first-growth view";
+    EXPECT_FALSE(scene.camera->lookAtFirstPlant()) << "a replay shows no first-growth view";
     EXPECT_EQ(scene.planet->FirstTime, 0);
 }
 
@@ -204,8 +205,8 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
         world.frames(1);
         scene.planet->AddToProgress(1);
         ASSERT_EQ(scene.grownOrder().size(), 1u);
-        EXPECT_TRUE(scene.camera->lookAtFirstPlant);
-        EXPECT_EQ(scene.camera->firstPlant, &scene.nature[0]->transform());
+        EXPECT_TRUE(scene.camera->lookAtFirstPlant());
+        EXPECT_EQ(scene.camera->firstPlant(), &scene.nature[0]->transform());
         EXPECT_EQ(store.getInt("firstTime", 0), 1);
         scene.planet->AddToProgress(1);
         EXPECT_EQ(store.countWrites("firstTime"), 1);
@@ -215,7 +216,7 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
     world.frames(1);
     EXPECT_EQ(again.planet->FirstTime, 1);
     again.planet->AddToProgress(1);
-    EXPECT_FALSE(again.camera->lookAtFirstPlant);
+    EXPECT_FALSE(again.camera->lookAtFirstPlant());
     EXPECT_EQ(store.countWrites("firstTime"), 1);
 }
 

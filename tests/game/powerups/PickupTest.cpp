@@ -67,7 +67,7 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
         if (PowerUpSlider* bar = kind.bar()) {
             EXPECT_FALSE(bar->active);
         }
-        EXPECT_FALSE(game.ship().poisoned);
+        EXPECT_FALSE(game.ship().poisoned());
         pickup.setActive(false);
 
         GameObject& caught = game.collect(kind.tag);
@@ -77,7 +77,7 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
             EXPECT_EQ(bar->type, kind.type);
             EXPECT_FLOAT_EQ(bar->duration, 10);
         } else {
-            EXPECT_TRUE(game.ship().poisoned);
+            EXPECT_TRUE(game.ship().poisoned());
         }
     }
 }
@@ -121,12 +121,12 @@ TEST(PickupTest, TheBarrelPoisonsForTwoSecondsOverTheDifficultysMultiplier) {
         EnemySpawner::Instance->setDelayMultiplier(c.multiplier);
         game.collect(poolTags::HazardBarrel);
         PlayerController& ship = game.ship();
-        ASSERT_TRUE(ship.poisoned);
-        EXPECT_NEAR(ship.damageOverTime, c.perFrame, 1e-6);
+        ASSERT_TRUE(ship.poisoned());
+        EXPECT_NEAR(ship.damageOverTime(), c.perFrame, 1e-6);
         game.world.advance(2 / c.multiplier - 0.1f);
-        EXPECT_TRUE(ship.poisoned);
+        EXPECT_TRUE(ship.poisoned());
         game.world.advance(0.2f);
-        EXPECT_FALSE(ship.poisoned);
+        EXPECT_FALSE(ship.poisoned());
     }
 }
 

@@ -35,7 +35,7 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     // Each kill is one draw: with the magazine low, one above a half brings ammunition.
     GameObject* pickup = nullptr;
     for (int kill = 0; kill < 6 && !pickup; ++kill) {
-        ship.remainingBullets = 5;
+        ship.setBullets(5);
         Enemy* enemy = spawner.enemiesInScene().front()->getComponent<Enemy>();
         ASSERT_NE(enemy, nullptr);
         enemy->transform().setPosition({10, lane, 0});
@@ -50,12 +50,12 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     for (int frame = 0; frame < 60 * 6 && pickup->activeSelf(); ++frame) game.world.frames(1);
     EXPECT_FALSE(pickup->activeSelf()) << "collected on the way";
     ASSERT_TRUE(bar.active);
-    EXPECT_TRUE(ship.unlimitedAmmo);
-    EXPECT_EQ(ship.remainingBullets, 30);
+    EXPECT_TRUE(ship.unlimitedAmmo());
+    EXPECT_EQ(ship.remainingBullets(), 30);
     game.world.advance(10.1f);
     EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 5);
+    EXPECT_FALSE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 5);
 }
 
 } // namespace

@@ -25,20 +25,20 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     PowerUpScene game;
     PlayerController& ship = game.ship();
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;
-    ship.remainingBullets = 3;
+    ship.setBullets(3);
     game.collect(poolTags::AmmoPowerUp);
     ASSERT_TRUE(bar.active);
     EXPECT_TRUE(bar.icon->activeSelf());
     EXPECT_TRUE(bar.aud->isPlaying());
-    EXPECT_TRUE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 10);
-    EXPECT_EQ(ship.remainingBullets, 30);
+    EXPECT_TRUE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 10);
+    EXPECT_EQ(ship.remainingBullets(), 30);
     const float started = bar.nextHide;
 
     game.world.advance(6 - started);
-    ship.remainingBullets = 12;
+    ship.setBullets(12);
     game.collect(poolTags::AmmoPowerUp);
-    EXPECT_EQ(ship.remainingBullets, 30) << "the magazine is full again";
+    EXPECT_EQ(ship.remainingBullets(), 30) << "the magazine is full again";
     EXPECT_GT(bar.nextHide, 6) << "the count goes on";
     EXPECT_NEAR(bar.slider->value(), (10 - bar.nextHide) / 10, 1e-5);
 
@@ -46,8 +46,8 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     EXPECT_TRUE(bar.active);
     game.world.advance(0.1f);
     EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 5);
+    EXPECT_FALSE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 5);
     EXPECT_EQ(bar.slider->value(), 0);
     EXPECT_EQ(bar.nextHide, 0);
     EXPECT_FALSE(bar.icon->activeSelf());
@@ -84,20 +84,20 @@ TEST(PowerUpSliderTest, SlowMotionCountsGameTimeAndStillEndsOnTimeAfterAPanelRes
 TEST(PowerUpSliderTest, UnlimitedEnergyKeepsTheLaserFullAndEndsWithItFull) {
     PowerUpScene game;
     PlayerController& ship = game.ship();
-    ship.remainingLaserEnergy = 20;
+    ship.setLaserEnergy(20);
     game.collect(poolTags::EnerygPowerUp);
     UnlimitedEnergySlider& bar = *UnlimitedEnergySlider::Instance;
     ASSERT_TRUE(bar.active);
-    EXPECT_TRUE(ship.unlimitedEnergy);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100);
-    ship.remainingLaserEnergy = 40;
+    EXPECT_TRUE(ship.unlimitedEnergy());
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100);
+    ship.setLaserEnergy(40);
     game.collect(poolTags::EnerygPowerUp);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100) << "a second pickup applies the effect again";
-    ship.remainingLaserEnergy = 55;
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100) << "a second pickup applies the effect again";
+    ship.setLaserEnergy(55);
     game.world.advance(10.1f);
     EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedEnergy);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100);
+    EXPECT_FALSE(ship.unlimitedEnergy());
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100);
 }
 
 TEST(PowerUpSliderTest, ARunOfNoLengthEndsAtOnce) {
@@ -118,8 +118,8 @@ TEST(PowerUpSliderTest, ARunOfNoLengthEndsAtOnce) {
         EXPECT_FALSE(std::isnan(c.bar->slider->value()));
     }
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_FALSE(game.ship().unlimitedAmmo);
-    EXPECT_FALSE(game.ship().unlimitedEnergy);
+    EXPECT_FALSE(game.ship().unlimitedAmmo());
+    EXPECT_FALSE(game.ship().unlimitedEnergy());
 }
 
 } // namespace
