@@ -106,7 +106,7 @@ void EnemySpawner::Spawn() {
             objectPooler_->SpawnFromPool(poolTags::Enemy, point->position(), point->rotation());
         if (!object) continue;
         Enemy* enemy = object->getComponent<Enemy>();
-        const Enemy::EnemyType kind = GetEnemyType();
+        const Enemy::EnemyType kind = CheckFirstTimeEnemy(GetEnemyType());
         if (enemy) enemy->SetEnemyType(kind);
         enemiesInScene_.push_back(object);
         currentActiveEnemies_ += 1;
@@ -145,7 +145,7 @@ Enemy::EnemyType EnemySpawner::GetEnemyType() {
             kind = draw.kind;
             break;
         }
-    return CheckFirstTimeEnemy(kind);
+    return kind;
 }
 
 Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {

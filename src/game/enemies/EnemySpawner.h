@@ -35,8 +35,10 @@ public:
     void onFrame() override;
 
     void Spawn();
+    // Each draws from the random source: a formation of a size the progress allows, and a kind.
     Formation* GetFormation();
     Enemy::EnemyType GetEnemyType();
+    // Flags a kind's first sighting (saved) and shows its hint; returns the kind.
     Enemy::EnemyType CheckFirstTimeEnemy(Enemy::EnemyType kind);
     void EnemyKilled(GameObject* enemyKilled);
     bool CanSpawnPowerUps() const { return canSpawnPowerUp_; }
