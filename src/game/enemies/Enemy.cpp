@@ -197,7 +197,7 @@ void Enemy::onFrame() {
 void Enemy::AwakeAtDistance() {
     if (!(transform().position().x < awakeAtDistanceInX) || awake_) return;
     awake_ = true;
-    save(keys::firstEnemyAwake, 1);
+    save(keys::firstEnemyAwake, static_cast<int>(PlayerController::WeaponUnlock::Unlocked));
     if (PlayerController::Instance) PlayerController::Instance->UpdateWeaponShowStatus();
     spawnEffect(awakePrefabTag);
     if (shield_) shield_->gameObject().setActive(false);
