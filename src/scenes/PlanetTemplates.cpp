@@ -143,8 +143,8 @@ const Template& natureHintTemplate(Scene& scene) {
         text.color = Color(0.6f, 1, 0.6f, 1);
         // The hint holds the game slow while the camera looks at the first plant, then shrinks away.
         auto& indicator = root.addComponent<game::TextIndicatorPerLanguaje>();
-        indicator.text = &text;
-        game::Texts::fill(indicator, game::TextId::NatureGrowsBack);
+        indicator.tuning.text = &text;
+        indicator.tuning.texts = game::Texts::inEveryLanguage(game::TextId::NatureGrowsBack);
         return root;
     });
 }
