@@ -52,7 +52,7 @@ public:
     // With `bigPlanet`, a bare planet of many nature objects stands in for the real one, so that
     // kills go on for long before it is complete.
     explicit Battle(bool bigPlanet = false) {
-        save(keys::dificulty, 2);
+        save(keys::dificulty, Dificulty::Legendary);
         save(keys::firstEnemyAwake, 1);
         save(keys::unlockLaser, 1);
         // Every hint seen: no panel slows the game down.

@@ -65,7 +65,7 @@ void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splas
     Button& press = flatButton(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
                                anchor::center, {250, 96}, {d.x, -30}, d.color);
     buttonLabel(scene, press, d.text, {230, 60}, {0, 0}, 34);
-    press.addClickListener([&splash, level = static_cast<int>(d.level)] { splash.ChangeDificulty(level); });
+    press.addClickListener([&splash, level = d.level] { splash.ChangeDificulty(level); });
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
 }
 

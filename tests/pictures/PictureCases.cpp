@@ -26,7 +26,6 @@ namespace {
 using namespace ob::game;
 
 constexpr int kEasy = 0;
-constexpr int kLegendary = 2;
 // The Game scene opens from black over five seconds.
 constexpr double kFadedIn = 5.5;
 
@@ -117,7 +116,7 @@ void menuHalfWay() {
 // The ship waits on Legendary without firing until its last life is gone.
 void legendaryWithoutPanels() {
     panelsSeen();
-    save(keys::dificulty, kLegendary);
+    save(keys::dificulty, Dificulty::Legendary);
 }
 
 std::vector<PictureCase> makeCases() {

@@ -126,7 +126,7 @@ void Enemy::onStart() {
 
 void Enemy::SetDificultyModifiers() {
     const LevelRule* rule = nullptr;
-    switch (savedDificulty()) {
+    switch (load(keys::dificulty)) {
     case Dificulty::Easy:
         rule = &kEasyRule;
         break;

@@ -56,13 +56,9 @@ constexpr KindDraw kKindDraws[] = {{Enemy::EnemyType::shielder, 0.9f, 40},
                                    {Enemy::EnemyType::runner, 0.6f, 1}};
 } // namespace
 
-Dificulty savedDificulty() {
-    return static_cast<Dificulty>(load(keys::dificulty));
-}
-
 void EnemySpawner::onCreate() {
     registerInstance(this);
-    selectedDificulty_ = savedDificulty();
+    selectedDificulty_ = load(keys::dificulty);
     delayMultiplier_ = waveDelayFactor(selectedDificulty_);
     enemiesInScene_.reserve(kExpectedEnemies);
 }

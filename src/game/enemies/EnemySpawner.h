@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SingleInstance.h"
 #include "game/enemies/Enemy.h"
+#include "game/planet/Difficulty.h"
 
 #include <vector>
 
@@ -20,13 +21,6 @@ class MusicController;
 class ObjectPooler;
 class ObjectsInformation;
 class PlanetController;
-
-// Difficulty levels chosen at launch.
-enum class Dificulty { Easy = 0, Hard = 1, Legendary = 2 };
-
-// The difficulty saved at launch. The stored int is kept as it is, so a level this game does not
-// know (an edited file) stays unknown and each reader keeps its own defaults for it.
-Dificulty savedDificulty();
 
 class EnemySpawner : public Component, public SingleInstance<EnemySpawner> {
 public:

@@ -62,7 +62,7 @@ void SplashScreen::onFrame() {
     }
 }
 
-void SplashScreen::ChangeDificulty(int dificultyReference) {
+void SplashScreen::ChangeDificulty(Dificulty dificultyReference) {
     save(keys::dificulty, dificultyReference);
     chosen_ = true;
     if (operation) operation->allowSceneActivation = true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/planet/Difficulty.h"
 
 #include <memory>
 #include <string>
@@ -34,8 +35,8 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    // One of the Dificulty values (EnemySpawner.h), from the difficulty panel's buttons.
-    void ChangeDificulty(int dificultyReference);
+    // The difficulty panel's buttons: saves the choice and lets the loaded scene in.
+    void ChangeDificulty(Dificulty dificultyReference);
     Routine LoadAsyncScene();
 
     // Whether a difficulty was chosen in this visit.

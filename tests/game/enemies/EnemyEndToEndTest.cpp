@@ -39,7 +39,7 @@ int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
 
 TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) {
     test::GameWorld world;
-    save(keys::dificulty, 1); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
+    save(keys::dificulty, Dificulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
     save(keys::firstEnemyAwake, 1);
     world.loadGame();
     world.frames(5);

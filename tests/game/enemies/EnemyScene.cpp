@@ -67,7 +67,8 @@ constexpr std::string_view kEffectTags[] = {
 EnemyScene::EnemyScene(test::GameWorld& world) : EnemyScene(world, Options{}) {}
 
 EnemyScene::EnemyScene(test::GameWorld& world, Options options) {
-    save(keys::dificulty, options.dificulty);
+    // Any number, as an edited file may hold one.
+    save(keys::dificulty, static_cast<Dificulty>(options.dificulty));
     save(keys::firstEnemyAwake, options.weaponUnlocked ? 1 : 0);
     // The tests check their own time scale; the laser's unlock would slow it down.
     save(keys::unlockLaser, 1);

@@ -158,7 +158,7 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     world.advance(3.5f);
     press(Key::Digit2); // Hard
     ASSERT_TRUE(reach(kGameScene, 2));
-    EXPECT_EQ(load(keys::dificulty), 1);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Hard);
     ASSERT_NE(PlanetController::Instance, nullptr);
     EXPECT_EQ(PlanetController::Instance->planetTag, "planetgreen");
 

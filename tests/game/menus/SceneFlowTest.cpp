@@ -64,8 +64,8 @@ TEST_P(SplashDecisionTest, TheChosenDifficultyLetsTheSceneOfThePlannedPlanetTake
     world.advance(4);
     EXPECT_EQ(splash.sceneToLoad, c.scene);
     EXPECT_EQ(activeScene(), kSplashScene) << "the splash never switches without a choice";
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Legendary));
-    EXPECT_EQ(load(keys::dificulty), 2);
+    splash.ChangeDificulty(Dificulty::Legendary);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), c.scene);
     if (c.scene == kGameScene) {
@@ -100,7 +100,7 @@ TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
     world.frames(1);
     ASSERT_NE(splash.operation, nullptr);
     ASSERT_FALSE(splash.operation->isDone());
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Hard));
+    splash.ChangeDificulty(Dificulty::Hard);
     const auto operation = splash.operation;
     const int frames = framesUntilSwitch();
     ASSERT_GT(frames, 0);
@@ -131,7 +131,7 @@ TEST_F(SplashTest, OnceTheLoadIsReadyTheBarIsFullAndThePanelSaysSo) {
 // exist yet, was lost and the splash waited for ever.
 TEST_F(SplashTest, AChoiceBeforeTheLoadExistsIsAppliedWhenItStarts) {
     SplashScreen& splash = openSplash();
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Easy));
+    splash.ChangeDificulty(Dificulty::Easy);
     EXPECT_EQ(splash.operation, nullptr);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), kGameScene);
@@ -143,13 +143,13 @@ TEST_F(SplashTest, TheDifficultyButtonsAnswerToKeysOnceThePanelShows) {
     world.frames(2);
     world.holdKey(Key::Digit3, false);
     world.frames(2);
-    EXPECT_EQ(load(keys::dificulty), 0) << "the notice is still up: the hidden buttons take no key";
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Easy) << "the notice is still up: the hidden buttons take no key";
     world.advance(3);
     world.holdKey(Key::Digit3);
     world.frames(1);
     world.holdKey(Key::Digit3, false);
     ASSERT_GT(framesUntilSwitch(), 0);
-    EXPECT_EQ(load(keys::dificulty), 2);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
 }
 
 struct MenuButtonCase {
