@@ -69,8 +69,8 @@ public:
         world_.loadGame();
         world_.frames(2);
         const PlanetController& planet = *PlanetController::Instance;
-        savePlanetProgress(planet.planetTag,
-                           static_cast<int>(std::lround(kProgress * planet.natureObjectsLength)));
+        savePlanetProgress(planet.planetTag(),
+                           static_cast<int>(std::lround(kProgress * planet.natureObjectsLength())));
         world_.loadGame();
         world_.frames(2);
         world_.startGame();
@@ -89,7 +89,7 @@ public:
         ship().setHealth(kShipHealth);
         // Every enemy wakes and spins up; the effect pools grow to what 60 shooters need.
         world_.advance(20, kFps);
-        progressAtStart_ = PlanetController::Instance->absoluteProgress;
+        progressAtStart_ = PlanetController::Instance->absoluteProgress();
     }
 
     void frame() { world_.frames(1, kFps); }
@@ -133,9 +133,9 @@ public:
 
     void holdFire() {
         world_.holdKey(Key::Space);
-        progressAtStart_ = PlanetController::Instance->absoluteProgress;
+        progressAtStart_ = PlanetController::Instance->absoluteProgress();
     }
-    int kills() const { return PlanetController::Instance->absoluteProgress - progressAtStart_; }
+    int kills() const { return PlanetController::Instance->absoluteProgress() - progressAtStart_; }
 
     PlayerController& ship() { return *PlayerController::Instance; }
     const EnemySpawner& spawner() const { return *EnemySpawner::Instance; }

@@ -111,7 +111,7 @@ public:
     }
     int natureGrown() const {
         const game::PlanetController* planet = game::PlanetController::Instance;
-        return planet ? planet->absoluteProgress : 0;
+        return planet ? planet->absoluteProgress() : 0;
     }
 
 private:

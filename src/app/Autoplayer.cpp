@@ -254,12 +254,12 @@ void Autoplayer::track() {
     if (const PlanetController* planet = PlanetController::Instance) {
         if (planet != planet_) {
             planet_ = planet;
-            planetProgress_ = planet->absoluteProgress;
+            planetProgress_ = planet->absoluteProgress();
         }
-        summary_.kills += std::max(0, planet->absoluteProgress - planetProgress_);
-        planetProgress_ = planet->absoluteProgress;
-        summary_.planet = planet->planetTag;
-        summary_.progress = planet->percentProgress;
+        summary_.kills += std::max(0, planet->absoluteProgress() - planetProgress_);
+        planetProgress_ = planet->absoluteProgress();
+        summary_.planet = planet->planetTag();
+        summary_.progress = planet->percentProgress();
         timePlanet(*planet);
     }
     trackUnlocks();
@@ -286,13 +286,13 @@ void Autoplayer::trackUnlocks() {
 }
 
 void Autoplayer::timePlanet(const PlanetController& planet) {
-    if (planet.planetTag != timedPlanet_) {
-        timedPlanet_ = planet.planetTag;
+    if (planet.planetTag() != timedPlanet_) {
+        timedPlanet_ = planet.planetTag();
         planetSeconds_ = 0;
         planetDone_ = false;
     }
     planetSeconds_ += Time::unscaledDeltaTime();
-    if (!planetDone_ && planet.percentProgress >= 1) {
+    if (!planetDone_ && planet.percentProgress() >= 1) {
         planetDone_ = true;
         summary_.restored.emplace_back(timedPlanet_, planetSeconds_ / 60);
     }

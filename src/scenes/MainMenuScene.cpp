@@ -202,7 +202,7 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
     BarFigure& figure = number.gameObject().addComponent<BarFigure>();
     figure.label = &number;
     figure.slider = &progress;
-    holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
+    holder.addComponent<game::PlanetProgressSlider>().tuning.openingPlanet = &opening;
 }
 
 void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {

@@ -85,7 +85,7 @@ GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition, bool f
     MeshRenderer& ground = surface.addComponent<MeshRenderer>(PlanetArt::mesh(look, kSeed), PlanetArt::material(0));
     if (forGame) {
         surface.addComponent<SphereCollider>().radius = PlanetArt::kRadius;
-        root.addComponent<game::PlanetSurfaceTint>().surface = &ground;
+        root.addComponent<game::PlanetSurfaceTint>().tuning.surface = &ground;
     }
 
     const auto spots = PlanetArt::surfaceSpots(look, definition.natureObjects, kSeed);

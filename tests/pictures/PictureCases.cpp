@@ -78,7 +78,7 @@ bool settingsOpen(const Scene&) {
 }
 
 bool planetRestored(const Scene&) {
-    return PlanetController::Instance && PlanetController::Instance->percentProgress >= 1;
+    return PlanetController::Instance && PlanetController::Instance->percentProgress() >= 1;
 }
 
 std::function<bool(const Scene&)> cardOpen(std::string_view placement) {

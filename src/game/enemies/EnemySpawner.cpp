@@ -72,7 +72,7 @@ void EnemySpawner::onStart() {
     gameObject().getComponentsInChildren<Formation>(formations_);
     std::stable_sort(formations_.begin(), formations_.end(),
                      [](const Formation* a, const Formation* b) { return a->amount() < b->amount(); });
-    scorePercent_ = planetController_ ? planetController_->percentProgress * 100 : 0;
+    scorePercent_ = planetController_ ? planetController_->percentProgress() * 100 : 0;
     spawnDelay_ = 1;
 }
 
@@ -94,7 +94,7 @@ void EnemySpawner::PauseFor(PauseReason reason, bool state) {
 void EnemySpawner::Spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.
-    if (planetController_) scorePercent_ = planetController_->percentProgress * 100;
+    if (planetController_) scorePercent_ = planetController_->percentProgress() * 100;
     Formation* formation = GetFormation();
     if (!formation || !objectPooler_) return;
     for (Transform* point : formation->spawnPoints()) {
@@ -174,7 +174,7 @@ void EnemySpawner::EnemyKilled(GameObject* enemyKilled) {
     currentActiveEnemies_ -= 1;
     if (planetController_) {
         planetController_->AddToProgress(1);
-        scorePercent_ = planetController_->percentProgress * 100;
+        scorePercent_ = planetController_->percentProgress() * 100;
     }
 }
 

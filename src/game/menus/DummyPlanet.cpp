@@ -59,7 +59,7 @@ int DummyPlanet::NatureToGrow(float fraction, int natureCount) {
 void DummyPlanet::GrowNatureToProgress() {
     const int count = NatureToGrow(progressPercent, static_cast<int>(nature.size()));
     for (int i = 0; i < count; ++i)
-        if (Nature* plant = nature[static_cast<std::size_t>(i)].get()) plant->growing = true;
+        if (Nature* plant = nature[static_cast<std::size_t>(i)].get()) plant->StartGrowing();
 }
 
 void DummyPlanet::onFrame() {

@@ -74,7 +74,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_FLOAT_EQ(target.currentHealth(), 24);
     ASSERT_TRUE(BulletShoot::Instance->gameObject().activeInHierarchy()) << "the fire button is there";
 
-    const int progress = planet.absoluteProgress;
+    const int progress = planet.absoluteProgress();
     const int bullets = ship.remainingBullets();
     world.holdKey(Key::Space);
     std::vector<float> healthSeen;
@@ -108,9 +108,9 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_EQ(std::find(listed.begin(), listed.end(), &target.gameObject()), listed.end());
     EXPECT_EQ(spawner.currentActiveEnemies(), static_cast<int>(listed.size()));
     EXPECT_EQ(activeCopies(pooler, poolTags::Enemy), spawner.currentActiveEnemies());
-    EXPECT_EQ(planet.absoluteProgress, progress + 1);
-    EXPECT_EQ(loadPlanetProgress(planet.planetTag), progress + 1);
-    EXPECT_FLOAT_EQ(spawner.scorePercent(), planet.percentProgress * 100);
+    EXPECT_EQ(planet.absoluteProgress(), progress + 1);
+    EXPECT_EQ(loadPlanetProgress(planet.planetTag()), progress + 1);
+    EXPECT_FLOAT_EQ(spawner.scorePercent(), planet.percentProgress() * 100);
     EXPECT_GT(spawner.scorePercent(), 0);
 
     world.holdKey(Key::Space, false);
@@ -125,13 +125,13 @@ TEST(EnemyEndToEndTest, ProgressSavedInEarlierGamesShapesTheVeryFirstWave) {
     world.frames(2);
     // Half of the planet's points, saved as an earlier game would have left them.
     const PlanetController* planet = PlanetController::Instance;
-    const int half = static_cast<int>(planet->natureObjectsLength) / 2;
+    const int half = static_cast<int>(planet->natureObjectsLength()) / 2;
     ASSERT_GT(half, 0);
-    savePlanetProgress(planet->planetTag, half);
+    savePlanetProgress(planet->planetTag(), half);
     world.loadGame();
     world.frames(2);
     planet = PlanetController::Instance;
-    const float percent = planet->percentProgress * 100;
+    const float percent = planet->percentProgress() * 100;
     EXPECT_GT(percent, 40);
 
     world.startGame();

@@ -17,7 +17,7 @@ TEST(GameSceneTest, LoadsWaitingForTheStartButtonAndStartsAGame) {
     world.frames(10);
     ASSERT_NE(PlayerController::Instance, nullptr);
     ASSERT_NE(PlanetController::Instance, nullptr);
-    EXPECT_EQ(PlanetController::Instance->planetTag, "planetgreen");
+    EXPECT_EQ(PlanetController::Instance->planetTag(), "planetgreen");
     EXPECT_FALSE(PlayerController::Instance->inGame());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeInHierarchy());
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty());

@@ -76,7 +76,7 @@ protected:
         const Vector3 ship = PlayerController::Instance->transform().position();
         GameObject* nearest = nullptr;
         float best = 0;
-        for (GameObject* object : PlanetController::Instance->NatureObjects) {
+        for (GameObject* object : PlanetController::Instance->natureObjects()) {
             const float distance = math::distance(ship, object->transform().position());
             if (!nearest || distance < best) {
                 nearest = object;
@@ -101,9 +101,9 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     world.loadGame();
     world.frames(2);
     PlanetController& planet = *PlanetController::Instance;
-    ASSERT_EQ(planet.planetTag, "planetfive");
-    ASSERT_EQ(planet.natureObjectsLength, 5);
-    const std::vector<GameObject*> nature = planet.NatureObjects;
+    ASSERT_EQ(planet.planetTag(), "planetfive");
+    ASSERT_EQ(planet.natureObjectsLength(), 5);
+    const std::vector<GameObject*> nature = planet.natureObjects();
     world.startGame();
 
     for (int kill = 1; kill <= 5; ++kill) {
@@ -113,8 +113,8 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
         GameObject* expected = nearestDormant();
         destroy(*enemy);
         ASSERT_FALSE(enemy->IsAlive());
-        ASSERT_EQ(planet.ActiveNatureObjects.size(), static_cast<std::size_t>(kill));
-        EXPECT_EQ(planet.ActiveNatureObjects.back(), expected) << "the nearest dormant object grows";
+        ASSERT_EQ(planet.activeNatureObjects().size(), static_cast<std::size_t>(kill));
+        EXPECT_EQ(planet.activeNatureObjects().back(), expected) << "the nearest dormant object grows";
         EXPECT_TRUE(expected->activeSelf());
         EXPECT_EQ(world.preferences().getInt("planetfive", -1), kill);
         EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), static_cast<float>(kill) / 5.f);
@@ -160,14 +160,14 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     world.loadGame();
     world.frames(1);
     PlanetController& again = *PlanetController::Instance;
-    EXPECT_EQ(again.absoluteProgress, 6);
-    EXPECT_TRUE(again.ActiveNatureObjects.empty());
+    EXPECT_EQ(again.absoluteProgress(), 6);
+    EXPECT_TRUE(again.activeNatureObjects().empty());
     std::vector<std::string> listed;
-    for (const GameObject* object : again.NatureObjects)
+    for (const GameObject* object : again.natureObjects())
         listed.push_back(object->name());
     world.advance(0.5f);
     std::vector<std::string> replayed;
-    for (const GameObject* object : again.ActiveNatureObjects)
+    for (const GameObject* object : again.activeNatureObjects())
         replayed.push_back(object->name());
     EXPECT_EQ(replayed, listed) << "every object grows again, in list order";
     EXPECT_EQ(world.preferences().getInt("planetfive", -1), 6) << "a replay saves nothing";

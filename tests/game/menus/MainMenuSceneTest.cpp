@@ -106,7 +106,7 @@ TEST_P(MenuOpeningTest, TheMenuOpensOnTheFirstPlanetStillToRestoreAndEnterPresse
     press(Key::Enter);
     if (GetParam().label == "Play") {
         ASSERT_TRUE(reach(kGameScene, 2));
-        EXPECT_EQ(PlanetController::Instance->planetTag, GetParam().opening);
+        EXPECT_EQ(PlanetController::Instance->planetTag(), GetParam().opening);
         return;
     }
     world.advance(1);
@@ -160,11 +160,11 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     ASSERT_TRUE(reach(kGameScene, 2));
     EXPECT_EQ(load(keys::dificulty), Dificulty::Hard);
     ASSERT_NE(PlanetController::Instance, nullptr);
-    EXPECT_EQ(PlanetController::Instance->planetTag, "planetgreen");
+    EXPECT_EQ(PlanetController::Instance->planetTag(), "planetgreen");
 
     world.startGame();
     // Every kill adds a point; the point after the last nature object completes the planet.
-    const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength);
+    const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength());
     for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
     ASSERT_TRUE(reach(kMainMenuScene));
     EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
@@ -191,7 +191,7 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
 
     press(Key::Enter);
     ASSERT_TRUE(reach(kGameScene, 2));
-    EXPECT_EQ(PlanetController::Instance->planetTag, "planetlava");
+    EXPECT_EQ(PlanetController::Instance->planetTag(), "planetlava");
     EXPECT_EQ(load(keys::planetToLoad), "planetlava");
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
     Advertising::setService(nullptr);

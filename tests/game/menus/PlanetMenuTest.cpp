@@ -91,7 +91,7 @@ protected:
             bar.addComponent<UiRect>().setAnchors({1, 1}, {0.5f, 0.5f}, {100, 10}, {-60, -10});
             bar.addComponent<Slider>();
             progress = &bar.addComponent<PlanetProgressSlider>();
-            progress->selectedPlanet = planets.front();
+            progress->tuning.openingPlanet = planets.front();
 
             scene.createObject("Fade").addComponent<SceneTransition>();
         });
@@ -155,7 +155,7 @@ TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
     auto grown = [](const DummyPlanet& planet) {
         int count = 0;
         for (const Handle<Nature>& handle : planet.nature)
-            if (const Nature* n = handle.get()) count += n->growing;
+            if (const Nature* n = handle.get()) count += n->growing();
         return count;
     };
     EXPECT_EQ(grown(*planets[0]), 0);
@@ -193,7 +193,7 @@ TEST_F(PlanetMenuTest, ATapSelectsThePlanetAndTheCameraGlidesToIt) {
     click(screenPointOf(*planets[1]));
     EXPECT_TRUE(planets[1]->selected);
     EXPECT_EQ(selectedCount(), 1);
-    EXPECT_EQ(progress->selectedPlanet, planets[1]);
+    EXPECT_EQ(progress->selectedPlanet(), planets[1]);
     EXPECT_EQ(button->selectedPlanet, planets[1]);
     EXPECT_EQ(label->text(), "Watch an ad to unlock");
     world.advance(2);

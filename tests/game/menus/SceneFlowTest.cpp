@@ -70,7 +70,7 @@ TEST_P(SplashDecisionTest, TheChosenDifficultyLetsTheSceneOfThePlannedPlanetTake
     EXPECT_EQ(activeScene(), c.scene);
     if (c.scene == kGameScene) {
         ASSERT_NE(PlanetController::Instance, nullptr);
-        EXPECT_EQ(PlanetController::Instance->planetTag, c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
+        EXPECT_EQ(PlanetController::Instance->planetTag(), c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
     }
 }
 

@@ -116,12 +116,12 @@ TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFo
     clickSettings();
     EXPECT_TRUE(settings->openendSettings);
     EXPECT_TRUE(settings->positioned->gameObject().activeSelf());
-    EXPECT_TRUE(PlanetController::Instance->ViewPlanet);
+    EXPECT_TRUE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(PlayerController::Instance->inPause());
     clickSettings();
     EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "closing hides the panel at once";
     EXPECT_FALSE(joystickShown());
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
     EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
@@ -141,7 +141,7 @@ TEST_F(SettingsTest, OpeningInAGamePausesTheListedEnemiesAndTwoClicksRestoreEver
     EXPECT_EQ(pausedEnemies(), 0);
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(PlayerController::Instance->inPause());
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(joystickShown());
 }
 
@@ -182,7 +182,7 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     EXPECT_FALSE(settings->positioned->visible);
     EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(joystickShown());
     world.advance(1);
     EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "the panel slides away";

@@ -35,7 +35,7 @@ TEST(LevelCompleteTest, ACopyEnablesTheOverlaysClosingFade) {
     world.frames(1);
     auto* complete = copy.getComponent<LevelComplete>();
     ASSERT_NE(complete, nullptr);
-    EXPECT_EQ(complete->imageOverlay, overlay);
+    EXPECT_EQ(complete->imageOverlay(), overlay);
     EXPECT_TRUE(overlay->enabled());
     EXPECT_TRUE(overlay->fadeIn());
     const float start = overlay->a();

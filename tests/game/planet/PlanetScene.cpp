@@ -58,7 +58,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
 
             GameObject& root = s.createObject(setup.planetName);
             PlanetController& controller = root.addComponent<PlanetController>();
-            if (!setup.spin) controller.speed = 0;
+            if (!setup.spin) controller.tuning.speed = 0;
             planet = &controller;
             for (std::size_t i = 0; i < setup.nature.size(); ++i) {
                 GameObject& plant = s.createObject("Nature" + std::to_string(i), &root.transform());
@@ -76,7 +76,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
 
 std::vector<int> PlanetScene::grownOrder() const {
     std::vector<int> order;
-    for (const GameObject* object : planet->ActiveNatureObjects) {
+    for (const GameObject* object : planet->activeNatureObjects()) {
         const auto at = std::find(nature.begin(), nature.end(), object);
         order.push_back(at == nature.end() ? -1 : static_cast<int>(at - nature.begin()));
     }
