@@ -227,7 +227,7 @@ public:
         bomb_ = dropped ? dropped->getComponent<NuclearBomb>() : nullptr;
         auto* body = battle.ship().gameObject().getComponent<BoxCollider>();
         if (!bomb_ || !body) Battle::fail("the bomb or the ship's collider is missing");
-        bomb_->realtimeDuration = kForever;
+        bomb_->tuning.realtimeDuration = kForever;
         bomb_->onTriggerEnter(*body);
         // The pools settle to what the show needs before anything is measured.
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
@@ -244,7 +244,7 @@ public:
         ++spawned_;
     }
 
-    bool detonating() const { return bomb_->activateBomb; }
+    bool detonating() const { return bomb_->detonating(); }
     int spawned() const { return spawned_; }
 
 private:
@@ -270,8 +270,8 @@ void powerUpFrame(benchmark::State& state) {
     measureFrames(state, battle, [&show](int frame) { show(frame); });
     state.counters["pickups spawned"] = show.spawned() - spawnedBefore;
     state.counters["bomb detonating"] = show.detonating();
-    state.counters["bars running"] = SlowMotionSlider::Instance->active + UnlimitedAmmoSlider::Instance->active +
-                                     UnlimitedEnergySlider::Instance->active;
+    state.counters["bars running"] = SlowMotionSlider::Instance->active() + UnlimitedAmmoSlider::Instance->active() +
+                                     UnlimitedEnergySlider::Instance->active();
 }
 BENCHMARK(powerUpFrame)->Iterations(kMeasuredFrames / 2)->Unit(benchmark::kMicrosecond);
 

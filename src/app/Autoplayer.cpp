@@ -49,7 +49,7 @@ constexpr int kPressInterval = 20;
 bool panelShown() {
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return false;
-    for (const Positioned* panel : panels->ChildList)
+    for (const Positioned* panel : panels->hintPanels())
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
 }

@@ -67,7 +67,7 @@ void PickupTally::track() {
             Copy& seen = copies_[&object];
             const bool active = object.activeSelf();
             const NuclearBomb* bomb = kind == kBomb ? object.getComponent<NuclearBomb>() : nullptr;
-            const bool detonated = bomb && bomb->activateBomb;
+            const bool detonated = bomb && bomb->detonating();
             const auto k = static_cast<std::size_t>(kind);
             if (active && !seen.active) ++drops_[k];
             if (detonated && !seen.detonated) {
@@ -83,8 +83,8 @@ void PickupTally::track() {
 
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return;
-    for (std::size_t i = 0; i < panels->ChildList.size() && i < panelShown_.size(); ++i) {
-        const bool shown = panels->ChildList[i]->visible;
+    for (std::size_t i = 0; i < panels->hintPanels().size() && i < panelShown_.size(); ++i) {
+        const bool shown = panels->hintPanels()[i]->visible;
         panelsShown_ += shown && !panelShown_[i];
         panelShown_[i] = shown;
     }
@@ -97,7 +97,7 @@ bool PickupTally::wantedHeight(float shipX, float& height) const {
     bool found = false;
     forEachCopy(*pooler, [&](int kind, const GameObject& object) {
         if (kind == kBarrel || !object.activeSelf()) return;
-        if (const NuclearBomb* bomb = object.getComponent<NuclearBomb>(); bomb && bomb->activateBomb) return;
+        if (const NuclearBomb* bomb = object.getComponent<NuclearBomb>(); bomb && bomb->detonating()) return;
         const Vector3 at = object.transform().position();
         const float ahead = at.x - shipX;
         if (ahead < -kBehind || ahead > nearest) return;

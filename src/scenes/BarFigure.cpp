@@ -27,7 +27,7 @@ void BarFigure::onStart() {
 
 void BarFigure::onFrame() {
     if (countdown)
-        show(secondsLeft(countdown->duration, countdown->nextHide), true);
+        show(secondsLeft(countdown->duration(), countdown->nextHide()), true);
     else if (gauge)
         show(percent(gauge->fillAmount), false);
     else if (slider)

@@ -270,7 +270,7 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     AudioSource& aud = holder.addComponent<AudioSource>();
     aud.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
-    timer.icon = &shown;
+    timer.tuning.icon = &shown;
     seconds.countdown = &timer;
 }
 
@@ -336,8 +336,8 @@ void informationPanels(Scene& scene, GameObject& canvas) {
         close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                     std::initializer_list<GamepadButton>{GamepadButton::B});
         Positioned& slide = panel.gameObject().addComponent<Positioned>();
-        slide.visiblePosition = {0, -425, 0};
-        slide.frezeTimeAtVisible = true;
+        slide.tuning.visiblePosition = {0, -425, 0};
+        slide.tuning.frezeTimeAtVisible = true;
     }
     set.addComponent<ObjectsInformation>();
 }

@@ -92,7 +92,7 @@ const Template& pickupTemplate(Scene& scene, const char* name, art::Prop prop, S
         auto& trigger = root.addComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = kPickupReach;
-        root.addComponent<SpecialObject>().type = kind;
+        root.addComponent<SpecialObject>().tuning.type = kind;
         return root;
     });
 }
@@ -108,8 +108,8 @@ const Template& bombTemplate(Scene& scene) {
         trigger.radius = kPickupReach;
         NuclearBomb& bomb = root.addComponent<NuclearBomb>();
         // Heard everywhere: the blast is the loudest moment of the game.
-        bomb.aud1 = &sound(root, "bomb_blast", 1, 0);
-        bomb.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
+        bomb.tuning.aud1 = &sound(root, "bomb_blast", 1, 0);
+        bomb.tuning.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
 
         GameObject& wave = s.createObject("ShockWave", &root.transform());
         wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
@@ -122,7 +122,7 @@ const Template& bombTemplate(Scene& scene) {
         volume.radius = 1;
         wave.addComponent<NuclearShockWave>();
         wave.setActive(false);
-        bomb.child = &wave;
+        bomb.tuning.child = &wave;
         return root;
     });
 }

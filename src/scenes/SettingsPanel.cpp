@@ -420,7 +420,7 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     Image& panel = image(scene, middle, "SettingsPanel", sprite(SpriteKind::Panel), anchor::center,
                          kPanelSize, {0, 0}, kPanelColor);
     game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
-    slide.visiblePosition = {0, -kDrop, 0};
+    slide.tuning.visiblePosition = {0, -kDrop, 0};
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
     settings.postProcess = postProcess;

@@ -48,7 +48,7 @@ template <class T, class Test> bool anyLive(const Scene& scene, Test test) {
 }
 
 bool barRunning(const Scene& scene) {
-    return anyLive<PowerUpSlider>(scene, [](const PowerUpSlider& bar) { return bar.active; });
+    return anyLive<PowerUpSlider>(scene, [](const PowerUpSlider& bar) { return bar.active(); });
 }
 
 bool shipHurt(const Scene&) {
@@ -59,13 +59,13 @@ bool shipHurt(const Scene&) {
 bool panelShown(const Scene&) {
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return false;
-    for (const Positioned* panel : panels->ChildList)
+    for (const Positioned* panel : panels->hintPanels())
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
 }
 
 bool bombGoingOff(const Scene& scene) {
-    return anyLive<NuclearBomb>(scene, [](const NuclearBomb& bomb) { return bomb.activateBomb; });
+    return anyLive<NuclearBomb>(scene, [](const NuclearBomb& bomb) { return bomb.detonating(); });
 }
 
 bool gameOverShown(const Scene&) {

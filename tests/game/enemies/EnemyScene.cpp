@@ -149,7 +149,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
         GameObject& set = s.createObject("ObjectsInformation");
         for (int i = 0; i < 10; ++i) {
             GameObject& panel = s.createObject("Panel" + std::to_string(i), &set.transform());
-            panel.addComponent<Positioned>().visiblePosition = {0, 300, 0};
+            panel.addComponent<Positioned>().tuning.visiblePosition = {0, 300, 0};
         }
         panels = &set.addComponent<ObjectsInformation>();
     }

@@ -242,7 +242,7 @@ TEST_P(FirstSightingTest, TheFirstOfEachKindSetsItsKeyAndShowsItsPanelOnce) {
     EnemyScene::Options options;
     options.informationPanels = true;
     EnemyScene scene(world, options);
-    const std::vector<Positioned*>& panels = scene.panels->ChildList;
+    const std::vector<Positioned*>& panels = scene.panels->hintPanels();
     ASSERT_EQ(panels.size(), 10u);
 
     EXPECT_EQ(scene.spawner->CheckFirstTimeEnemy(GetParam().kind), GetParam().kind);
@@ -272,7 +272,7 @@ TEST_F(EnemySpawnerTest, TheFirstWaveEverShowsTheGenericPanel) {
     EnemyScene scene(world, options);
     scene.spawner->Spawn();
     EXPECT_EQ(load(keys::firstGeneric), 1);
-    EXPECT_TRUE(scene.panels->ChildList[0]->visible);
+    EXPECT_TRUE(scene.panels->hintPanels()[0]->visible);
 }
 
 TEST_F(EnemySpawnerTest, WithThePanelSetGoneNoKeyIsSetAndNoPanelShown) {

@@ -39,7 +39,7 @@ protected:
 
     static void closePanels() {
         if (!ObjectsInformation::Instance) return;
-        for (Positioned* panel : ObjectsInformation::Instance->ChildList)
+        for (Positioned* panel : ObjectsInformation::Instance->hintPanels())
             if (panel->visible)
                 if (Button* close = panel->gameObject().getComponentInChildren<Button>()) {
                     close->click();

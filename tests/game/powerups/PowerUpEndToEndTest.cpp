@@ -49,11 +49,11 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;
     for (int frame = 0; frame < 60 * 6 && pickup->activeSelf(); ++frame) game.world.frames(1);
     EXPECT_FALSE(pickup->activeSelf()) << "collected on the way";
-    ASSERT_TRUE(bar.active);
+    ASSERT_TRUE(bar.active());
     EXPECT_TRUE(ship.unlimitedAmmo());
     EXPECT_EQ(ship.remainingBullets(), 30);
     game.world.advance(10.1f);
-    EXPECT_FALSE(bar.active);
+    EXPECT_FALSE(bar.active());
     EXPECT_FALSE(ship.unlimitedAmmo());
     EXPECT_FLOAT_EQ(ship.fireRate(), 5);
 }
