@@ -145,7 +145,7 @@ void Autoplayer::tap(Key key) {
 }
 
 Key Autoplayer::splashKey() const {
-    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy())
+    if (!splash_ || !splash_->tuning.selectDificulty || !splash_->tuning.selectDificulty->activeInHierarchy())
         return Key::Unknown;
     if (splash_->dificultyChosen()) return Key::Unknown;
     return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
@@ -154,22 +154,22 @@ Key Autoplayer::splashKey() const {
 // The menu is up and settled, and shows no planet left to restore.
 bool Autoplayer::everyPlanetRestored() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets.empty())
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets().empty())
         return false;
-    return std::none_of(menu_->dummyPlanets.begin(), menu_->dummyPlanets.end(),
-                        [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
+    return std::none_of(menu_->dummyPlanets().begin(), menu_->dummyPlanets().end(),
+                        [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
 }
 
 // Steps to the first planet still to restore, in the menu's x order, and presses the button on
 // it: play, or the rewarded advertisement that unlocks it.
 Key Autoplayer::menuKey() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet)
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet())
         return Key::Unknown;
-    const auto& planets = menu_->dummyPlanets;
-    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet);
+    const auto& planets = menu_->dummyPlanets();
+    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet());
     const auto target = std::find_if(planets.begin(), planets.end(),
-                                     [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
+                                     [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
     if (target == planets.end() || selected == planets.end()) return Key::Unknown;
     if (target == selected) return Key::Enter;
     return target > selected ? Key::Right : Key::Left;
@@ -276,12 +276,12 @@ void Autoplayer::track() {
 // The menu's planets unlocked during this visit; the first look at a menu is the baseline.
 void Autoplayer::trackUnlocks() {
     if (!menu_) return;
-    const auto& planets = menu_->dummyPlanets;
+    const auto& planets = menu_->dummyPlanets();
     const bool baseline = unlocked_.empty();
     unlocked_.resize(planets.size(), false);
     for (std::size_t i = 0; i < planets.size(); ++i) {
-        if (planets[i]->Unlocked && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
-        unlocked_[i] = planets[i]->Unlocked;
+        if (planets[i]->unlocked() && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
+        unlocked_[i] = planets[i]->unlocked();
     }
 }
 

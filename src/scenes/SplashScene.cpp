@@ -58,7 +58,7 @@ void backdrop(Scene& scene) {
     GameObject& planet = buildMenuPlanet(scene, planets().front());
     planet.transform().setPosition({0, -250, 260});
     planet.transform().setLocalScale(Vector3(2.4f));
-    planet.addComponent<game::RotateAxis>().speed = 4;
+    planet.addComponent<game::RotateAxis>().tuning.speed = 4;
 }
 
 void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
@@ -101,11 +101,11 @@ void buildSplashScene(Scene& scene) {
     loading.setValueWithoutNotify(0);
     GameObject& caption = loadingCaption(scene, loading.gameObject());
 
-    splash.slider = &loading;
-    splash.readyNotice = &ready.gameObject();
-    splash.loadingNotice = &caption;
-    splash.UseHeadPhones = &notice;
-    splash.selectDificulty = &panel;
+    splash.tuning.slider = &loading;
+    splash.tuning.readyNotice = &ready.gameObject();
+    splash.tuning.loadingNotice = &caption;
+    splash.tuning.UseHeadPhones = &notice;
+    splash.tuning.selectDificulty = &panel;
 }
 
 } // namespace ob::scenes

@@ -37,7 +37,7 @@ bool fromTheStart(const Scene&) {
 
 bool difficultyAsked(const Scene& scene) {
     const SplashScreen* splash = scene.findComponent<SplashScreen>();
-    return splash && splash->selectDificulty && splash->selectDificulty->activeInHierarchy();
+    return splash && splash->tuning.selectDificulty && splash->tuning.selectDificulty->activeInHierarchy();
 }
 
 // Whether any live component of kind T in the scene passes `test`.

@@ -17,7 +17,10 @@ namespace ob::game {
 
 class ProgressButtons : public Component {
 public:
-    Text* status = nullptr;
+    struct Tuning {
+        Text* status = nullptr; // the line under the buttons that says what became of the last press
+    };
+    Tuning tuning;
 
     void onFrame() override;
 

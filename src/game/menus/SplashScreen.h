@@ -20,17 +20,24 @@ namespace ob::game {
 
 class SplashScreen : public Component {
 public:
-    Slider* slider = nullptr;
-    std::string sceneToLoad;
-    std::shared_ptr<AsyncOperation> operation;
-    GameObject* UseHeadPhones = nullptr;
-    GameObject* selectDificulty = nullptr;
-    // Shown once the load is ready (a line of the difficulty panel), and hidden then (the bar's
-    // "Loading..." caption).
-    GameObject* readyNotice = nullptr;
-    GameObject* loadingNotice = nullptr;
-    float dificultyTimer = 3;
-    float nextHide = 0;
+    struct Tuning {
+        Slider* slider = nullptr; // the loading bar
+        GameObject* UseHeadPhones = nullptr; // the notice that grows first
+        GameObject* selectDificulty = nullptr; // the difficulty panel that replaces it
+        // Shown once the load is ready (a line of the difficulty panel), and hidden then (the
+        // bar's "Loading..." caption).
+        GameObject* readyNotice = nullptr;
+        GameObject* loadingNotice = nullptr;
+        float dificultyTimer = 3; // seconds of game time the notice is up before the panel
+    };
+    Tuning tuning;
+
+    // "Game", or "Main Menu" when the planet to load is complete; chosen at start.
+    const std::string& sceneToLoad() const { return sceneToLoad_; }
+    // The background load; null until it starts, and again once it is done.
+    const std::shared_ptr<AsyncOperation>& operation() const { return operation_; }
+    // Seconds of game time since the splash started.
+    float nextHide() const { return nextHide_; }
 
     void onStart() override;
     void onFrame() override;
@@ -45,6 +52,9 @@ public:
 private:
     void showProgress(float progress);
 
+    std::string sceneToLoad_;
+    std::shared_ptr<AsyncOperation> operation_;
+    float nextHide_ = 0;
     bool chosen_ = false;
 };
 

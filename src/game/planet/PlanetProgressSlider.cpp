@@ -13,12 +13,12 @@ void PlanetProgressSlider::onCreate() {
 }
 
 void PlanetProgressSlider::onStart() {
-    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent);
+    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 
 void PlanetProgressSlider::ChangePlanet(DummyPlanet* _newPlanet) {
     selectedPlanet_ = _newPlanet;
-    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent);
+    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 
 } // namespace ob::game

@@ -23,7 +23,7 @@ TEST(PlanetProgressSliderTest, ShowsTheSavedFractionOfTheSelectedPlanet) {
     world.load([&](Scene& s) {
         auto menuPlanet = [&s](const char* name) {
             DummyPlanet& planet = s.createObject(name).addComponent<DummyPlanet>();
-            planet.planetProgressTag = name;
+            planet.tuning.planetProgressTag = name;
             return &planet;
         };
         green = menuPlanet("planetgreen");
