@@ -212,11 +212,11 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     player.group = AudioGroup::Music;
     player.volume = volume.value();
     MusicController& controller = holder.addComponent<MusicController>();
-    controller.musicText = &name;
-    controller.nextButton = &next.gameObject();
-    controller.prevButton = &previous.gameObject();
-    controller.musicVolumeSlider = &volume;
-    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.audioClips.push_back("music/track" + std::to_string(i));
+    controller.tuning.musicText = &name;
+    controller.tuning.nextButton = &next.gameObject();
+    controller.tuning.prevButton = &previous.gameObject();
+    controller.tuning.musicVolumeSlider = &volume;
+    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
 

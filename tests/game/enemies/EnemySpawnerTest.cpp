@@ -328,8 +328,7 @@ TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWa
     const bool endGame = GetParam();
     EnemyScene scene(world);
     scene.spawner->StartWaves();
-    scene.music->inMainMenu = false;
-    scene.music->index = 4;
+    scene.music->playTrack(4);
     std::vector<Enemy*> enemies;
     for (float x : {10.f, 20.f, -20.f})
         enemies.push_back(&scene.spawn(Kind::generic, {x, EnemyScene::kRowHeight, 0}));
@@ -348,7 +347,7 @@ TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWa
     EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
     EXPECT_EQ(scene.spawner->inGame(), !endGame);
-    EXPECT_EQ(scene.music->index, endGame ? 0 : 4) << "the music goes back to the menu track at the end";
+    EXPECT_EQ(scene.music->index(), endGame ? 0 : 4) << "the music goes back to the menu track at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, CleanUpTest, ::testing::Bool(),

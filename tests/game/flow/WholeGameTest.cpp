@@ -132,8 +132,8 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty());
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
-    EXPECT_EQ(MusicController::Instance->musicVolumeSlider->value(), 0);
-    EXPECT_EQ(MusicController::Instance->audioSource->volume, 0) << "the slider silences the music";
+    EXPECT_EQ(MusicController::Instance->tuning.musicVolumeSlider->value(), 0);
+    EXPECT_EQ(MusicController::Instance->audioSource()->volume, 0) << "the slider silences the music";
 
     world.frames(1);
     GameObject* fade = world.scene().findWithTag("overlayImage");
@@ -198,7 +198,7 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     EXPECT_TRUE(ship.wiring.GameOverGO->activeSelf());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf()) << "the start button comes back";
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
-    EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track plays";
+    EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track plays";
     play(3);
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "no waves after the game is over";
 

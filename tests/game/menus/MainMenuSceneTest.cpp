@@ -145,9 +145,9 @@ TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
 TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
     openMenu();
     ASSERT_NE(MusicController::Instance, nullptr);
-    EXPECT_TRUE(MusicController::Instance->inMainMenu);
-    EXPECT_EQ(MusicController::Instance->index, 0);
-    EXPECT_TRUE(MusicController::Instance->audioSource->isPlaying());
+    EXPECT_TRUE(MusicController::Instance->inMainMenu());
+    EXPECT_EQ(MusicController::Instance->index(), 0);
+    EXPECT_TRUE(MusicController::Instance->audioSource()->isPlaying());
 }
 
 TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNextGame) {

@@ -63,7 +63,7 @@ TEST_F(ShipInGameSceneTest, ATapOnTheStartButtonStartsAGameFlownWithTheJoystick)
     EXPECT_TRUE(ship->inGame());
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
     EXPECT_TRUE(EnemySpawner::Instance->inGame());
-    EXPECT_GE(MusicController::Instance->index, 1) << "a game track begins";
+    EXPECT_GE(MusicController::Instance->index(), 1) << "a game track begins";
     EXPECT_TRUE(FixedJoystick::Instance->gameObject().activeSelf());
     // Nothing unlocked yet in a fresh store.
     EXPECT_FALSE(BulletShoot::Instance->gameObject().activeSelf());
@@ -94,7 +94,7 @@ TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAg
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf());
     EXPECT_TRUE(ship->wiring.GameOverGO->activeSelf());
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
-    EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track is back";
+    EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track is back";
     world.advance(1.5f);
 
     tapStartButton();
