@@ -10,9 +10,12 @@ namespace ob::game {
 class LensFlareSO;
 
 class LensFlareLightOverrides : public Component {
-  public:
-    std::shared_ptr<const LensFlareSO> overrideLensFlare; // empty: the controller's master flare
-    bool noLensFlare = false;
+public:
+    struct Tuning {
+        std::shared_ptr<const LensFlareSO> overrideLensFlare; // empty: the controller's master flare
+        bool noLensFlare = false; // no flare at all for this light
+    };
+    Tuning tuning;
 };
 
 } // namespace ob::game
