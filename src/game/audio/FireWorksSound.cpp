@@ -30,7 +30,7 @@ const Particle* FireWorksSound::tracked(std::uint32_t seed) const {
 }
 
 const FireWorksSound::ParticleDelta&
-FireWorksSound::GetParticleDelta(const std::vector<Particle>& liveParticles) {
+FireWorksSound::trackParticles(const std::vector<Particle>& liveParticles) {
     delta_.Added.clear();
     delta_.Removed.clear();
     ++pass_;
@@ -63,7 +63,7 @@ void FireWorksSound::onFrame() {
     live_.resize(count);
     live_.resize(
         static_cast<std::size_t>(particleSystem_->getParticles(live_.data(), static_cast<int>(count))));
-    const ParticleDelta& delta = GetParticleDelta(live_);
+    const ParticleDelta& delta = trackParticles(live_);
     for (const Particle& p : delta.Added)
         play(p, tuning.born);
     for (const Particle& p : delta.Removed)

@@ -40,7 +40,7 @@ public:
 
     // Compares the live particles with those tracked and updates the tracked ones. The result is
     // valid until the next call.
-    const ParticleDelta& GetParticleDelta(const std::vector<Particle>& liveParticles);
+    const ParticleDelta& trackParticles(const std::vector<Particle>& liveParticles);
     // Every particle seen alive in the last frame, by seed, in its latest state.
     std::size_t trackedCount() const { return _trackedParticles.size(); }
     const Particle* tracked(std::uint32_t seed) const;
