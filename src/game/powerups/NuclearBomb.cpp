@@ -31,9 +31,7 @@ void play(AudioSource* source) {
 void NuclearBomb::onCreate() {
     collider_ = gameObject().getComponent<SphereCollider>();
     meshRenderer_ = gameObject().getComponent<MeshRenderer>();
-    xRotation_ = pickupMotion::drawRate();
-    yRotation_ = pickupMotion::drawRate();
-    zRotation_ = pickupMotion::drawRate();
+    rotationRates_ = pickupMotion::drawRates();
 }
 
 void NuclearBomb::OnObjectSpawn() {
@@ -52,7 +50,7 @@ void NuclearBomb::onFrame() {
         detonationFrame();
         return;
     }
-    pickupMotion::step(transform(), xRotation_, yRotation_, zRotation_, Time::deltaTime());
+    pickupMotion::step(transform(), rotationRates_, Time::deltaTime());
     // Left uncollected it goes back to its pool like any pickup, instead of drifting for ever.
     if (pickupMotion::leftPlayArea(transform())) gameObject().setActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/pools/IPooledObject.h"
 
 namespace ob {
@@ -51,9 +52,7 @@ private:
     SphereCollider* collider_ = nullptr;
     // The panel set removes itself once every panel has been seen.
     Handle<ObjectsInformation> objectsInformation_;
-    float xRotation_ = 1;
-    float yRotation_ = 1;
-    float zRotation_ = 1;
+    Vector3 rotationRates_{1, 1, 1};
 };
 
 } // namespace ob::game

@@ -65,9 +65,7 @@ void showPanel(ObjectsInformation& panels, SpecialType type) {
 } // namespace
 
 void SpecialObject::onCreate() {
-    xRotation_ = pickupMotion::drawRate();
-    yRotation_ = pickupMotion::drawRate();
-    zRotation_ = pickupMotion::drawRate();
+    rotationRates_ = pickupMotion::drawRates();
     slider_ = barFor(tuning.type);
 }
 
@@ -84,7 +82,7 @@ void SpecialObject::OnObjectSpawn() {
 }
 
 void SpecialObject::onFrame() {
-    pickupMotion::step(transform(), xRotation_, yRotation_, zRotation_, Time::deltaTime());
+    pickupMotion::step(transform(), rotationRates_, Time::deltaTime());
     if (pickupMotion::leftPlayArea(transform())) gameObject().setActive(false);
 }
 

@@ -28,7 +28,7 @@ public:
     // The timer bar of its kind, found at creation; null for the hazard barrel.
     PowerUpSlider* slider() const { return slider_; }
     // The tumbling rates drawn at creation, degrees per second about x, y and z.
-    Vector3 rotationRates() const { return {xRotation_, yRotation_, zRotation_}; }
+    const Vector3& rotationRates() const { return rotationRates_; }
 
     void onCreate() override;
     void onStart() override;
@@ -42,9 +42,7 @@ private:
     EnemySpawner* enemySpawner_ = nullptr;
     // The panel set removes itself once every panel has been seen.
     Handle<ObjectsInformation> objectsInformation_;
-    float xRotation_ = 1;
-    float yRotation_ = 1;
-    float zRotation_ = 1;
+    Vector3 rotationRates_{1, 1, 1};
 };
 
 } // namespace ob::game
