@@ -23,9 +23,9 @@ void LensFlareCtrl::onCreate() {
         Log::error("No Canvas In Child");
         return;
     }
-    cam_ = tuning.cam;
-    if (!cam_) {
-        cam_ = Camera::main();
+    camera_ = tuning.cam;
+    if (!camera_) {
+        camera_ = Camera::main();
         Log::error("Gettin Main Camera");
     }
     RecreateFlaresFromSceneLights();
@@ -44,7 +44,7 @@ void LensFlareCtrl::FollowScreenSize() {
     screenWidth_ = Screen::width();
     screenHeight_ = Screen::height();
     lensCenter_ = Vector2(static_cast<float>(screenWidth_ / 2), static_cast<float>(screenHeight_ / 2));
-    lensCenterV3_ = Vector3(lensCenter_.x, lensCenter_.y, 1);
+    lensCenter3_ = Vector3(lensCenter_.x, lensCenter_.y, 1);
 }
 
 void LensFlareCtrl::RecreateFlaresFromSceneLights() {

@@ -31,11 +31,11 @@ public:
     Tuning tuning;
 
     // The view and the canvas in use, settled at creation.
-    Camera* camera() const { return cam_; }
+    Camera* camera() const { return camera_; }
     Canvas* canvas() const { return canvas_; }
     // The middle of the screen in pixels, and with a depth of 1.
     const Vector2& lensCenter() const { return lensCenter_; }
-    const Vector3& lensCenterV3() const { return lensCenterV3_; }
+    const Vector3& lensCenterV3() const { return lensCenter3_; }
     // The flare objects it made, one per suitable light.
     const std::vector<LensFlareObject*>& objects() const { return objects_; }
 
@@ -49,10 +49,10 @@ public:
     void onFrame() override;
 
 private:
-    Camera* cam_ = nullptr;
+    Camera* camera_ = nullptr;
     Canvas* canvas_ = nullptr;
     Vector2 lensCenter_{0, 0};
-    Vector3 lensCenterV3_{0, 0, 1};
+    Vector3 lensCenter3_{0, 0, 1};
     std::vector<LensFlareObject*> objects_;
     int screenWidth_ = -1;
     int screenHeight_ = -1;

@@ -72,7 +72,7 @@ void LensFlareObject::onStart() {
         destroy();
         return;
     }
-    cam_ = tuning.control ? tuning.control->camera() : nullptr;
+    camera_ = tuning.control ? tuning.control->camera() : nullptr;
     if (!tuning.flare) return;
     const std::shared_ptr<const Material> material =
         additiveFrom(tuning.control ? tuning.control->tuning.flareMaterial : nullptr);
@@ -122,10 +122,10 @@ void LensFlareObject::Hide() {
 }
 
 bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) const {
-    if (!cam_ || !tuning.owner) return false;
-    const Vector3 v = cam_->worldToViewportPoint(tuning.owner->transform().position());
+    if (!camera_ || !tuning.owner) return false;
+    const Vector3 v = camera_->worldToViewportPoint(tuning.owner->transform().position());
     if (!(v.z >= 0)) return false;
-    const Rect r = cam_->pixelRect();
+    const Rect r = camera_->pixelRect();
     // A view of no width or height shows nothing, and would divide by zero below.
     if (!(r.width > 0) || !(r.height > 0)) return false;
     return r.x / r.width - borderWidth <= v.x && v.x <= (r.x + r.width) / r.width + borderWidth &&
@@ -133,7 +133,7 @@ bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) c
 }
 
 bool LensFlareObject::IsNotOccluded() const {
-    const Vector3 from = cam_->transform().position();
+    const Vector3 from = camera_->transform().position();
     const Vector3 towards = tuning.owner->transform().position() - from;
     const float length = math::length(towards);
     if (!(length > 0)) return true;
@@ -143,7 +143,7 @@ bool LensFlareObject::IsNotOccluded() const {
 }
 
 float LensFlareObject::GetDistanceFromCamera01() const {
-    return math::distance(cam_->transform().position(), tuning.owner->transform().position()) /
+    return math::distance(camera_->transform().position(), tuning.owner->transform().position()) /
            tuning.flare->ClampedRange();
 }
 
@@ -165,7 +165,7 @@ void LensFlareObject::UpdateElementColors() {
 }
 
 void LensFlareObject::UpdateElementPositions() {
-    const Vector3 screen = cam_->worldToScreenPoint(tuning.owner->transform().position());
+    const Vector3 screen = camera_->worldToScreenPoint(tuning.owner->transform().position());
     const Vector2 p{screen.x, screen.y};
     const Vector2 centre = tuning.control ? tuning.control->lensCenter() : Vector2(0, 0);
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {

@@ -59,7 +59,7 @@ public:
 private:
     void Hide();
 
-    Camera* cam_ = nullptr;
+    Camera* camera_ = nullptr;
     std::vector<GameObject*> canvasObjects_;
     std::vector<Image*> canvasImages_;
     float distanceFactor_ = 1;

@@ -36,10 +36,10 @@ void DummyPlanet::onStart() {
     nature_.assign(found.begin(), found.end());
     // The surface renderer tints its own copy of the material, so no other planet changes with it.
     if (auto* renderer = gameObject().getComponentInChildren<MeshRenderer>()) {
-        mat_ = &renderer->material();
+        material_ = &renderer->material();
         if (progressPercent_ != 0)
-            if (const int id = mat_->findProperty("progress"); id >= 0)
-                mat_->setFloat(id, progressPercent_ * PlanetSurfaceTint::kFullyGreen);
+            if (const int id = material_->findProperty("progress"); id >= 0)
+                material_->setFloat(id, progressPercent_ * PlanetSurfaceTint::kFullyGreen);
     }
     mainMenuPlayButton_ = MainMenuPlayButton::Instance;
     if (!unlocked_) {
@@ -91,8 +91,8 @@ void DummyPlanet::Grow() {
 }
 
 void DummyPlanet::showLight() {
-    if (mat_ && mat_->hasProperty(Material::mainColorId()))
-        mat_->setColor(math::lerp(tuning.lockedShade, Color::white(), light_));
+    if (material_ && material_->hasProperty(Material::mainColorId()))
+        material_->setColor(math::lerp(tuning.lockedShade, Color::white(), light_));
 }
 
 std::string DummyPlanet::GetUnlockTag() const {

@@ -44,7 +44,7 @@ public:
     // The key its unlock is saved under, formed at start while it is locked.
     const std::string& unlockTag() const { return unlockTag_; }
     // The surface material it tints (its own copy), and its nature, found at start.
-    Material* material() const { return mat_; }
+    Material* material() const { return material_; }
     // Each entry empties once its plant has grown and removed itself.
     const std::vector<Handle<Nature>>& nature() const { return nature_; }
 
@@ -73,7 +73,7 @@ private:
     bool selected_ = false;
     bool unlocked_ = false;
     Vector3 startScale_{1, 1, 1};
-    Material* mat_ = nullptr;
+    Material* material_ = nullptr;
     std::vector<Handle<Nature>> nature_;
     MainMenuPlayButton* mainMenuPlayButton_ = nullptr;
     float xRotation_ = 0;

@@ -21,8 +21,8 @@ constexpr float kGlide = 5;
 } // namespace
 
 void PlanetSelectionCamera::onCreate() {
-    aud_ = gameObject().getComponent<AudioSource>();
-    cam_ = gameObject().getComponent<Camera>();
+    audioSource_ = gameObject().getComponent<AudioSource>();
+    camera_ = gameObject().getComponent<Camera>();
     offset_ = transform().position();
     dummyPlanets_.clear();
     scene().findComponents<DummyPlanet>(dummyPlanets_);
@@ -51,12 +51,12 @@ void PlanetSelectionCamera::onGui() {
 }
 
 void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
-    if (!cam_) return;
+    if (!camera_) return;
     // A press on the interface in front of a planet belongs to the interface (the play button
     // over a planet must not also select the planet behind it).
     if (const UiSystem* ui = UiSystem::instance(); ui && ui->isOverInterface(originPoint)) return;
     RaycastHit hit;
-    if (!Physics::raycast(cam_->screenPointToRay(originPoint), kRayLength, hit) || !hit.gameObject) return;
+    if (!Physics::raycast(camera_->screenPointToRay(originPoint), kRayLength, hit) || !hit.gameObject) return;
     // Only a menu planet changes the selection; any other collider is ignored like empty space.
     DummyPlanet* planet = hit.gameObject->getComponent<DummyPlanet>();
     if (!planet) return;
@@ -79,7 +79,7 @@ void PlanetSelectionCamera::select(DummyPlanet& planet, const Vector3& position)
     planet.Select();
     if (planetProgressSlider_) planetProgressSlider_->ChangePlanet(&planet);
     selectedPlanetPosition_ = position;
-    if (aud_ && !aud_->isPlaying()) aud_->play();
+    if (audioSource_ && !audioSource_->isPlaying()) audioSource_->play();
     OcludePlanets();
 }
 

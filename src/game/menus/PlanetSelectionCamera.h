@@ -29,8 +29,8 @@ public:
     const std::vector<DummyPlanet*>& dummyPlanets() const { return dummyPlanets_; }
     const Vector3& selectedPlanetPosition() const { return selectedPlanetPosition_; }
     // The Camera and the selection's sound on its object, found at creation.
-    Camera* camera() const { return cam_; }
-    AudioSource* aud() const { return aud_; }
+    Camera* camera() const { return camera_; }
+    AudioSource* aud() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
@@ -48,11 +48,11 @@ public:
 private:
     void select(DummyPlanet& planet, const Vector3& position);
 
-    Camera* cam_ = nullptr;
+    Camera* camera_ = nullptr;
     Vector3 offset_{0, 0, 0}; // its place at creation, kept from the selected planet
     Vector3 selectedPlanetPosition_{0, 0, 0};
     std::vector<DummyPlanet*> dummyPlanets_;
-    AudioSource* aud_ = nullptr;
+    AudioSource* audioSource_ = nullptr;
     PlanetProgressSlider* planetProgressSlider_ = nullptr;
 };
 

@@ -17,7 +17,7 @@ void setShown(GameObject* object, bool shown) {
 } // namespace
 
 void PowerUpSlider::onStart() {
-    aud_ = gameObject().getComponent<AudioSource>();
+    audioSource_ = gameObject().getComponent<AudioSource>();
     slider_ = gameObject().getComponent<Slider>();
     playerController_ = PlayerController::Instance;
     if (slider_) slider_->setValue(0);
@@ -25,7 +25,7 @@ void PowerUpSlider::onStart() {
 }
 
 void PowerUpSlider::Enable(float _duration, SpecialType _type) {
-    if (aud_) aud_->play();
+    if (audioSource_) audioSource_->play();
     type_ = _type;
     duration_ = _duration;
     active_ = true;
@@ -37,7 +37,7 @@ void PowerUpSlider::Enable(float _duration, SpecialType _type) {
 
 void PowerUpSlider::onFrame() {
     if (!active_) return;
-    if (aud_) aud_->pitch = Time::timeScale();
+    if (audioSource_) audioSource_->pitch = Time::timeScale();
     nextHide_ += Time::deltaTime();
     if (slider_) slider_->setValue((duration_ - nextHide_) / duration_);
     if (nextHide_ > duration_) finish();

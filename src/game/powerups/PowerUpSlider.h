@@ -29,7 +29,7 @@ public:
     SpecialType type() const { return type_; }
     // The bar and the sound on its object, found at start.
     Slider* slider() const { return slider_; }
-    AudioSource* aud() const { return aud_; }
+    AudioSource* aud() const { return audioSource_; }
 
     void onStart() override;
     void onFrame() override;
@@ -48,7 +48,7 @@ private:
     Slider* slider_ = nullptr;
     SpecialType type_ = SpecialType::SlowMotion;
     PlayerController* playerController_ = nullptr;
-    AudioSource* aud_ = nullptr;
+    AudioSource* audioSource_ = nullptr;
 };
 
 } // namespace ob::game

@@ -11,7 +11,7 @@ namespace ob::game {
 
 void MainMenuADSManager::onCreate() {
     registerInstance(this);
-    aud_ = gameObject().getComponent<AudioSource>();
+    audioSource_ = gameObject().getComponent<AudioSource>();
     Advertising::service().initialize(Advertising::settings().gameIdentifier, tuning.testMode);
 }
 
@@ -41,7 +41,7 @@ void MainMenuADSManager::HandleAdResult(ShowResult result) {
 }
 
 void MainMenuADSManager::AwardUser() {
-    if (aud_) aud_->play();
+    if (audioSource_) audioSource_->play();
     Preferences::setInt(unlockPlanetTag_, 1);
     if (currentPlanet_) currentPlanet_->unlock();
     if (mainButton_) mainButton_->ChangeSelectedPlanet(currentPlanet_);

@@ -31,7 +31,7 @@ public:
     const std::string& unlockPlanetTag() const { return unlockPlanetTag_; }
     DummyPlanet* currentPlanet() const { return currentPlanet_; }
     // The unlock's sound: the AudioSource on its object, found at creation.
-    AudioSource* aud() const { return aud_; }
+    AudioSource* aud() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
@@ -43,7 +43,7 @@ public:
 private:
     ShowResultGuard results_;
     std::string unlockPlanetTag_;
-    AudioSource* aud_ = nullptr;
+    AudioSource* audioSource_ = nullptr;
     DummyPlanet* currentPlanet_ = nullptr;
     MainMenuPlayButton* mainButton_ = nullptr;
 };
