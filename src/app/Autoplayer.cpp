@@ -145,7 +145,7 @@ void Autoplayer::tap(Key key) {
 }
 
 Key Autoplayer::splashKey() const {
-    if (!splash_ || !splash_->tuning.selectDificulty || !splash_->tuning.selectDificulty->activeInHierarchy())
+    if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy())
         return Key::Unknown;
     if (splash_->dificultyChosen()) return Key::Unknown;
     return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);

@@ -55,8 +55,8 @@ GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPositi
     rockets.burstInto = &sparks;
 
     auto& sound = launcher.addComponent<game::FireWorksSound>();
-    addClips(sound.tuning.born, {"firework_launch_1", "firework_launch_2"});
-    addClips(sound.tuning.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
+    addClips(sound.wiring.born, {"firework_launch_1", "firework_launch_2"});
+    addClips(sound.wiring.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
     return launcher;
 }
 

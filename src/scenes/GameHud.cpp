@@ -212,10 +212,10 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     player.group = AudioGroup::Music;
     player.volume = volume.value();
     MusicController& controller = holder.addComponent<MusicController>();
-    controller.tuning.musicText = &name;
-    controller.tuning.nextButton = &next.gameObject();
-    controller.tuning.prevButton = &previous.gameObject();
-    controller.tuning.musicVolumeSlider = &volume;
+    controller.wiring.musicText = &name;
+    controller.wiring.nextButton = &next.gameObject();
+    controller.wiring.prevButton = &previous.gameObject();
+    controller.wiring.musicVolumeSlider = &volume;
     for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
@@ -270,7 +270,7 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     AudioSource& aud = holder.addComponent<AudioSource>();
     aud.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
-    timer.tuning.icon = &shown;
+    timer.wiring.icon = &shown;
     seconds.countdown = &timer;
 }
 

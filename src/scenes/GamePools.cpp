@@ -108,8 +108,8 @@ const Template& bombTemplate(Scene& scene) {
         trigger.radius = kPickupReach;
         NuclearBomb& bomb = root.addComponent<NuclearBomb>();
         // Heard everywhere: the blast is the loudest moment of the game.
-        bomb.tuning.aud1 = &sound(root, "bomb_blast", 1, 0);
-        bomb.tuning.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
+        bomb.wiring.aud1 = &sound(root, "bomb_blast", 1, 0);
+        bomb.wiring.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
 
         GameObject& wave = s.createObject("ShockWave", &root.transform());
         wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
@@ -122,7 +122,7 @@ const Template& bombTemplate(Scene& scene) {
         volume.radius = 1;
         wave.addComponent<NuclearShockWave>();
         wave.setActive(false);
-        bomb.tuning.child = &wave;
+        bomb.wiring.child = &wave;
         return root;
     });
 }

@@ -153,12 +153,12 @@ void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPl
         Text& caption = label(scene, holder, "Caption", TextId::MenuPlanetUnlocked, anchor::center, {360, 48},
                               {0, 90}, 34, kAccent);
         game::PlanetLockMark& mark = holder.addComponent<game::PlanetLockMark>();
-        mark.tuning.planet = planet;
+        mark.wiring.planet = planet;
         mark.tuning.planetRadius = layout::kPlanetRadius;
-        mark.tuning.badge = &badge;
-        mark.tuning.icon = &icon;
-        mark.tuning.openIcon = sprite(SpriteKind::OpenLock);
-        mark.tuning.caption = &caption.gameObject();
+        mark.wiring.badge = &badge;
+        mark.wiring.icon = &icon;
+        mark.wiring.openIcon = sprite(SpriteKind::OpenLock);
+        mark.wiring.caption = &caption.gameObject();
     }
 }
 
@@ -202,7 +202,7 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
     BarFigure& figure = number.gameObject().addComponent<BarFigure>();
     figure.label = &number;
     figure.slider = &progress;
-    holder.addComponent<game::PlanetProgressSlider>().tuning.openingPlanet = &opening;
+    holder.addComponent<game::PlanetProgressSlider>().wiring.openingPlanet = &opening;
 }
 
 void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
@@ -213,9 +213,9 @@ void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
     GameObject& done =
         buttonIcon(scene, press, "Done", sprite(SpriteKind::Check), {44, 44}, {-192, 0}).gameObject();
     game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();
-    play.tuning.openingPlanet = &opening;
-    play.tuning.lockedIcon = &lock;
-    play.tuning.doneIcon = &done;
+    play.wiring.openingPlanet = &opening;
+    play.wiring.lockedIcon = &lock;
+    play.wiring.doneIcon = &done;
     press.addClickListener([&play] { play.ButtonClick(); });
     press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
                                                 std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -233,7 +233,7 @@ void fade(Scene& scene, GameObject& canvas) {
     loadingCaption(scene, loading.gameObject());
     loading.gameObject().setActive(false);
     game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
-    transition.tuning.slider = &loading;
+    transition.wiring.slider = &loading;
 }
 
 } // namespace

@@ -328,7 +328,7 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                                                         "ImportProgress", game::TextId::ImportProgress);
     exportButton->addClickListener([&progress] { progress.Export(); });
     importButton->addClickListener([&progress] { progress.Import(); });
-    progress.tuning.status = &rows.note("ProgressStatus");
+    progress.wiring.status = &rows.note("ProgressStatus");
 }
 
 // A thin frame in the accent colour that the keys' highlight moves around.

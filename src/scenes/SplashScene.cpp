@@ -101,11 +101,11 @@ void buildSplashScene(Scene& scene) {
     loading.setValueWithoutNotify(0);
     GameObject& caption = loadingCaption(scene, loading.gameObject());
 
-    splash.tuning.slider = &loading;
-    splash.tuning.readyNotice = &ready.gameObject();
-    splash.tuning.loadingNotice = &caption;
-    splash.tuning.UseHeadPhones = &notice;
-    splash.tuning.selectDificulty = &panel;
+    splash.wiring.slider = &loading;
+    splash.wiring.readyNotice = &ready.gameObject();
+    splash.wiring.loadingNotice = &caption;
+    splash.wiring.UseHeadPhones = &notice;
+    splash.wiring.selectDificulty = &panel;
 }
 
 } // namespace ob::scenes

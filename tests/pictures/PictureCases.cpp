@@ -37,7 +37,7 @@ bool fromTheStart(const Scene&) {
 
 bool difficultyAsked(const Scene& scene) {
     const SplashScreen* splash = scene.findComponent<SplashScreen>();
-    return splash && splash->tuning.selectDificulty && splash->tuning.selectDificulty->activeInHierarchy();
+    return splash && splash->wiring.selectDificulty && splash->wiring.selectDificulty->activeInHierarchy();
 }
 
 // Whether any live component of kind T in the scene passes `test`.

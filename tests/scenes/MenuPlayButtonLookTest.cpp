@@ -29,13 +29,13 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     const game::MainMenuPlayButton* button = game::MainMenuPlayButton::Instance;
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->text(), nullptr);
-    ASSERT_NE(button->tuning.lockedIcon, nullptr);
+    ASSERT_NE(button->wiring.lockedIcon, nullptr);
     const auto* face = button->gameObject().getComponent<UiRect>();
     const auto* label = button->text()->gameObject().getComponent<UiRect>();
-    const auto* icon = button->tuning.lockedIcon->getComponent<UiRect>();
+    const auto* icon = button->wiring.lockedIcon->getComponent<UiRect>();
     ASSERT_TRUE(face && label && icon);
 
-    ASSERT_FALSE(button->tuning.lockedIcon->activeSelf()) << "the menu opens on a planet free from the start";
+    ASSERT_FALSE(button->wiring.lockedIcon->activeSelf()) << "the menu opens on a planet free from the start";
     const Rect buttonBox = face->screenRect();
     EXPECT_NEAR(label->screenRect().x + label->screenRect().width / 2, buttonBox.x + buttonBox.width / 2, 0.5f)
         << "\"Play\" shows without the icon, off the button's middle";
@@ -48,7 +48,7 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     ASSERT_NE(locked, nullptr);
     game::MainMenuPlayButton::Instance->ChangeSelectedPlanet(locked);
     world.frames(1);
-    ASSERT_TRUE(button->tuning.lockedIcon->activeSelf());
+    ASSERT_TRUE(button->wiring.lockedIcon->activeSelf());
     const Rect iconBox = icon->screenRect();
     EXPECT_GE(label->screenRect().x, iconBox.x + iconBox.width) << "a long text would run under the icon";
 

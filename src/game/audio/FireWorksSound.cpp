@@ -65,9 +65,9 @@ void FireWorksSound::onFrame() {
         static_cast<std::size_t>(particleSystem_->getParticles(live_.data(), static_cast<int>(count))));
     const ParticleDelta& delta = trackParticles(live_);
     for (const Particle& p : delta.Added)
-        play(p, tuning.born);
+        play(p, wiring.born);
     for (const Particle& p : delta.Removed)
-        play(p, tuning.die);
+        play(p, wiring.die);
 }
 
 void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*>& clips) {

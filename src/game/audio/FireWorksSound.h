@@ -29,11 +29,12 @@ public:
         std::vector<Particle> Removed; // each as last seen, in ascending order of seed
     };
 
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         std::vector<AudioClip*> born; // one drawn for each particle that appears, played where it is
         std::vector<AudioClip*> die; // one drawn for each particle that ends
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // The particle system on its object, found at start.
     ParticleSystem* particleSystem() const { return particleSystem_; }

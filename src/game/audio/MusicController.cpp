@@ -29,14 +29,14 @@ void MusicController::onStart() {
     audioSource_ = gameObject().getComponent<AudioSource>();
     // Effects give way to the music: a cut track would make the playlist skip ahead.
     if (audioSource_) audioSource_->protectedVoice = true;
-    if (tuning.nextButton)
-        if (auto* button = tuning.nextButton->getComponent<Button>())
+    if (wiring.nextButton)
+        if (auto* button = wiring.nextButton->getComponent<Button>())
             button->addClickListener([this] { PlayNext(); });
-    if (tuning.prevButton)
-        if (auto* button = tuning.prevButton->getComponent<Button>())
+    if (wiring.prevButton)
+        if (auto* button = wiring.prevButton->getComponent<Button>())
             button->addClickListener([this] { PlayPrevious(); });
-    setShown(tuning.nextButton, false);
-    setShown(tuning.prevButton, false);
+    setShown(wiring.nextButton, false);
+    setShown(wiring.prevButton, false);
     // Every track is opened now, with its decoder kept for its first play, so that the first
     // change of track in play does not open a file and allocate a decoder mid-frame.
     for (const std::string& clip : tuning.audioClips)
@@ -56,10 +56,10 @@ void MusicController::playCurrent() {
     audioSource_->clip = currentSong_;
     audioSource_->play();
     // Every start of a track names it, skips included: the label never names a track not playing.
-    if (currentSong_ && tuning.musicText) {
+    if (currentSong_ && wiring.musicText) {
         label_.assign("Kestu - ");
         label_ += currentSong_->name();
-        tuning.musicText->setText(label_);
+        wiring.musicText->setText(label_);
     }
 }
 
@@ -75,8 +75,8 @@ void MusicController::onFrame() {
 void MusicController::StartGame() {
     inMainMenu_ = false;
     index_ = Random::roundToInt(Random::range(1.f, static_cast<float>(kLastTrack)));
-    setShown(tuning.prevButton, true);
-    setShown(tuning.nextButton, true);
+    setShown(wiring.prevButton, true);
+    setShown(wiring.nextButton, true);
     LoadSong();
     playCurrent();
 }
@@ -103,13 +103,13 @@ void MusicController::PlayPrevious() {
 void MusicController::EndGame() {
     index_ = 0;
     LoadSong();
-    setShown(tuning.nextButton, false);
-    setShown(tuning.prevButton, false);
+    setShown(wiring.nextButton, false);
+    setShown(wiring.prevButton, false);
     playCurrent();
 }
 
 void MusicController::SetMusicVolume() {
-    if (audioSource_ && tuning.musicVolumeSlider) audioSource_->volume = tuning.musicVolumeSlider->value();
+    if (audioSource_ && wiring.musicVolumeSlider) audioSource_->volume = wiring.musicVolumeSlider->value();
 }
 
 } // namespace ob::game

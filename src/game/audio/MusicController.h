@@ -25,14 +25,19 @@ public:
     static constexpr int kLastTrack = 7;
 
     struct Tuning {
-        Text* musicText = nullptr; // the label that names the playing track
-        GameObject* nextButton = nullptr; // the skip buttons, shown only in a game
-        GameObject* prevButton = nullptr;
         std::vector<std::string> audioClips; // the tracks' clip paths, by index 0..kLastTrack
-        Slider* musicVolumeSlider = nullptr; // 0..1, the music's volume
         bool startsInMainMenu = true; // false: the game tracks cycle from the first frame
     };
     Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        Text* musicText = nullptr; // the label that names the playing track
+        GameObject* nextButton = nullptr; // the skip buttons, shown only in a game
+        GameObject* prevButton = nullptr;
+        Slider* musicVolumeSlider = nullptr; // 0..1, the music's volume
+    };
+    Wiring wiring;
 
     // The music's AudioSource on its object, found at start.
     AudioSource* audioSource() const { return audioSource_; }

@@ -15,15 +15,15 @@
 namespace ob::game {
 
 void LensFlareCtrl::onCreate() {
-    if (!tuning.masterFlare)
+    if (!wiring.masterFlare)
         Log::error("No master flare scriptable object set in " + gameObject().name() +
                    ", lens flares wont work");
-    canvas_ = tuning.canvas ? tuning.canvas : gameObject().getComponentInChildren<Canvas>();
+    canvas_ = wiring.canvas ? wiring.canvas : gameObject().getComponentInChildren<Canvas>();
     if (!canvas_) {
         Log::error("No Canvas In Child");
         return;
     }
-    camera_ = tuning.cam;
+    camera_ = wiring.cam;
     if (!camera_) {
         camera_ = Camera::main();
         Log::error("Gettin Main Camera");
@@ -58,19 +58,19 @@ void LensFlareCtrl::RecreateFlaresFromSceneLights() {
     for (Light* light : lights) {
         if (!light->enabled()) continue;
         GameObject& lightObject = light->gameObject();
-        std::shared_ptr<const LensFlareSO> flare = tuning.masterFlare;
+        std::shared_ptr<const LensFlareSO> flare = wiring.masterFlare;
         if (const auto* overrides = lightObject.getComponent<LensFlareLightOverrides>()) {
             if (overrides->tuning.noLensFlare) continue;
-            if (overrides->tuning.overrideLensFlare) flare = overrides->tuning.overrideLensFlare;
+            if (overrides->wiring.overrideLensFlare) flare = overrides->wiring.overrideLensFlare;
         }
         if (!flare) continue;
         if (!lightObject.getComponent<SphereCollider>()) continue;
 
         GameObject& holder = scene().createObject("Lens Flare of " + lightObject.name());
         auto& object = holder.addComponent<LensFlareObject>();
-        object.tuning.control = this;
-        object.tuning.owner = light;
-        object.tuning.flare = std::move(flare);
+        object.wiring.control = this;
+        object.wiring.owner = light;
+        object.wiring.flare = std::move(flare);
         objects_.push_back(&object);
     }
 }

@@ -21,14 +21,15 @@ class LensFlareSO;
 
 class LensFlareCtrl : public Component {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         std::shared_ptr<const LensFlareSO> masterFlare; // every light's flare, unless the light overrides it
         // Each element's material is copied from it; flares are always added onto the frame.
         std::shared_ptr<const Material> flareMaterial;
         Camera* cam = nullptr; // the view the flares follow; the main camera when null
         Canvas* canvas = nullptr; // holds nothing but flare images; the first one below it when null
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // The view and the canvas in use, settled at creation.
     Camera* camera() const { return camera_; }

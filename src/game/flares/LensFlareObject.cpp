@@ -67,24 +67,24 @@ void LensFlareObject::onCreate() {
 }
 
 void LensFlareObject::onStart() {
-    if (!tuning.owner) {
+    if (!wiring.owner) {
         Log::warning("No owner of " + gameObject().name() + ", destroying...");
         destroy();
         return;
     }
-    camera_ = tuning.control ? tuning.control->camera() : nullptr;
-    if (!tuning.flare) return;
+    camera_ = wiring.control ? wiring.control->camera() : nullptr;
+    if (!wiring.flare) return;
     const std::shared_ptr<const Material> material =
-        additiveFrom(tuning.control ? tuning.control->tuning.flareMaterial : nullptr);
+        additiveFrom(wiring.control ? wiring.control->wiring.flareMaterial : nullptr);
     Transform* canvasTransform =
-        tuning.control && tuning.control->canvas() ? &tuning.control->canvas()->transform() : nullptr;
-    const std::size_t count = tuning.flare->elements.size();
+        wiring.control && wiring.control->canvas() ? &wiring.control->canvas()->transform() : nullptr;
+    const std::size_t count = wiring.flare->elements.size();
     canvasObjects_.reserve(count);
     canvasImages_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const LensFlareElementSO& element = *tuning.flare->elements[i];
-        GameObject& object = scene().createObject(tuning.owner->gameObject().name() + " " +
-                                                  tuning.flare->objectName + " #" + std::to_string(i) + " (" +
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        GameObject& object = scene().createObject(wiring.owner->gameObject().name() + " " +
+                                                  wiring.flare->objectName + " #" + std::to_string(i) + " (" +
                                                   std::string(LensFlareElementTypeName(element.type)) + ")");
         Image& image = object.addComponent<Image>();
         image.raycastTarget = false;
@@ -100,8 +100,8 @@ void LensFlareObject::onStart() {
 }
 
 void LensFlareObject::onFrame() {
-    if (tuning.control) tuning.control->FollowScreenSize();
-    if (tuning.flare && IsVisibleToCamera(tuning.flare->borderWidth, tuning.flare->borderHeight) &&
+    if (wiring.control) wiring.control->FollowScreenSize();
+    if (wiring.flare && IsVisibleToCamera(wiring.flare->borderWidth, wiring.flare->borderHeight) &&
         IsNotOccluded()) {
         distanceFactor_ = GetDistanceFromCamera01();
         for (GameObject* element : canvasObjects_)
@@ -122,8 +122,8 @@ void LensFlareObject::Hide() {
 }
 
 bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) const {
-    if (!camera_ || !tuning.owner) return false;
-    const Vector3 v = camera_->worldToViewportPoint(tuning.owner->transform().position());
+    if (!camera_ || !wiring.owner) return false;
+    const Vector3 v = camera_->worldToViewportPoint(wiring.owner->transform().position());
     if (!(v.z >= 0)) return false;
     const Rect r = camera_->pixelRect();
     // A view of no width or height shows nothing, and would divide by zero below.
@@ -134,30 +134,30 @@ bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) c
 
 bool LensFlareObject::IsNotOccluded() const {
     const Vector3 from = camera_->transform().position();
-    const Vector3 towards = tuning.owner->transform().position() - from;
+    const Vector3 towards = wiring.owner->transform().position() - from;
     const float length = math::length(towards);
     if (!(length > 0)) return true;
     RaycastHit hit;
-    if (!Physics::raycast(Ray{from, towards / length}, tuning.flare->ClampedRange(), hit)) return true;
-    return hit.gameObject == &tuning.owner->gameObject();
+    if (!Physics::raycast(Ray{from, towards / length}, wiring.flare->ClampedRange(), hit)) return true;
+    return hit.gameObject == &wiring.owner->gameObject();
 }
 
 float LensFlareObject::GetDistanceFromCamera01() const {
-    return math::distance(camera_->transform().position(), tuning.owner->transform().position()) /
-           tuning.flare->ClampedRange();
+    return math::distance(camera_->transform().position(), wiring.owner->transform().position()) /
+           wiring.flare->ClampedRange();
 }
 
 void LensFlareObject::UpdateElementColors() {
     const float fade =
-        tuning.flare->useIntensityFalloff
-            ? std::clamp(tuning.flare->intensityFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
+        wiring.flare->useIntensityFalloff
+            ? std::clamp(wiring.flare->intensityFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
             : 1.f;
     for (std::size_t i = 0; i < canvasImages_.size(); ++i) {
-        const LensFlareElementSO& element = *tuning.flare->elements[i];
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
         const float m = std::max(0.f, element.intensity);
         Color c{(element.tint.r + element.colorAdd.r) * m, (element.tint.g + element.colorAdd.g) * m,
                 (element.tint.b + element.colorAdd.b) * m, (element.tint.a + element.colorAdd.a) * m};
-        if (tuning.flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
+        if (wiring.flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
         // The flares add light to the screen: a player who asks for fewer effects gets them dimmed.
         const float strength = Flashes::strength();
         canvasImages_[i]->color = {c.r * strength, c.g * strength, c.b * strength, c.a};
@@ -165,19 +165,19 @@ void LensFlareObject::UpdateElementColors() {
 }
 
 void LensFlareObject::UpdateElementPositions() {
-    const Vector3 screen = camera_->worldToScreenPoint(tuning.owner->transform().position());
+    const Vector3 screen = camera_->worldToScreenPoint(wiring.owner->transform().position());
     const Vector2 p{screen.x, screen.y};
-    const Vector2 centre = tuning.control ? tuning.control->lensCenter() : Vector2(0, 0);
+    const Vector2 centre = wiring.control ? wiring.control->lensCenter() : Vector2(0, 0);
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
-        const Vector2 q = (p - centre) * tuning.flare->elements[i]->distance + centre;
+        const Vector2 q = (p - centre) * wiring.flare->elements[i]->distance + centre;
         canvasObjects_[i]->transform().setPosition({q.x, q.y, 0});
     }
 }
 
 void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
-    const Vector3 centre = tuning.control ? tuning.control->lensCenterV3() : Vector3(0, 0, 1);
+    const Vector3 centre = wiring.control ? wiring.control->lensCenterV3() : Vector3(0, 0, 1);
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
-        const LensFlareElementSO& element = *tuning.flare->elements[i];
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
         Transform& t = canvasObjects_[i]->transform();
         // An element turned towards the centre takes only that turn (its position does not
         // depend on its own rotation).
@@ -191,14 +191,14 @@ void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
 }
 
 void LensFlareObject::UpdateElementSizes() {
-    const float f = tuning.flare->useScaleFalloff
-                        ? std::clamp(tuning.flare->scaleFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
+    const float f = wiring.flare->useScaleFalloff
+                        ? std::clamp(wiring.flare->scaleFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
                         : 1.f;
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
-        const LensFlareElementSO& element = *tuning.flare->elements[i];
-        const float s = f * tuning.flare->scale * element.size;
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const float s = f * wiring.flare->scale * element.size;
         canvasObjects_[i]->transform().setLocalScale(
-            {element.aspectRatio * tuning.flare->aspectRatio * s, s, 1});
+            {element.aspectRatio * wiring.flare->aspectRatio * s, s, 1});
     }
 }
 

@@ -21,13 +21,13 @@ class LensFlareSO;
 
 class LensFlareObject : public Component, public SingleInstance<LensFlareObject> {
 public:
-    // Set by the controller that makes it.
-    struct Tuning {
+    // The objects it works with, as the controller that makes it hands them in.
+    struct Wiring {
         LensFlareCtrl* control = nullptr; // its controller: the canvas, camera and lens centre
         Light* owner = nullptr; // the light it flares; none, and it removes itself
         std::shared_ptr<const LensFlareSO> flare; // the look
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // An object and image per element on the controller's canvas, made at start.
     const std::vector<GameObject*>& canvasObjects() const { return canvasObjects_; }

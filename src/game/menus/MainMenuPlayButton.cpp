@@ -14,7 +14,7 @@ namespace ob::game {
 
 void MainMenuPlayButton::onCreate() {
     registerInstance(this);
-    selectedPlanet_ = tuning.openingPlanet;
+    selectedPlanet_ = wiring.openingPlanet;
 }
 
 void MainMenuPlayButton::onStart() {
@@ -46,10 +46,10 @@ void MainMenuPlayButton::onFrame() {
 void MainMenuPlayButton::showLabel() {
     const bool locked = !completed_ && !unlocked_;
     if (text_) text_->setText(completed_ ? completedText_ : locked ? watchAdText_ : playText_);
-    if (tuning.lockedIcon) tuning.lockedIcon->setActive(locked);
-    if (tuning.doneIcon) tuning.doneIcon->setActive(completed_);
+    if (wiring.lockedIcon) wiring.lockedIcon->setActive(locked);
+    if (wiring.doneIcon) wiring.doneIcon->setActive(completed_);
     if (button_) button_->done = completed_;
-    const bool besideIcon = (locked && tuning.lockedIcon) || (completed_ && tuning.doneIcon);
+    const bool besideIcon = (locked && wiring.lockedIcon) || (completed_ && wiring.doneIcon);
     if (UiRect* rect = text_ ? text_->gameObject().getComponent<UiRect>() : nullptr)
         rect->setAnchoredPosition(besideIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
 }

@@ -24,14 +24,15 @@ class MainMenuADSManager;
 
 class MainMenuPlayButton : public Component, public SingleInstance<MainMenuPlayButton> {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         DummyPlanet* openingPlanet = nullptr; // the planet selected when the menu opens
         // Shown while the selected planet is locked (a video sign beside the label); may be null.
         GameObject* lockedIcon = nullptr;
         // Shown while the selected planet is complete (a tick beside the label); may be null.
         GameObject* doneIcon = nullptr;
     };
-    Tuning tuning;
+    Wiring wiring;
 
     DummyPlanet* selectedPlanet() const { return selectedPlanet_; }
     // The menu's advertising, which a locked planet's press asks; found at start.

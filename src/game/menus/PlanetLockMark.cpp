@@ -33,7 +33,7 @@ void PlanetLockMark::onStart() {
     camera_ = Camera::main();
     graphics_.clear();
     colors_.clear();
-    if (tuning.badge) tuning.badge->getComponentsInChildren<Graphic>(graphics_, true);
+    if (wiring.badge) wiring.badge->getComponentsInChildren<Graphic>(graphics_, true);
     for (const Graphic* graphic : graphics_)
         colors_.push_back(graphic->color);
     show(false, false);
@@ -41,16 +41,16 @@ void PlanetLockMark::onStart() {
 
 // The planet has read its lock by the first frame; real time, as the menu never slows.
 void PlanetLockMark::onFrame() {
-    if (!tuning.planet) return;
+    if (!wiring.planet) return;
     switch (stage_) {
     case Stage::Waiting:
-        stage_ = tuning.planet->unlocked() ? Stage::Gone : Stage::Locked;
+        stage_ = wiring.planet->unlocked() ? Stage::Gone : Stage::Locked;
         break;
     case Stage::Locked:
-        if (!tuning.planet->unlocked()) break;
+        if (!wiring.planet->unlocked()) break;
         stage_ = Stage::Opening;
         openedFor_ = 0;
-        if (tuning.icon && tuning.openIcon) tuning.icon->sprite = tuning.openIcon;
+        if (wiring.icon && wiring.openIcon) wiring.icon->sprite = wiring.openIcon;
         break;
     case Stage::Opening:
         openedFor_ += Time::unscaledDeltaTime();
@@ -59,8 +59,8 @@ void PlanetLockMark::onFrame() {
     case Stage::Gone:
         break;
     }
-    const bool onScreen = tuning.planet->gameObject().activeInHierarchy() && camera_ &&
-                          camera_->worldToScreenPoint(tuning.planet->transform().position()).z > 0;
+    const bool onScreen = wiring.planet->gameObject().activeInHierarchy() && camera_ &&
+                          camera_->worldToScreenPoint(wiring.planet->transform().position()).z > 0;
     const bool opening = stage_ == Stage::Opening;
     show(onScreen && (stage_ == Stage::Locked || (opening && openedFor_ < kOpenSeconds)),
          onScreen && opening);
@@ -70,19 +70,19 @@ void PlanetLockMark::onFrame() {
 }
 
 void PlanetLockMark::follow(float swell) {
-    const Vector3 centre = tuning.planet->transform().position();
-    const float radius = tuning.planet->transform().lossyScale().x * tuning.planetRadius;
+    const Vector3 centre = wiring.planet->transform().position();
+    const float radius = wiring.planet->transform().lossyScale().x * tuning.planetRadius;
     Vector3 screen = camera_->worldToScreenPoint(centre);
     const Vector3 edge = camera_->worldToScreenPoint(centre + camera_->transform().right() * radius);
     const float width = 2 * glm::length(Vector2(edge.x - screen.x, edge.y - screen.y));
     screen.z = 0;
     transform().setPosition(screen);
-    const UiRect* rect = tuning.badge ? tuning.badge->getComponent<UiRect>() : nullptr;
+    const UiRect* rect = wiring.badge ? wiring.badge->getComponent<UiRect>() : nullptr;
     const float parentScale = transform().lossyScale().x;
     if (!rect || rect->size.x <= 0 || parentScale <= 0) return;
     const float scale = kBadgeShare * width / (rect->size.x * parentScale) * swell;
-    tuning.badge->transform().setLocalScale(Vector3(scale));
-    if (UiRect* above = tuning.caption ? tuning.caption->getComponent<UiRect>() : nullptr)
+    wiring.badge->transform().setLocalScale(Vector3(scale));
+    if (UiRect* above = wiring.caption ? wiring.caption->getComponent<UiRect>() : nullptr)
         above->setAnchoredPosition({0, rect->size.y * scale * 0.5f + above->size.y * 0.5f + kCaptionGap});
 }
 
@@ -95,9 +95,9 @@ void PlanetLockMark::fade(float opacity) {
 }
 
 void PlanetLockMark::show(bool badgeShown, bool captionShown) {
-    if (tuning.badge && tuning.badge->activeSelf() != badgeShown) tuning.badge->setActive(badgeShown);
-    if (tuning.caption && tuning.caption->activeSelf() != captionShown)
-        tuning.caption->setActive(captionShown);
+    if (wiring.badge && wiring.badge->activeSelf() != badgeShown) wiring.badge->setActive(badgeShown);
+    if (wiring.caption && wiring.caption->activeSelf() != captionShown)
+        wiring.caption->setActive(captionShown);
 }
 
 } // namespace ob::game

@@ -31,8 +31,13 @@ public:
     enum class Stage { Waiting, Locked, Opening, Gone };
 
     struct Tuning {
-        DummyPlanet* planet = nullptr; // the planet it marks
         float planetRadius = 1; // the planet's radius in world units at its object's scale 1
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        DummyPlanet* planet = nullptr; // the planet it marks
         // The round plate with the padlock, scaled to the planet; its graphics fade together
         // while the caption keeps its strength.
         GameObject* badge = nullptr;
@@ -40,7 +45,7 @@ public:
         const Sprite* openIcon = nullptr; // the open padlock it shows once unlocked
         GameObject* caption = nullptr; // "Unlocked!", shown above the badge during the moment
     };
-    Tuning tuning;
+    Wiring wiring;
 
     Stage stage() const { return stage_; }
 

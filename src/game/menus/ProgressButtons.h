@@ -17,10 +17,11 @@ namespace ob::game {
 
 class ProgressButtons : public Component {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         Text* status = nullptr; // the line under the buttons that says what became of the last press
     };
-    Tuning tuning;
+    Wiring wiring;
 
     void onFrame() override;
 

@@ -22,10 +22,10 @@ void SceneTransition::onStart() {
 }
 
 void SceneTransition::LoadScene() {
-    for (GameObject* child : tuning.childsToActivate)
+    for (GameObject* child : wiring.childsToActivate)
         if (child) child->setActive(true);
     sceneRequested_ = true;
-    if (tuning.slider) tuning.slider->gameObject().setActive(true);
+    if (wiring.slider) wiring.slider->gameObject().setActive(true);
 }
 
 void SceneTransition::onFrame() {
@@ -42,7 +42,7 @@ Routine SceneTransition::LoadAsyncScene() {
     const auto operation = SceneManager::loadSceneAsync(kGameScene);
     if (!operation) co_return;
     while (!operation->isDone()) {
-        if (tuning.slider) tuning.slider->setValue(operation->progress());
+        if (wiring.slider) wiring.slider->setValue(operation->progress());
         co_await NextFrame{};
     }
 }

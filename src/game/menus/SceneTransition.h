@@ -17,11 +17,12 @@ namespace ob::game {
 
 class SceneTransition : public Component, public SingleInstance<SceneTransition> {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         Slider* slider = nullptr; // the loading bar, shown once the fade starts
         std::vector<GameObject*> childsToActivate; // switched on when the fade starts
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // Whether the fade was asked for, and whether the load has begun under it.
     bool sceneRequested() const { return sceneRequested_; }

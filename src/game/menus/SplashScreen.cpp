@@ -45,21 +45,21 @@ Routine SplashScreen::LoadAsyncScene() {
 // the switch, and that waits for the player.
 void SplashScreen::showProgress(float progress) {
     const bool ready = progress >= kLoadPrepared;
-    if (tuning.slider) tuning.slider->setValue(ready ? 1 : progress / kLoadPrepared);
-    setShown(tuning.readyNotice, ready);
-    setShown(tuning.loadingNotice, !ready);
+    if (wiring.slider) wiring.slider->setValue(ready ? 1 : progress / kLoadPrepared);
+    setShown(wiring.readyNotice, ready);
+    setShown(wiring.loadingNotice, !ready);
 }
 
 void SplashScreen::onFrame() {
-    if (tuning.UseHeadPhones) {
-        Transform& notice = tuning.UseHeadPhones->transform();
+    if (wiring.UseHeadPhones) {
+        Transform& notice = wiring.UseHeadPhones->transform();
         notice.setLocalScale(
             math::lerp(notice.localScale(), kNoticeFullScale, Time::deltaTime() * kNoticeGrowth));
     }
     nextHide_ += Time::deltaTime();
     if (nextHide_ > tuning.dificultyTimer) {
-        if (tuning.selectDificulty) tuning.selectDificulty->setActive(true);
-        if (tuning.UseHeadPhones) tuning.UseHeadPhones->setActive(false);
+        if (wiring.selectDificulty) wiring.selectDificulty->setActive(true);
+        if (wiring.UseHeadPhones) wiring.UseHeadPhones->setActive(false);
     }
 }
 

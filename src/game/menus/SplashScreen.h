@@ -21,6 +21,12 @@ namespace ob::game {
 class SplashScreen : public Component {
 public:
     struct Tuning {
+        float dificultyTimer = 3; // seconds of game time the notice is up before the panel
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         Slider* slider = nullptr; // the loading bar
         GameObject* UseHeadPhones = nullptr; // the notice that grows first
         GameObject* selectDificulty = nullptr; // the difficulty panel that replaces it
@@ -28,9 +34,8 @@ public:
         // bar's "Loading..." caption).
         GameObject* readyNotice = nullptr;
         GameObject* loadingNotice = nullptr;
-        float dificultyTimer = 3; // seconds of game time the notice is up before the panel
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // "Game", or "Main Menu" when the planet to load is complete; chosen at start.
     const std::string& sceneToLoad() const { return sceneToLoad_; }

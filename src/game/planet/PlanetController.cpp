@@ -139,8 +139,8 @@ void PlanetController::completeLevel() {
     }
     if (const Template* levelComplete = Resources::loadTemplate("LevelComplete"))
         scene().instantiate(*levelComplete, Vector3{0, 0, 0}, math::identity());
-    if (MusicController* music = MusicController::Instance; music && music->tuning.musicVolumeSlider)
-        music->tuning.musicVolumeSlider->setValue(0);
+    if (MusicController* music = MusicController::Instance; music && music->wiring.musicVolumeSlider)
+        music->wiring.musicVolumeSlider->setValue(0);
     savePlanetPercent(keys_, 1);
 }
 

@@ -9,7 +9,7 @@ namespace ob::game {
 void PlanetProgressSlider::onCreate() {
     registerInstance(this);
     slider_ = gameObject().getComponentInChildren<Slider>();
-    selectedPlanet_ = tuning.openingPlanet;
+    selectedPlanet_ = wiring.openingPlanet;
 }
 
 void PlanetProgressSlider::onStart() {

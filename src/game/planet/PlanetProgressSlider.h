@@ -14,10 +14,11 @@ class DummyPlanet;
 
 class PlanetProgressSlider : public Component, public SingleInstance<PlanetProgressSlider> {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         DummyPlanet* openingPlanet = nullptr; // the planet selected when the menu opens
     };
-    Tuning tuning;
+    Wiring wiring;
 
     DummyPlanet* selectedPlanet() const { return selectedPlanet_; }
     // The bar: the first Slider at or below its object, found at creation.

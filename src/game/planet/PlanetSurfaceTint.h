@@ -18,10 +18,15 @@ public:
     static constexpr float kFullyGreen = 8;
 
     struct Tuning {
-        MeshRenderer* surface = nullptr; // the planet's ground, whose material it tints
         float easing = 1.5f; // share of the remaining gap closed per second, > 0
     };
     Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        MeshRenderer* surface = nullptr; // the planet's ground, whose material it tints
+    };
+    Wiring wiring;
 
     // The "progress" the surface shows now, 0..kFullyGreen (more past a planet's end).
     float shown() const { return shown_; }

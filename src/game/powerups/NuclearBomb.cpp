@@ -39,7 +39,7 @@ void NuclearBomb::OnObjectSpawn() {
     if (meshRenderer_) meshRenderer_->setEnabled(true);
     nextHide_ = 0;
     // A bomb taken out of its pool mid-blast left its wave switched on.
-    if (tuning.child) tuning.child->setActive(false);
+    if (wiring.child) wiring.child->setActive(false);
     if (!claimFirstTime(keys::firstBomb)) return;
     if (!objectsInformation_) objectsInformation_ = ObjectsInformation::Instance;
     if (ObjectsInformation* panels = objectsInformation_.get()) panels->ShowBombInformation();
@@ -57,26 +57,26 @@ void NuclearBomb::onFrame() {
 
 void NuclearBomb::onTriggerEnter(Collider& other) {
     if (activateBomb_ || !other.gameObject().getComponent<PlayerController>()) return;
-    if (tuning.child) {
+    if (wiring.child) {
         // The blast lights up half the screen at once: the flash strength of the player's choice.
-        if (MeshRenderer* wave = tuning.child->getComponent<MeshRenderer>()) {
+        if (MeshRenderer* wave = wiring.child->getComponent<MeshRenderer>()) {
             const float strength = Flashes::strength();
             wave->material().setColor(Color(strength, strength, strength, 1));
         }
-        tuning.child->setActive(true);
+        wiring.child->setActive(true);
     }
     if (meshRenderer_) meshRenderer_->setEnabled(false);
     if (collider_) collider_->setEnabled(false);
     activateBomb_ = true;
     Time::setTimeScale(kBlastTimeScale);
-    play(tuning.aud1);
-    play(tuning.aud2);
+    play(wiring.aud1);
+    play(wiring.aud2);
     Vibration::pulse(kBlastPulseSeconds);
 }
 
 void NuclearBomb::detonationFrame() {
-    setPitch(tuning.aud1, Time::timeScale());
-    setPitch(tuning.aud2, Time::timeScale());
+    setPitch(wiring.aud1, Time::timeScale());
+    setPitch(wiring.aud2, Time::timeScale());
     nextHide_ += Time::deltaTime();
     // A blast of no length would divide by zero: it is over at its first frame.
     if (!(tuning.realtimeDuration > 0) || nextHide_ > tuning.realtimeDuration) {
@@ -90,7 +90,7 @@ void NuclearBomb::detonationFrame() {
 void NuclearBomb::endDetonation() {
     Time::setTimeScale(1);
     activateBomb_ = false;
-    if (tuning.child) tuning.child->setActive(false);
+    if (wiring.child) wiring.child->setActive(false);
 }
 
 void NuclearBomb::onDisable() {

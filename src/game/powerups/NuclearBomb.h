@@ -22,11 +22,16 @@ class NuclearBomb final : public Component, public IPooledObject {
 public:
     struct Tuning {
         float realtimeDuration = 4; // seconds of game time the blast lasts; 0 or less ends it at once
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         AudioSource* aud1 = nullptr; // the blast, played on contact
         AudioSource* aud2 = nullptr; // the wave, played with it
         GameObject* child = nullptr; // the shock wave, on only while the blast lasts
     };
-    Tuning tuning;
+    Wiring wiring;
 
     // From the ship's touch until the blast is over.
     bool detonating() const { return activateBomb_; }

@@ -21,7 +21,7 @@ void PowerUpSlider::onStart() {
     slider_ = gameObject().getComponent<Slider>();
     playerController_ = PlayerController::Instance;
     if (slider_) slider_->setValue(0);
-    setShown(tuning.icon, false);
+    setShown(wiring.icon, false);
 }
 
 void PowerUpSlider::Enable(float _duration, SpecialType _type) {
@@ -29,7 +29,7 @@ void PowerUpSlider::Enable(float _duration, SpecialType _type) {
     type_ = _type;
     duration_ = _duration;
     active_ = true;
-    setShown(tuning.icon, true);
+    setShown(wiring.icon, true);
     switchPowerUp(true);
     // A run of no length would divide by zero in the countdown: it is over as soon as it starts.
     if (!(duration_ > 0)) finish();
@@ -46,7 +46,7 @@ void PowerUpSlider::onFrame() {
 void PowerUpSlider::finish() {
     if (slider_) slider_->setValue(0);
     nextHide_ = 0;
-    setShown(tuning.icon, false);
+    setShown(wiring.icon, false);
     active_ = false;
     DisablePowerUp();
 }

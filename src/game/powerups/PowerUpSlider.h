@@ -17,10 +17,11 @@ class PlayerController;
 
 class PowerUpSlider : public Component {
 public:
-    struct Tuning {
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
         GameObject* icon = nullptr; // the plate and icon shown while the power-up runs
     };
-    Tuning tuning;
+    Wiring wiring;
 
     bool active() const { return active_; }
     // The run's length and the part of it gone, in seconds of game time.

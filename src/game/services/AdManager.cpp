@@ -12,20 +12,20 @@ void AdManager::onCreate() {
     registerInstance(this);
     AdvertisingService& ads = Advertising::service();
     if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, tuning.testMode);
-    if (tuning.adPrefab) {
-        preparedAd_ = &scene().instantiate(*tuning.adPrefab, Vector3(0, 0, 0), math::identity());
+    if (wiring.adPrefab) {
+        preparedAd_ = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
         preparedAd_->setActive(false);
         if (auto* delayed = preparedAd_->getComponent<ShowDelayedAd>()) delayed->keepForReuse();
     }
 }
 
 void AdManager::InstantiateAd() {
-    if (!tuning.adPrefab) return;
+    if (!wiring.adPrefab) return;
     GameObject* copy = preparedAd_;
     if (copy && !copy->activeSelf() && !copy->isBeingDestroyed()) {
         copy->setActive(true);
     } else {
-        copy = &scene().instantiate(*tuning.adPrefab, Vector3(0, 0, 0), math::identity());
+        copy = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
     }
     PreloadNextAd();
     if (auto* delayed = copy->getComponent<ShowDelayedAd>()) delayed->handOut(*this);
@@ -44,8 +44,8 @@ void AdManager::ShowAdType(std::string_view _rewardType) {
 
 void AdManager::HandleAdResult(ShowResult result) {
     if (result == ShowResult::Finished) Time::setTimeScale(1);
-    if (tuning.TapToStart) tuning.TapToStart->setActive(true);
-    if (tuning.ThisAdHelpUs) tuning.ThisAdHelpUs->setActive(false);
+    if (wiring.TapToStart) wiring.TapToStart->setActive(true);
+    if (wiring.ThisAdHelpUs) wiring.ThisAdHelpUs->setActive(false);
 }
 
 } // namespace ob::game

@@ -21,12 +21,17 @@ public:
     static constexpr std::string_view kPlacement = "video";
 
     struct Tuning {
-        GameObject* TapToStart = nullptr; // the start hint, brought back when the advertisement closes
-        GameObject* ThisAdHelpUs = nullptr; // the game-over line announcing it, hidden then
-        const Template* adPrefab = nullptr; // the object handed out at game over, with a ShowDelayedAd
         bool testMode = false; // the advertising service's test mode
     };
     Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        GameObject* TapToStart = nullptr; // the start hint, brought back when the advertisement closes
+        GameObject* ThisAdHelpUs = nullptr; // the game-over line announcing it, hidden then
+        const Template* adPrefab = nullptr; // the object handed out at game over, with a ShowDelayedAd
+    };
+    Wiring wiring;
 
     // The reward named with the last advertisement asked for ("" for none).
     const std::string& rewardType() const { return rewardType_; }

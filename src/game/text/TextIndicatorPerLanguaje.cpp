@@ -14,8 +14,8 @@ constexpr float kShrinkRate = 2;
 
 void TextIndicatorPerLanguaje::showIfChanged() {
     if (!language_.changed()) return;
-    if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && tuning.text)
-        tuning.text->setText(*chosen);
+    if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && wiring.text)
+        wiring.text->setText(*chosen);
 }
 
 void TextIndicatorPerLanguaje::onStart() {

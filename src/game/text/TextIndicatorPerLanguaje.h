@@ -18,13 +18,18 @@ namespace ob::game {
 class TextIndicatorPerLanguaje : public Component {
 public:
     struct Tuning {
-        WorldText* text = nullptr; // the label it writes to
         PerLanguage<std::string> texts; // the label in each language; another keeps the text it was given
         float shrinkAt = 4; // real seconds up before it shrinks away, >= 0
         float maxSlowMotion = 0.3f; // time scale it slows the game to, 0..1
         float slowMotionLerpSleep = 1; // time scale lost per real second while slowing, > 0
     };
     Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        WorldText* text = nullptr; // the label it writes to
+    };
+    Wiring wiring;
 
     // This label's text in a language; null for a language the game is not written in (the label
     // keeps the text it was given).

@@ -36,8 +36,8 @@ FireworkRig::FireworkRig(test::GameWorld& world, FireworkOptions options) {
         settings.lifetimeMin = settings.lifetimeMax = 10;
         settings.radius = 3;
         sound_ = &show.addComponent<FireWorksSound>();
-        makeClips("born", options.bornClips, sound_->tuning.born);
-        makeClips("die", options.dieClips, sound_->tuning.die);
+        makeClips("born", options.bornClips, sound_->wiring.born);
+        makeClips("die", options.dieClips, sound_->wiring.die);
     });
 }
 

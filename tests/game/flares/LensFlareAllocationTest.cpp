@@ -51,8 +51,8 @@ TEST(LensFlareAllocation, FramesWithFlaresShowingAllocateNothing) {
         wall.addComponent<BoxCollider>().size = {2, 2, 1};
         GameObject& holder = s.createObject("Flares");
         LensFlareCtrl& ctrl = holder.addComponent<LensFlareCtrl>();
-        ctrl.tuning.masterFlare = flare;
-        ctrl.tuning.cam = &camera;
+        ctrl.wiring.masterFlare = flare;
+        ctrl.wiring.cam = &camera;
         s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     });
     world.frames(5);

@@ -67,9 +67,9 @@ struct FlareScene {
         if (extra) extra(s);
         GameObject& holder = s.createObject("Flares");
         ctrl = &holder.addComponent<LensFlareCtrl>();
-        ctrl->tuning.masterFlare = master;
-        ctrl->tuning.flareMaterial = material;
-        if (withCamera) ctrl->tuning.cam = camera;
+        ctrl->wiring.masterFlare = master;
+        ctrl->wiring.flareMaterial = material;
+        if (withCamera) ctrl->wiring.cam = camera;
         if (withCanvas) s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     }
     void load(GameWorld& world) {
@@ -112,20 +112,20 @@ TEST(LensFlareCtrl, ChoosesTheLightsAndTheirFlares) {
         GameObject& none = light(s, "Refused", {0, 0, 20});
         auto& refused = none.addComponent<LensFlareLightOverrides>();
         refused.tuning.noLensFlare = true;
-        refused.tuning.overrideLensFlare = own;
+        refused.wiring.overrideLensFlare = own;
         light(s, "Empty override", {0, 0, 20}).addComponent<LensFlareLightOverrides>();
-        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().tuning.overrideLensFlare = own;
+        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
         light(s, "Switched off", {0, 0, 20}).getComponent<Light>()->setEnabled(false);
     };
     f.load(world);
 
     ASSERT_EQ(f.ctrl->objects().size(), 3u);
     EXPECT_EQ(f.ctrl->objects()[0]->gameObject().name(), "Lens Flare of Plain");
-    EXPECT_EQ(f.ctrl->objects()[0]->tuning.flare, f.master);
+    EXPECT_EQ(f.ctrl->objects()[0]->wiring.flare, f.master);
     EXPECT_EQ(f.ctrl->objects()[1]->gameObject().name(), "Lens Flare of Empty override");
-    EXPECT_EQ(f.ctrl->objects()[1]->tuning.flare, f.master);
+    EXPECT_EQ(f.ctrl->objects()[1]->wiring.flare, f.master);
     EXPECT_EQ(f.ctrl->objects()[2]->gameObject().name(), "Lens Flare of Overridden");
-    EXPECT_EQ(f.ctrl->objects()[2]->tuning.flare, own);
+    EXPECT_EQ(f.ctrl->objects()[2]->wiring.flare, own);
     EXPECT_EQ(LensFlareObject::Instance, f.ctrl->objects()[2]);
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 
@@ -147,7 +147,7 @@ TEST(LensFlareCtrl, MissingPiecesAreReported) {
         auto own = flareWith({1});
         f.extra = [&](Scene& s) {
             light(s, "Plain", {0, 0, 20});
-            light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().tuning.overrideLensFlare = own;
+            light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
         };
         f.load(world);
         EXPECT_EQ(world.countLog(LogLevel::Error, "No master flare scriptable object set in Flares, lens flares wont work"), 1);

@@ -64,10 +64,10 @@ protected:
             volume = &s.createObject("MusicVolume", &holder.transform()).addComponent<Slider>();
             source = &holder.addComponent<AudioSource>();
             music = &holder.addComponent<MusicController>();
-            music->tuning.musicText = label;
-            music->tuning.nextButton = &next->gameObject();
-            music->tuning.prevButton = &previous->gameObject();
-            music->tuning.musicVolumeSlider = volume;
+            music->wiring.musicText = label;
+            music->wiring.nextButton = &next->gameObject();
+            music->wiring.prevButton = &previous->gameObject();
+            music->wiring.musicVolumeSlider = volume;
             music->tuning.startsInMainMenu = inMainMenu;
             for (int i = 0; i <= MusicController::kLastTrack; ++i)
                 music->tuning.audioClips.push_back(i == missing ? std::string(kTrackFolder) + "missing"

@@ -132,7 +132,7 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty());
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
-    EXPECT_EQ(MusicController::Instance->tuning.musicVolumeSlider->value(), 0);
+    EXPECT_EQ(MusicController::Instance->wiring.musicVolumeSlider->value(), 0);
     EXPECT_EQ(MusicController::Instance->audioSource()->volume, 0) << "the slider silences the music";
 
     world.frames(1);

@@ -233,10 +233,10 @@ TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHe
     press(Key::Left);
     MainMenuPlayButton& play = *MainMenuPlayButton::Instance;
     auto& button = *play.gameObject().getComponent<Button>();
-    ASSERT_TRUE(play.tuning.doneIcon && play.tuning.lockedIcon);
+    ASSERT_TRUE(play.wiring.doneIcon && play.wiring.lockedIcon);
     EXPECT_TRUE(button.done);
-    EXPECT_TRUE(play.tuning.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
-    EXPECT_FALSE(play.tuning.lockedIcon->activeSelf());
+    EXPECT_TRUE(play.wiring.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
+    EXPECT_FALSE(play.wiring.lockedIcon->activeSelf());
     const Vector2 at = play.gameObject().getComponent<UiRect>()->screenCenter();
     world.advance(0.5f); // the arrow's own click is over
     ASSERT_FALSE(buttonSoundPlaying());
@@ -249,7 +249,7 @@ TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHe
 
     press(Key::Right);
     EXPECT_FALSE(button.done);
-    EXPECT_FALSE(play.tuning.doneIcon->activeSelf());
+    EXPECT_FALSE(play.wiring.doneIcon->activeSelf());
     world.tap(at);
     EXPECT_FALSE(play.gameObject().activeSelf()) << "the button goes as the game loads";
     EXPECT_TRUE(buttonSoundPlaying()) << "its click plays on";
@@ -263,14 +263,14 @@ TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOn
     ASSERT_EQ(marks.size(), 4u) << "six planets, two free from the start";
     PlanetLockMark* lava = nullptr;
     for (PlanetLockMark* mark : marks) {
-        ASSERT_TRUE(mark->tuning.planet && mark->tuning.badge);
-        EXPECT_FALSE(mark->tuning.planet->unlocked());
+        ASSERT_TRUE(mark->wiring.planet && mark->wiring.badge);
+        EXPECT_FALSE(mark->wiring.planet->unlocked());
         EXPECT_EQ(mark->stage(), PlanetLockMark::Stage::Locked);
-        EXPECT_EQ(mark->tuning.badge->activeSelf(), mark->tuning.planet->gameObject().activeInHierarchy())
+        EXPECT_EQ(mark->wiring.badge->activeSelf(), mark->wiring.planet->gameObject().activeInHierarchy())
             << "a padlock on each locked planet in sight";
-        ASSERT_TRUE(mark->tuning.planet->material());
-        EXPECT_EQ(mark->tuning.planet->material()->color(), mark->tuning.planet->tuning.lockedShade);
-        if (mark->tuning.planet->gameObject().name() == "planetlava") lava = mark;
+        ASSERT_TRUE(mark->wiring.planet->material());
+        EXPECT_EQ(mark->wiring.planet->material()->color(), mark->wiring.planet->tuning.lockedShade);
+        if (mark->wiring.planet->gameObject().name() == "planetlava") lava = mark;
     }
     ASSERT_NE(lava, nullptr);
     const DummyPlanet* ice = selected();
@@ -282,15 +282,15 @@ TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOn
     ASSERT_TRUE(ads.answer(ShowResult::Finished));
     world.frames(1);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Opening);
-    EXPECT_EQ(lava->tuning.icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
-    EXPECT_TRUE(lava->tuning.caption->activeSelf());
-    EXPECT_EQ(lava->tuning.caption->getComponent<Text>()->text(), "Unlocked!");
+    EXPECT_EQ(lava->wiring.icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
+    EXPECT_TRUE(lava->wiring.caption->activeSelf());
+    EXPECT_EQ(lava->wiring.caption->getComponent<Text>()->text(), "Unlocked!");
     world.advance(DummyPlanet::kLightUpSeconds);
-    EXPECT_EQ(lava->tuning.planet->material()->color(), Color::white()) << "the planet lights up";
+    EXPECT_EQ(lava->wiring.planet->material()->color(), Color::white()) << "the planet lights up";
     world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds - DummyPlanet::kLightUpSeconds + 0.1f);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Gone);
-    EXPECT_FALSE(lava->tuning.badge->activeSelf());
-    EXPECT_FALSE(lava->tuning.caption->activeSelf());
+    EXPECT_FALSE(lava->wiring.badge->activeSelf());
+    EXPECT_FALSE(lava->wiring.caption->activeSelf());
 
     // The next visit knows the planet unlocked: no padlock, no moment again.
     openMenu();

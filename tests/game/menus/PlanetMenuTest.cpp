@@ -84,14 +84,14 @@ protected:
             words.addComponent<UiRect>().stretch();
             label = &words.addComponent<Text>("");
             button = &face.addComponent<MainMenuPlayButton>();
-            button->tuning.openingPlanet = planets.front();
+            button->wiring.openingPlanet = planets.front();
             press.addClickListener([this] { button->ButtonClick(); });
 
             GameObject& bar = scene.createObject("Progress", &canvas.transform());
             bar.addComponent<UiRect>().setAnchors({1, 1}, {0.5f, 0.5f}, {100, 10}, {-60, -10});
             bar.addComponent<Slider>();
             progress = &bar.addComponent<PlanetProgressSlider>();
-            progress->tuning.openingPlanet = planets.front();
+            progress->wiring.openingPlanet = planets.front();
 
             scene.createObject("Fade").addComponent<SceneTransition>();
         });

@@ -82,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(StoredPlanet, SplashDecisionTest,
 
 TEST_F(SplashTest, TheNoticeShowsForThreeSecondsOfGameTimeThenThePanel) {
     SplashScreen& splash = openSplash();
-    const Vector3 startScale = splash.tuning.UseHeadPhones->transform().localScale();
+    const Vector3 startScale = splash.wiring.UseHeadPhones->transform().localScale();
     // Quarter-second frames add up to exactly 3.
     for (int i = 0; i < 12; ++i) world.frame(0.25f);
     EXPECT_FLOAT_EQ(splash.nextHide(), 3);
-    EXPECT_TRUE(splash.tuning.UseHeadPhones->activeSelf()) << "at exactly 3 s the notice still shows";
-    EXPECT_FALSE(splash.tuning.selectDificulty->activeSelf());
-    EXPECT_GT(splash.tuning.UseHeadPhones->transform().localScale().x, startScale.x) << "the notice grows";
-    EXPECT_LT(splash.tuning.UseHeadPhones->transform().localScale().x, 1.3f);
+    EXPECT_TRUE(splash.wiring.UseHeadPhones->activeSelf()) << "at exactly 3 s the notice still shows";
+    EXPECT_FALSE(splash.wiring.selectDificulty->activeSelf());
+    EXPECT_GT(splash.wiring.UseHeadPhones->transform().localScale().x, startScale.x) << "the notice grows";
+    EXPECT_LT(splash.wiring.UseHeadPhones->transform().localScale().x, 1.3f);
     world.frame(0.25f);
-    EXPECT_FALSE(splash.tuning.UseHeadPhones->activeSelf());
-    EXPECT_TRUE(splash.tuning.selectDificulty->activeSelf());
+    EXPECT_FALSE(splash.wiring.UseHeadPhones->activeSelf());
+    EXPECT_TRUE(splash.wiring.selectDificulty->activeSelf());
 }
 
 TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
@@ -114,17 +114,17 @@ TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
 TEST_F(SplashTest, OnceTheLoadIsReadyTheBarIsFullAndThePanelSaysSo) {
     SplashScreen& splash = openSplash();
     world.frames(2);
-    ASSERT_TRUE(splash.tuning.slider && splash.tuning.readyNotice && splash.tuning.loadingNotice);
-    EXPECT_GT(splash.tuning.slider->value(), 0);
-    EXPECT_LT(splash.tuning.slider->value(), 1);
-    EXPECT_FALSE(splash.tuning.readyNotice->activeSelf());
-    EXPECT_TRUE(splash.tuning.loadingNotice->activeSelf());
+    ASSERT_TRUE(splash.wiring.slider && splash.wiring.readyNotice && splash.wiring.loadingNotice);
+    EXPECT_GT(splash.wiring.slider->value(), 0);
+    EXPECT_LT(splash.wiring.slider->value(), 1);
+    EXPECT_FALSE(splash.wiring.readyNotice->activeSelf());
+    EXPECT_TRUE(splash.wiring.loadingNotice->activeSelf());
     world.advance(4);
     ASSERT_EQ(activeScene(), kSplashScene);
     EXPECT_EQ(splash.operation()->progress(), 0.9f) << "prepared, waiting for the choice";
-    EXPECT_EQ(splash.tuning.slider->value(), 1);
-    EXPECT_TRUE(splash.tuning.readyNotice->activeInHierarchy()) << "on the difficulty panel, now shown";
-    EXPECT_FALSE(splash.tuning.loadingNotice->activeSelf());
+    EXPECT_EQ(splash.wiring.slider->value(), 1);
+    EXPECT_TRUE(splash.wiring.readyNotice->activeInHierarchy()) << "on the difficulty panel, now shown";
+    EXPECT_FALSE(splash.wiring.loadingNotice->activeSelf());
 }
 
 // Once fixed: a choice made before the splash's first frame, when the background load did not
@@ -188,7 +188,7 @@ TEST(SceneTransitionTest, FadesToBlackThenLoadsTheGameOnce) {
         extra = &scene.createObject("Shown");
         extra->setActive(false);
         SceneTransition& transition = object.addComponent<SceneTransition>();
-        transition.tuning.childsToActivate.push_back(extra);
+        transition.wiring.childsToActivate.push_back(extra);
     });
     world.frames(1);
     ASSERT_NE(SceneTransition::Instance, nullptr);

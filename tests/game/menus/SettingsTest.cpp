@@ -291,13 +291,13 @@ TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
     ProgressTransfer::setService(&transfer);
     clickSettings();
     auto* buttons = settings->positioned->gameObject().getComponent<ProgressButtons>();
-    ASSERT_TRUE(buttons && buttons->tuning.status);
+    ASSERT_TRUE(buttons && buttons->wiring.status);
     buttons->Export();
     world.frames(1);
-    EXPECT_EQ(buttons->tuning.status->text(), "Progress saved: progress.txt");
+    EXPECT_EQ(buttons->wiring.status->text(), "Progress saved: progress.txt");
     SystemLanguage::setOverride(Language::German);
     world.frames(1);
-    EXPECT_EQ(buttons->tuning.status->text(), "Fortschritt gespeichert: progress.txt");
+    EXPECT_EQ(buttons->wiring.status->text(), "Fortschritt gespeichert: progress.txt");
     ProgressTransfer::setService(nullptr);
 }
 

@@ -31,7 +31,7 @@ TEST(PlanetProgressSliderTest, ShowsTheSavedFractionOfTheSelectedPlanet) {
         GameObject& holder = s.createObject("PlanetProgress");
         s.createObject("Bar", &holder.transform()).addComponent<Slider>();
         bar = &holder.addComponent<PlanetProgressSlider>();
-        bar->tuning.openingPlanet = green;
+        bar->wiring.openingPlanet = green;
     });
     world.frames(1);
     ASSERT_NE(bar->slider(), nullptr);

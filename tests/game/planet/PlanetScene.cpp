@@ -49,7 +49,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
             GameObject& music = s.createObject("Music");
             musicVolume = &s.createObject("MusicVolume", &music.transform()).addComponent<Slider>();
             musicVolume->setValueWithoutNotify(0.8f);
-            music.addComponent<MusicController>().tuning.musicVolumeSlider = musicVolume;
+            music.addComponent<MusicController>().wiring.musicVolumeSlider = musicVolume;
 
             GameObject& fade = s.createObject("FadeImage");
             fade.setTag("overlayImage");

@@ -67,12 +67,12 @@ TEST_F(NuclearBombTest, OnlyTheShipsControllerDetonatesIt) {
 
     NuclearBomb& hit = detonate();
     ASSERT_TRUE(hit.detonating());
-    EXPECT_TRUE(hit.tuning.child->activeSelf()) << "the shock wave is on";
+    EXPECT_TRUE(hit.wiring.child->activeSelf()) << "the shock wave is on";
     EXPECT_FALSE(hit.meshRenderer()->enabled());
     EXPECT_FALSE(hit.collider()->enabled());
-    EXPECT_TRUE(hit.tuning.aud1->isPlaying());
-    EXPECT_TRUE(hit.tuning.aud2->isPlaying());
-    EXPECT_NE(hit.tuning.aud1->clip, hit.tuning.aud2->clip);
+    EXPECT_TRUE(hit.wiring.aud1->isPlaying());
+    EXPECT_TRUE(hit.wiring.aud2->isPlaying());
+    EXPECT_NE(hit.wiring.aud1->clip, hit.wiring.aud2->clip);
 }
 
 // The wave lights up half the screen at once: drawn at the flash strength of the moment it goes off.
@@ -81,7 +81,7 @@ TEST_F(NuclearBombTest, TheShockWaveIsDrawnAtTheFlashStrength) {
         Flashes::setStrength(strength);
         NuclearBomb& bomb = detonate();
         ASSERT_TRUE(bomb.detonating());
-        const auto* wave = bomb.tuning.child->getComponent<MeshRenderer>();
+        const auto* wave = bomb.wiring.child->getComponent<MeshRenderer>();
         ASSERT_NE(wave, nullptr);
         ASSERT_NE(wave->sharedMaterial(), nullptr);
         EXPECT_EQ(wave->sharedMaterial()->color(), Color(strength, strength, strength, 1));
@@ -109,7 +109,7 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     game.world.frame(0.04f / 0.3f);
     EXPECT_NEAR(Time::timeScale(), 0.505f, 1e-5);
-    EXPECT_NEAR(bomb.tuning.aud1->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
+    EXPECT_NEAR(bomb.wiring.aud1->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
     const Vector3 restingAt = bomb.transform().position();
     game.world.advance(2);
     EXPECT_EQ(bomb.transform().position(), restingAt) << "a detonating bomb stays put";
@@ -118,7 +118,7 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     game.world.advance(4);
     EXPECT_FALSE(bomb.gameObject().activeSelf());
     EXPECT_FALSE(bomb.detonating());
-    EXPECT_FALSE(bomb.tuning.child->activeSelf());
+    EXPECT_FALSE(bomb.wiring.child->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     NuclearBomb& again = sameBombAgain(bomb, {20, 60, 0});
@@ -170,7 +170,7 @@ TEST_F(NuclearBombTest, ABombSwitchedOffMidBlastGivesBackNormalTimeAndComesBackW
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     NuclearBomb& again = sameBombAgain(bomb, {40, 60, 0});
-    EXPECT_FALSE(again.tuning.child->activeSelf()) << "the wave does not come out with it";
+    EXPECT_FALSE(again.wiring.child->activeSelf()) << "the wave does not come out with it";
     EXPECT_TRUE(again.meshRenderer()->enabled());
     EXPECT_EQ(again.nextHide(), 0);
 }

@@ -28,7 +28,7 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     ship.setBullets(3);
     game.collect(poolTags::AmmoPowerUp);
     ASSERT_TRUE(bar.active());
-    EXPECT_TRUE(bar.tuning.icon->activeSelf());
+    EXPECT_TRUE(bar.wiring.icon->activeSelf());
     EXPECT_TRUE(bar.aud()->isPlaying());
     EXPECT_TRUE(ship.unlimitedAmmo());
     EXPECT_FLOAT_EQ(ship.fireRate(), 10);
@@ -50,7 +50,7 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     EXPECT_FLOAT_EQ(ship.fireRate(), 5);
     EXPECT_EQ(bar.slider()->value(), 0);
     EXPECT_EQ(bar.nextHide(), 0);
-    EXPECT_FALSE(bar.tuning.icon->activeSelf());
+    EXPECT_FALSE(bar.wiring.icon->activeSelf());
 
     // The next run counts a full ten seconds again.
     bar.Enable(10, SpecialType::UnlimitedAmmo);

@@ -34,8 +34,8 @@ protected:
         PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
         ASSERT_FALSE(PlayerController::Instance->inGame());
     }
-    GameObject& tapToStart() { return *AdManager::Instance->tuning.TapToStart; }
-    GameObject& thisAdHelpUs() { return *AdManager::Instance->tuning.ThisAdHelpUs; }
+    GameObject& tapToStart() { return *AdManager::Instance->wiring.TapToStart; }
+    GameObject& thisAdHelpUs() { return *AdManager::Instance->wiring.ThisAdHelpUs; }
 
     RecordingAdService ads;
     test::GameWorld world;

@@ -55,8 +55,8 @@ TEST_F(SponsorCardInGameTest, TheStartKeyWaitsForTheCardAndAGameStartsOnceItIsSk
     world.engine().addSystem(autoplayer);
     world.advance(1);
     EXPECT_EQ(card.openCard(), nullptr) << "the autoplayer skips a game-over card";
-    EXPECT_TRUE(AdManager::Instance->tuning.TapToStart->activeSelf());
-    EXPECT_FALSE(AdManager::Instance->tuning.ThisAdHelpUs->activeSelf());
+    EXPECT_TRUE(AdManager::Instance->wiring.TapToStart->activeSelf());
+    EXPECT_FALSE(AdManager::Instance->wiring.ThisAdHelpUs->activeSelf());
     world.advance(2);
     EXPECT_TRUE(PlayerController::Instance->inGame()) << "and goes on to start a new game";
     world.engine().removeSystem(autoplayer);

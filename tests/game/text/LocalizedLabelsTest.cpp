@@ -46,7 +46,7 @@ TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
         GameObject& b = s.createObject("InScene");
         inScene = &b.addComponent<WorldText>("scene set-up");
         auto& indicator = b.addComponent<TextIndicatorPerLanguaje>();
-        indicator.tuning.text = inScene;
+        indicator.wiring.text = inScene;
         indicator.tuning.texts = byCode();
     });
     EXPECT_EQ(screen->text(), GetParam().screenText) << "at creation";
@@ -101,7 +101,7 @@ struct IndicatorRig {
             GameObject& object = s.createObject("Indicator");
             object.transform().setLocalScale(scale);
             indicator = &object.addComponent<TextIndicatorPerLanguaje>();
-            indicator->tuning.text = &object.addComponent<WorldText>("hint");
+            indicator->wiring.text = &object.addComponent<WorldText>("hint");
         });
     }
     bool present() { return world.scene().find("Indicator") != nullptr; }
@@ -126,10 +126,10 @@ TEST(TextIndicatorPerLanguajeTest, FollowsAChangeOfLanguageWhileItIsUp) {
     IndicatorRig rig({1, 1, 1});
     rig.indicator->tuning.texts = byCode();
     rig.world.frames(1);
-    EXPECT_EQ(rig.indicator->tuning.text->text(), "en");
+    EXPECT_EQ(rig.indicator->wiring.text->text(), "en");
     SystemLanguage::setOverride(Language::Russian);
     rig.world.frames(1);
-    EXPECT_EQ(rig.indicator->tuning.text->text(), "ru");
+    EXPECT_EQ(rig.indicator->wiring.text->text(), "ru");
 }
 
 TEST(TextIndicatorPerLanguajeTest, AlreadySlowGameKeepsItsSpeedAndASmallLabelGoesInTheFirstFrameAfterItsTime) {
