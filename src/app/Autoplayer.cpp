@@ -80,10 +80,10 @@ const GameObject* target(const EnemySpawner& spawner) {
 }
 } // namespace
 
-void Autoplayer::press(int key, bool& held, bool want) {
+void Autoplayer::press(Key key, bool& held, bool want) {
     if (held == want) return;
     held = want;
-    Input::setKey(static_cast<Key>(key), want);
+    Input::setKey(key, want);
 }
 
 bool Autoplayer::watchSponsorCard() {
@@ -91,27 +91,27 @@ bool Autoplayer::watchSponsorCard() {
     const SponsorCard* card = service ? service->openCard() : nullptr;
     if (card != card_) {
         // The card seen last is gone: its result follows from the key that closed it.
-        if (card_) ++(cardKey_ == static_cast<int>(Key::Enter) ? summary_.adsFinished : summary_.adsSkipped);
+        if (card_) ++(cardKey_ == Key::Enter ? summary_.adsFinished : summary_.adsSkipped);
         if (card) ++summary_.adsShown;
         card_ = card;
-        cardKey_ = 0;
+        cardKey_ = Key::Unknown;
     }
     if (!card) {
-        press(static_cast<int>(Key::Escape), escapeHeld_, false);
+        press(Key::Escape, escapeHeld_, false);
         return false;
     }
-    press(static_cast<int>(Key::W), upHeld_, false);
-    press(static_cast<int>(Key::S), downHeld_, false);
-    press(static_cast<int>(Key::Space), fireHeld_, false);
-    press(static_cast<int>(Key::L), laserHeld_, false);
+    press(Key::W, upHeld_, false);
+    press(Key::S, downHeld_, false);
+    press(Key::Space, fireHeld_, false);
+    press(Key::L, laserHeld_, false);
     const bool unlocks = card->placement() != AdManager::kPlacement;
-    if (cardKey_ == 0 && (!unlocks || card->closeAllowed()))
-        cardKey_ = static_cast<int>(unlocks ? Key::Enter : Key::Escape);
+    if (cardKey_ == Key::Unknown && (!unlocks || card->closeAllowed()))
+        cardKey_ = unlocks ? Key::Enter : Key::Escape;
     // Held for a frame, then let go: the release is what presses the control.
-    const bool closing = cardKey_ == static_cast<int>(Key::Enter);
-    press(static_cast<int>(Key::Enter), enterHeld_, closing && !enterHeld_);
-    press(static_cast<int>(Key::Escape), escapeHeld_,
-          cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
+    const bool closing = cardKey_ == Key::Enter;
+    press(Key::Enter, enterHeld_, closing && !enterHeld_);
+    press(Key::Escape, escapeHeld_,
+          cardKey_ == Key::Escape && !escapeHeld_);
     return true;
 }
 
@@ -244,10 +244,10 @@ void Autoplayer::steer() {
             down = gap < -kSteeringSlack;
         }
     }
-    press(static_cast<int>(Key::W), upHeld_, up);
-    press(static_cast<int>(Key::S), downHeld_, down);
-    press(static_cast<int>(Key::Space), fireHeld_, fire);
-    press(static_cast<int>(Key::L), laserHeld_, laser);
+    press(Key::W, upHeld_, up);
+    press(Key::S, downHeld_, down);
+    press(Key::Space, fireHeld_, fire);
+    press(Key::L, laserHeld_, laser);
 }
 
 void Autoplayer::track() {

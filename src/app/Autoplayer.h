@@ -71,7 +71,7 @@ public:
     void beginRound();
 
 private:
-    void press(int key, bool& held, bool want);
+    void press(Key key, bool& held, bool want);
     // True while a sponsor card is open: it is watched to the end when it unlocks a planet and
     // skipped at game over, and nothing else is pressed meanwhile.
     bool watchSponsorCard();
@@ -102,7 +102,7 @@ private:
     bool laserResting_ = false;
     bool escapeHeld_ = false;
     const SponsorCard* card_ = nullptr;
-    int cardKey_ = 0; // the key pressed on the open card, 0 for none yet
+    Key cardKey_ = Key::Unknown; // the key pressed on the open card, Unknown for none yet
     int waitFrames_ = 0;
     const game::PlanetController* planet_ = nullptr;
     int planetProgress_ = 0;
