@@ -148,7 +148,16 @@ Key Autoplayer::splashKey() const {
     if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy())
         return Key::Unknown;
     if (splash_->dificultyChosen()) return Key::Unknown;
-    return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
+    // The splash's buttons answer to the digits in their order.
+    switch (difficulty_) {
+    case Dificulty::Easy:
+        return Key::Digit1;
+    case Dificulty::Hard:
+        return Key::Digit2;
+    case Dificulty::Legendary:
+        return Key::Digit3;
+    }
+    return Key::Unknown;
 }
 
 // The menu is up and settled, and shows no planet left to restore.

@@ -10,6 +10,7 @@
 #include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "game/planet/Difficulty.h"
 
 #include <map>
 #include <string>
@@ -50,8 +51,8 @@ public:
         int rounds = 1; // rounds begun on fresh progress, the first included
     };
 
-    // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
-    void setDifficulty(int difficulty) { difficulty_ = difficulty; }
+    // The difficulty chosen on the splash.
+    void setDifficulty(game::Dificulty difficulty) { difficulty_ = difficulty; }
 
     // Keys are set at the end of a frame, so the next frame's interface sees them.
     void frameEnd() override;
@@ -89,7 +90,7 @@ private:
     void timePlanet(const game::PlanetController& planet);
 
     Summary summary_;
-    int difficulty_ = 0;
+    game::Dificulty difficulty_ = game::Dificulty::Easy;
     Key heldKey_ = Key::Unknown;
     game::SplashScreen* splash_ = nullptr;
     game::PlanetSelectionCamera* menu_ = nullptr;

@@ -25,7 +25,6 @@ namespace {
 
 using namespace ob::game;
 
-constexpr int kEasy = 0;
 // The Game scene opens from black over five seconds.
 constexpr double kFadedIn = 5.5;
 
@@ -138,7 +137,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "a power-up bar runs",
          .seed = 42,
          .autoplay = true,
-         .difficulty = kEasy,
+         .difficulty = game::Dificulty::Easy,
          .script = {{}, barRunning, 2.0},
          .limit = 300},
         {.name = "ship_damaged",
@@ -146,7 +145,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "the ship is below half health",
          .seed = 42,
          .autoplay = true,
-         .difficulty = kEasy,
+         .difficulty = game::Dificulty::Easy,
          .script = {{}, shipHurt, 1.0},
          .limit = 300,
          .weighTint = true},
