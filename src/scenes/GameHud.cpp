@@ -157,9 +157,9 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {48, 34}, {80, -36}, 24);
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
     LastLifeLook& warning = holder.addComponent<LastLifeLook>();
-    warning.hearts = &hearts;
-    warning.plate = &status;
-    warning.heart = &heart.gameObject().transform();
+    warning.wiring.hearts = &hearts;
+    warning.wiring.plate = &status;
+    warning.wiring.heart = &heart.gameObject().transform();
     hearts.wiring.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
