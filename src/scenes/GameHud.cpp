@@ -57,7 +57,7 @@ const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
 BarFigure& figure(Scene& scene, GameObject& parent, Vector2 at, Vector2 offset) {
     Text& number = label(scene, parent, "Figure", "", at, {72, 30}, offset, kSmallestText);
     BarFigure& shown = number.gameObject().addComponent<BarFigure>();
-    shown.label = &number;
+    shown.wiring.label = &number;
     return shown;
 }
 
@@ -100,7 +100,7 @@ GameObject& laserButton(Scene& scene, GameObject& canvas) {
     plate(scene, face.gameObject(), "LaserGaugeBack", anchor::top, {264, 50}, {0, 30});
     Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
                          anchor::top, {156, 39}, {-44, 30});
-    figure(scene, face.gameObject(), anchor::top, {84, 30}).gauge = &gauge;
+    figure(scene, face.gameObject(), anchor::top, {84, 30}).wiring.gauge = &gauge;
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
@@ -129,7 +129,7 @@ void progressBar(Scene& scene, GameObject& canvas) {
     Slider& progress = bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {280, 12}, {-36, -18},
                            kTrack, Color(0.4f, 0.95f, 0.45f, 1));
     progress.setValueWithoutNotify(0);
-    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).slider = &progress;
+    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).wiring.slider = &progress;
     title.gameObject().addComponent<Score>();
 }
 
@@ -146,7 +146,7 @@ Image& lifeBar(Scene& scene, GameObject& canvas) {
                          Color(1, 0.3f, 0.38f, 1));
     pulse.fillMethod = Image::Horizontal;
     pulse.raycastTarget = false;
-    figure(scene, canvas, anchor::topLeft, {312, -36}).gauge = &pulse;
+    figure(scene, canvas, anchor::topLeft, {312, -36}).wiring.gauge = &pulse;
     return pulse;
 }
 
@@ -271,7 +271,7 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     aud.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
     timer.wiring.icon = &shown;
-    seconds.countdown = &timer;
+    seconds.wiring.countdown = &timer;
 }
 
 // Under the lives and the life bar, one row per timed power-up.

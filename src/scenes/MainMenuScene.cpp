@@ -200,8 +200,8 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
     progress.setValueWithoutNotify(0);
     Text& number = label(scene, holder, "Figure", "", anchor::center, {72, 30}, {158, -18}, kSmallestText);
     BarFigure& figure = number.gameObject().addComponent<BarFigure>();
-    figure.label = &number;
-    figure.slider = &progress;
+    figure.wiring.label = &number;
+    figure.wiring.slider = &progress;
     holder.addComponent<game::PlanetProgressSlider>().wiring.openingPlanet = &opening;
 }
 
