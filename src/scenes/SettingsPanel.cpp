@@ -273,12 +273,12 @@ constexpr std::array kFrameRateCaps{0, 30};
 void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     using game::SavedChoice;
     SettingsRows rows(scene, page, keys);
-    settings.graphicsToggle =
-        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.graphicsText);
-    settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
+    settings.wiring.graphicsToggle =
+        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.wiring.graphicsText);
+    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
     SavedChoice::bind(rows.toggle("ReduceEffects", game::TextId::ReduceEffects, false),
                       game::keys::reduceEffects);
-    settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
+    settings.wiring.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
     Text* scale = nullptr;
     Button& scales = rows.choice("Resolution", game::TextId::Resolution, "", &scale);
     SavedChoice::bind(scales, *scale, game::keys::renderScale, kSceneScales, [](float share) {
@@ -295,7 +295,7 @@ void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
 
 void soundPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     SettingsRows rows(scene, page, keys);
-    settings.effectsVolumeSlider =
+    settings.wiring.effectsVolumeSlider =
         &rows.slider("EffectsVolume", game::TextId::SoundEffects, game::load(game::keys::effectsVolume));
     game::SavedChoice::bind(
         rows.slider("MusicVolume", game::TextId::MusicVolume, game::load(game::keys::musicVolume)),
@@ -318,7 +318,7 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                  GameObject& panel) {
     SettingsRows rows(scene, page, keys);
     rows.choice("Language", game::TextId::LanguageRow,
-                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.languageText)
+                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.wiring.languageText)
         .addClickListener([&settings] { settings.ChooseNextLanguage(); });
     using game::MobileNotificationManager;
     rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
@@ -423,7 +423,7 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     slide.tuning.visiblePosition = {0, -kDrop, 0};
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
-    settings.postProcess = postProcess;
+    settings.wiring.postProcess = postProcess;
     sideAndPages(scene, panel.gameObject(), settings, pausesGame);
     auto* screen = panel.gameObject().getComponent<game::SettingsScreen>();
     if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->backdrop = &backdrop->gameObject();

@@ -73,7 +73,7 @@ bool gameOverShown(const Scene&) {
 }
 
 bool settingsOpen(const Scene&) {
-    return Settings::Instance && Settings::Instance->openendSettings;
+    return Settings::Instance && Settings::Instance->openendSettings();
 }
 
 bool planetRestored(const Scene&) {

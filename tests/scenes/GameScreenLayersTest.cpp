@@ -83,11 +83,11 @@ TEST_F(GameScreenLayersTest, TheGearAndTheSettingsPanelCoverTheBarsAndLabelsOfEn
     settings.TogglePositioned();
     world.advance(3); // the opening fade clears
     // Where the panel slides to, so that it stands still from frame to frame.
-    settings.positioned->transform().setLocalPosition(settings.positioned->tuning.visiblePosition);
+    settings.positioned()->transform().setLocalPosition(settings.positioned()->tuning.visiblePosition);
     const test::FramePixels before = drawn();
 
     const Rect gear = screenRect(settings.gameObject());
-    const Rect panel = screenRect(settings.positioned->gameObject());
+    const Rect panel = screenRect(settings.positioned()->gameObject());
     Transform* bar = canvas().find("HealthBar(Clone)");
     ASSERT_NE(bar, nullptr);
     bar->gameObject().setActive(true);

@@ -20,7 +20,7 @@ void SettingsScreen::ShowPage(std::size_t index) {
 
 void SettingsScreen::onEnable() {
     ShowPage(page_);
-    hold(settings && settings->openendSettings);
+    hold(settings && settings->openendSettings());
 }
 
 void SettingsScreen::onDisable() {
@@ -30,7 +30,7 @@ void SettingsScreen::onDisable() {
 // The panel stays shown while it slides away after a game started with it open: the dim and the
 // hold on the keys end with the pause, not with the slide.
 void SettingsScreen::onFrame() {
-    const bool open = settings && settings->openendSettings;
+    const bool open = settings && settings->openendSettings();
     hold(open);
     if (open && Input::gamepadButtonDown(GamepadButton::B)) settings->TogglePositioned();
 }

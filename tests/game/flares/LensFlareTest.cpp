@@ -474,13 +474,13 @@ TEST(LensFlareObject, TheSettingsPanelsGraphicsSwitchTurnsTheGameScenesFlaresOff
     world.frames(3);
     ASSERT_NE(Settings::Instance, nullptr);
     ASSERT_FALSE(LensFlareObject::All().empty());
-    Settings::Instance->graphicsToggle->setIsOn(false);
+    Settings::Instance->wiring.graphicsToggle->setIsOn(false);
     world.frames(2);
     for (LensFlareObject* flare : LensFlareObject::All()) {
         EXPECT_FALSE(flare->gameObject().activeInHierarchy());
         for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
     }
-    Settings::Instance->graphicsToggle->setIsOn(true);
+    Settings::Instance->wiring.graphicsToggle->setIsOn(true);
     world.frames(2);
     for (LensFlareObject* flare : LensFlareObject::All()) EXPECT_TRUE(shown(*flare));
 }

@@ -139,7 +139,7 @@ TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
     EXPECT_TRUE(title && title->label && title->label->text() == "Frost") << "the selected planet is named";
     press(Key::Escape);
     ASSERT_NE(Settings::Instance, nullptr);
-    EXPECT_TRUE(Settings::Instance->openendSettings);
+    EXPECT_TRUE(Settings::Instance->openendSettings());
 }
 
 TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
@@ -332,7 +332,7 @@ TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSa
     press(Key::Escape);
     EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";
-    EXPECT_FALSE(Settings::Instance->openendSettings) << "the key went to the card, not the settings below";
+    EXPECT_FALSE(Settings::Instance->openendSettings()) << "the key went to the card, not the settings below";
     Advertising::setService(nullptr);
 }
 
