@@ -379,20 +379,20 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
         buttonLabel(scene, tab, kTabs[i], {kSideWidth - 40, 44}, {0, 0}, kCaptionSize);
         GameObject& page =
             element(scene, panel, std::string(kTabNames[i]) + "Page", anchor::center, kPageSize, {kPageX, 0});
-        screen.tabs.push_back({&page, &tab});
+        screen.wiring.tabs.push_back({&page, &tab});
         tab.addClickListener([&screen, i] { screen.ShowPage(i); });
         keys.columns[0].push_back({{&tab.gameObject(), [&screen, i] { screen.ShowPage(i); }}});
     }
     Navigation::Column& rows = keys.columns[1];
-    displayPage(scene, *screen.tabs[0].page, rows, settings);
-    soundPage(scene, *screen.tabs[1].page, rows, settings);
-    controlsPage(scene, *screen.tabs[2].page, rows);
-    generalPage(scene, *screen.tabs[3].page, rows, settings, panel);
+    displayPage(scene, *screen.wiring.tabs[0].page, rows, settings);
+    soundPage(scene, *screen.wiring.tabs[1].page, rows, settings);
+    controlsPage(scene, *screen.wiring.tabs[2].page, rows);
+    generalPage(scene, *screen.wiring.tabs[3].page, rows, settings, panel);
     keys.highlight = &highlightFrame(scene, panel);
 
-    screen.settings = &settings;
-    screen.chosenLook = family::look(family::kSecondary);
-    screen.otherLook = otherTabLook();
+    screen.wiring.settings = &settings;
+    screen.tuning.chosenLook = family::look(family::kSecondary);
+    screen.tuning.otherLook = otherTabLook();
     screen.ShowPage(0);
 }
 
@@ -426,8 +426,8 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     settings.wiring.postProcess = postProcess;
     sideAndPages(scene, panel.gameObject(), settings, pausesGame);
     auto* screen = panel.gameObject().getComponent<game::SettingsScreen>();
-    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->backdrop = &backdrop->gameObject();
-    screen->canvas = canvas.getComponent<Canvas>();
+    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->wiring.backdrop = &backdrop->gameObject();
+    screen->wiring.canvas = canvas.getComponent<Canvas>();
     panel.gameObject().setActive(false);
     return settings;
 }
