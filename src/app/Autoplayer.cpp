@@ -49,7 +49,7 @@ constexpr int kPressInterval = 20;
 bool panelShown() {
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return false;
-    for (const Positioned* panel : panels->ChildList)
+    for (const Positioned* panel : panels->hintPanels())
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
 }
@@ -58,7 +58,7 @@ bool panelShown() {
 const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
     const GameObject* nearest = nullptr;
     float best = kLaserReach;
-    for (const GameObject* object : spawner.enemiesInScene) {
+    for (const GameObject* object : spawner.enemiesInScene()) {
         const Enemy* enemy = object->getComponent<Enemy>();
         if (!enemy || !enemy->IsAlive() || enemy->IsAwake()) continue;
         const float ahead = object->transform().position().x - shipX;
@@ -72,18 +72,18 @@ const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
 
 // The enemy the ship fights: the first awake one of the list, else the first alive one.
 const GameObject* target(const EnemySpawner& spawner) {
-    for (const GameObject* object : spawner.enemiesInScene)
+    for (const GameObject* object : spawner.enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) return object;
-    for (const GameObject* object : spawner.enemiesInScene)
+    for (const GameObject* object : spawner.enemiesInScene())
         if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) return object;
     return nullptr;
 }
 } // namespace
 
-void Autoplayer::press(int key, bool& held, bool want) {
+void Autoplayer::press(Key key, bool& held, bool want) {
     if (held == want) return;
     held = want;
-    Input::setKey(static_cast<Key>(key), want);
+    Input::setKey(key, want);
 }
 
 bool Autoplayer::watchSponsorCard() {
@@ -91,27 +91,27 @@ bool Autoplayer::watchSponsorCard() {
     const SponsorCard* card = service ? service->openCard() : nullptr;
     if (card != card_) {
         // The card seen last is gone: its result follows from the key that closed it.
-        if (card_) ++(cardKey_ == static_cast<int>(Key::Enter) ? summary_.adsFinished : summary_.adsSkipped);
+        if (card_) ++(cardKey_ == Key::Enter ? summary_.adsFinished : summary_.adsSkipped);
         if (card) ++summary_.adsShown;
         card_ = card;
-        cardKey_ = 0;
+        cardKey_ = Key::Unknown;
     }
     if (!card) {
-        press(static_cast<int>(Key::Escape), escapeHeld_, false);
+        press(Key::Escape, escapeHeld_, false);
         return false;
     }
-    press(static_cast<int>(Key::W), upHeld_, false);
-    press(static_cast<int>(Key::S), downHeld_, false);
-    press(static_cast<int>(Key::Space), fireHeld_, false);
-    press(static_cast<int>(Key::L), laserHeld_, false);
+    press(Key::W, upHeld_, false);
+    press(Key::S, downHeld_, false);
+    press(Key::Space, fireHeld_, false);
+    press(Key::L, laserHeld_, false);
     const bool unlocks = card->placement() != AdManager::kPlacement;
-    if (cardKey_ == 0 && (!unlocks || card->closeAllowed()))
-        cardKey_ = static_cast<int>(unlocks ? Key::Enter : Key::Escape);
+    if (cardKey_ == Key::Unknown && (!unlocks || card->closeAllowed()))
+        cardKey_ = unlocks ? Key::Enter : Key::Escape;
     // Held for a frame, then let go: the release is what presses the control.
-    const bool closing = cardKey_ == static_cast<int>(Key::Enter);
-    press(static_cast<int>(Key::Enter), enterHeld_, closing && !enterHeld_);
-    press(static_cast<int>(Key::Escape), escapeHeld_,
-          cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
+    const bool closing = cardKey_ == Key::Enter;
+    press(Key::Enter, enterHeld_, closing && !enterHeld_);
+    press(Key::Escape, escapeHeld_,
+          cardKey_ == Key::Escape && !escapeHeld_);
     return true;
 }
 
@@ -145,31 +145,40 @@ void Autoplayer::tap(Key key) {
 }
 
 Key Autoplayer::splashKey() const {
-    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy())
+    if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy())
         return Key::Unknown;
     if (splash_->dificultyChosen()) return Key::Unknown;
-    return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
+    // The splash's buttons answer to the digits in their order.
+    switch (difficulty_) {
+    case Dificulty::Easy:
+        return Key::Digit1;
+    case Dificulty::Hard:
+        return Key::Digit2;
+    case Dificulty::Legendary:
+        return Key::Digit3;
+    }
+    return Key::Unknown;
 }
 
 // The menu is up and settled, and shows no planet left to restore.
 bool Autoplayer::everyPlanetRestored() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets.empty())
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets().empty())
         return false;
-    return std::none_of(menu_->dummyPlanets.begin(), menu_->dummyPlanets.end(),
-                        [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
+    return std::none_of(menu_->dummyPlanets().begin(), menu_->dummyPlanets().end(),
+                        [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
 }
 
 // Steps to the first planet still to restore, in the menu's x order, and presses the button on
 // it: play, or the rewarded advertisement that unlocks it.
 Key Autoplayer::menuKey() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet)
+    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet())
         return Key::Unknown;
-    const auto& planets = menu_->dummyPlanets;
-    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet);
+    const auto& planets = menu_->dummyPlanets();
+    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet());
     const auto target = std::find_if(planets.begin(), planets.end(),
-                                     [](const DummyPlanet* planet) { return planet->progressPercent < 1; });
+                                     [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
     if (target == planets.end() || selected == planets.end()) return Key::Unknown;
     if (target == selected) return Key::Enter;
     return target > selected ? Key::Right : Key::Left;
@@ -205,21 +214,22 @@ void Autoplayer::steer() {
     const PlayerController* ship = PlayerController::Instance;
     const EnemySpawner* spawner = EnemySpawner::Instance;
     bool up = false, down = false, fire = false, laser = false;
-    if (ship && spawner && ship->inGame && ship->alive) {
+    if (ship && spawner && ship->inGame() && ship->alive()) {
         const Vector3 at = ship->transform().position();
         // The laser, without the gun, points the ship straight down the lane: it burns through the
         // enemies still asleep out there, where their drops fall, until its charge runs out.
         const bool laserShown =
-            ship->laserShootScript && ship->laserShootScript->gameObject().activeInHierarchy();
-        if (ship->remainingLaserEnergy <= 0 && !ship->unlimitedEnergy) laserResting_ = true;
-        if (ship->remainingLaserEnergy > kLaserRestedAt) laserResting_ = false;
+            ship->laserShootScript() && ship->laserShootScript()->gameObject().activeInHierarchy();
+        if (ship->remainingLaserEnergy() <= 0 && !ship->unlimitedEnergy()) laserResting_ = true;
+        if (ship->remainingLaserEnergy() > kLaserRestedAt) laserResting_ = false;
         // What a kill drops depends on the ship's state. At first on a planet the sweep waits for
         // a magazine near empty, whose kills bring ammunition; then it goes whenever it can, and
         // its last kills on an emptying charge bring energy; late on, where slow motion and the
         // bomb may drop, it waits for a crowded sky and a magazine that is not low.
-        const float s = spawner->scorePercent;
+        const float s = spawner->scorePercent();
         const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
-        const bool worthIt = s > kLatePercent ? spawner->currentActiveEnemies >= crowd && !ship->IsLowOnAmmo()
+        const bool worthIt = s > kLatePercent
+                                 ? spawner->currentActiveEnemies() >= crowd && !ship->IsLowOnAmmo()
                              : s > kAmmoPercent ? true
                                                 : ship->IsLowOnAmmo();
         const GameObject* sleeper =
@@ -228,7 +238,7 @@ void Autoplayer::steer() {
         const GameObject* enemy = sleeper ? sleeper : target(*spawner);
         // The gun is held only while it can hit: a held button also keeps the laser from
         // recharging, so it is let go while the magazine reloads or nothing is in reach.
-        fire = !laser && ship->remainingBullets > 0 && enemy &&
+        fire = !laser && ship->remainingBullets() > 0 && enemy &&
                math::distance(enemy->transform().position(), at) < kGunReach;
         // A power-up drifting along the lane comes first: the enemy will still be there after.
         float height = 0;
@@ -243,55 +253,55 @@ void Autoplayer::steer() {
             down = gap < -kSteeringSlack;
         }
     }
-    press(static_cast<int>(Key::W), upHeld_, up);
-    press(static_cast<int>(Key::S), downHeld_, down);
-    press(static_cast<int>(Key::Space), fireHeld_, fire);
-    press(static_cast<int>(Key::L), laserHeld_, laser);
+    press(Key::W, upHeld_, up);
+    press(Key::S, downHeld_, down);
+    press(Key::Space, fireHeld_, fire);
+    press(Key::L, laserHeld_, laser);
 }
 
 void Autoplayer::track() {
     if (const PlanetController* planet = PlanetController::Instance) {
         if (planet != planet_) {
             planet_ = planet;
-            planetProgress_ = planet->absoluteProgress;
+            planetProgress_ = planet->absoluteProgress();
         }
-        summary_.kills += std::max(0, planet->absoluteProgress - planetProgress_);
-        planetProgress_ = planet->absoluteProgress;
-        summary_.planet = planet->planetTag;
-        summary_.progress = planet->percentProgress;
+        summary_.kills += std::max(0, planet->absoluteProgress() - planetProgress_);
+        planetProgress_ = planet->absoluteProgress();
+        summary_.planet = planet->planetTag();
+        summary_.progress = planet->percentProgress();
         timePlanet(*planet);
     }
     trackUnlocks();
     if (const PlayerHearths* hearts = PlayerHearths::Instance) {
         if (hearts != hearts_) {
             hearts_ = hearts;
-            lives_ = hearts->lifes;
+            lives_ = hearts->lifes();
         }
-        summary_.livesLost += std::max(0, lives_ - hearts->lifes);
-        lives_ = hearts->lifes;
+        summary_.livesLost += std::max(0, lives_ - hearts->lifes());
+        lives_ = hearts->lifes();
     }
 }
 
 // The menu's planets unlocked during this visit; the first look at a menu is the baseline.
 void Autoplayer::trackUnlocks() {
     if (!menu_) return;
-    const auto& planets = menu_->dummyPlanets;
+    const auto& planets = menu_->dummyPlanets();
     const bool baseline = unlocked_.empty();
     unlocked_.resize(planets.size(), false);
     for (std::size_t i = 0; i < planets.size(); ++i) {
-        if (planets[i]->Unlocked && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
-        unlocked_[i] = planets[i]->Unlocked;
+        if (planets[i]->unlocked() && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
+        unlocked_[i] = planets[i]->unlocked();
     }
 }
 
 void Autoplayer::timePlanet(const PlanetController& planet) {
-    if (planet.planetTag != timedPlanet_) {
-        timedPlanet_ = planet.planetTag;
+    if (planet.planetTag() != timedPlanet_) {
+        timedPlanet_ = planet.planetTag();
         planetSeconds_ = 0;
         planetDone_ = false;
     }
     planetSeconds_ += Time::unscaledDeltaTime();
-    if (!planetDone_ && planet.percentProgress >= 1) {
+    if (!planetDone_ && planet.percentProgress() >= 1) {
         planetDone_ = true;
         summary_.restored.emplace_back(timedPlanet_, planetSeconds_ / 60);
     }

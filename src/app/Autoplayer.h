@@ -10,6 +10,7 @@
 #include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "game/planet/Difficulty.h"
 
 #include <map>
 #include <string>
@@ -50,8 +51,8 @@ public:
         int rounds = 1; // rounds begun on fresh progress, the first included
     };
 
-    // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
-    void setDifficulty(int difficulty) { difficulty_ = difficulty; }
+    // The difficulty chosen on the splash.
+    void setDifficulty(game::Dificulty difficulty) { difficulty_ = difficulty; }
 
     // Keys are set at the end of a frame, so the next frame's interface sees them.
     void frameEnd() override;
@@ -71,7 +72,7 @@ public:
     void beginRound();
 
 private:
-    void press(int key, bool& held, bool want);
+    void press(Key key, bool& held, bool want);
     // True while a sponsor card is open: it is watched to the end when it unlocks a planet and
     // skipped at game over, and nothing else is pressed meanwhile.
     bool watchSponsorCard();
@@ -89,7 +90,7 @@ private:
     void timePlanet(const game::PlanetController& planet);
 
     Summary summary_;
-    int difficulty_ = 0;
+    game::Dificulty difficulty_ = game::Dificulty::Easy;
     Key heldKey_ = Key::Unknown;
     game::SplashScreen* splash_ = nullptr;
     game::PlanetSelectionCamera* menu_ = nullptr;
@@ -102,7 +103,7 @@ private:
     bool laserResting_ = false;
     bool escapeHeld_ = false;
     const SponsorCard* card_ = nullptr;
-    int cardKey_ = 0; // the key pressed on the open card, 0 for none yet
+    Key cardKey_ = Key::Unknown; // the key pressed on the open card, Unknown for none yet
     int waitFrames_ = 0;
     const game::PlanetController* planet_ = nullptr;
     int planetProgress_ = 0;

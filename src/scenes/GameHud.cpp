@@ -57,7 +57,7 @@ const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
 BarFigure& figure(Scene& scene, GameObject& parent, Vector2 at, Vector2 offset) {
     Text& number = label(scene, parent, "Figure", "", at, {72, 30}, offset, kSmallestText);
     BarFigure& shown = number.gameObject().addComponent<BarFigure>();
-    shown.label = &number;
+    shown.wiring.label = &number;
     return shown;
 }
 
@@ -84,8 +84,8 @@ GameObject& fireButton(Scene& scene, GameObject& canvas) {
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     BulletShoot& fire = face.gameObject().addComponent<BulletShoot>();
-    fire.bulletArray = &gauge;
-    fire.ReloadMagazine = clip("reload");
+    fire.wiring.bulletArray = &gauge;
+    fire.wiring.ReloadMagazine = clip("reload");
     face.gameObject().addComponent<AudioSource>();
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space},
                                                std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -100,15 +100,16 @@ GameObject& laserButton(Scene& scene, GameObject& canvas) {
     plate(scene, face.gameObject(), "LaserGaugeBack", anchor::top, {264, 50}, {0, 30});
     Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
                          anchor::top, {156, 39}, {-44, 30});
-    figure(scene, face.gameObject(), anchor::top, {84, 30}).gauge = &gauge;
+    figure(scene, face.gameObject(), anchor::top, {84, 30}).wiring.gauge = &gauge;
     gauge.fillMethod = Image::Horizontal;
     gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
-    for (const auto& frame : SpriteArt::laserGaugeFrames()) flipBook.arrayAnimation.push_back(frame.get());
+    for (const auto& frame : SpriteArt::laserGaugeFrames())
+        flipBook.wiring.arrayAnimation.push_back(frame.get());
     ShootLaser& laser = face.gameObject().addComponent<ShootLaser>();
-    laser.laserArray = &gauge;
-    laser.aud = &face.gameObject().addComponent<AudioSource>();
-    laser.ReloadLaser = clip("laser_recharge");
+    laser.wiring.laserArray = &gauge;
+    laser.wiring.aud = &face.gameObject().addComponent<AudioSource>();
+    laser.wiring.ReloadLaser = clip("laser_recharge");
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::L},
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
     return face.gameObject();
@@ -128,7 +129,7 @@ void progressBar(Scene& scene, GameObject& canvas) {
     Slider& progress = bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {280, 12}, {-36, -18},
                            kTrack, Color(0.4f, 0.95f, 0.45f, 1));
     progress.setValueWithoutNotify(0);
-    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).slider = &progress;
+    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).wiring.slider = &progress;
     title.gameObject().addComponent<Score>();
 }
 
@@ -145,7 +146,7 @@ Image& lifeBar(Scene& scene, GameObject& canvas) {
                          Color(1, 0.3f, 0.38f, 1));
     pulse.fillMethod = Image::Horizontal;
     pulse.raycastTarget = false;
-    figure(scene, canvas, anchor::topLeft, {312, -36}).gauge = &pulse;
+    figure(scene, canvas, anchor::topLeft, {312, -36}).wiring.gauge = &pulse;
     return pulse;
 }
 
@@ -156,13 +157,13 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {48, 34}, {80, -36}, 24);
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
     LastLifeLook& warning = holder.addComponent<LastLifeLook>();
-    warning.hearts = &hearts;
-    warning.plate = &status;
-    warning.heart = &heart.gameObject().transform();
-    hearts.text = &count;
+    warning.wiring.hearts = &hearts;
+    warning.wiring.plate = &status;
+    warning.wiring.heart = &heart.gameObject().transform();
+    hearts.wiring.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
-        if (AudioClip* sound = clip(name)) hearts.sounds.push_back(sound);
+        if (AudioClip* sound = clip(name)) hearts.wiring.sounds.push_back(sound);
     // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
     // beside the life bar says how many are left.
     GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
@@ -172,7 +173,7 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
           Color(1, 0.75f, 0.78f, 1));
     announcement.setActive(false);
-    hearts.childs.push_back(&announcement);
+    hearts.wiring.childs.push_back(&announcement);
 }
 
 } // namespace
@@ -211,11 +212,11 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     player.group = AudioGroup::Music;
     player.volume = volume.value();
     MusicController& controller = holder.addComponent<MusicController>();
-    controller.musicText = &name;
-    controller.nextButton = &next.gameObject();
-    controller.prevButton = &previous.gameObject();
-    controller.musicVolumeSlider = &volume;
-    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.audioClips.push_back("music/track" + std::to_string(i));
+    controller.wiring.musicText = &name;
+    controller.wiring.nextButton = &next.gameObject();
+    controller.wiring.prevButton = &previous.gameObject();
+    controller.wiring.musicVolumeSlider = &volume;
+    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
 
@@ -231,7 +232,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
     label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
           Color(0.75f, 1, 0.85f, 1));
     PlayButton& play = start.gameObject().addComponent<PlayButton>();
-    play.GameOver = &gameOver;
+    play.wiring.GameOver = &gameOver;
     start.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                 std::initializer_list<GamepadButton>{GamepadButton::Start});
 }
@@ -269,8 +270,8 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     AudioSource& aud = holder.addComponent<AudioSource>();
     aud.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
-    timer.icon = &shown;
-    seconds.countdown = &timer;
+    timer.wiring.icon = &shown;
+    seconds.wiring.countdown = &timer;
 }
 
 // Under the lives and the life bar, one row per timed power-up.
@@ -335,8 +336,8 @@ void informationPanels(Scene& scene, GameObject& canvas) {
         close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                     std::initializer_list<GamepadButton>{GamepadButton::B});
         Positioned& slide = panel.gameObject().addComponent<Positioned>();
-        slide.visiblePosition = {0, -425, 0};
-        slide.frezeTimeAtVisible = true;
+        slide.tuning.visiblePosition = {0, -425, 0};
+        slide.tuning.frezeTimeAtVisible = true;
     }
     set.addComponent<ObjectsInformation>();
 }

@@ -60,11 +60,11 @@ void camera(Scene& scene) {
     object.addComponent<AudioListener>();
     object.addComponent<CameraShaker>();
     AnimateCamera& animate = object.addComponent<AnimateCamera>();
-    animate.speed = 2;
-    animate.growNatureTutorial = &natureHintTemplate(scene);
+    animate.tuning.speed = 2;
+    animate.wiring.growNatureTutorial = &natureHintTemplate(scene);
     GameObject& pause = scene.createObject("PausePosition");
     pause.transform().setPosition(layout::kPauseView);
-    animate.pausePosition = &pause.transform();
+    animate.wiring.pausePosition = &pause.transform();
 }
 
 // The sun comes from the upper left, so the planet's dome shades off towards the lane and its
@@ -111,8 +111,8 @@ void rings(Scene& scene) {
         GameObject& ring = scene.createObject("Ring", &holder.transform());
         ring.transform().setLocalRotation(math::euler(tilt));
         ring.transform().setLocalScale({radius, radius, radius * 0.6f});
-        controller.ringsRenderer.push_back(
-            &ring.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
+        controller.wiring.ringsRenderer.push_back(&ring.addComponent<MeshRenderer>(
+            art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
     }
 }
 
@@ -140,20 +140,20 @@ void ship(Scene& scene, const Hud& hud) {
     // top and wings instead of a thin side view, whatever heading the weapons give the body.
     GameObject& hull = child(scene, body, "Model");
     hull.transform().setLocalRotation(math::euler(0, 0, layout::kShipBank));
-    controller.rend = &model(hull, ShipPart::Body);
+    controller.wiring.rend = &model(hull, ShipPart::Body);
     body.addComponent<Rigidbody>().isKinematic = true;
     body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
-    controller.aud = &body.addComponent<AudioSource>();
-    controller.aud->clip = clip("ship_hit");
-    controller.aim = &child(scene, body, "Aim", mounts.muzzle).transform();
+    controller.wiring.aud = &body.addComponent<AudioSource>();
+    controller.wiring.aud->clip = clip("ship_hit");
+    controller.wiring.aim = &child(scene, body, "Aim", mounts.muzzle).transform();
 
     GameObject& shell = child(scene, body, "Shield");
     Shield& shield = shell.addComponent<Shield>();
-    shield.rend = &model(shell, ShipPart::Shield);
-    shield.col = &shell.addComponent<BoxCollider>();
-    shield.col->size = Vector3(2 * ShipArt::kShieldRadius);
-    controller.ShieldGO = &shell;
-    controller.shieldScript = &shield;
+    shield.wiring.rend = &model(shell, ShipPart::Shield);
+    shield.wiring.col = &shell.addComponent<BoxCollider>();
+    shield.wiring.col->size = Vector3(2 * ShipArt::kShieldRadius);
+    controller.wiring.ShieldGO = &shell;
+    controller.wiring.shieldScript = &shield;
 
     GameObject& flame = child(scene, hull, "AfterBurner", mounts.flame);
     model(flame, ShipPart::Flame);
@@ -161,7 +161,7 @@ void ship(Scene& scene, const Hud& hud) {
     art::ParticleArt::apply(trail, art::ParticleEffect::EngineTrail);
     scaleParticles(trail, layout::kShipScale / layout::kArtShipLength);
     flame.setActive(false);
-    controller.afterBurner = &flame;
+    controller.wiring.afterBurner = &flame;
 
     GameObject& beam = child(scene, body, "Laser", mounts.muzzle);
     beam.transform().setLocalScale({1, 1, layout::kLaserLength / layout::kShipScale});
@@ -181,21 +181,21 @@ void ship(Scene& scene, const Hud& hud) {
     charge.clip = clip("laser_charge");
     charge.volume = 0.5f;
     Laser& laser = beam.addComponent<Laser>();
-    laser.laser = &hum;
-    laser.loader = &charge;
+    laser.wiring.laser = &hum;
+    laser.wiring.loader = &charge;
     beam.setActive(false);
-    controller.laser = &beam;
+    controller.wiring.laser = &beam;
 
     GameObject& poison = child(scene, body, "Poison");
     ParticleSystem& fumes = poison.addComponent<ParticleSystem>();
     art::ParticleArt::apply(fumes, art::ParticleEffect::PoisonCloud);
     scaleParticles(fumes, layout::kShipScale / layout::kArtShipLength);
     poison.setActive(false);
-    controller.posionEffect = &poison;
+    controller.wiring.posionEffect = &poison;
 
-    controller.lifeBarPulse = hud.lifeBar;
-    controller.lifeOverlay = hud.lifeOverlay;
-    controller.GameOverGO = hud.gameOver;
+    controller.wiring.lifeBarPulse = hud.lifeBar;
+    controller.wiring.lifeOverlay = hud.lifeOverlay;
+    controller.wiring.GameOverGO = hud.gameOver;
 }
 
 // Wave shapes by size, as (x, height) offsets from the spawn line; several of each size.

@@ -127,9 +127,9 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
         planet.addComponent<SphereCollider>().radius = layout::kPlanetRadius;
         if (game::loadPlanetPercent(definition.name) >= 1) celebrate(scene, planet);
         game::DummyPlanet& dummy = planet.addComponent<game::DummyPlanet>();
-        dummy.planetProgressTag = std::string(definition.name);
-        dummy.Unlocked = freePlanet(definition.name);
-        dummy.selected = static_cast<int>(i) == opening;
+        dummy.tuning.planetProgressTag = std::string(definition.name);
+        dummy.tuning.unlockedAtStart = freePlanet(definition.name);
+        dummy.tuning.selectedAtStart = static_cast<int>(i) == opening;
         list.push_back(&dummy);
     }
     return list;
@@ -139,7 +139,7 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
 void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list) {
     const Vector2 size{120, 120};
     for (game::DummyPlanet* planet : list) {
-        if (planet->Unlocked || game::loadPlanetUnlock(planet->planetProgressTag) == 1) continue;
+        if (planet->tuning.unlockedAtStart || game::loadPlanetUnlock(planet->tuning.planetProgressTag) == 1) continue;
         GameObject& holder = element(scene, canvas, "LockMark", anchor::center, {10, 10});
         GameObject& badge = element(scene, holder, "Badge", anchor::center, size);
         image(scene, badge, "Plate", art::ButtonArt::face(1).get(), anchor::center, size, {0, 0},
@@ -153,12 +153,12 @@ void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPl
         Text& caption = label(scene, holder, "Caption", TextId::MenuPlanetUnlocked, anchor::center, {360, 48},
                               {0, 90}, 34, kAccent);
         game::PlanetLockMark& mark = holder.addComponent<game::PlanetLockMark>();
-        mark.planet = planet;
-        mark.planetRadius = layout::kPlanetRadius;
-        mark.badge = &badge;
-        mark.icon = &icon;
-        mark.openIcon = sprite(SpriteKind::OpenLock);
-        mark.caption = &caption.gameObject();
+        mark.wiring.planet = planet;
+        mark.tuning.planetRadius = layout::kPlanetRadius;
+        mark.wiring.badge = &badge;
+        mark.wiring.icon = &icon;
+        mark.wiring.openIcon = sprite(SpriteKind::OpenLock);
+        mark.wiring.caption = &caption.gameObject();
     }
 }
 
@@ -200,9 +200,9 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
     progress.setValueWithoutNotify(0);
     Text& number = label(scene, holder, "Figure", "", anchor::center, {72, 30}, {158, -18}, kSmallestText);
     BarFigure& figure = number.gameObject().addComponent<BarFigure>();
-    figure.label = &number;
-    figure.slider = &progress;
-    holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
+    figure.wiring.label = &number;
+    figure.wiring.slider = &progress;
+    holder.addComponent<game::PlanetProgressSlider>().wiring.openingPlanet = &opening;
 }
 
 void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
@@ -213,9 +213,9 @@ void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
     GameObject& done =
         buttonIcon(scene, press, "Done", sprite(SpriteKind::Check), {44, 44}, {-192, 0}).gameObject();
     game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();
-    play.selectedPlanet = &opening;
-    play.lockedIcon = &lock;
-    play.doneIcon = &done;
+    play.wiring.openingPlanet = &opening;
+    play.wiring.lockedIcon = &lock;
+    play.wiring.doneIcon = &done;
     press.addClickListener([&play] { play.ButtonClick(); });
     press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
                                                 std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -233,7 +233,7 @@ void fade(Scene& scene, GameObject& canvas) {
     loadingCaption(scene, loading.gameObject());
     loading.gameObject().setActive(false);
     game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
-    transition.slider = &loading;
+    transition.wiring.slider = &loading;
 }
 
 } // namespace

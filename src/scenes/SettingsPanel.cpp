@@ -273,12 +273,12 @@ constexpr std::array kFrameRateCaps{0, 30};
 void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     using game::SavedChoice;
     SettingsRows rows(scene, page, keys);
-    settings.graphicsToggle =
-        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.graphicsText);
-    settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
+    settings.wiring.graphicsToggle =
+        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.wiring.graphicsText);
+    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
     SavedChoice::bind(rows.toggle("ReduceEffects", game::TextId::ReduceEffects, false),
                       game::keys::reduceEffects);
-    settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
+    settings.wiring.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
     Text* scale = nullptr;
     Button& scales = rows.choice("Resolution", game::TextId::Resolution, "", &scale);
     SavedChoice::bind(scales, *scale, game::keys::renderScale, kSceneScales, [](float share) {
@@ -295,7 +295,7 @@ void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
 
 void soundPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     SettingsRows rows(scene, page, keys);
-    settings.effectsVolumeSlider =
+    settings.wiring.effectsVolumeSlider =
         &rows.slider("EffectsVolume", game::TextId::SoundEffects, game::load(game::keys::effectsVolume));
     game::SavedChoice::bind(
         rows.slider("MusicVolume", game::TextId::MusicVolume, game::load(game::keys::musicVolume)),
@@ -318,7 +318,7 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                  GameObject& panel) {
     SettingsRows rows(scene, page, keys);
     rows.choice("Language", game::TextId::LanguageRow,
-                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.languageText)
+                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.wiring.languageText)
         .addClickListener([&settings] { settings.ChooseNextLanguage(); });
     using game::MobileNotificationManager;
     rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
@@ -328,7 +328,7 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                                                         "ImportProgress", game::TextId::ImportProgress);
     exportButton->addClickListener([&progress] { progress.Export(); });
     importButton->addClickListener([&progress] { progress.Import(); });
-    progress.status = &rows.note("ProgressStatus");
+    progress.wiring.status = &rows.note("ProgressStatus");
 }
 
 // A thin frame in the accent colour that the keys' highlight moves around.
@@ -379,20 +379,20 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
         buttonLabel(scene, tab, kTabs[i], {kSideWidth - 40, 44}, {0, 0}, kCaptionSize);
         GameObject& page =
             element(scene, panel, std::string(kTabNames[i]) + "Page", anchor::center, kPageSize, {kPageX, 0});
-        screen.tabs.push_back({&page, &tab});
+        screen.wiring.tabs.push_back({&page, &tab});
         tab.addClickListener([&screen, i] { screen.ShowPage(i); });
         keys.columns[0].push_back({{&tab.gameObject(), [&screen, i] { screen.ShowPage(i); }}});
     }
     Navigation::Column& rows = keys.columns[1];
-    displayPage(scene, *screen.tabs[0].page, rows, settings);
-    soundPage(scene, *screen.tabs[1].page, rows, settings);
-    controlsPage(scene, *screen.tabs[2].page, rows);
-    generalPage(scene, *screen.tabs[3].page, rows, settings, panel);
+    displayPage(scene, *screen.wiring.tabs[0].page, rows, settings);
+    soundPage(scene, *screen.wiring.tabs[1].page, rows, settings);
+    controlsPage(scene, *screen.wiring.tabs[2].page, rows);
+    generalPage(scene, *screen.wiring.tabs[3].page, rows, settings, panel);
     keys.highlight = &highlightFrame(scene, panel);
 
-    screen.settings = &settings;
-    screen.chosenLook = family::look(family::kSecondary);
-    screen.otherLook = otherTabLook();
+    screen.wiring.settings = &settings;
+    screen.tuning.chosenLook = family::look(family::kSecondary);
+    screen.tuning.otherLook = otherTabLook();
     screen.ShowPage(0);
 }
 
@@ -420,14 +420,14 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     Image& panel = image(scene, middle, "SettingsPanel", sprite(SpriteKind::Panel), anchor::center,
                          kPanelSize, {0, 0}, kPanelColor);
     game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
-    slide.visiblePosition = {0, -kDrop, 0};
+    slide.tuning.visiblePosition = {0, -kDrop, 0};
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
-    settings.postProcess = postProcess;
+    settings.wiring.postProcess = postProcess;
     sideAndPages(scene, panel.gameObject(), settings, pausesGame);
     auto* screen = panel.gameObject().getComponent<game::SettingsScreen>();
-    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->backdrop = &backdrop->gameObject();
-    screen->canvas = canvas.getComponent<Canvas>();
+    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->wiring.backdrop = &backdrop->gameObject();
+    screen->wiring.canvas = canvas.getComponent<Canvas>();
     panel.gameObject().setActive(false);
     return settings;
 }

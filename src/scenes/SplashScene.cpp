@@ -58,14 +58,14 @@ void backdrop(Scene& scene) {
     GameObject& planet = buildMenuPlanet(scene, planets().front());
     planet.transform().setPosition({0, -250, 260});
     planet.transform().setLocalScale(Vector3(2.4f));
-    planet.addComponent<game::RotateAxis>().speed = 4;
+    planet.addComponent<game::RotateAxis>().tuning.speed = 4;
 }
 
 void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
     Button& press = flatButton(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
                                anchor::center, {250, 96}, {d.x, -30}, d.color);
     buttonLabel(scene, press, d.text, {230, 60}, {0, 0}, 34);
-    press.addClickListener([&splash, level = static_cast<int>(d.level)] { splash.ChangeDificulty(level); });
+    press.addClickListener([&splash, level = d.level] { splash.ChangeDificulty(level); });
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
 }
 
@@ -101,11 +101,11 @@ void buildSplashScene(Scene& scene) {
     loading.setValueWithoutNotify(0);
     GameObject& caption = loadingCaption(scene, loading.gameObject());
 
-    splash.slider = &loading;
-    splash.readyNotice = &ready.gameObject();
-    splash.loadingNotice = &caption;
-    splash.UseHeadPhones = &notice;
-    splash.selectDificulty = &panel;
+    splash.wiring.slider = &loading;
+    splash.wiring.readyNotice = &ready.gameObject();
+    splash.wiring.loadingNotice = &caption;
+    splash.wiring.UseHeadPhones = &notice;
+    splash.wiring.selectDificulty = &panel;
 }
 
 } // namespace ob::scenes

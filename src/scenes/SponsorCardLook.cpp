@@ -63,8 +63,8 @@ std::vector<const PlanetDefinition*> planetsToShow(std::string_view unlocking) {
 // The planet the menu asked this rewarded card for, or none.
 std::string_view planetToUnlock(std::string_view placement) {
     const game::MainMenuADSManager* ads = game::MainMenuADSManager::Instance;
-    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet) return {};
-    return ads->currentPlanet->gameObject().name();
+    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet()) return {};
+    return ads->currentPlanet()->gameObject().name();
 }
 
 // The row of planets; returns the padlock on the planet to unlock, if any.

@@ -63,7 +63,7 @@ Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextI
             Vector2 size, Vector2 offset, float fontSize, Color color) {
     Text& words = label(scene, parent, name, game::Texts::get(text, Language::English), at, size, offset,
                         fontSize, color);
-    game::Texts::fill(words.gameObject().addComponent<game::MultiLanguajeText>(), text);
+    words.gameObject().addComponent<game::MultiLanguajeText>().tuning.texts = game::Texts::inEveryLanguage(text);
     return words;
 }
 

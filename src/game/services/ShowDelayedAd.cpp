@@ -9,19 +9,19 @@ namespace ob::game {
 
 void ShowDelayedAd::onFrame() {
     if (gameObject().isBeingDestroyed()) return;
-    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame) {
+    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame()) {
         finish();
         return;
     }
-    destroyTime += Time::deltaTime();
-    if (destroyTime > delay) {
-        if (adManager) adManager->ShowAdType("");
+    destroyTime_ += Time::deltaTime();
+    if (destroyTime_ > tuning.delay) {
+        if (adManager_) adManager_->ShowAdType("");
         finish();
     }
 }
 
 void ShowDelayedAd::finish() {
-    if (keptForReuse)
+    if (keptForReuse_)
         gameObject().setActive(false);
     else
         gameObject().destroy();
