@@ -75,22 +75,42 @@ Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
     Image* lock = nullptr;
     for (const PlanetDefinition* planet : shown) {
         const float progress = std::clamp(game::loadPlanetPercent(planet->name), 0.f, 1.f);
-        GameObject& slot = element(scene, card, planet->name, anchor::center, {240, 300}, {x, -10});
-        image(scene, slot, "Portrait",
-              art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look), kPlanetSeed, progress)
-                  .get(),
-              anchor::top, {210, 210}, {0, -105})
-            .raycastTarget = false;
+        GameObject& slot =
+            element(scene, card,
+                    {.name = planet->name, .at = anchor::center, .size = {240, 300}, .offset = {x, -10}});
+        drawnImage(scene, slot,
+                   {.name = "Portrait",
+                    .sprite = art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look),
+                                                          kPlanetSeed, progress)
+                                  .get(),
+                    .at = anchor::top,
+                    .size = {210, 210},
+                    .offset = {0, -105}});
         if (planet->name == unlocking) {
-            lock = &image(scene, slot, "Lock", sprite(SpriteKind::Lock), anchor::top, {64, 64}, {80, -40},
-                          kAccent);
-            lock->raycastTarget = false;
+            lock = &drawnImage(scene, slot,
+                               {.name = "Lock",
+                                .sprite = sprite(SpriteKind::Lock),
+                                .at = anchor::top,
+                                .size = {64, 64},
+                                .offset = {80, -40},
+                                .color = kAccent});
         }
-        label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
+        label(scene, slot, planet->title,
+              {.name = "Name",
+               .at = anchor::bottom,
+               .size = {240, 36},
+               .offset = {0, 60},
+               .fontSize = 28,
+               .color = kAccent});
         const std::string restored =
             withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
-        label(scene, slot, "Progress", restored, anchor::bottom, {260, 30}, {0, 26}, kSmallestText,
-              Color(1, 1, 1, 0.85f));
+        label(scene, slot, restored,
+              {.name = "Progress",
+               .at = anchor::bottom,
+               .size = {260, 30},
+               .offset = {0, 26},
+               .fontSize = kSmallestText,
+               .color = Color(1, 1, 1, 0.85f)});
         x += spacing;
     }
     return lock;
@@ -98,8 +118,9 @@ Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
 
 Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, Vector2 at, Vector2 size,
                 Vector2 offset, Color role) {
-    Button& face = flatButton(scene, card, name, at, size, offset, role);
-    buttonLabel(scene, face, caption, {size.x - 36, 40}, {0, 0}, 24);
+    Button& face =
+        flatButton(scene, card, {.name = name, .at = at, .size = size, .offset = offset, .role = role});
+    buttonLabel(scene, face, caption, {.size = {size.x - 36, 40}, .fontSize = 24});
     return face;
 }
 
@@ -110,16 +131,36 @@ void bind(Button& control, std::initializer_list<Key> keys, std::initializer_lis
 } // namespace
 
 SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
-    image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {340, 48}, {190, -44}, kPlate)
-        .raycastTarget = false;
-    label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, kSmallestText,
-          kAccent);
+    drawnImage(scene, card,
+               {.name = "TagBack",
+                .sprite = sprite(SpriteKind::Panel),
+                .at = anchor::topLeft,
+                .size = {340, 48},
+                .offset = {190, -44},
+                .color = kPlate});
+    label(scene, card, TextId::SponsorCardTag,
+          {.name = "Tag",
+           .at = anchor::topLeft,
+           .size = {330, 36},
+           .offset = {190, -44},
+           .fontSize = kSmallestText,
+           .color = kAccent});
     const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
-    label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
-          anchor::top, {1200, 56}, {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
+    label(scene, card, rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
+          {.name = "Title",
+           .at = anchor::top,
+           .size = {1200, 56},
+           .offset = {0, -118},
+           .fontSize = 40,
+           .color = Color(0.75f, 1, 0.85f, 1)});
     // Only a rewarded card saves anything: the unlock it gives.
-    label(scene, card, "Line", rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
-          anchor::top, {1200, 60}, {0, -184}, kSmallestText, Color(1, 1, 1, 0.75f));
+    label(scene, card, rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
+          {.name = "Line",
+           .at = anchor::top,
+           .size = {1200, 60},
+           .offset = {0, -184},
+           .fontSize = kSmallestText,
+           .color = Color(1, 1, 1, 0.75f)});
     Image* lock = planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;
@@ -132,7 +173,9 @@ SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_vi
         &control(scene, card, "Close", TextId::SponsorCardClose, anchor::bottom, {250, 64}, {0, 64}, kAccent);
     // Once the count is over Close is the card's only control, so it takes Skip's keys as well.
     bind(*parts.close, {Key::Enter, Key::Escape}, {GamepadButton::A, GamepadButton::B});
-    Text& count = label(scene, card, "Countdown", "", anchor::bottom, {700, 40}, {0, 136}, 28);
+    Text& count = label(
+        scene, card, "",
+        {.name = "Countdown", .at = anchor::bottom, .size = {700, 40}, .offset = {0, 136}, .fontSize = 28});
     Button& skip = *parts.skip;
     parts.showCountdown = [&count, &skip, lock](int secondsLeft) {
         if (secondsLeft > 0) {
