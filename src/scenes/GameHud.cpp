@@ -241,6 +241,28 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     hearts.childs.push_back(&announcement);
 }
 
+// The music's volume between the skip buttons, a track `length` long at `y`.
+Slider& musicVolume(Scene& scene, GameObject& holder, float length, float y) {
+    Slider& volume = bar(scene, holder,
+                         {.name = "MusicVolume",
+                          .at = anchor::center,
+                          .size = {length, 8},
+                          .offset = {0, y},
+                          .background = kTrack,
+                          .fill = Color(1, 1, 1, 0.85f)});
+    volume.draggable = true;
+    touchArea(scene, volume.gameObject(), {length + kMinimumTouch, kMinimumTouch});
+    // The handle spans the track's height plus its own size: a round knob 26 across.
+    Image& knob = drawnImage(scene, volume.gameObject(),
+                             {.name = "Handle",
+                              .sprite = sprite(SpriteKind::JoystickKnob),
+                              .at = anchor::center,
+                              .size = {26, 18}});
+    volume.handleRect = knob.gameObject().getComponent<UiRect>();
+    volume.setValueWithoutNotify(0.8f);
+    return volume;
+}
+
 } // namespace
 
 // The track's name above a row of controls: back, the volume, forward. Each control takes presses a
@@ -251,7 +273,6 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     constexpr Vector2 kSize{340, 82};
     constexpr float kRowY = -17;
     constexpr float kSkipX = kSize.x / 2 - kMinimumTouch / 2;
-    constexpr float kTrackLength = kSize.x - 3 * kMinimumTouch;
     GameObject& holder =
         element(scene, canvas,
                 {.name = "Music", .at = anchor::topRight, .size = kSize, .offset = {-kSize.x / 2 - 10, -45}});
@@ -276,23 +297,7 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
                            .offset = {kSkipX, kRowY}});
     for (Button* skip : {&previous, &next})
         touchArea(scene, skip->gameObject(), Vector2(kMinimumTouch));
-    Slider& volume = bar(scene, holder,
-                         {.name = "MusicVolume",
-                          .at = anchor::center,
-                          .size = {kTrackLength, 8},
-                          .offset = {0, kRowY},
-                          .background = kTrack,
-                          .fill = Color(1, 1, 1, 0.85f)});
-    volume.draggable = true;
-    touchArea(scene, volume.gameObject(), {kTrackLength + kMinimumTouch, kMinimumTouch});
-    // The handle spans the track's height plus its own size: a round knob 26 across.
-    Image& knob = drawnImage(scene, volume.gameObject(),
-                             {.name = "Handle",
-                              .sprite = sprite(SpriteKind::JoystickKnob),
-                              .at = anchor::center,
-                              .size = {26, 18}});
-    volume.handleRect = knob.gameObject().getComponent<UiRect>();
-    volume.setValueWithoutNotify(0.8f);
+    Slider& volume = musicVolume(scene, holder, kSize.x - 3 * kMinimumTouch, kRowY);
 
     AudioSource& player = holder.addComponent<AudioSource>();
     player.group = AudioGroup::Music;
@@ -429,55 +434,59 @@ const std::array<PanelText, 10> kPanels{{
      {}},
 }};
 
+// One kind's panel: its picture, title and text, a close button, and the slide that brings it in.
+void informationPanel(Scene& scene, GameObject& set, const PanelText& text) {
+    Image& panel = image(scene, set,
+                         {.name = game::Texts::get(text.title, Language::English),
+                          .sprite = sprite(SpriteKind::Panel),
+                          .at = anchor::center,
+                          .size = {580, 200},
+                          .color = kPanelColor});
+    const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
+    drawnImage(scene, panel.gameObject(),
+               {.name = "Icon",
+                .sprite = picture,
+                .at = anchor::center,
+                .size = {100, 100},
+                .offset = {-205, 0},
+                .color = text.tint});
+    label(scene, panel.gameObject(), text.title,
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {360, 44},
+           .offset = {35, 56},
+           .fontSize = 30,
+           .color = kAccent});
+    label(scene, panel.gameObject(), text.body,
+          {.name = "Body",
+           .at = anchor::center,
+           .size = {400, 96},
+           .offset = {55, -18},
+           .fontSize = kSmallestText});
+    // A round close button in the panel's corner, whose touch area stays inside the panel, clear
+    // of the music controls beside it.
+    Button& close = flatButton(scene, panel.gameObject(),
+                               {.name = "Close",
+                                .at = anchor::topRight,
+                                .size = {64, 64},
+                                .offset = {-46, -46},
+                                .role = Color(0.95f, 0.4f, 0.45f, 1)});
+    buttonIcon(scene, close, {.name = "Icon", .icon = sprite(SpriteKind::Close), .size = {32, 32}});
+    close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
+                                                std::initializer_list<GamepadButton>{GamepadButton::B});
+    Positioned& slide = panel.gameObject().addComponent<Positioned>();
+    slide.visiblePosition = {0, -425, 0};
+    slide.frezeTimeAtVisible = true;
+}
+
 void informationPanels(Scene& scene, GameObject& canvas) {
     // The panels wait above the top edge and slide down into view, to a place under the top bar
     // that leaves the ship on the left third in sight.
     GameObject& set =
         element(scene, canvas,
                 {.name = "ObjectsInformation", .at = anchor::top, .size = {10, 10}, .offset = {0, 240}});
-    for (const PanelText& text : kPanels) {
-        Image& panel = image(scene, set,
-                             {.name = game::Texts::get(text.title, Language::English),
-                              .sprite = sprite(SpriteKind::Panel),
-                              .at = anchor::center,
-                              .size = {580, 200},
-                              .color = kPanelColor});
-        const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
-        drawnImage(scene, panel.gameObject(),
-                   {.name = "Icon",
-                    .sprite = picture,
-                    .at = anchor::center,
-                    .size = {100, 100},
-                    .offset = {-205, 0},
-                    .color = text.tint});
-        label(scene, panel.gameObject(), text.title,
-              {.name = "Title",
-               .at = anchor::center,
-               .size = {360, 44},
-               .offset = {35, 56},
-               .fontSize = 30,
-               .color = kAccent});
-        label(scene, panel.gameObject(), text.body,
-              {.name = "Body",
-               .at = anchor::center,
-               .size = {400, 96},
-               .offset = {55, -18},
-               .fontSize = kSmallestText});
-        // A round close button in the panel's corner, whose touch area stays inside the panel, clear
-        // of the music controls beside it.
-        Button& close = flatButton(scene, panel.gameObject(),
-                                   {.name = "Close",
-                                    .at = anchor::topRight,
-                                    .size = {64, 64},
-                                    .offset = {-46, -46},
-                                    .role = Color(0.95f, 0.4f, 0.45f, 1)});
-        buttonIcon(scene, close, {.name = "Icon", .icon = sprite(SpriteKind::Close), .size = {32, 32}});
-        close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
-                                                    std::initializer_list<GamepadButton>{GamepadButton::B});
-        Positioned& slide = panel.gameObject().addComponent<Positioned>();
-        slide.visiblePosition = {0, -425, 0};
-        slide.frezeTimeAtVisible = true;
-    }
+    for (const PanelText& text : kPanels)
+        informationPanel(scene, set, text);
     set.addComponent<ObjectsInformation>();
 }
 

@@ -73,6 +73,48 @@ void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splas
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
 }
 
+// The advice to play with headphones, shown before the difficulty is chosen.
+GameObject& headphonesNotice(Scene& scene, GameObject& root) {
+    GameObject& notice = element(
+        scene, root, {.name = "UseHeadPhones", .at = anchor::center, .size = {900, 80}, .offset = {0, 10}});
+    label(scene, notice, TextId::SplashHeadphones,
+          {.name = "Text", .at = anchor::center, .size = {900, 60}, .fontSize = 34});
+    return notice;
+}
+
+// The three difficulty buttons, and the notice that the game is ready once one is chosen.
+Text& difficultyChoice(Scene& scene, GameObject& panel, game::SplashScreen& splash) {
+    // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Easy,
+                      TextId::DifficultyEasy,
+                      Color(0.4f, 0.95f, 0.5f, 1),
+                      -290,
+                      {Key::Digit1, Key::Enter},
+                      {GamepadButton::A}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Hard,
+                      TextId::DifficultyHard,
+                      Color(1, 0.75f, 0.3f, 1),
+                      0,
+                      {Key::Digit2},
+                      {GamepadButton::X}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Legendary,
+                      TextId::DifficultyLegendary,
+                      Color(1, 0.4f, 0.45f, 1),
+                      290,
+                      {Key::Digit3},
+                      {GamepadButton::Y}});
+    return label(scene, panel, TextId::GameReady,
+                 {.name = "Ready",
+                  .at = anchor::center,
+                  .size = {900, 40},
+                  .offset = {0, -108},
+                  .fontSize = 26,
+                  .color = kAccent});
+}
+
 } // namespace
 
 void buildSplashScene(Scene& scene) {
@@ -86,10 +128,7 @@ void buildSplashScene(Scene& scene) {
            .fontSize = 72,
            .color = kTitleColor});
 
-    GameObject& notice = element(
-        scene, root, {.name = "UseHeadPhones", .at = anchor::center, .size = {900, 80}, .offset = {0, 10}});
-    label(scene, notice, TextId::SplashHeadphones,
-          {.name = "Text", .at = anchor::center, .size = {900, 60}, .fontSize = 34});
+    GameObject& notice = headphonesNotice(scene, root);
 
     GameObject& panel =
         element(scene, root,
@@ -102,23 +141,7 @@ void buildSplashScene(Scene& scene) {
            .fontSize = 38,
            .color = kAccent});
     game::SplashScreen& splash = root.addComponent<game::SplashScreen>();
-    // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Easy, TextId::DifficultyEasy, Color(0.4f, 0.95f, 0.5f, 1), -290,
-                      {Key::Digit1, Key::Enter}, {GamepadButton::A}});
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Hard, TextId::DifficultyHard, Color(1, 0.75f, 0.3f, 1), 0, {Key::Digit2},
-                      {GamepadButton::X}});
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Legendary, TextId::DifficultyLegendary, Color(1, 0.4f, 0.45f, 1), 290, {Key::Digit3},
-                      {GamepadButton::Y}});
-    Text& ready = label(scene, panel, TextId::GameReady,
-                        {.name = "Ready",
-                         .at = anchor::center,
-                         .size = {900, 40},
-                         .offset = {0, -108},
-                         .fontSize = 26,
-                         .color = kAccent});
+    Text& ready = difficultyChoice(scene, panel, splash);
     ready.gameObject().setActive(false);
     panel.setActive(false);
 

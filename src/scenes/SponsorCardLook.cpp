@@ -116,11 +116,9 @@ Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
     return lock;
 }
 
-Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, Vector2 at, Vector2 size,
-                Vector2 offset, Color role) {
-    Button& face =
-        flatButton(scene, card, {.name = name, .at = at, .size = size, .offset = offset, .role = role});
-    buttonLabel(scene, face, caption, {.size = {size.x - 36, 40}, .fontSize = 24});
+Button& control(Scene& scene, GameObject& card, TextId caption, const FlatButtonOptions& options) {
+    Button& face = flatButton(scene, card, options);
+    buttonLabel(scene, face, caption, {.size = {options.size.x - 36, 40}, .fontSize = 24});
     return face;
 }
 
@@ -128,9 +126,8 @@ void bind(Button& control, std::initializer_list<Key> keys, std::initializer_lis
     control.gameObject().addComponent<KeyBinding>(keys, pad);
 }
 
-} // namespace
-
-SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
+// The card's tag in its corner, its title and the line under it; a rewarded card says what it gives.
+void headings(Scene& scene, GameObject& card, bool rewarded) {
     drawnImage(scene, card,
                {.name = "TagBack",
                 .sprite = sprite(SpriteKind::Panel),
@@ -145,7 +142,6 @@ SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_vi
            .offset = {190, -44},
            .fontSize = kSmallestText,
            .color = kAccent});
-    const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
     label(scene, card, rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
           {.name = "Title",
            .at = anchor::top,
@@ -161,16 +157,27 @@ SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_vi
            .offset = {0, -184},
            .fontSize = kSmallestText,
            .color = Color(1, 1, 1, 0.75f)});
+}
+
+} // namespace
+
+SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
+    const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
+    headings(scene, card, rewarded);
     Image* lock = planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;
     // On a rewarded card, skipping says what it costs.
-    parts.skip =
-        &control(scene, card, "Skip", rewarded ? TextId::SponsorCardSkipReward : TextId::SponsorCardSkip,
-                 anchor::topRight, {440, 64}, {-250, -44}, family::kSecondary);
+    parts.skip = &control(scene, card, rewarded ? TextId::SponsorCardSkipReward : TextId::SponsorCardSkip,
+                          {.name = "Skip",
+                           .at = anchor::topRight,
+                           .size = {440, 64},
+                           .offset = {-250, -44},
+                           .role = family::kSecondary});
     bind(*parts.skip, {Key::Escape}, {GamepadButton::B});
-    parts.close =
-        &control(scene, card, "Close", TextId::SponsorCardClose, anchor::bottom, {250, 64}, {0, 64}, kAccent);
+    parts.close = &control(
+        scene, card, TextId::SponsorCardClose,
+        {.name = "Close", .at = anchor::bottom, .size = {250, 64}, .offset = {0, 64}, .role = kAccent});
     // Once the count is over Close is the card's only control, so it takes Skip's keys as well.
     bind(*parts.close, {Key::Enter, Key::Escape}, {GamepadButton::A, GamepadButton::B});
     Text& count = label(
