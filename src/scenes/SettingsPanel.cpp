@@ -416,9 +416,8 @@ ButtonLook otherTabLook() {
     return look;
 }
 
-// The title, the button that closes the panel and the tabs, down the panel's left side; the
-// tabs' pages beside them.
-void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, bool pausesGame) {
+// The panel's title, and under it the button that closes the panel.
+Button& titleAndResume(Scene& scene, GameObject& panel, game::Settings& settings, bool pausesGame) {
     label(scene, panel, pausesGame ? game::TextId::Paused : game::TextId::SettingsTitle,
           {.name = "Title",
            .at = anchor::center,
@@ -435,7 +434,13 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
     buttonLabel(scene, resume, pausesGame ? game::TextId::Resume : game::TextId::SettingsDone,
                 {.size = {kSideWidth - 40, 60}, .fontSize = 34});
     resume.addClickListener([&settings] { settings.TogglePositioned(); });
+    return resume;
+}
 
+// The title, the button that closes the panel and the tabs, down the panel's left side; the
+// tabs' pages beside them.
+void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, bool pausesGame) {
+    Button& resume = titleAndResume(scene, panel, settings, pausesGame);
     auto& screen = panel.addComponent<game::SettingsScreen>();
     auto& keys = panel.addComponent<Navigation>();
     keys.columns.resize(2);
