@@ -276,15 +276,7 @@ void fade(Scene& scene, GameObject& canvas) {
     Image& black = tint(scene, canvas, "Fade", Color(0, 0, 0, 0));
     GameObject& area = black.gameObject();
     area.addComponent<HideWhenClear>().target = &black;
-    Slider& loading = bar(scene, area,
-                          {.name = "LoadingBar",
-                           .at = anchor::bottom,
-                           .size = {420, 10},
-                           .offset = {0, 60},
-                           .background = kTrack,
-                           .fill = kAccent});
-    loading.setValueWithoutNotify(0);
-    loadingCaption(scene, loading.gameObject());
+    Slider& loading = loadingBar(scene, area, kTrack, kAccent).bar;
     loading.gameObject().setActive(false);
     game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
     transition.slider = &loading;

@@ -145,19 +145,11 @@ void buildSplashScene(Scene& scene) {
     ready.gameObject().setActive(false);
     panel.setActive(false);
 
-    Slider& loading = bar(scene, root,
-                          {.name = "LoadingBar",
-                           .at = anchor::bottom,
-                           .size = {420, 10},
-                           .offset = {0, 60},
-                           .background = kTrack,
-                           .fill = kAccent});
-    loading.setValueWithoutNotify(0);
-    GameObject& caption = loadingCaption(scene, loading.gameObject());
+    const LoadingBar loading = loadingBar(scene, root, kTrack, kAccent);
 
-    splash.slider = &loading;
+    splash.slider = &loading.bar;
     splash.readyNotice = &ready.gameObject();
-    splash.loadingNotice = &caption;
+    splash.loadingNotice = &loading.caption;
     splash.UseHeadPhones = &notice;
     splash.selectDificulty = &panel;
 }

@@ -223,6 +223,18 @@ GameObject& loadingCaption(Scene& scene, GameObject& bar) {
     return caption;
 }
 
+LoadingBar loadingBar(Scene& scene, GameObject& parent, Color track, Color fill) {
+    Slider& loading = bar(scene, parent,
+                          {.name = "LoadingBar",
+                           .at = anchor::bottom,
+                           .size = {420, 10},
+                           .offset = {0, 60},
+                           .background = track,
+                           .fill = fill});
+    loading.setValueWithoutNotify(0);
+    return {loading, loadingCaption(scene, loading.gameObject())};
+}
+
 Slider& bar(Scene& scene, GameObject& parent, const BarOptions& options) {
     Image& back = drawnImage(scene, parent,
                              {.name = options.name,

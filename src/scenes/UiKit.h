@@ -161,5 +161,11 @@ struct BarOptions {
     Color fill;
 };
 Slider& bar(Scene& scene, GameObject& parent, const BarOptions& options);
+// The loading bar low on a screen, empty, with its caption over it.
+struct LoadingBar {
+    Slider& bar;
+    GameObject& caption;
+};
+LoadingBar loadingBar(Scene& scene, GameObject& parent, Color track, Color fill);
 
 } // namespace ob::scenes
