@@ -303,15 +303,13 @@ std::pair<Button*, Button*> SettingsRows::pair(std::string_view leftName, game::
 
 Text& SettingsRows::note(std::string_view name) {
     // Two lines fit between the last row and the page's edge (a file's name is long).
-    Text& words = label(scene_, page_, std::string_view{},
-                        {.name = name,
-                         .at = anchor::center,
-                         .size = {kPageSize.x - 40, 56},
-                         .offset = {0, nextY_ + kRowStep - kMinimumTouch / 2 - 34},
-                         .fontSize = 20,
-                         .color = kLight});
-    words.raycastTarget = false;
-    return words;
+    return label(scene_, page_, std::string_view{},
+                 {.name = name,
+                  .at = anchor::center,
+                  .size = {kPageSize.x - 40, 56},
+                  .offset = {0, nextY_ + kRowStep - kMinimumTouch / 2 - 34},
+                  .fontSize = 20,
+                  .color = kLight});
 }
 
 GameObject& settingsCanvas(Scene& scene) {
