@@ -32,9 +32,12 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
     });
     // With the game-over screen, under the start button's hint, until the advertisement closes; on
     // a plate of its own, over the planet.
-    GameObject& notice = element(scene, gameOver, "ThisAdHelpUs", anchor::center, {580, 48}, {0, -356});
-    plate(scene, notice, "Back", anchor::center, {580, 48});
-    label(scene, notice, "Text", game::TextId::AdFollows, anchor::center, {560, 40}, {0, 0}, kSmallestText);
+    GameObject& notice =
+        element(scene, gameOver,
+                {.name = "ThisAdHelpUs", .at = anchor::center, .size = {580, 48}, .offset = {0, -356}});
+    plate(scene, notice, {.name = "Back", .at = anchor::center, .size = {580, 48}});
+    label(scene, notice, game::TextId::AdFollows,
+          {.name = "Text", .at = anchor::center, .size = {560, 40}, .fontSize = kSmallestText});
     ads.wiring.ThisAdHelpUs = &notice;
     ads.wiring.TapToStart = startHint(scene);
 }

@@ -152,8 +152,12 @@ const Template& immuneLabelTemplate(Scene& scene) {
         back.sprite = art::SpriteArt::sprite(art::SpriteKind::Panel).get();
         back.color = kPlateColor;
         back.raycastTarget = false;
-        label(s, root, "Label", game::TextId::Immune, anchor::center, {160, 36}, {0, 0}, 24,
-              Color(0.55f, 0.95f, 1, 1));
+        label(s, root, game::TextId::Immune,
+              {.name = "Label",
+               .at = anchor::center,
+               .size = {160, 36},
+               .fontSize = 24,
+               .color = Color(0.55f, 0.95f, 1, 1)});
         root.addComponent<InmuneText>();
         return root;
     });
@@ -188,13 +192,9 @@ const Template& healthBarTemplate(Scene& scene) {
             if (!parent) place.layer = UiLayer::World;
             plate(root, "Outline", kBorder + kOutline, kOutlineColor);
             plate(root, "Track", kBorder, kTrackColor);
-            GameObject& area = fill(s, root, "Fill");
-            Image& bar = area.addComponent<Image>();
-            bar.sprite = white;
-            bar.color = front;
-            bar.raycastTarget = false;
+            Image& bar = tint(s, root, "Fill", front);
             Slider& slider = root.addComponent<Slider>();
-            slider.fillRect = area.getComponent<UiRect>();
+            slider.fillRect = bar.gameObject().getComponent<UiRect>();
             slider.setValueWithoutNotify(1);
             return slider;
         };
