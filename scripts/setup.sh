@@ -8,6 +8,8 @@ packages=(
   libsndfile1-dev libsqlite3-dev libsystemd-dev zlib1g-dev fonts-dejavu-core tzdata dbus-daemon dbus-session-bus-common
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils libgl1-mesa-dri mesa-utils jq
+  # The style check of the test command (scripts/format.sh --check).
+  clang-format
   # Installing and packaging: the validators of the desktop entry and the metainfo, the manual
   # page's checker, CPack's helper for the Debian package, and lintian; and libebur128, the
   # sound tool's reference true-peak meter.

@@ -52,7 +52,7 @@ public:
     // With `bigPlanet`, a bare planet of many nature objects stands in for the real one, so that
     // kills go on for long before it is complete.
     explicit Battle(bool bigPlanet = false) {
-        save(keys::dificulty, 2);
+        save(keys::dificulty, Dificulty::Legendary);
         save(keys::firstEnemyAwake, 1);
         save(keys::unlockLaser, 1);
         // Every hint seen: no panel slows the game down.
@@ -69,27 +69,27 @@ public:
         world_.loadGame();
         world_.frames(2);
         const PlanetController& planet = *PlanetController::Instance;
-        savePlanetProgress(planet.planetTag,
-                           static_cast<int>(std::lround(kProgress * planet.natureObjectsLength)));
+        savePlanetProgress(planet.planetTag(),
+                           static_cast<int>(std::lround(kProgress * planet.natureObjectsLength())));
         world_.loadGame();
         world_.frames(2);
         world_.startGame();
 
         EnemySpawner& spawner = *EnemySpawner::Instance;
         spawner.PauseGame(true);
-        while (spawner.currentActiveEnemies < kEnemies)
+        while (spawner.currentActiveEnemies() < kEnemies)
             spawner.Spawn();
-        while (spawner.currentActiveEnemies > kEnemies) {
-            if (Enemy* extra = spawner.enemiesInScene.back()->getComponent<Enemy>()) extra->DieNoReward();
-            spawner.enemiesInScene.pop_back();
-            spawner.currentActiveEnemies -= 1;
+        while (spawner.currentActiveEnemies() > kEnemies) {
+            GameObject* extra = spawner.enemiesInScene().back();
+            if (Enemy* enemy = extra->getComponent<Enemy>()) enemy->DieNoReward();
+            spawner.untrack(extra);
         }
         placeOnGrid(spawner);
         // The ship is not the subject here: it takes every shot and lives on.
-        ship().currentHealth = kShipHealth;
+        ship().setHealth(kShipHealth);
         // Every enemy wakes and spins up; the effect pools grow to what 60 shooters need.
         world_.advance(20, kFps);
-        progressAtStart_ = PlanetController::Instance->absoluteProgress;
+        progressAtStart_ = PlanetController::Instance->absoluteProgress();
     }
 
     void frame() { world_.frames(1, kFps); }
@@ -97,16 +97,17 @@ public:
     // Slots a sphere's width apart (and a little more): columns from the line towards the ship
     // as far as its turning shield leaves room, rows around the ship's height, layers in depth.
     void placeOnGrid(EnemySpawner& spawner) {
-        const GameObject& anyEnemy = *spawner.enemiesInScene.front();
+        const GameObject& anyEnemy = *spawner.enemiesInScene().front();
         const auto* sphere = anyEnemy.getComponent<SphereCollider>();
         const Shield* shield = Shield::Instance;
-        if (!sphere || !shield || !shield->col)
+        if (!sphere || !shield || !shield->wiring.col)
             fail("the enemy's sphere or the ship's shield box is missing");
         const Vector3 scale = anyEnemy.transform().lossyScale();
         const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
         const float width = 2 * radius + 0.5f;
         // Half the diagonal of the shield's box: what it sweeps as it turns.
-        const float shieldReach = 0.5f * math::length(shield->col->size * shield->transform().lossyScale());
+        const float shieldReach =
+            0.5f * math::length(shield->wiring.col->size * shield->transform().lossyScale());
         const Vector3 shipAt = ship().transform().position();
         int columns = 0;
         while (Enemy::awakeAtDistanceInX - 1 - width * static_cast<float>(columns) - radius >
@@ -118,8 +119,8 @@ public:
         std::size_t placed = 0;
         for (int row = 0; row < rows; ++row)
             for (int layer = 0; layer < layers; ++layer)
-                for (int column = 0; column < columns && placed < spawner.enemiesInScene.size(); ++column)
-                    spawner.enemiesInScene[placed++]->transform().setPosition(
+                for (int column = 0; column < columns && placed < spawner.enemiesInScene().size(); ++column)
+                    spawner.enemiesInScene()[placed++]->transform().setPosition(
                         {Enemy::awakeAtDistanceInX - 1 - width * static_cast<float>(column),
                          shipAt.y + width * static_cast<float>(row - rows / 2),
                          width * (static_cast<float>(layer) - static_cast<float>(layers - 1) / 2)});
@@ -132,9 +133,9 @@ public:
 
     void holdFire() {
         world_.holdKey(Key::Space);
-        progressAtStart_ = PlanetController::Instance->absoluteProgress;
+        progressAtStart_ = PlanetController::Instance->absoluteProgress();
     }
-    int kills() const { return PlanetController::Instance->absoluteProgress - progressAtStart_; }
+    int kills() const { return PlanetController::Instance->absoluteProgress() - progressAtStart_; }
 
     PlayerController& ship() { return *PlayerController::Instance; }
     const EnemySpawner& spawner() const { return *EnemySpawner::Instance; }
@@ -142,13 +143,13 @@ public:
     const Scene& scene() { return world_.scene(); }
     template <class Test> int countEnemies(Test test) const {
         int n = 0;
-        for (const GameObject* object : spawner().enemiesInScene)
+        for (const GameObject* object : spawner().enemiesInScene())
             if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && test(*enemy)) ++n;
         return n;
     }
     std::size_t pooledObjects() const {
         std::size_t count = 0;
-        for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary)
+        for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary())
             count += queue.size();
         return count;
     }
@@ -165,7 +166,7 @@ struct NothingMore {
 // Measures frames and reports what they did; `beforeFrame` runs ahead of each frame.
 template <class BeforeFrame = NothingMore>
 void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFrame = {}) {
-    const float healthBefore = battle.ship().currentHealth;
+    const float healthBefore = battle.ship().currentHealth();
     const std::size_t pooledBefore = battle.pooledObjects();
     const std::size_t logBefore = battle.world().log().size();
     const std::uint64_t before = AllocationCounter::allocations();
@@ -181,16 +182,17 @@ void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFr
     state.counters["allocations/frame"] =
         static_cast<double>(AllocationCounter::allocations() - before) / frames;
     state.counters["frames with allocations"] = static_cast<double>(framesWithAllocations);
-    state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies);
+    state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies());
     state.counters["awake"] = battle.countEnemies([](const Enemy& e) { return e.IsAwake(); });
-    state.counters["progress %"] = battle.spawner().scorePercent;
-    state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth) * kFps / frames;
+    state.counters["progress %"] = battle.spawner().scorePercent();
+    state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth()) * kFps / frames;
     for (const auto& [kind, name] : {std::pair{Enemy::EnemyType::teleporter, "teleporters"},
                                      {Enemy::EnemyType::shielder, "shielders"},
                                      {Enemy::EnemyType::exploder, "exploders"},
                                      {Enemy::EnemyType::runner, "runners"},
                                      {Enemy::EnemyType::generic, "generics"}})
-        state.counters[name] = battle.countEnemies([kind = kind](const Enemy& e) { return e.type == kind; });
+        state.counters[name] =
+            battle.countEnemies([kind = kind](const Enemy& e) { return e.type() == kind; });
     state.counters["pooled objects added"] = static_cast<double>(battle.pooledObjects() - pooledBefore);
     state.counters["log lines"] = static_cast<double>(battle.world().log().size() - logBefore);
     state.counters["kills"] = battle.kills();
@@ -225,7 +227,7 @@ public:
         bomb_ = dropped ? dropped->getComponent<NuclearBomb>() : nullptr;
         auto* body = battle.ship().gameObject().getComponent<BoxCollider>();
         if (!bomb_ || !body) Battle::fail("the bomb or the ship's collider is missing");
-        bomb_->realtimeDuration = kForever;
+        bomb_->tuning.realtimeDuration = kForever;
         bomb_->onTriggerEnter(*body);
         // The pools settle to what the show needs before anything is measured.
         for (int frame = 0; frame < kWarmUpFrames; ++frame) {
@@ -242,7 +244,7 @@ public:
         ++spawned_;
     }
 
-    bool detonating() const { return bomb_->activateBomb; }
+    bool detonating() const { return bomb_->detonating(); }
     int spawned() const { return spawned_; }
 
 private:
@@ -268,8 +270,8 @@ void powerUpFrame(benchmark::State& state) {
     measureFrames(state, battle, [&show](int frame) { show(frame); });
     state.counters["pickups spawned"] = show.spawned() - spawnedBefore;
     state.counters["bomb detonating"] = show.detonating();
-    state.counters["bars running"] = SlowMotionSlider::Instance->active + UnlimitedAmmoSlider::Instance->active +
-                                     UnlimitedEnergySlider::Instance->active;
+    state.counters["bars running"] = SlowMotionSlider::Instance->active() + UnlimitedAmmoSlider::Instance->active() +
+                                     UnlimitedEnergySlider::Instance->active();
 }
 BENCHMARK(powerUpFrame)->Iterations(kMeasuredFrames / 2)->Unit(benchmark::kMicrosecond);
 

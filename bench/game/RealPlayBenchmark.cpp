@@ -60,7 +60,7 @@ public:
     RealPlay() : store_(SqlitePreferenceStore::open(folder_.path() / "preferences.db")) {
         Preferences::setStore(store_.get());
         const scenes::PlanetDefinition& planet = largestPlanet();
-        save(keys::dificulty, 2);
+        save(keys::dificulty, Dificulty::Legendary);
         save(keys::planetToLoad, std::string(planet.name));
         savePlanetProgress(planet.name, static_cast<int>(std::lround(kProgressAtStart * planet.natureObjects)));
         store_->commitFrame();
@@ -104,7 +104,7 @@ void realPlay(benchmark::State& state) {
         const std::uint64_t frameStart = AllocationCounter::allocations();
         play.frame();
         framesWithAllocations += AllocationCounter::allocations() != frameStart;
-        if (const EnemySpawner* spawner = EnemySpawner::Instance) enemies += spawner->currentActiveEnemies;
+        if (const EnemySpawner* spawner = EnemySpawner::Instance) enemies += spawner->currentActiveEnemies();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto frames = static_cast<double>(state.iterations());

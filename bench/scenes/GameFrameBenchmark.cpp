@@ -64,7 +64,7 @@ class RenderedGame {
 public:
     RenderedGame() {
         const scenes::PlanetDefinition& planet = largestPlanet();
-        game::save(game::keys::dificulty, 2);
+        game::save(game::keys::dificulty, game::Dificulty::Legendary);
         game::save(game::keys::firstEnemyAwake, 1);
         for (const game::IntKey& flag : game::keys::informationFlags)
             game::save(flag, 1);
@@ -75,7 +75,7 @@ public:
         world_.startGame();
         // The ship is not the subject: it takes every shot and lives on, and holds its fire so
         // that the planet is not completed under the benchmark.
-        if (game::PlayerController* ship = game::PlayerController::Instance) ship->currentHealth = 1e6f;
+        if (game::PlayerController* ship = game::PlayerController::Instance) ship->setHealth(1e6f);
         // The wave gathers and the nature grows headless; then a second of drawn frames uploads
         // what the frame needs.
         world_.advance(kWarmUpSeconds, 60);
@@ -111,7 +111,7 @@ public:
     }
     int natureGrown() const {
         const game::PlanetController* planet = game::PlanetController::Instance;
-        return planet ? planet->absoluteProgress : 0;
+        return planet ? planet->absoluteProgress() : 0;
     }
 
 private:

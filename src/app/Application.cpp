@@ -154,14 +154,24 @@ int Application::run() {
 }
 
 bool Application::start() {
-    const Options& o = options_;
     session_ = std::make_unique<Session>();
+    seedAndLog();
+    const std::filesystem::path folder = dataFolder(options_);
+    if (!openServices(folder) || !openWindow()) return false;
+    makeEngine(folder);
+    return loadFirstScene();
+}
+
+// The language, the random source and the log's sink, before anything that logs or draws.
+void Application::seedAndLog() {
+    const Options& o = options_;
     Session& s = *session_;
     if (!o.language.empty()) SystemLanguage::setOverride(SystemLanguage::fromLocale(o.language));
     Random::seed(o.seed ? *o.seed
                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Drawn from the seeded source, so a seed also picks the difficulty of an autoplayed run.
-    if (o.autoplay) s.autoplayer.setDifficulty(o.difficulty ? *o.difficulty : Random::range(0, 3));
+    if (o.autoplay) s.autoplayer.setDifficulty(o.difficulty ? *o.difficulty
+                                                       : static_cast<game::Dificulty>(Random::range(0, 3)));
 
     Log::setSink([&autoplayer = s.autoplayer](LogLevel level, std::string_view text) {
         autoplayer.countLog(level == LogLevel::Warning, level == LogLevel::Error);
@@ -174,7 +184,12 @@ bool Application::start() {
     // preference store logs and retries later, and play goes on.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    const std::filesystem::path folder = dataFolder(o);
+}
+
+// The saved values and the platform's services on them; false when another copy holds the folder.
+bool Application::openServices(const std::filesystem::path& folder) {
+    const Options& o = options_;
+    Session& s = *session_;
     bool saveWritten = false;
     if (givenStore_) {
         s.store = std::move(givenStore_);
@@ -197,7 +212,13 @@ bool Application::start() {
     Notifications::setService(s.notifications.get());
     Advertising::setService(&s.sponsorCard);
     game::LanguageChoice::apply();
+    return true;
+}
 
+// SDL, and with a window the renderer's backend; headless runs open no window.
+bool Application::openWindow() {
+    const Options& o = options_;
+    Session& s = *session_;
     const bool windowed = !o.headless;
     Window::setApplicationId(OB_APP_ID);
     if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
@@ -207,33 +228,39 @@ bool Application::start() {
     }
     s.sdlStarted = true;
     WebAddress::setOpener(windowed ? static_cast<UrlOpener*>(&s.browser) : &s.noBrowser);
+    if (!windowed) return true;
 
-    if (windowed) {
-        WindowOptions windowOptions;
-        windowOptions.width = o.width;
-        windowOptions.height = o.height;
-        windowOptions.fullscreen = o.fullscreen.value_or(false);
+    WindowOptions windowOptions;
+    windowOptions.width = o.width;
+    windowOptions.height = o.height;
+    windowOptions.fullscreen = o.fullscreen.value_or(false);
 #if defined(OB_WINDOW_ICON)
-        windowOptions.icon = windowIconPixels();
-        windowOptions.iconSize = kWindowIconSize;
+    windowOptions.icon = windowIconPixels();
+    windowOptions.iconSize = kWindowIconSize;
 #endif
 #if defined(__EMSCRIPTEN__)
-        windowOptions.openGlEs = true;
+    windowOptions.openGlEs = true;
 #endif
-        std::string error;
-        s.window = Window::create(windowOptions, error);
-        if (s.window) s.backend = gl::GlBackend::create(error);
-        if (!s.window || !s.backend) {
-            std::fprintf(stderr, "orbital-bloom: %s\n", error.c_str());
-            s.backend.reset();
-            s.window.reset();
-            exitCode_ = 1;
-            return false;
-        }
-        // The one backend of the program: art made once needs no CPU copy beside the window's.
-        s.backend->setReleaseUploadedCopies(true);
+    std::string error;
+    s.window = Window::create(windowOptions, error);
+    if (s.window) s.backend = gl::GlBackend::create(error);
+    if (!s.window || !s.backend) {
+        std::fprintf(stderr, "orbital-bloom: %s\n", error.c_str());
+        s.backend.reset();
+        s.window.reset();
+        exitCode_ = 1;
+        return false;
     }
+    // The one backend of the program: art made once needs no CPU copy beside the window's.
+    s.backend->setReleaseUploadedCopies(true);
+    return true;
+}
 
+// The engine with its systems and the input devices.
+void Application::makeEngine(const std::filesystem::path& folder) {
+    const Options& o = options_;
+    Session& s = *session_;
+    const bool windowed = !o.headless;
     const auto& [top, right, bottom, left] = o.safeArea;
     Screen::setSafeAreaInsets({left, bottom, right, top});
 
@@ -249,8 +276,16 @@ bool Application::start() {
     }
 #if !defined(__EMSCRIPTEN__)
     if (windowed) s.screenshotKey = std::make_unique<ScreenshotKey>(folder);
+#else
+    (void)folder;
 #endif
+}
 
+// The scene asked for (the splash by default), and how the frames are stepped and drawn.
+bool Application::loadFirstScene() {
+    const Options& o = options_;
+    Session& s = *session_;
+    const bool windowed = !o.headless;
     scenes::registerScenes();
     s.engine->loadSceneNow(o.scene.empty() ? game::kSplashScene : o.scene);
     if (!s.engine->activeScene()) {
@@ -352,8 +387,8 @@ bool Application::suspended() const {
     return session_ && session_->suspended;
 }
 
-bool Application::frame() {
-    const Options& o = options_;
+// The window's and the devices' events since the last frame.
+void Application::pumpEvents() {
     Session& s = *session_;
     Engine& engine = *s.engine;
     SDL_Event event;
@@ -387,6 +422,13 @@ bool Application::frame() {
         }
         s.sdlInput->handleEvent(event);
     }
+}
+
+bool Application::frame() {
+    const Options& o = options_;
+    Session& s = *session_;
+    Engine& engine = *s.engine;
+    pumpEvents();
     if (engine.quitRequested()) return false;
     if (s.runningCopy.frontRequested()) comeToFront();
     if (s.suspended) return true;
@@ -417,7 +459,13 @@ bool Application::frame() {
     // Between drawing and showing: the back buffer still holds the frame.
     if (s.screenshotKey) s.screenshotKey->frameDrawn(s.systems->render);
 #endif
+    return showFrame();
+}
 
+// Saves the screenshot once its moment has come, or presents the frame; false once the run is over.
+bool Application::showFrame() {
+    const Options& o = options_;
+    Session& s = *session_;
     if (!o.screenshot.empty() && s.simulated + 1e-6 >= o.screenshotAt) {
         s.screenshotTaken = true;
         if (!s.systems->render.saveScreenshot(o.screenshot)) exitCode_ = 1;
@@ -431,7 +479,7 @@ bool Application::frame() {
         const double wait = s.pacer.secondsUntilDue(clockSeconds(std::chrono::steady_clock::now()));
         if (!last && wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
-    return !last && !engine.quitRequested();
+    return !last && !s.engine->quitRequested();
 }
 
 int Application::finish() {

@@ -54,6 +54,14 @@ public:
 private:
     struct Session;
 
+    // The steps of start(), in their order; a false one ends it.
+    void seedAndLog();
+    bool openServices(const std::filesystem::path& folder);
+    bool openWindow();
+    void makeEngine(const std::filesystem::path& folder);
+    bool loadFirstScene();
+    void pumpEvents();
+    bool showFrame();
     // Another copy was started on this data folder and stepped aside.
     void comeToFront();
     void startNewRound();

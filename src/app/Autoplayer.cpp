@@ -58,10 +58,10 @@ std::size_t target(const AutoplayView& view) {
 }
 } // namespace
 
-void Autoplayer::press(int key, bool& held, bool want) {
+void Autoplayer::press(Key key, bool& held, bool want) {
     if (held == want) return;
     held = want;
-    Input::setKey(static_cast<Key>(key), want);
+    Input::setKey(key, want);
 }
 
 bool Autoplayer::watchSponsorCard() {
@@ -69,27 +69,27 @@ bool Autoplayer::watchSponsorCard() {
     const SponsorCard* card = service ? service->openCard() : nullptr;
     if (card != card_) {
         // The card seen last is gone: its result follows from the key that closed it.
-        if (card_) ++(cardKey_ == static_cast<int>(Key::Enter) ? summary_.adsFinished : summary_.adsSkipped);
+        if (card_) ++(cardKey_ == Key::Enter ? summary_.adsFinished : summary_.adsSkipped);
         if (card) ++summary_.adsShown;
         card_ = card;
-        cardKey_ = 0;
+        cardKey_ = Key::Unknown;
     }
     if (!card) {
-        press(static_cast<int>(Key::Escape), escapeHeld_, false);
+        press(Key::Escape, escapeHeld_, false);
         return false;
     }
-    press(static_cast<int>(Key::W), upHeld_, false);
-    press(static_cast<int>(Key::S), downHeld_, false);
-    press(static_cast<int>(Key::Space), fireHeld_, false);
-    press(static_cast<int>(Key::L), laserHeld_, false);
+    press(Key::W, upHeld_, false);
+    press(Key::S, downHeld_, false);
+    press(Key::Space, fireHeld_, false);
+    press(Key::L, laserHeld_, false);
     const bool unlocks = card->placement() != AutoplayView::gameOverAdPlacement();
-    if (cardKey_ == 0 && (!unlocks || card->closeAllowed()))
-        cardKey_ = static_cast<int>(unlocks ? Key::Enter : Key::Escape);
+    if (cardKey_ == Key::Unknown && (!unlocks || card->closeAllowed()))
+        cardKey_ = unlocks ? Key::Enter : Key::Escape;
     // Held for a frame, then let go: the release is what presses the control.
-    const bool closing = cardKey_ == static_cast<int>(Key::Enter);
-    press(static_cast<int>(Key::Enter), enterHeld_, closing && !enterHeld_);
-    press(static_cast<int>(Key::Escape), escapeHeld_,
-          cardKey_ == static_cast<int>(Key::Escape) && !escapeHeld_);
+    const bool closing = cardKey_ == Key::Enter;
+    press(Key::Enter, enterHeld_, closing && !enterHeld_);
+    press(Key::Escape, escapeHeld_,
+          cardKey_ == Key::Escape && !escapeHeld_);
     return true;
 }
 
@@ -122,7 +122,16 @@ void Autoplayer::tap(Key key) {
 
 Key Autoplayer::splashKey() const {
     if (!view_.difficultyChoiceOpen()) return Key::Unknown;
-    return static_cast<Key>(static_cast<int>(Key::Digit1) + difficulty_);
+    // The splash's buttons answer to the digits in their order.
+    switch (difficulty_) {
+    case game::Dificulty::Easy:
+        return Key::Digit1;
+    case game::Dificulty::Hard:
+        return Key::Digit2;
+    case game::Dificulty::Legendary:
+        return Key::Digit3;
+    }
+    return Key::Unknown;
 }
 
 // The menu is up and settled, and shows no planet left to restore.
@@ -212,10 +221,10 @@ void Autoplayer::steer() {
             down = gap < -kSteeringSlack;
         }
     }
-    press(static_cast<int>(Key::W), upHeld_, up);
-    press(static_cast<int>(Key::S), downHeld_, down);
-    press(static_cast<int>(Key::Space), fireHeld_, fire);
-    press(static_cast<int>(Key::L), laserHeld_, laser);
+    press(Key::W, upHeld_, up);
+    press(Key::S, downHeld_, down);
+    press(Key::Space, fireHeld_, fire);
+    press(Key::L, laserHeld_, laser);
 }
 
 void Autoplayer::track() {

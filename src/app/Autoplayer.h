@@ -10,6 +10,7 @@
 #include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
+#include "game/saved/Difficulty.h"
 #include "game/view/AutoplayView.h"
 
 #include <map>
@@ -45,8 +46,8 @@ public:
         int rounds = 1; // rounds begun on fresh progress, the first included
     };
 
-    // The difficulty chosen on the splash: 0 easy, 1 hard, 2 legendary.
-    void setDifficulty(int difficulty) { difficulty_ = difficulty; }
+    // The difficulty chosen on the splash.
+    void setDifficulty(game::Dificulty difficulty) { difficulty_ = difficulty; }
 
     // Keys are set at the end of a frame, so the next frame's interface sees them.
     void frameEnd() override;
@@ -66,7 +67,7 @@ public:
     void beginRound();
 
 private:
-    void press(int key, bool& held, bool want);
+    void press(Key key, bool& held, bool want);
     // True while a sponsor card is open: it is watched to the end when it unlocks a planet and
     // skipped at game over, and nothing else is pressed meanwhile.
     bool watchSponsorCard();
@@ -84,7 +85,7 @@ private:
     void timePlanet(const game::AutoplayView::Planet& planet);
 
     Summary summary_;
-    int difficulty_ = 0;
+    game::Dificulty difficulty_ = game::Dificulty::Easy;
     Key heldKey_ = Key::Unknown;
     game::AutoplayView view_;
     std::vector<bool> unlocked_;
@@ -96,7 +97,7 @@ private:
     bool laserResting_ = false;
     bool escapeHeld_ = false;
     const SponsorCard* card_ = nullptr;
-    int cardKey_ = 0; // the key pressed on the open card, 0 for none yet
+    Key cardKey_ = Key::Unknown; // the key pressed on the open card, Unknown for none yet
     int waitFrames_ = 0;
     const Component* planet_ = nullptr;
     int planetProgress_ = 0;

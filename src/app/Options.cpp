@@ -276,7 +276,8 @@ std::string apply(int code, const std::string& text, Options& o, TimeWords& time
     if (applyFlag(code, o)) return {};
     switch (code) {
     case kDifficulty:
-        for (const auto& [name, level] : {std::pair{"easy", 0}, {"hard", 1}, {"legendary", 2}})
+        for (const auto& [name, level] : {std::pair{"easy", game::Dificulty::Easy}, {"hard", game::Dificulty::Hard},
+                                           {"legendary", game::Dificulty::Legendary}})
             if (text == name) {
                 o.difficulty = level;
                 return {};

@@ -1,6 +1,8 @@
 // The command line of the game, parsed into plain values.
 #pragma once
 
+#include "game/saved/Difficulty.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,7 +28,7 @@ struct Options {
     std::string dataDirectory;
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
-    std::optional<int> difficulty; // the autoplayer's choice on the splash: 0 easy, 1 hard, 2 legendary
+    std::optional<game::Dificulty> difficulty; // the autoplayer's choice on the splash
     std::string scene; // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;

@@ -31,8 +31,8 @@ const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(con
     if (queuesOf_ != &pooler) {
         queuesOf_ = &pooler;
         for (std::size_t kind = 0; kind < queues_.size(); ++kind) {
-            auto found = pooler.poolDictionary.find(kTags[kind]);
-            queues_[kind] = found == pooler.poolDictionary.end() ? nullptr : &found->second;
+            auto found = pooler.poolDictionary().find(kTags[kind]);
+            queues_[kind] = found == pooler.poolDictionary().end() ? nullptr : &found->second;
         }
     }
     return queues_;
@@ -59,14 +59,15 @@ void PickupTally::forgetScene() {
 void PickupTally::track() {
     if (const ObjectPooler* pooler = ObjectPooler::Instance) {
         std::size_t copies = 0;
-        for (const auto& [tag, queue] : pooler->poolDictionary) copies += queue.size();
+        for (const auto& [tag, queue] : pooler->poolDictionary())
+            copies += queue.size();
         if (poolCopies_ > 0) poolGrowth_ += static_cast<int>(copies - poolCopies_);
         poolCopies_ = copies;
         forEachCopy(*pooler, [this](int kind, const GameObject& object) {
             Copy& seen = copies_[&object];
             const bool active = object.activeSelf();
             const NuclearBomb* bomb = kind == kBomb ? object.getComponent<NuclearBomb>() : nullptr;
-            const bool detonated = bomb && bomb->activateBomb;
+            const bool detonated = bomb && bomb->detonating();
             const auto k = static_cast<std::size_t>(kind);
             if (active && !seen.active) ++drops_[k];
             if (detonated && !seen.detonated) {
@@ -82,8 +83,8 @@ void PickupTally::track() {
 
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return;
-    for (std::size_t i = 0; i < panels->ChildList.size() && i < panelShown_.size(); ++i) {
-        const bool shown = panels->ChildList[i]->visible;
+    for (std::size_t i = 0; i < panels->hintPanels().size() && i < panelShown_.size(); ++i) {
+        const bool shown = panels->hintPanels()[i]->visible;
         panelsShown_ += shown && !panelShown_[i];
         panelShown_[i] = shown;
     }
@@ -96,7 +97,7 @@ bool PickupTally::wantedHeight(float shipX, float& height) const {
     bool found = false;
     forEachCopy(*pooler, [&](int kind, const GameObject& object) {
         if (kind == kBarrel || !object.activeSelf()) return;
-        if (const NuclearBomb* bomb = object.getComponent<NuclearBomb>(); bomb && bomb->activateBomb) return;
+        if (const NuclearBomb* bomb = object.getComponent<NuclearBomb>(); bomb && bomb->detonating()) return;
         const Vector3 at = object.transform().position();
         const float ahead = at.x - shipX;
         if (ahead < -kBehind || ahead > nearest) return;

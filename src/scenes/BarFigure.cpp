@@ -26,22 +26,22 @@ void BarFigure::onStart() {
 }
 
 void BarFigure::onFrame() {
-    if (countdown)
-        show(secondsLeft(countdown->duration, countdown->nextHide), true);
-    else if (gauge)
-        show(percent(gauge->fillAmount), false);
-    else if (slider)
-        show(percent(slider->normalizedValue()), false);
+    if (wiring.countdown)
+        show(secondsLeft(wiring.countdown->duration(), wiring.countdown->nextHide()), true);
+    else if (wiring.gauge)
+        show(percent(wiring.gauge->fillAmount), false);
+    else if (wiring.slider)
+        show(percent(wiring.slider->normalizedValue()), false);
 }
 
 void BarFigure::show(int number, bool seconds) {
     const bool newLanguage = language_.changed();
-    if (!label || (number == shown_ && seconds == shownSeconds_ && !newLanguage)) return;
+    if (!wiring.label || (number == shown_ && seconds == shownSeconds_ && !newLanguage)) return;
     shown_ = number;
     shownSeconds_ = seconds;
     game::Texts::withNumber(seconds ? game::TextId::SecondsFigure : game::TextId::PercentFigure, number,
                             line_);
-    label->setText(line_);
+    wiring.label->setText(line_);
 }
 
 } // namespace ob::scenes

@@ -21,12 +21,15 @@ namespace ob::scenes {
 
 class BarFigure : public Component {
 public:
-    Text* label = nullptr;
-    // What is shown, the first one set: a gauge's fill as a percentage, a slider's value as a
-    // percentage, or a power-up's seconds left.
-    const Image* gauge = nullptr;
-    const Slider* slider = nullptr;
-    const game::PowerUpSlider* countdown = nullptr;
+    struct Wiring {
+        Text* label = nullptr; // where the number is written
+        // What is shown, the first one set: a gauge's fill as a percentage, a slider's value as a
+        // percentage, or a power-up's seconds left.
+        const Image* gauge = nullptr;
+        const Slider* slider = nullptr;
+        const game::PowerUpSlider* countdown = nullptr;
+    };
+    Wiring wiring;
 
     void onStart() override;
     void onFrame() override;

@@ -55,8 +55,8 @@ GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPositi
     rockets.burstInto = &sparks;
 
     auto& sound = launcher.addComponent<game::FireWorksSound>();
-    addClips(sound.born, {"firework_launch_1", "firework_launch_2"});
-    addClips(sound.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
+    addClips(sound.wiring.born, {"firework_launch_1", "firework_launch_2"});
+    addClips(sound.wiring.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
     return launcher;
 }
 
@@ -73,7 +73,8 @@ void buildFireworkSoundPool(Scene& scene) {
     auto& pooler = scene.createObject("ObjectPooler").addComponent<game::ObjectPooler>();
     // The menu's fireworks over six restored planets keep up to 63 sounds going at once (6000 s of
     // autoplay); the pool is not to grow while the menu runs.
-    pooler.pools.push_back({std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 72});
+    pooler.wiring.pools.push_back(
+        {std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 72});
 }
 
 } // namespace ob::scenes

@@ -80,14 +80,14 @@ void makeSunFlare(GameObject& sun) {
     sun.addComponent<SphereCollider>().radius = kSunRadius;
 }
 
-void makeNoFlare(GameObject& light) { light.addComponent<game::LensFlareLightOverrides>().noLensFlare = true; }
+void makeNoFlare(GameObject& light) { light.addComponent<game::LensFlareLightOverrides>().tuning.noLensFlare = true; }
 
 void addLensFlares(Scene& scene) {
     GameObject& holder = scene.createObject("LensFlareCtrl");
     game::LensFlareCtrl& ctrl = holder.addComponent<game::LensFlareCtrl>();
-    ctrl.masterFlare = sunFlare();
-    ctrl.flareMaterial = std::make_shared<Material>(ShaderKind::Additive);
-    if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.cam = camera->getComponent<Camera>();
+    ctrl.wiring.masterFlare = sunFlare();
+    ctrl.wiring.flareMaterial = std::make_shared<Material>(ShaderKind::Additive);
+    if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.wiring.cam = camera->getComponent<Camera>();
     // Under the interface: the flares light the scene, never the buttons.
     scene.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>().sortOrder = -1;
     // The graphics switch turns every flare off, not only the one made last.

@@ -24,19 +24,22 @@ GameObject* startHint(Scene& scene) {
 void placeGameAds(Scene& scene, GameObject& gameOver) {
     GameObject& holder = scene.createObject("AdManager");
     game::AdManager& ads = holder.addComponent<game::AdManager>();
-    ads.testMode = Advertising::settings().testMode;
-    ads.adPrefab = &scene.addTemplate("AdPrefab", [](Scene& s) -> GameObject& {
+    ads.tuning.testMode = Advertising::settings().testMode;
+    ads.wiring.adPrefab = &scene.addTemplate("AdPrefab", [](Scene& s) -> GameObject& {
         GameObject& copy = s.createObject("AdPrefab");
         copy.addComponent<game::ShowDelayedAd>();
         return copy;
     });
     // With the game-over screen, under the start button's hint, until the advertisement closes; on
     // a plate of its own, over the planet.
-    GameObject& notice = element(scene, gameOver, "ThisAdHelpUs", anchor::center, {580, 48}, {0, -356});
-    plate(scene, notice, "Back", anchor::center, {580, 48});
-    label(scene, notice, "Text", game::TextId::AdFollows, anchor::center, {560, 40}, {0, 0}, kSmallestText);
-    ads.ThisAdHelpUs = &notice;
-    ads.TapToStart = startHint(scene);
+    GameObject& notice =
+        element(scene, gameOver,
+                {.name = "ThisAdHelpUs", .at = anchor::center, .size = {580, 48}, .offset = {0, -356}});
+    plate(scene, notice, {.name = "Back", .at = anchor::center, .size = {580, 48}});
+    label(scene, notice, game::TextId::AdFollows,
+          {.name = "Text", .at = anchor::center, .size = {560, 40}, .fontSize = kSmallestText});
+    ads.wiring.ThisAdHelpUs = &notice;
+    ads.wiring.TapToStart = startHint(scene);
 }
 
 } // namespace ob::scenes

@@ -55,17 +55,27 @@ const Color kTrack{0.02f, 0.04f, 0.09f, 0.7f};
 
 // The number beside a bar, in the bar's plate.
 BarFigure& figure(Scene& scene, GameObject& parent, Vector2 at, Vector2 offset) {
-    Text& number = label(scene, parent, "Figure", "", at, {72, 30}, offset, kSmallestText);
+    Text& number =
+        label(scene, parent, "",
+              {.name = "Figure", .at = at, .size = {72, 30}, .offset = offset, .fontSize = kSmallestText});
     BarFigure& shown = number.gameObject().addComponent<BarFigure>();
-    shown.label = &number;
+    shown.wiring.label = &number;
     return shown;
 }
 
 GameObject& joystick(Scene& scene, GameObject& canvas) {
-    Image& base = image(scene, canvas, "Joystick", sprite(SpriteKind::JoystickBase), anchor::bottomLeft, {250, 250},
-                        {170, 165}, Color(1, 1, 1, 0.85f));
-    Image& knob = image(scene, base.gameObject(), "Knob", sprite(SpriteKind::JoystickKnob), anchor::center, {104, 104});
-    knob.raycastTarget = false;
+    Image& base = image(scene, canvas,
+                        {.name = "Joystick",
+                         .sprite = sprite(SpriteKind::JoystickBase),
+                         .at = anchor::bottomLeft,
+                         .size = {250, 250},
+                         .offset = {170, 165},
+                         .color = Color(1, 1, 1, 0.85f)});
+    Image& knob = drawnImage(scene, base.gameObject(),
+                             {.name = "Knob",
+                              .sprite = sprite(SpriteKind::JoystickKnob),
+                              .at = anchor::center,
+                              .size = {104, 104}});
     FixedJoystick& stick = base.gameObject().addComponent<FixedJoystick>();
     stick.knob = knob.gameObject().getComponent<UiRect>();
     // The knob stays inside the ring at full deflection instead of hanging over its edge.
@@ -74,18 +84,26 @@ GameObject& joystick(Scene& scene, GameObject& canvas) {
 }
 
 GameObject& fireButton(Scene& scene, GameObject& canvas) {
-    Button& face =
-        flatHoldButton(scene, canvas, "FireButton", anchor::bottomRight, {184, 184}, {-140, 140}, kAccent);
-    buttonIcon(scene, face, "Icon", sprite(SpriteKind::FireIcon), {104, 104});
+    Button& face = flatHoldButton(scene, canvas,
+                                  {.name = "FireButton",
+                                   .at = anchor::bottomRight,
+                                   .size = {184, 184},
+                                   .offset = {-140, 140},
+                                   .role = kAccent});
+    buttonIcon(scene, face, {.name = "Icon", .icon = sprite(SpriteKind::FireIcon), .size = {104, 104}});
     // The magazine above the button, where the thumb on it does not hide it.
-    plate(scene, face.gameObject(), "BulletGaugeBack", anchor::top, {236, 40}, {0, 34});
-    Image& gauge = image(scene, face.gameObject(), "BulletGauge", sprite(SpriteKind::BulletGauge), anchor::top,
-                         {224, 28}, {0, 34});
+    plate(scene, face.gameObject(),
+          {.name = "BulletGaugeBack", .at = anchor::top, .size = {236, 40}, .offset = {0, 34}});
+    Image& gauge = drawnImage(scene, face.gameObject(),
+                              {.name = "BulletGauge",
+                               .sprite = sprite(SpriteKind::BulletGauge),
+                               .at = anchor::top,
+                               .size = {224, 28},
+                               .offset = {0, 34}});
     gauge.fillMethod = Image::Horizontal;
-    gauge.raycastTarget = false;
     BulletShoot& fire = face.gameObject().addComponent<BulletShoot>();
-    fire.bulletArray = &gauge;
-    fire.ReloadMagazine = clip("reload");
+    fire.wiring.bulletArray = &gauge;
+    fire.wiring.ReloadMagazine = clip("reload");
     face.gameObject().addComponent<AudioSource>();
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space},
                                                std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -93,22 +111,31 @@ GameObject& fireButton(Scene& scene, GameObject& canvas) {
 }
 
 GameObject& laserButton(Scene& scene, GameObject& canvas) {
-    Button& face =
-        flatHoldButton(scene, canvas, "LaserButton", anchor::bottomRight, {140, 140}, {-350, 100}, kLaserColor);
-    buttonIcon(scene, face, "Icon", sprite(SpriteKind::LaserIcon), {84, 84});
+    Button& face = flatHoldButton(scene, canvas,
+                                  {.name = "LaserButton",
+                                   .at = anchor::bottomRight,
+                                   .size = {140, 140},
+                                   .offset = {-350, 100},
+                                   .role = kLaserColor});
+    buttonIcon(scene, face, {.name = "Icon", .icon = sprite(SpriteKind::LaserIcon), .size = {84, 84}});
     // The energy above the button, as a gauge and a figure on one plate.
-    plate(scene, face.gameObject(), "LaserGaugeBack", anchor::top, {264, 50}, {0, 30});
-    Image& gauge = image(scene, face.gameObject(), "LaserGauge", SpriteArt::laserGaugeFrames().front().get(),
-                         anchor::top, {156, 39}, {-44, 30});
-    figure(scene, face.gameObject(), anchor::top, {84, 30}).gauge = &gauge;
+    plate(scene, face.gameObject(),
+          {.name = "LaserGaugeBack", .at = anchor::top, .size = {264, 50}, .offset = {0, 30}});
+    Image& gauge = drawnImage(scene, face.gameObject(),
+                              {.name = "LaserGauge",
+                               .sprite = SpriteArt::laserGaugeFrames().front().get(),
+                               .at = anchor::top,
+                               .size = {156, 39},
+                               .offset = {-44, 30}});
+    figure(scene, face.gameObject(), anchor::top, {84, 30}).wiring.gauge = &gauge;
     gauge.fillMethod = Image::Horizontal;
-    gauge.raycastTarget = false;
     auto& flipBook = gauge.gameObject().addComponent<LaserArrayAnimation>();
-    for (const auto& frame : SpriteArt::laserGaugeFrames()) flipBook.arrayAnimation.push_back(frame.get());
+    for (const auto& frame : SpriteArt::laserGaugeFrames())
+        flipBook.wiring.arrayAnimation.push_back(frame.get());
     ShootLaser& laser = face.gameObject().addComponent<ShootLaser>();
-    laser.laserArray = &gauge;
-    laser.aud = &face.gameObject().addComponent<AudioSource>();
-    laser.ReloadLaser = clip("laser_recharge");
+    laser.wiring.laserArray = &gauge;
+    laser.wiring.aud = &face.gameObject().addComponent<AudioSource>();
+    laser.wiring.ReloadLaser = clip("laser_recharge");
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::L},
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
     return face.gameObject();
@@ -117,62 +144,124 @@ GameObject& laserButton(Scene& scene, GameObject& canvas) {
 // The top bar's three plates (lives and health, progress, music) fit side by side down to a 4:3
 // window, whose canvas is about 1100 reference units wide.
 void progressBar(Scene& scene, GameObject& canvas) {
-    plate(scene, canvas, "ScoreBack", anchor::top, {380, 78}, {0, -43});
-    Text& title =
-        label(scene, canvas, "Score", game::Texts::get(game::TextId::ProgressOfThePlanet, Language::English),
-              anchor::top, {364, 30}, {0, -23}, kSmallestText);
+    plate(scene, canvas, {.name = "ScoreBack", .at = anchor::top, .size = {380, 78}, .offset = {0, -43}});
+    Text& title = label(scene, canvas, game::Texts::get(game::TextId::ProgressOfThePlanet, Language::English),
+                        {.name = "Score",
+                         .at = anchor::top,
+                         .size = {364, 30},
+                         .offset = {0, -23},
+                         .fontSize = kSmallestText});
     // An outline around the track, so an empty bar still shows where it will fill.
-    image(scene, title.gameObject(), "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::bottom,
-          {284, 16}, {-36, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
-        .raycastTarget = false;
-    Slider& progress = bar(scene, title.gameObject(), "ProgressBar", anchor::bottom, {280, 12}, {-36, -18},
-                           kTrack, Color(0.4f, 0.95f, 0.45f, 1));
+    drawnImage(scene, title.gameObject(),
+               {.name = "ProgressFrame",
+                .sprite = sprite(SpriteKind::WhiteSquare),
+                .at = anchor::bottom,
+                .size = {284, 16},
+                .offset = {-36, -18},
+                .color = Color(0.6f, 0.9f, 0.65f, 0.6f)});
+    Slider& progress = bar(scene, title.gameObject(),
+                           {.name = "ProgressBar",
+                            .at = anchor::bottom,
+                            .size = {280, 12},
+                            .offset = {-36, -18},
+                            .background = kTrack,
+                            .fill = Color(0.4f, 0.95f, 0.45f, 1)});
     progress.setValueWithoutNotify(0);
-    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).slider = &progress;
+    figure(scene, title.gameObject(), anchor::bottom, {144, -18}).wiring.slider = &progress;
     title.gameObject().addComponent<Score>();
 }
 
 // The plate behind the lives, the life bar and its figure: the last life turns it red.
 Image& statusPlate(Scene& scene, GameObject& canvas) {
-    return plate(scene, canvas, "StatusBack", anchor::topLeft, {340, 50}, {180, -36});
+    return plate(scene, canvas,
+                 {.name = "StatusBack", .at = anchor::topLeft, .size = {340, 50}, .offset = {180, -36}});
 }
 
 Image& lifeBar(Scene& scene, GameObject& canvas) {
     const Sprite* white = sprite(SpriteKind::WhiteSquare);
-    Image& back = image(scene, canvas, "LifeBarBack", white, anchor::topLeft, {160, 18}, {190, -36}, kTrack);
-    back.raycastTarget = false;
-    Image& pulse = image(scene, back.gameObject(), "LifeBar", white, anchor::center, {156, 14}, {0, 0},
-                         Color(1, 0.3f, 0.38f, 1));
+    Image& back = drawnImage(scene, canvas,
+                             {.name = "LifeBarBack",
+                              .sprite = white,
+                              .at = anchor::topLeft,
+                              .size = {160, 18},
+                              .offset = {190, -36},
+                              .color = kTrack});
+    Image& pulse = drawnImage(scene, back.gameObject(),
+                              {.name = "LifeBar",
+                               .sprite = white,
+                               .at = anchor::center,
+                               .size = {156, 14},
+                               .color = Color(1, 0.3f, 0.38f, 1)});
     pulse.fillMethod = Image::Horizontal;
-    pulse.raycastTarget = false;
-    figure(scene, canvas, anchor::topLeft, {312, -36}).gauge = &pulse;
+    figure(scene, canvas, anchor::topLeft, {312, -36}).wiring.gauge = &pulse;
     return pulse;
 }
 
 void lives(Scene& scene, GameObject& canvas, Image& status) {
-    GameObject& holder = element(scene, canvas, "PlayerHearths", anchor::topLeft, {40, 40}, {36, -36});
-    Image& heart = image(scene, holder, "HeartIcon", sprite(SpriteKind::Heart), anchor::center, {34, 34});
-    heart.raycastTarget = false;
-    Text& count = label(scene, canvas, "LivesLabel", "x3", anchor::topLeft, {48, 34}, {80, -36}, 24);
+    GameObject& holder =
+        element(scene, canvas,
+                {.name = "PlayerHearths", .at = anchor::topLeft, .size = {40, 40}, .offset = {36, -36}});
+    Image& heart = drawnImage(
+        scene, holder,
+        {.name = "HeartIcon", .sprite = sprite(SpriteKind::Heart), .at = anchor::center, .size = {34, 34}});
+    Text& count = label(
+        scene, canvas, "x3",
+        {.name = "LivesLabel", .at = anchor::topLeft, .size = {48, 34}, .offset = {80, -36}, .fontSize = 24});
     PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
     LastLifeLook& warning = holder.addComponent<LastLifeLook>();
-    warning.hearts = &hearts;
-    warning.plate = &status;
-    warning.heart = &heart.gameObject().transform();
-    hearts.text = &count;
+    warning.wiring.hearts = &hearts;
+    warning.wiring.plate = &status;
+    warning.wiring.heart = &heart.gameObject().transform();
+    hearts.wiring.text = &count;
     holder.addComponent<AudioSource>();
     for (const char* name : {"heart_loss_1", "heart_loss_2", "heart_loss_3"})
-        if (AudioClip* sound = clip(name)) hearts.sounds.push_back(sound);
+        if (AudioClip* sound = clip(name)) hearts.wiring.sounds.push_back(sound);
     // The announcement of a lost life: a broken heart in the middle of the cleared sky; the count
     // beside the life bar says how many are left.
-    GameObject& announcement = element(scene, canvas, "LifeLost", anchor::center, {360, 240}, {0, 40});
-    plate(scene, announcement, "Back", anchor::center, {360, 240}, {0, 0}, Color(0.1f, 0.02f, 0.05f, 0.88f));
-    image(scene, announcement, "Heart", sprite(SpriteKind::BrokenHeart), anchor::center, {150, 150}, {0, 24})
-        .raycastTarget = false;
-    label(scene, announcement, "Caption", game::TextId::LifeLost, anchor::center, {340, 40}, {0, -82}, 30,
-          Color(1, 0.75f, 0.78f, 1));
+    GameObject& announcement = element(
+        scene, canvas, {.name = "LifeLost", .at = anchor::center, .size = {360, 240}, .offset = {0, 40}});
+    plate(scene, announcement,
+          {.name = "Back",
+           .at = anchor::center,
+           .size = {360, 240},
+           .color = Color(0.1f, 0.02f, 0.05f, 0.88f)});
+    drawnImage(scene, announcement,
+               {.name = "Heart",
+                .sprite = sprite(SpriteKind::BrokenHeart),
+                .at = anchor::center,
+                .size = {150, 150},
+                .offset = {0, 24}});
+    label(scene, announcement, game::TextId::LifeLost,
+          {.name = "Caption",
+           .at = anchor::center,
+           .size = {340, 40},
+           .offset = {0, -82},
+           .fontSize = 30,
+           .color = Color(1, 0.75f, 0.78f, 1)});
     announcement.setActive(false);
-    hearts.childs.push_back(&announcement);
+    hearts.wiring.childs.push_back(&announcement);
+}
+
+// The music's volume between the skip buttons, a track `length` long at `y`.
+Slider& musicVolume(Scene& scene, GameObject& holder, float length, float y) {
+    Slider& volume = bar(scene, holder,
+                         {.name = "MusicVolume",
+                          .at = anchor::center,
+                          .size = {length, 8},
+                          .offset = {0, y},
+                          .background = kTrack,
+                          .fill = Color(1, 1, 1, 0.85f)});
+    volume.draggable = true;
+    touchArea(scene, volume.gameObject(), {length + kMinimumTouch, kMinimumTouch});
+    // The handle spans the track's height plus its own size: a round knob 26 across.
+    Image& knob = drawnImage(scene, volume.gameObject(),
+                             {.name = "Handle",
+                              .sprite = sprite(SpriteKind::JoystickKnob),
+                              .at = anchor::center,
+                              .size = {26, 18}});
+    volume.handleRect = knob.gameObject().getComponent<UiRect>();
+    volume.setValueWithoutNotify(0.8f);
+    return volume;
 }
 
 } // namespace
@@ -185,61 +274,88 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     constexpr Vector2 kSize{340, 82};
     constexpr float kRowY = -17;
     constexpr float kSkipX = kSize.x / 2 - kMinimumTouch / 2;
-    constexpr float kTrackLength = kSize.x - 3 * kMinimumTouch;
-    GameObject& holder = element(scene, canvas, "Music", anchor::topRight, kSize, {-kSize.x / 2 - 10, -45});
-    plate(scene, holder, "Back", anchor::center, kSize);
-    Text& name =
-        label(scene, holder, "MusicLabel", "", anchor::center, {kSize.x - 20, 30}, {0, 23}, kSmallestText);
-    Button& previous = button(scene, holder, "PreviousTrack", sprite(SpriteKind::PreviousTrack),
-                              anchor::center, {36, 36}, {-kSkipX, kRowY});
-    Button& next = button(scene, holder, "NextTrack", sprite(SpriteKind::NextTrack), anchor::center, {36, 36},
-                          {kSkipX, kRowY});
+    GameObject& holder =
+        element(scene, canvas,
+                {.name = "Music", .at = anchor::topRight, .size = kSize, .offset = {-kSize.x / 2 - 10, -45}});
+    plate(scene, holder, {.name = "Back", .at = anchor::center, .size = kSize});
+    Text& name = label(scene, holder, "",
+                       {.name = "MusicLabel",
+                        .at = anchor::center,
+                        .size = {kSize.x - 20, 30},
+                        .offset = {0, 23},
+                        .fontSize = kSmallestText});
+    Button& previous = button(scene, holder,
+                              {.name = "PreviousTrack",
+                               .sprite = sprite(SpriteKind::PreviousTrack),
+                               .at = anchor::center,
+                               .size = {36, 36},
+                               .offset = {-kSkipX, kRowY}});
+    Button& next = button(scene, holder,
+                          {.name = "NextTrack",
+                           .sprite = sprite(SpriteKind::NextTrack),
+                           .at = anchor::center,
+                           .size = {36, 36},
+                           .offset = {kSkipX, kRowY}});
     for (Button* skip : {&previous, &next})
         touchArea(scene, skip->gameObject(), Vector2(kMinimumTouch));
-    Slider& volume = bar(scene, holder, "MusicVolume", anchor::center, {kTrackLength, 8}, {0, kRowY}, kTrack,
-                         Color(1, 1, 1, 0.85f));
-    volume.draggable = true;
-    touchArea(scene, volume.gameObject(), {kTrackLength + kMinimumTouch, kMinimumTouch});
-    // The handle spans the track's height plus its own size: a round knob 26 across.
-    Image& knob = image(scene, volume.gameObject(), "Handle", sprite(SpriteKind::JoystickKnob),
-                        anchor::center, {26, 18});
-    knob.raycastTarget = false;
-    volume.handleRect = knob.gameObject().getComponent<UiRect>();
-    volume.setValueWithoutNotify(0.8f);
+    Slider& volume = musicVolume(scene, holder, kSize.x - 3 * kMinimumTouch, kRowY);
 
     AudioSource& player = holder.addComponent<AudioSource>();
     player.group = AudioGroup::Music;
     player.volume = volume.value();
     MusicController& controller = holder.addComponent<MusicController>();
-    controller.musicText = &name;
-    controller.nextButton = &next.gameObject();
-    controller.prevButton = &previous.gameObject();
-    controller.musicVolumeSlider = &volume;
-    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.audioClips.push_back("music/track" + std::to_string(i));
+    controller.wiring.musicText = &name;
+    controller.wiring.nextButton = &next.gameObject();
+    controller.wiring.prevButton = &previous.gameObject();
+    controller.wiring.musicVolumeSlider = &volume;
+    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
 }
 
 namespace {
 
 void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
-    Button& start = flatButton(scene, canvas, "StartButton", anchor::center, {188, 188}, {0, -30}, kAccent);
+    Button& start = flatButton(scene, canvas,
+                               {.name = "StartButton",
+                                .at = anchor::center,
+                                .size = {188, 188},
+                                .offset = {0, -30},
+                                .role = kAccent});
     // The triangle sits a little right of centre, where the eye puts the middle of a play sign.
-    buttonIcon(scene, start, "Icon", sprite(SpriteKind::Play), {104, 104}, {8, 0});
-    plate(scene, start.gameObject(), "HintBack", anchor::bottom, {400, 52}, {0, -44});
-    label(scene, start.gameObject(), "Hint", game::TextId::TapToStart, anchor::bottom, {380, 40}, {0, -44}, 28);
+    buttonIcon(scene, start,
+               {.name = "Icon", .icon = sprite(SpriteKind::Play), .size = {104, 104}, .offset = {8, 0}});
+    plate(scene, start.gameObject(),
+          {.name = "HintBack", .at = anchor::bottom, .size = {400, 52}, .offset = {0, -44}});
+    label(scene, start.gameObject(), game::TextId::TapToStart,
+          {.name = "Hint", .at = anchor::bottom, .size = {380, 40}, .offset = {0, -44}, .fontSize = 28});
     // The title stands high enough to leave room for the game-over plate between it and the button.
-    label(scene, start.gameObject(), "Title", "ORBITAL BLOOM", anchor::top, {700, 70}, {0, 151}, 54,
-          Color(0.75f, 1, 0.85f, 1));
+    label(scene, start.gameObject(), "ORBITAL BLOOM",
+          {.name = "Title",
+           .at = anchor::top,
+           .size = {700, 70},
+           .offset = {0, 151},
+           .fontSize = 54,
+           .color = Color(0.75f, 1, 0.85f, 1)});
     PlayButton& play = start.gameObject().addComponent<PlayButton>();
-    play.GameOver = &gameOver;
+    play.wiring.GameOver = &gameOver;
     start.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                 std::initializer_list<GamepadButton>{GamepadButton::Start});
 }
 
 GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
-    GameObject& screen = element(scene, canvas, "GameOver", anchor::center, {520, 92}, {0, 122});
-    plate(scene, screen, "Back", anchor::center, {520, 92}, {0, 0}, Color(0.14f, 0.02f, 0.05f, 0.92f));
-    label(scene, screen, "Title", game::TextId::GameOver, anchor::center, {500, 80}, {0, 0}, 64, Color(1, 0.42f, 0.45f, 1));
+    GameObject& screen = element(
+        scene, canvas, {.name = "GameOver", .at = anchor::center, .size = {520, 92}, .offset = {0, 122}});
+    plate(scene, screen,
+          {.name = "Back",
+           .at = anchor::center,
+           .size = {520, 92},
+           .color = Color(0.14f, 0.02f, 0.05f, 0.92f)});
+    label(scene, screen, game::TextId::GameOver,
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {500, 80},
+           .fontSize = 64,
+           .color = Color(1, 0.42f, 0.45f, 1)});
     screen.setActive(false);
     return screen;
 }
@@ -251,26 +367,32 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
                 float offsetY) {
     // Plates as wide as the one of the lives above, icons under the heart, tracks under the life
     // bar and the seconds left under its figure.
-    GameObject& holder = element(scene, canvas, name, anchor::topLeft, {160, 12}, {190, offsetY});
-    GameObject& shown = element(scene, holder, "Icon", anchor::center, {160, 12});
-    plate(scene, shown, "Back", anchor::center, {340, 46}, {-10, 0});
-    image(scene, shown, "Picture", sprite(icon), anchor::center, {38, 38}, {-154, 0}).raycastTarget = false;
-    image(scene, shown, "Track", sprite(SpriteKind::WhiteSquare), anchor::center, {160, 12}, {0, 0}, kTrack)
-        .raycastTarget = false;
+    GameObject& holder = element(
+        scene, canvas, {.name = name, .at = anchor::topLeft, .size = {160, 12}, .offset = {190, offsetY}});
+    GameObject& shown = element(scene, holder, {.name = "Icon", .at = anchor::center, .size = {160, 12}});
+    plate(scene, shown, {.name = "Back", .at = anchor::center, .size = {340, 46}, .offset = {-10, 0}});
+    drawnImage(scene, shown,
+               {.name = "Picture",
+                .sprite = sprite(icon),
+                .at = anchor::center,
+                .size = {38, 38},
+                .offset = {-154, 0}});
+    drawnImage(scene, shown,
+               {.name = "Track",
+                .sprite = sprite(SpriteKind::WhiteSquare),
+                .at = anchor::center,
+                .size = {160, 12},
+                .color = kTrack});
     BarFigure& seconds = figure(scene, shown, anchor::center, {122, 0});
-    GameObject& area = fill(scene, holder, "Fill");
-    Image& front = area.addComponent<Image>();
-    front.sprite = sprite(SpriteKind::WhiteSquare);
-    front.color = color;
-    front.raycastTarget = false;
+    Image& front = tint(scene, holder, "Fill", color);
     Slider& slider = holder.addComponent<Slider>();
-    slider.fillRect = area.getComponent<UiRect>();
+    slider.fillRect = front.gameObject().getComponent<UiRect>();
     slider.setValueWithoutNotify(0);
     AudioSource& aud = holder.addComponent<AudioSource>();
     aud.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
-    timer.icon = &shown;
-    seconds.countdown = &timer;
+    timer.wiring.icon = &shown;
+    seconds.wiring.countdown = &timer;
 }
 
 // Under the lives and the life bar, one row per timed power-up.
@@ -313,43 +435,67 @@ const std::array<PanelText, 10> kPanels{{
      {}},
 }};
 
+// One kind's panel: its picture, title and text, a close button, and the slide that brings it in.
+void informationPanel(Scene& scene, GameObject& set, const PanelText& text) {
+    Image& panel = image(scene, set,
+                         {.name = game::Texts::get(text.title, Language::English),
+                          .sprite = sprite(SpriteKind::Panel),
+                          .at = anchor::center,
+                          .size = {580, 200},
+                          .color = kPanelColor});
+    const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
+    drawnImage(scene, panel.gameObject(),
+               {.name = "Icon",
+                .sprite = picture,
+                .at = anchor::center,
+                .size = {100, 100},
+                .offset = {-205, 0},
+                .color = text.tint});
+    label(scene, panel.gameObject(), text.title,
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {360, 44},
+           .offset = {35, 56},
+           .fontSize = 30,
+           .color = kAccent});
+    label(scene, panel.gameObject(), text.body,
+          {.name = "Body",
+           .at = anchor::center,
+           .size = {400, 96},
+           .offset = {55, -18},
+           .fontSize = kSmallestText});
+    // A round close button in the panel's corner, whose touch area stays inside the panel, clear
+    // of the music controls beside it.
+    Button& close = flatButton(scene, panel.gameObject(),
+                               {.name = "Close",
+                                .at = anchor::topRight,
+                                .size = {64, 64},
+                                .offset = {-46, -46},
+                                .role = Color(0.95f, 0.4f, 0.45f, 1)});
+    buttonIcon(scene, close, {.name = "Icon", .icon = sprite(SpriteKind::Close), .size = {32, 32}});
+    close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
+                                                std::initializer_list<GamepadButton>{GamepadButton::B});
+    Positioned& slide = panel.gameObject().addComponent<Positioned>();
+    slide.tuning.visiblePosition = {0, -425, 0};
+    slide.tuning.frezeTimeAtVisible = true;
+}
+
 void informationPanels(Scene& scene, GameObject& canvas) {
     // The panels wait above the top edge and slide down into view, to a place under the top bar
     // that leaves the ship on the left third in sight.
-    GameObject& set = element(scene, canvas, "ObjectsInformation", anchor::top, {10, 10}, {0, 240});
-    for (const PanelText& text : kPanels) {
-        Image& panel = image(scene, set, game::Texts::get(text.title, Language::English), sprite(SpriteKind::Panel), anchor::center, {580, 200}, {0, 0},
-                             kPanelColor);
-        const Sprite* picture = text.enemy ? enemyPortrait(*text.enemy) : sprite(text.icon);
-        image(scene, panel.gameObject(), "Icon", picture, anchor::center, {100, 100}, {-205, 0}, text.tint)
-            .raycastTarget = false;
-        label(scene, panel.gameObject(), "Title", text.title, anchor::center, {360, 44}, {35, 56}, 30,
-              kAccent);
-        label(scene, panel.gameObject(), "Body", text.body, anchor::center, {400, 96}, {55, -18},
-              kSmallestText);
-        // A round close button in the panel's corner, whose touch area stays inside the panel, clear
-        // of the music controls beside it.
-        Button& close = flatButton(scene, panel.gameObject(), "Close", anchor::topRight, {64, 64}, {-46, -46},
-                                   Color(0.95f, 0.4f, 0.45f, 1));
-        buttonIcon(scene, close, "Icon", sprite(SpriteKind::Close), {32, 32});
-        close.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
-                                                    std::initializer_list<GamepadButton>{GamepadButton::B});
-        Positioned& slide = panel.gameObject().addComponent<Positioned>();
-        slide.visiblePosition = {0, -425, 0};
-        slide.frezeTimeAtVisible = true;
-    }
+    GameObject& set =
+        element(scene, canvas,
+                {.name = "ObjectsInformation", .at = anchor::top, .size = {10, 10}, .offset = {0, 240}});
+    for (const PanelText& text : kPanels)
+        informationPanel(scene, set, text);
     set.addComponent<ObjectsInformation>();
 }
 
 // A full-screen tint (damage, fade) that draws only while it tints anything.
 Image& fullScreen(Scene& scene, GameObject& canvas, const char* name, Color color) {
-    GameObject& area = fill(scene, canvas, name);
-    Image& picture = area.addComponent<Image>();
-    picture.sprite = sprite(SpriteKind::WhiteSquare);
-    picture.color = color;
-    picture.raycastTarget = false;
-    area.addComponent<HideWhenClear>().target = &picture;
-    return picture;
+    Image& shown = tint(scene, canvas, name, color);
+    shown.gameObject().addComponent<HideWhenClear>().target = &shown;
+    return shown;
 }
 
 } // namespace

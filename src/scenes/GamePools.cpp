@@ -72,7 +72,7 @@ const Template& effect(Scene& scene, const char* name, ParticleEffect particles,
         AudioSource& source = root.addComponent<AudioSource>();
         source.volume = volume;
         source.spatialBlend = 0.6f;
-        root.addComponent<ExplosionObject>().clips = picked;
+        root.addComponent<ExplosionObject>().wiring.clips = picked;
         return root;
     });
 }
@@ -92,7 +92,7 @@ const Template& pickupTemplate(Scene& scene, const char* name, art::Prop prop, S
         auto& trigger = root.addComponent<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = kPickupReach;
-        root.addComponent<SpecialObject>().type = kind;
+        root.addComponent<SpecialObject>().tuning.type = kind;
         return root;
     });
 }
@@ -108,8 +108,8 @@ const Template& bombTemplate(Scene& scene) {
         trigger.radius = kPickupReach;
         NuclearBomb& bomb = root.addComponent<NuclearBomb>();
         // Heard everywhere: the blast is the loudest moment of the game.
-        bomb.aud1 = &sound(root, "bomb_blast", 1, 0);
-        bomb.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
+        bomb.wiring.aud1 = &sound(root, "bomb_blast", 1, 0);
+        bomb.wiring.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
 
         GameObject& wave = s.createObject("ShockWave", &root.transform());
         wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
@@ -122,7 +122,7 @@ const Template& bombTemplate(Scene& scene) {
         volume.radius = 1;
         wave.addComponent<NuclearShockWave>();
         wave.setActive(false);
-        bomb.child = &wave;
+        bomb.wiring.child = &wave;
         return root;
     });
 }
@@ -152,8 +152,12 @@ const Template& immuneLabelTemplate(Scene& scene) {
         back.sprite = art::SpriteArt::sprite(art::SpriteKind::Panel).get();
         back.color = kPlateColor;
         back.raycastTarget = false;
-        label(s, root, "Label", game::TextId::Immune, anchor::center, {160, 36}, {0, 0}, 24,
-              Color(0.55f, 0.95f, 1, 1));
+        label(s, root, game::TextId::Immune,
+              {.name = "Label",
+               .at = anchor::center,
+               .size = {160, 36},
+               .fontSize = 24,
+               .color = Color(0.55f, 0.95f, 1, 1)});
         root.addComponent<InmuneText>();
         return root;
     });
@@ -188,13 +192,9 @@ const Template& healthBarTemplate(Scene& scene) {
             if (!parent) place.layer = UiLayer::World;
             plate(root, "Outline", kBorder + kOutline, kOutlineColor);
             plate(root, "Track", kBorder, kTrackColor);
-            GameObject& area = fill(s, root, "Fill");
-            Image& bar = area.addComponent<Image>();
-            bar.sprite = white;
-            bar.color = front;
-            bar.raycastTarget = false;
+            Image& bar = tint(s, root, "Fill", front);
             Slider& slider = root.addComponent<Slider>();
-            slider.fillRect = area.getComponent<UiRect>();
+            slider.fillRect = bar.gameObject().getComponent<UiRect>();
             slider.setValueWithoutNotify(1);
             return slider;
         };
@@ -235,21 +235,23 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
             t.gameObject().addComponent<MeshRenderer>(EnemyArt::mesh(piece), EnemyArt::material(piece));
             return t;
         };
-        enemy.propulsorLeft = &part("PropulsorLeft", EnemyPart::PropulsorLeft, mounts.propulsorLeftAwake);
-        enemy.propulsorRight = &part("PropulsorRight", EnemyPart::PropulsorRight, mounts.propulsorRightAwake);
-        enemy.weapon = &part("Weapon", EnemyPart::Weapon, mounts.weaponAwake);
-        enemy.sleepLeft = &child("SleepLeft", mounts.propulsorLeftAsleep);
-        enemy.sleepRight = &child("SleepRight", mounts.propulsorRightAsleep);
-        enemy.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
-        enemy.aim = &child("Aim", mounts.aim);
+        enemy.wiring.propulsorLeft =
+            &part("PropulsorLeft", EnemyPart::PropulsorLeft, mounts.propulsorLeftAwake);
+        enemy.wiring.propulsorRight =
+            &part("PropulsorRight", EnemyPart::PropulsorRight, mounts.propulsorRightAwake);
+        enemy.wiring.weapon = &part("Weapon", EnemyPart::Weapon, mounts.weaponAwake);
+        enemy.wiring.sleepLeft = &child("SleepLeft", mounts.propulsorLeftAsleep);
+        enemy.wiring.sleepRight = &child("SleepRight", mounts.propulsorRightAsleep);
+        enemy.wiring.sleepWeapon = &child("SleepWeapon", mounts.weaponAsleep);
+        enemy.wiring.aim = &child("Aim", mounts.aim);
 
         GameObject& shell = s.createObject("Shield", &root.transform());
         shell.transform().setLocalRotation(shellTurn());
         shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
         EnemyShield& shield = shell.addComponent<EnemyShield>();
-        for (std::size_t kind = 0; kind < shield.kindShells.size(); ++kind)
-            shield.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
-        enemy.healthBarSliderPrefab = &healthBar;
+        for (std::size_t kind = 0; kind < shield.wiring.kindShells.size(); ++kind)
+            shield.wiring.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
+        enemy.wiring.healthBarSliderPrefab = &healthBar;
         return root;
     });
 }
@@ -270,7 +272,7 @@ ObjectPooler& buildPools(Scene& scene) {
     GameObject& object = scene.createObject("ObjectPooler");
     ObjectPooler& pooler = object.addComponent<ObjectPooler>();
     auto pool = [&](std::string_view tag, const Template& prefab, int size) {
-        pooler.pools.push_back({std::string(tag), &prefab, size});
+        pooler.wiring.pools.push_back({std::string(tag), &prefab, size});
     };
     // Sizes cover the most that twenty minutes of play on any difficulty had out at once, with
     // room to spare, so the pools do not grow during a game: up to 28 enemies in the lane, 30 of

@@ -60,11 +60,11 @@ void camera(Scene& scene) {
     object.addComponent<AudioListener>();
     object.addComponent<CameraShaker>();
     AnimateCamera& animate = object.addComponent<AnimateCamera>();
-    animate.speed = 2;
-    animate.growNatureTutorial = &natureHintTemplate(scene);
+    animate.tuning.speed = 2;
+    animate.wiring.growNatureTutorial = &natureHintTemplate(scene);
     GameObject& pause = scene.createObject("PausePosition");
     pause.transform().setPosition(layout::kPauseView);
-    animate.pausePosition = &pause.transform();
+    animate.wiring.pausePosition = &pause.transform();
 }
 
 // The sun comes from the upper left, so the planet's dome shades off towards the lane and its
@@ -111,8 +111,8 @@ void rings(Scene& scene) {
         GameObject& ring = scene.createObject("Ring", &holder.transform());
         ring.transform().setLocalRotation(math::euler(tilt));
         ring.transform().setLocalScale({radius, radius, radius * 0.6f});
-        controller.ringsRenderer.push_back(
-            &ring.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
+        controller.wiring.ringsRenderer.push_back(&ring.addComponent<MeshRenderer>(
+            art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
     }
 }
 
@@ -126,44 +126,29 @@ MeshRenderer& model(GameObject& object, ShipPart part) {
     return object.addComponent<MeshRenderer>(ShipArt::mesh(part), ShipArt::material(part));
 }
 
-void ship(Scene& scene, const Hud& hud) {
-    const art::ShipMounts mounts = ShipArt::mounts();
-    GameObject& base = scene.createObject("ShipBase");
-    base.transform().setPosition(layout::kShipBase);
-
-    GameObject& body = child(scene, base, "Ship", {0, layout::kShipStartHeight, 0});
-    body.setTag("Player");
-    body.transform().setRotation(math::euler(0, 90, 0));
-    body.transform().setLocalScale(Vector3(layout::kShipScale));
-    PlayerController& controller = body.addComponent<PlayerController>();
-    // The model banks towards the camera inside the upright body, so the player sees the ship's
-    // top and wings instead of a thin side view, whatever heading the weapons give the body.
-    GameObject& hull = child(scene, body, "Model");
-    hull.transform().setLocalRotation(math::euler(0, 0, layout::kShipBank));
-    controller.rend = &model(hull, ShipPart::Body);
-    body.addComponent<Rigidbody>().isKinematic = true;
-    body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
-    controller.aud = &body.addComponent<AudioSource>();
-    controller.aud->clip = clip("ship_hit");
-    controller.aim = &child(scene, body, "Aim", mounts.muzzle).transform();
-
+// The shield round the ship, which the controller turns on and off.
+void shipShield(Scene& scene, GameObject& body, PlayerController& controller) {
     GameObject& shell = child(scene, body, "Shield");
     Shield& shield = shell.addComponent<Shield>();
-    shield.rend = &model(shell, ShipPart::Shield);
-    shield.col = &shell.addComponent<BoxCollider>();
-    shield.col->size = Vector3(2 * ShipArt::kShieldRadius);
-    controller.ShieldGO = &shell;
-    controller.shieldScript = &shield;
+    shield.wiring.rend = &model(shell, ShipPart::Shield);
+    shield.wiring.col = &shell.addComponent<BoxCollider>();
+    shield.wiring.col->size = Vector3(2 * ShipArt::kShieldRadius);
+    controller.wiring.ShieldGO = &shell;
+    controller.wiring.shieldScript = &shield;
+}
 
-    GameObject& flame = child(scene, hull, "AfterBurner", mounts.flame);
+void afterBurner(Scene& scene, GameObject& hull, PlayerController& controller) {
+    GameObject& flame = child(scene, hull, "AfterBurner", ShipArt::mounts().flame);
     model(flame, ShipPart::Flame);
     ParticleSystem& trail = flame.addComponent<ParticleSystem>();
     art::ParticleArt::apply(trail, art::ParticleEffect::EngineTrail);
     scaleParticles(trail, layout::kShipScale / layout::kArtShipLength);
     flame.setActive(false);
-    controller.afterBurner = &flame;
+    controller.wiring.afterBurner = &flame;
+}
 
-    GameObject& beam = child(scene, body, "Laser", mounts.muzzle);
+void shipLaser(Scene& scene, GameObject& body, PlayerController& controller) {
+    GameObject& beam = child(scene, body, "Laser", ShipArt::mounts().muzzle);
     beam.transform().setLocalScale({1, 1, layout::kLaserLength / layout::kShipScale});
     model(beam, ShipPart::LaserBeam);
     BoxCollider& volume = beam.addComponent<BoxCollider>();
@@ -181,21 +166,48 @@ void ship(Scene& scene, const Hud& hud) {
     charge.clip = clip("laser_charge");
     charge.volume = 0.5f;
     Laser& laser = beam.addComponent<Laser>();
-    laser.laser = &hum;
-    laser.loader = &charge;
+    laser.wiring.laser = &hum;
+    laser.wiring.loader = &charge;
     beam.setActive(false);
-    controller.laser = &beam;
+    controller.wiring.laser = &beam;
+}
 
+void poisonCloud(Scene& scene, GameObject& body, PlayerController& controller) {
     GameObject& poison = child(scene, body, "Poison");
     ParticleSystem& fumes = poison.addComponent<ParticleSystem>();
     art::ParticleArt::apply(fumes, art::ParticleEffect::PoisonCloud);
     scaleParticles(fumes, layout::kShipScale / layout::kArtShipLength);
     poison.setActive(false);
-    controller.posionEffect = &poison;
+    controller.wiring.posionEffect = &poison;
+}
 
-    controller.lifeBarPulse = hud.lifeBar;
-    controller.lifeOverlay = hud.lifeOverlay;
-    controller.GameOverGO = hud.gameOver;
+void ship(Scene& scene, const Hud& hud) {
+    GameObject& base = scene.createObject("ShipBase");
+    base.transform().setPosition(layout::kShipBase);
+
+    GameObject& body = child(scene, base, "Ship", {0, layout::kShipStartHeight, 0});
+    body.setTag("Player");
+    body.transform().setRotation(math::euler(0, 90, 0));
+    body.transform().setLocalScale(Vector3(layout::kShipScale));
+    PlayerController& controller = body.addComponent<PlayerController>();
+    // The model banks towards the camera inside the upright body, so the player sees the ship's
+    // top and wings instead of a thin side view, whatever heading the weapons give the body.
+    GameObject& hull = child(scene, body, "Model");
+    hull.transform().setLocalRotation(math::euler(0, 0, layout::kShipBank));
+    controller.wiring.rend = &model(hull, ShipPart::Body);
+    body.addComponent<Rigidbody>().isKinematic = true;
+    body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
+    controller.wiring.aud = &body.addComponent<AudioSource>();
+    controller.wiring.aud->clip = clip("ship_hit");
+    controller.wiring.aim = &child(scene, body, "Aim", ShipArt::mounts().muzzle).transform();
+
+    shipShield(scene, body, controller);
+    afterBurner(scene, hull, controller);
+    shipLaser(scene, body, controller);
+    poisonCloud(scene, body, controller);
+    controller.wiring.lifeBarPulse = hud.lifeBar;
+    controller.wiring.lifeOverlay = hud.lifeOverlay;
+    controller.wiring.GameOverGO = hud.gameOver;
 }
 
 // Wave shapes by size, as (x, height) offsets from the spawn line; several of each size.

@@ -12,22 +12,22 @@
 namespace ob::scenes {
 
 void LastLifeLook::onStart() {
-    if (plate) normalColor_ = plate->color;
+    if (wiring.plate) normalColor_ = wiring.plate->color;
 }
 
 void LastLifeLook::onFrame() {
-    warning_ = hearts && hearts->lifes == 1;
-    if (plate) plate->color = warning_ ? warningColor : normalColor_;
-    if (!heart) return;
+    warning_ = wiring.hearts && wiring.hearts->lifes() == 1;
+    if (wiring.plate) wiring.plate->color = warning_ ? tuning.warningColor : normalColor_;
+    if (!wiring.heart) return;
     // In real time, so the warning beats on through slow motion and the information panels.
     float growth = 0;
     if (warning_) {
         const float wave =
-            std::sin(2 * std::numbers::pi_v<float> * beatsPerSecond * Time::realtimeSinceStartup());
+            std::sin(2 * std::numbers::pi_v<float> * tuning.beatsPerSecond * Time::realtimeSinceStartup());
         const float beat = std::max(0.f, wave);
-        growth = beatGrowth * beat * beat;
+        growth = tuning.beatGrowth * beat * beat;
     }
-    heart->setLocalScale(Vector3(1 + growth, 1 + growth, 1));
+    wiring.heart->setLocalScale(Vector3(1 + growth, 1 + growth, 1));
 }
 
 } // namespace ob::scenes

@@ -18,14 +18,21 @@ namespace ob::scenes {
 
 class LastLifeLook : public Component {
 public:
-    const game::PlayerHearths* hearts = nullptr;
-    Image* plate = nullptr;
-    Transform* heart = nullptr;
-    // White text on it stays above 9:1 with white behind the plate.
-    Color warningColor{0.45f, 0.03f, 0.08f, 0.9f};
-    float beatsPerSecond = 1.3f;
-    // How much larger the heart grows at the top of a beat.
-    float beatGrowth = 0.22f;
+    struct Wiring {
+        const game::PlayerHearths* hearts = nullptr; // whose count is watched
+        Image* plate = nullptr; // the counter's plate, recoloured
+        Transform* heart = nullptr; // the heart icon, scaled to beat
+    };
+    Wiring wiring;
+
+    struct Tuning {
+        // The plate's colour on the last life (0..1 each): white text on it stays above 9:1 with
+        // white behind the plate.
+        Color warningColor{0.45f, 0.03f, 0.08f, 0.9f};
+        float beatsPerSecond = 1.3f; // heart beats per real second
+        float beatGrowth = 0.22f; // how much larger the heart grows at the top of a beat, as a share of its size
+    };
+    Tuning tuning;
 
     bool warning() const { return warning_; }
 

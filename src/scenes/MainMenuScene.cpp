@@ -127,9 +127,9 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
         planet.addComponent<SphereCollider>().radius = layout::kPlanetRadius;
         if (game::loadPlanetPercent(definition.name) >= 1) celebrate(scene, planet);
         game::DummyPlanet& dummy = planet.addComponent<game::DummyPlanet>();
-        dummy.planetProgressTag = std::string(definition.name);
-        dummy.Unlocked = freePlanet(definition.name);
-        dummy.selected = static_cast<int>(i) == opening;
+        dummy.tuning.planetProgressTag = std::string(definition.name);
+        dummy.tuning.unlockedAtStart = freePlanet(definition.name);
+        dummy.tuning.selectedAtStart = static_cast<int>(i) == opening;
         list.push_back(&dummy);
     }
     return list;
@@ -139,37 +139,56 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
 void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list) {
     const Vector2 size{120, 120};
     for (game::DummyPlanet* planet : list) {
-        if (planet->Unlocked || game::loadPlanetUnlock(planet->planetProgressTag) == 1) continue;
-        GameObject& holder = element(scene, canvas, "LockMark", anchor::center, {10, 10});
-        GameObject& badge = element(scene, holder, "Badge", anchor::center, size);
-        image(scene, badge, "Plate", art::ButtonArt::face(1).get(), anchor::center, size, {0, 0},
-              Color(0.03f, 0.06f, 0.1f, 0.78f))
-            .raycastTarget = false;
-        image(scene, badge, "Rim", art::ButtonArt::rim(1, family::kRimWidth / size.y).get(), anchor::center,
-              size, {0, 0}, Color(1, 1, 1, 0.85f))
-            .raycastTarget = false;
-        Image& icon = image(scene, badge, "Icon", sprite(SpriteKind::Lock), anchor::center, {64, 64});
-        icon.raycastTarget = false;
-        Text& caption = label(scene, holder, "Caption", TextId::MenuPlanetUnlocked, anchor::center, {360, 48},
-                              {0, 90}, 34, kAccent);
+        if (planet->tuning.unlockedAtStart || game::loadPlanetUnlock(planet->tuning.planetProgressTag) == 1) continue;
+        GameObject& holder =
+            element(scene, canvas, {.name = "LockMark", .at = anchor::center, .size = {10, 10}});
+        GameObject& badge = element(scene, holder, {.name = "Badge", .at = anchor::center, .size = size});
+        drawnImage(scene, badge,
+                   {.name = "Plate",
+                    .sprite = art::ButtonArt::face(1).get(),
+                    .at = anchor::center,
+                    .size = size,
+                    .color = Color(0.03f, 0.06f, 0.1f, 0.78f)});
+        drawnImage(scene, badge,
+                   {.name = "Rim",
+                    .sprite = art::ButtonArt::rim(1, family::kRimWidth / size.y).get(),
+                    .at = anchor::center,
+                    .size = size,
+                    .color = Color(1, 1, 1, 0.85f)});
+        Image& icon = drawnImage(
+            scene, badge,
+            {.name = "Icon", .sprite = sprite(SpriteKind::Lock), .at = anchor::center, .size = {64, 64}});
+        Text& caption = label(scene, holder, TextId::MenuPlanetUnlocked,
+                              {.name = "Caption",
+                               .at = anchor::center,
+                               .size = {360, 48},
+                               .offset = {0, 90},
+                               .fontSize = 34,
+                               .color = kAccent});
         game::PlanetLockMark& mark = holder.addComponent<game::PlanetLockMark>();
-        mark.planet = planet;
-        mark.planetRadius = layout::kPlanetRadius;
-        mark.badge = &badge;
-        mark.icon = &icon;
-        mark.openIcon = sprite(SpriteKind::OpenLock);
-        mark.caption = &caption.gameObject();
+        mark.wiring.planet = planet;
+        mark.tuning.planetRadius = layout::kPlanetRadius;
+        mark.wiring.badge = &badge;
+        mark.wiring.icon = &icon;
+        mark.wiring.openIcon = sprite(SpriteKind::OpenLock);
+        mark.wiring.caption = &caption.gameObject();
     }
 }
 
 void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& selection, int step) {
     const bool right = step > 0;
-    Button& press = flatButton(scene, canvas, right ? "NextPlanet" : "PreviousPlanet",
-                               right ? Vector2{1, 0.5f} : Vector2{0, 0.5f}, {84, 84},
-                               {right ? -70.f : 70.f, 20}, family::kSecondary);
+    Button& press = flatButton(scene, canvas,
+                               {.name = right ? "NextPlanet" : "PreviousPlanet",
+                                .at = right ? Vector2{1, 0.5f} : Vector2{0, 0.5f},
+                                .size = {84, 84},
+                                .offset = {right ? -70.f : 70.f, 20},
+                                .role = family::kSecondary});
     // The chevron's point sits a little toward the way it goes, where the eye puts its middle.
-    buttonIcon(scene, press, "Icon", sprite(right ? SpriteKind::ArrowRight : SpriteKind::ArrowLeft), {52, 52},
-               {right ? 4.f : -4.f, 0});
+    buttonIcon(scene, press,
+               {.name = "Icon",
+                .icon = sprite(right ? SpriteKind::ArrowRight : SpriteKind::ArrowLeft),
+                .size = {52, 52},
+                .offset = {right ? 4.f : -4.f, 0}});
     press.addClickListener([&selection, step] { selection.SelectNeighbour(step); });
     if (right)
         press.gameObject().addComponent<KeyBinding>(
@@ -183,57 +202,84 @@ void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& select
 
 void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list,
                  game::DummyPlanet& opening) {
-    GameObject& holder = element(scene, canvas, "PlanetProgress", anchor::bottom, {420, 60}, {0, 164});
-    Text& name = label(scene, holder, "PlanetName", "", anchor::center, {420, 44}, {0, 50}, 34,
-                       Color(0.75f, 1, 0.85f, 1));
+    GameObject& holder =
+        element(scene, canvas,
+                {.name = "PlanetProgress", .at = anchor::bottom, .size = {420, 60}, .offset = {0, 164}});
+    Text& name = label(scene, holder, "",
+                       {.name = "PlanetName",
+                        .at = anchor::center,
+                        .size = {420, 44},
+                        .offset = {0, 50},
+                        .fontSize = 34,
+                        .color = Color(0.75f, 1, 0.85f, 1)});
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
     title.label = &name;
     for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], planets()[i].title);
-    label(scene, holder, "Caption", TextId::ProgressOfThePlanet, anchor::center, {420, 30}, {0, 12},
-          kSmallestText);
+    label(scene, holder, TextId::ProgressOfThePlanet,
+          {.name = "Caption",
+           .at = anchor::center,
+           .size = {420, 30},
+           .offset = {0, 12},
+           .fontSize = kSmallestText});
     // An outline around the track, so an empty bar still shows against space where it will fill.
-    image(scene, holder, "ProgressFrame", sprite(SpriteKind::WhiteSquare), anchor::center, {304, 18},
-          {-40, -18}, Color(0.6f, 0.9f, 0.65f, 0.6f))
-        .raycastTarget = false;
-    Slider& progress = bar(scene, holder, "ProgressBar", anchor::center, {300, 14}, {-40, -18}, kTrack,
-                           Color(0.4f, 0.95f, 0.45f, 1));
+    drawnImage(scene, holder,
+               {.name = "ProgressFrame",
+                .sprite = sprite(SpriteKind::WhiteSquare),
+                .at = anchor::center,
+                .size = {304, 18},
+                .offset = {-40, -18},
+                .color = Color(0.6f, 0.9f, 0.65f, 0.6f)});
+    Slider& progress = bar(scene, holder,
+                           {.name = "ProgressBar",
+                            .at = anchor::center,
+                            .size = {300, 14},
+                            .offset = {-40, -18},
+                            .background = kTrack,
+                            .fill = Color(0.4f, 0.95f, 0.45f, 1)});
     progress.setValueWithoutNotify(0);
-    Text& number = label(scene, holder, "Figure", "", anchor::center, {72, 30}, {158, -18}, kSmallestText);
+    Text& number = label(scene, holder, "",
+                         {.name = "Figure",
+                          .at = anchor::center,
+                          .size = {72, 30},
+                          .offset = {158, -18},
+                          .fontSize = kSmallestText});
     BarFigure& figure = number.gameObject().addComponent<BarFigure>();
-    figure.label = &number;
-    figure.slider = &progress;
-    holder.addComponent<game::PlanetProgressSlider>().selectedPlanet = &opening;
+    figure.wiring.label = &number;
+    figure.wiring.slider = &progress;
+    holder.addComponent<game::PlanetProgressSlider>().wiring.openingPlanet = &opening;
 }
 
 void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
-    Button& press = flatButton(scene, canvas, "PlayButton", anchor::bottom, {460, 84}, {0, 70}, kAccent);
-    buttonLabel(scene, press, "", {380, 76}, {24, 0}, 28);
+    Button& press = flatButton(
+        scene, canvas,
+        {.name = "PlayButton", .at = anchor::bottom, .size = {460, 84}, .offset = {0, 70}, .role = kAccent});
+    buttonLabel(scene, press, "", {.size = {380, 76}, .offset = {24, 0}, .fontSize = 28});
     GameObject& lock =
-        buttonIcon(scene, press, "Locked", sprite(SpriteKind::Video), {52, 52}, {-192, 0}).gameObject();
+        buttonIcon(
+            scene, press,
+            {.name = "Locked", .icon = sprite(SpriteKind::Video), .size = {52, 52}, .offset = {-192, 0}})
+            .gameObject();
     GameObject& done =
-        buttonIcon(scene, press, "Done", sprite(SpriteKind::Check), {44, 44}, {-192, 0}).gameObject();
+        buttonIcon(scene, press,
+                   {.name = "Done", .icon = sprite(SpriteKind::Check), .size = {44, 44}, .offset = {-192, 0}})
+            .gameObject();
     game::MainMenuPlayButton& play = press.gameObject().addComponent<game::MainMenuPlayButton>();
-    play.selectedPlanet = &opening;
-    play.lockedIcon = &lock;
-    play.doneIcon = &done;
+    play.wiring.openingPlanet = &opening;
+    play.wiring.lockedIcon = &lock;
+    play.wiring.doneIcon = &done;
     press.addClickListener([&play] { play.ButtonClick(); });
     press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
                                                 std::initializer_list<GamepadButton>{GamepadButton::A});
 }
 
 void fade(Scene& scene, GameObject& canvas) {
-    GameObject& area = fill(scene, canvas, "Fade");
-    Image& black = area.addComponent<Image>();
-    black.sprite = sprite(SpriteKind::WhiteSquare);
-    black.color = Color(0, 0, 0, 0);
-    black.raycastTarget = false;
+    Image& black = tint(scene, canvas, "Fade", Color(0, 0, 0, 0));
+    GameObject& area = black.gameObject();
     area.addComponent<HideWhenClear>().target = &black;
-    Slider& loading = bar(scene, area, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
-    loading.setValueWithoutNotify(0);
-    loadingCaption(scene, loading.gameObject());
+    Slider& loading = loadingBar(scene, area, kTrack, kAccent).bar;
     loading.gameObject().setActive(false);
     game::SceneTransition& transition = area.addComponent<game::SceneTransition>();
-    transition.slider = &loading;
+    transition.wiring.slider = &loading;
 }
 
 } // namespace
@@ -252,8 +298,13 @@ void buildMainMenuScene(Scene& scene) {
     ads.addComponent<game::MainMenuADSManager>();
 
     GameObject& root = canvas(scene, "Canvas");
-    label(scene, root, "Title", TextId::MenuTitle, anchor::top, {700, 60}, {0, -44}, 44,
-          Color(0.75f, 1, 0.85f, 1));
+    label(scene, root, TextId::MenuTitle,
+          {.name = "Title",
+           .at = anchor::top,
+           .size = {700, 60},
+           .offset = {0, -44},
+           .fontSize = 44,
+           .color = Color(0.75f, 1, 0.85f, 1)});
     lockMarks(scene, root, list);
     buildMusicControls(scene, root);
     arrow(scene, root, selection, -1);

@@ -85,7 +85,7 @@ GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition, bool f
     MeshRenderer& ground = surface.addComponent<MeshRenderer>(PlanetArt::mesh(look, kSeed), PlanetArt::material(0));
     if (forGame) {
         surface.addComponent<SphereCollider>().radius = PlanetArt::kRadius;
-        root.addComponent<game::PlanetSurfaceTint>().surface = &ground;
+        root.addComponent<game::PlanetSurfaceTint>().wiring.surface = &ground;
     }
 
     const auto spots = PlanetArt::surfaceSpots(look, definition.natureObjects, kSeed);
@@ -143,8 +143,8 @@ const Template& natureHintTemplate(Scene& scene) {
         text.color = Color(0.6f, 1, 0.6f, 1);
         // The hint holds the game slow while the camera looks at the first plant, then shrinks away.
         auto& indicator = root.addComponent<game::TextIndicatorPerLanguaje>();
-        indicator.text = &text;
-        game::Texts::fill(indicator, game::TextId::NatureGrowsBack);
+        indicator.wiring.text = &text;
+        indicator.tuning.texts = game::Texts::inEveryLanguage(game::TextId::NatureGrowsBack);
         return root;
     });
 }

@@ -10,19 +10,10 @@ namespace ob::scenes {
 void addReminder(Scene& scene) {
     using game::TextId;
     using game::Texts;
-    auto& m = scene.createObject("MobileNotificationManager").addComponent<game::MobileNotificationManager>();
-    const auto fill = [](std::string& title, std::string& text, Language language) {
-        title = Texts::get(TextId::ReminderTitle, language);
-        text = Texts::get(TextId::ReminderBody, language);
-    };
-    fill(m.tituloIngles, m.textoIngles, Language::English);
-    fill(m.tituloEspañol, m.textoEspañol, Language::Spanish);
-    fill(m.tituloFrances, m.textoFrances, Language::French);
-    fill(m.tituloAleman, m.textoAleman, Language::German);
-    fill(m.tituloRuso, m.textoRuso, Language::Russian);
-    fill(m.tituloPortuges, m.textoPortuges, Language::Portuguese);
-    fill(m.tituloItaliano, m.textoItaliano, Language::Italian);
-    fill(m.tituloNeerlandes, m.textoNeerlandes, Language::Dutch);
+    auto& reminder =
+        scene.createObject("MobileNotificationManager").addComponent<game::MobileNotificationManager>();
+    reminder.tuning.titles = Texts::inEveryLanguage(TextId::ReminderTitle);
+    reminder.tuning.texts = Texts::inEveryLanguage(TextId::ReminderBody);
 }
 
 } // namespace ob::scenes

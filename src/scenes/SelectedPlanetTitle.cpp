@@ -8,7 +8,7 @@ namespace ob::scenes {
 
 void SelectedPlanetTitle::onFrame() {
     const game::MainMenuPlayButton* button = game::MainMenuPlayButton::Instance;
-    const game::DummyPlanet* selected = button ? button->selectedPlanet : nullptr;
+    const game::DummyPlanet* selected = button ? button->selectedPlanet() : nullptr;
     const bool languageChanged = language_.changed();
     if (!label || (selected == shown_ && !languageChanged)) return;
     shown_ = selected;

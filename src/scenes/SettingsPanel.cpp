@@ -86,9 +86,12 @@ Navigation::Item keyStop(GameObject& widget) {
 // An element that spans its parent between two anchors (a side, a middle line).
 Image& spanning(Scene& scene, GameObject& parent, std::string_view name, Vector2 low, Vector2 high,
                 Vector2 size, Color color) {
-    Image& bar =
-        image(scene, parent, name, sprite(SpriteKind::WhiteSquare), anchor::center, size, {0, 0}, color);
-    bar.raycastTarget = false;
+    Image& bar = drawnImage(scene, parent,
+                            {.name = name,
+                             .sprite = sprite(SpriteKind::WhiteSquare),
+                             .at = anchor::center,
+                             .size = size,
+                             .color = color});
     if (auto* rect = bar.gameObject().getComponent<UiRect>()) {
         rect->anchorMin = low;
         rect->anchorMax = high;
@@ -100,7 +103,8 @@ Image& spanning(Scene& scene, GameObject& parent, std::string_view name, Vector2
 // An element that takes presses over its rectangle without drawing anything: a widget's area, as
 // large as a thumb needs whatever the widget draws.
 GameObject& pressArea(Scene& scene, GameObject& parent, std::string_view name, Vector2 size, Vector2 offset) {
-    GameObject& area = element(scene, parent, name, anchor::center, size, offset);
+    GameObject& area =
+        element(scene, parent, {.name = name, .at = anchor::center, .size = size, .offset = offset});
     area.addComponent<TouchArea>();
     return area;
 }
@@ -108,16 +112,23 @@ GameObject& pressArea(Scene& scene, GameObject& parent, std::string_view name, V
 // A capsule of the button family, drawn only: presses go to the widget it belongs to.
 Image& capsule(Scene& scene, GameObject& parent, std::string_view name, Vector2 size, Vector2 offset,
                Color color) {
-    Image& face = image(scene, parent, name, art::ButtonArt::face(size.x / size.y).get(), anchor::center,
-                        size, offset, color);
-    face.raycastTarget = false;
+    Image& face = drawnImage(scene, parent,
+                             {.name = name,
+                              .sprite = art::ButtonArt::face(size.x / size.y).get(),
+                              .at = anchor::center,
+                              .size = size,
+                              .offset = offset,
+                              .color = color});
     return face;
 }
 Image& capsuleRim(Scene& scene, GameObject& parent, Vector2 size, Vector2 offset, Color color) {
-    Image& rim =
-        image(scene, parent, "Rim", art::ButtonArt::rim(size.x / size.y, family::kRimWidth / size.y).get(),
-              anchor::center, size, offset, color);
-    rim.raycastTarget = false;
+    Image& rim = drawnImage(scene, parent,
+                            {.name = "Rim",
+                             .sprite = art::ButtonArt::rim(size.x / size.y, family::kRimWidth / size.y).get(),
+                             .at = anchor::center,
+                             .size = size,
+                             .offset = offset,
+                             .color = color});
     return rim;
 }
 
@@ -144,15 +155,28 @@ SettingsRows::SettingsRows(Scene& scene, GameObject& page, Navigation::Column& k
 
 GameObject& SettingsRows::row(std::string_view name, const Caption& text, float captionWidth,
                               Text** caption) {
-    Image& line = image(scene_, page_, name, sprite(SpriteKind::Panel), anchor::center,
-                        {kPageSize.x, kMinimumTouch}, {0, nextY_}, kRowColor);
+    Image& line = image(scene_, page_,
+                        {.name = name,
+                         .sprite = sprite(SpriteKind::Panel),
+                         .at = anchor::center,
+                         .size = {kPageSize.x, kMinimumTouch},
+                         .offset = {0, nextY_},
+                         .color = kRowColor});
     nextY_ -= kRowStep;
     const Vector2 size{captionWidth, 44};
     const Vector2 at{-kPageSize.x / 2 + kMargin + captionWidth / 2, 0};
-    Text& words =
-        text.id
-            ? label(scene_, line.gameObject(), "Caption", *text.id, anchor::center, size, at, kCaptionSize)
-            : label(scene_, line.gameObject(), "Caption", text.fixed, anchor::center, size, at, kCaptionSize);
+    Text& words = text.id ? label(scene_, line.gameObject(), *text.id,
+                                  {.name = "Caption",
+                                   .at = anchor::center,
+                                   .size = size,
+                                   .offset = at,
+                                   .fontSize = kCaptionSize})
+                          : label(scene_, line.gameObject(), text.fixed,
+                                  {.name = "Caption",
+                                   .at = anchor::center,
+                                   .size = size,
+                                   .offset = at,
+                                   .fontSize = kCaptionSize});
     words.alignment = TextAlignment::MiddleLeft;
     if (caption) *caption = &words;
     return line.gameObject();
@@ -167,10 +191,20 @@ Toggle& SettingsRows::toggle(std::string_view name, Caption text, bool on, Text*
     // The word of each state on the side the knob has left.
     const float knobTravel = kTrackSize.x / 2 - 6 - kKnobSize / 2;
     const Vector2 wordSize{kTrackSize.x - kKnobSize - 18, 40};
-    Text& onWord = label(scene_, track.gameObject(), "On", game::TextId::SwitchOn, anchor::center, wordSize,
-                         {-kKnobSize / 2 - 3, 0}, 22, family::kInk);
-    Text& offWord = label(scene_, track.gameObject(), "Off", game::TextId::SwitchOff, anchor::center,
-                          wordSize, {kKnobSize / 2 + 3, 0}, 22, kLight);
+    Text& onWord = label(scene_, track.gameObject(), game::TextId::SwitchOn,
+                         {.name = "On",
+                          .at = anchor::center,
+                          .size = wordSize,
+                          .offset = {-kKnobSize / 2 - 3, 0},
+                          .fontSize = 22,
+                          .color = family::kInk});
+    Text& offWord = label(scene_, track.gameObject(), game::TextId::SwitchOff,
+                          {.name = "Off",
+                           .at = anchor::center,
+                           .size = wordSize,
+                           .offset = {kKnobSize / 2 + 3, 0},
+                           .fontSize = 22,
+                           .color = kLight});
     Image& knob = capsule(scene_, track.gameObject(), "Knob", {kKnobSize, kKnobSize}, {0, 0}, kKnobOff);
 
     Toggle& toggle = area.addComponent<Toggle>();
@@ -199,7 +233,8 @@ Slider& SettingsRows::slider(std::string_view name, Caption text, float value) {
     // The fill spans the area's height from the start to the value; its bar is the track's.
     GameObject& filled = fill(scene_, area, "Fill");
     spanning(scene_, filled, "FillBar", {0, 0.5f}, {1, 0.5f}, {0, 10}, family::kPrimary);
-    GameObject& handle = element(scene_, area, "Handle", anchor::center, {40, 40 - kMinimumTouch});
+    GameObject& handle =
+        element(scene_, area, {.name = "Handle", .at = anchor::center, .size = {40, 40 - kMinimumTouch}});
     capsule(scene_, handle, "Knob", {40, 40}, {0, 0}, Color::white());
 
     Slider& slider = area.addComponent<Slider>();
@@ -207,8 +242,13 @@ Slider& SettingsRows::slider(std::string_view name, Caption text, float value) {
     slider.fillRect = filled.getComponent<UiRect>();
     slider.handleRect = handle.getComponent<UiRect>();
     slider.setValueWithoutNotify(value);
-    Text& shown = label(scene_, line, "Value", game::SavedChoice::percent(value), anchor::center,
-                        {kValueWidth, 40}, {rightEnd(kValueWidth), 0}, 24, kLight);
+    Text& shown = label(scene_, line, game::SavedChoice::percent(value),
+                        {.name = "Value",
+                         .at = anchor::center,
+                         .size = {kValueWidth, 40},
+                         .offset = {rightEnd(kValueWidth), 0},
+                         .fontSize = 24,
+                         .color = kLight});
     shown.alignment = TextAlignment::MiddleRight;
     slider.addValueChangedListener([&shown](float now) { shown.setText(game::SavedChoice::percent(now)); });
     keys_.push_back({keyStop(area)});
@@ -220,8 +260,13 @@ Button& SettingsRows::choice(std::string_view name, Caption text, std::string_vi
     GameObject& area = pressArea(scene_, line, "Choice", {kPageSize.x, kMinimumTouch}, {0, 0});
     const Vector2 at{rightEnd(kChoiceSize.x), 0};
     Button& press = familyButtonOn(scene_, area, kChoiceSize, at, family::kSecondary);
-    Text& words = label(scene_, area, "Value", shown, anchor::center, kChoiceSize - Vector2(24, 12), at,
-                        kCaptionSize, family::kInk);
+    Text& words = label(scene_, area, shown,
+                        {.name = "Value",
+                         .at = anchor::center,
+                         .size = kChoiceSize - Vector2(24, 12),
+                         .offset = at,
+                         .fontSize = kCaptionSize,
+                         .color = family::kInk});
     press.contentGraphics.push_back(&words);
     if (value) *value = &words;
     keys_.push_back({keyStop(area)});
@@ -230,27 +275,41 @@ Button& SettingsRows::choice(std::string_view name, Caption text, std::string_vi
 
 std::pair<Button*, Button*> SettingsRows::pair(std::string_view leftName, game::TextId left,
                                                std::string_view rightName, game::TextId right) {
-    GameObject& line =
-        element(scene_, page_, "ButtonPair", anchor::center, {kPageSize.x, kMinimumTouch}, {0, nextY_});
+    GameObject& line = element(scene_, page_,
+                               {.name = "ButtonPair",
+                                .at = anchor::center,
+                                .size = {kPageSize.x, kMinimumTouch},
+                                .offset = {0, nextY_}});
     nextY_ -= kRowStep;
     // As wide as the rows' plates look, whose sprite leaves a margin inside its rectangle.
     const Vector2 size{(kPageSize.x - 32) / 2, 72};
-    Button& first =
-        flatButton(scene_, line, leftName, anchor::center, size, {-size.x / 2 - 6, 0}, family::kSecondary);
-    buttonLabel(scene_, first, left, size - Vector2(24, 16), {0, 0}, 24);
-    Button& second =
-        flatButton(scene_, line, rightName, anchor::center, size, {size.x / 2 + 6, 0}, family::kSecondary);
-    buttonLabel(scene_, second, right, size - Vector2(24, 16), {0, 0}, 24);
+    Button& first = flatButton(scene_, line,
+                               {.name = leftName,
+                                .at = anchor::center,
+                                .size = size,
+                                .offset = {-size.x / 2 - 6, 0},
+                                .role = family::kSecondary});
+    buttonLabel(scene_, first, left, {.size = size - Vector2(24, 16), .fontSize = 24});
+    Button& second = flatButton(scene_, line,
+                                {.name = rightName,
+                                 .at = anchor::center,
+                                 .size = size,
+                                 .offset = {size.x / 2 + 6, 0},
+                                 .role = family::kSecondary});
+    buttonLabel(scene_, second, right, {.size = size - Vector2(24, 16), .fontSize = 24});
     keys_.push_back({keyStop(first.gameObject()), keyStop(second.gameObject())});
     return {&first, &second};
 }
 
 Text& SettingsRows::note(std::string_view name) {
     // Two lines fit between the last row and the page's edge (a file's name is long).
-    Text& words = label(scene_, page_, name, std::string_view{}, anchor::center, {kPageSize.x - 40, 56},
-                        {0, nextY_ + kRowStep - kMinimumTouch / 2 - 34}, 20, kLight);
-    words.raycastTarget = false;
-    return words;
+    return label(scene_, page_, std::string_view{},
+                 {.name = name,
+                  .at = anchor::center,
+                  .size = {kPageSize.x - 40, 56},
+                  .offset = {0, nextY_ + kRowStep - kMinimumTouch / 2 - 34},
+                  .fontSize = 20,
+                  .color = kLight});
 }
 
 GameObject& settingsCanvas(Scene& scene) {
@@ -273,12 +332,12 @@ constexpr std::array kFrameRateCaps{0, 30};
 void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     using game::SavedChoice;
     SettingsRows rows(scene, page, keys);
-    settings.graphicsToggle =
-        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.graphicsText);
-    settings.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
+    settings.wiring.graphicsToggle =
+        &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.wiring.graphicsText);
+    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
     SavedChoice::bind(rows.toggle("ReduceEffects", game::TextId::ReduceEffects, false),
                       game::keys::reduceEffects);
-    settings.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
+    settings.wiring.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
     Text* scale = nullptr;
     Button& scales = rows.choice("Resolution", game::TextId::Resolution, "", &scale);
     SavedChoice::bind(scales, *scale, game::keys::renderScale, kSceneScales, [](float share) {
@@ -295,7 +354,7 @@ void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
 
 void soundPage(Scene& scene, GameObject& page, Navigation::Column& keys, game::Settings& settings) {
     SettingsRows rows(scene, page, keys);
-    settings.effectsVolumeSlider =
+    settings.wiring.effectsVolumeSlider =
         &rows.slider("EffectsVolume", game::TextId::SoundEffects, game::load(game::keys::effectsVolume));
     game::SavedChoice::bind(
         rows.slider("MusicVolume", game::TextId::MusicVolume, game::load(game::keys::musicVolume)),
@@ -318,7 +377,7 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                  GameObject& panel) {
     SettingsRows rows(scene, page, keys);
     rows.choice("Language", game::TextId::LanguageRow,
-                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.languageText)
+                game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.wiring.languageText)
         .addClickListener([&settings] { settings.ChooseNextLanguage(); });
     using game::MobileNotificationManager;
     rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
@@ -328,12 +387,13 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
                                                         "ImportProgress", game::TextId::ImportProgress);
     exportButton->addClickListener([&progress] { progress.Export(); });
     importButton->addClickListener([&progress] { progress.Import(); });
-    progress.status = &rows.note("ProgressStatus");
+    progress.wiring.status = &rows.note("ProgressStatus");
 }
 
 // A thin frame in the accent colour that the keys' highlight moves around.
 UiRect& highlightFrame(Scene& scene, GameObject& panel) {
-    GameObject& frame = element(scene, panel, "Highlight", anchor::center, {100, 100});
+    GameObject& frame =
+        element(scene, panel, {.name = "Highlight", .at = anchor::center, .size = {100, 100}});
     constexpr float width = 4;
     const struct {
         Vector2 low, high, size;
@@ -354,17 +414,31 @@ ButtonLook otherTabLook() {
     return look;
 }
 
+// The panel's title, and under it the button that closes the panel.
+Button& titleAndResume(Scene& scene, GameObject& panel, game::Settings& settings, bool pausesGame) {
+    label(scene, panel, pausesGame ? game::TextId::Paused : game::TextId::SettingsTitle,
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {kSideWidth, 64},
+           .offset = {kSideX, 250},
+           .fontSize = 40,
+           .color = family::kPrimary});
+    Button& resume = flatButton(scene, panel,
+                                {.name = "Resume",
+                                 .at = anchor::center,
+                                 .size = {kSideWidth, 96},
+                                 .offset = {kSideX, 162},
+                                 .role = family::kPrimary});
+    buttonLabel(scene, resume, pausesGame ? game::TextId::Resume : game::TextId::SettingsDone,
+                {.size = {kSideWidth - 40, 60}, .fontSize = 34});
+    resume.addClickListener([&settings] { settings.TogglePositioned(); });
+    return resume;
+}
+
 // The title, the button that closes the panel and the tabs, down the panel's left side; the
 // tabs' pages beside them.
 void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, bool pausesGame) {
-    label(scene, panel, "Title", pausesGame ? game::TextId::Paused : game::TextId::SettingsTitle,
-          anchor::center, {kSideWidth, 64}, {kSideX, 250}, 40, family::kPrimary);
-    Button& resume =
-        flatButton(scene, panel, "Resume", anchor::center, {kSideWidth, 96}, {kSideX, 162}, family::kPrimary);
-    buttonLabel(scene, resume, pausesGame ? game::TextId::Resume : game::TextId::SettingsDone,
-                {kSideWidth - 40, 60}, {0, 0}, 34);
-    resume.addClickListener([&settings] { settings.TogglePositioned(); });
-
+    Button& resume = titleAndResume(scene, panel, settings, pausesGame);
     auto& screen = panel.addComponent<game::SettingsScreen>();
     auto& keys = panel.addComponent<Navigation>();
     keys.columns.resize(2);
@@ -374,25 +448,32 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
     constexpr std::string_view kTabNames[] = {"Display", "Sound", "Controls", "General"};
     for (std::size_t i = 0; i < std::size(kTabs); ++i) {
         const Vector2 at{kSideX, 56 - kRowStep * static_cast<float>(i)};
-        Button& tab = flatButton(scene, panel, std::string(kTabNames[i]) + "Tab", anchor::center,
-                                 {kSideWidth, kMinimumTouch}, at, family::kSecondary);
-        buttonLabel(scene, tab, kTabs[i], {kSideWidth - 40, 44}, {0, 0}, kCaptionSize);
-        GameObject& page =
-            element(scene, panel, std::string(kTabNames[i]) + "Page", anchor::center, kPageSize, {kPageX, 0});
-        screen.tabs.push_back({&page, &tab});
+        Button& tab = flatButton(scene, panel,
+                                 {.name = std::string(kTabNames[i]) + "Tab",
+                                  .at = anchor::center,
+                                  .size = {kSideWidth, kMinimumTouch},
+                                  .offset = at,
+                                  .role = family::kSecondary});
+        buttonLabel(scene, tab, kTabs[i], {.size = {kSideWidth - 40, 44}, .fontSize = kCaptionSize});
+        GameObject& page = element(scene, panel,
+                                   {.name = std::string(kTabNames[i]) + "Page",
+                                    .at = anchor::center,
+                                    .size = kPageSize,
+                                    .offset = {kPageX, 0}});
+        screen.wiring.tabs.push_back({&page, &tab});
         tab.addClickListener([&screen, i] { screen.ShowPage(i); });
         keys.columns[0].push_back({{&tab.gameObject(), [&screen, i] { screen.ShowPage(i); }}});
     }
     Navigation::Column& rows = keys.columns[1];
-    displayPage(scene, *screen.tabs[0].page, rows, settings);
-    soundPage(scene, *screen.tabs[1].page, rows, settings);
-    controlsPage(scene, *screen.tabs[2].page, rows);
-    generalPage(scene, *screen.tabs[3].page, rows, settings, panel);
+    displayPage(scene, *screen.wiring.tabs[0].page, rows, settings);
+    soundPage(scene, *screen.wiring.tabs[1].page, rows, settings);
+    controlsPage(scene, *screen.wiring.tabs[2].page, rows);
+    generalPage(scene, *screen.wiring.tabs[3].page, rows, settings, panel);
     keys.highlight = &highlightFrame(scene, panel);
 
-    screen.settings = &settings;
-    screen.chosenLook = family::look(family::kSecondary);
-    screen.otherLook = otherTabLook();
+    screen.wiring.settings = &settings;
+    screen.tuning.chosenLook = family::look(family::kSecondary);
+    screen.tuning.otherLook = otherTabLook();
     screen.ShowPage(0);
 }
 
@@ -401,41 +482,54 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
 game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* postProcess, int padButton,
                               bool pausesGame) {
     // Under the music controls, clear of their touch areas.
-    Button& open = flatButton(scene, canvas, "SettingsButton", anchor::topRight, {70, 70}, {-58, -158},
-                              family::kSecondary);
-    buttonIcon(scene, open, "Icon", sprite(SpriteKind::Settings), {44, 44});
+    Button& open = flatButton(scene, canvas,
+                              {.name = "SettingsButton",
+                               .at = anchor::topRight,
+                               .size = {70, 70},
+                               .offset = {-58, -158},
+                               .role = family::kSecondary});
+    buttonIcon(scene, open, {.name = "Icon", .icon = sprite(SpriteKind::Settings), .size = {44, 44}});
     open.gameObject().addComponent<KeyBinding>(
         std::initializer_list<Key>{Key::Escape},
         std::initializer_list<GamepadButton>{static_cast<GamepadButton>(padButton)});
 
     // The panel hangs below the button in the hierarchy, but sits in the middle of the screen,
     // scaled down when the screen is too small for it; it drops into place from a little above.
-    GameObject& middle = element(scene, open.gameObject(), "Middle", anchor::center, kPanelSize);
+    GameObject& middle =
+        element(scene, open.gameObject(), {.name = "Middle", .at = anchor::center, .size = kPanelSize});
     FitToScreen& placing = middle.addComponent<FitToScreen>();
     // Fitted at rest: while it drops in, the top may pass the screen's edge for a moment. It keeps
     // clear of the buttons at the top right, the way back to the menu among them.
     placing.size = kPanelSize;
     placing.offset = {0, kDrop};
     placing.clearOfRight = kClearOfRight;
-    Image& panel = image(scene, middle, "SettingsPanel", sprite(SpriteKind::Panel), anchor::center,
-                         kPanelSize, {0, 0}, kPanelColor);
+    Image& panel = image(scene, middle,
+                         {.name = "SettingsPanel",
+                          .sprite = sprite(SpriteKind::Panel),
+                          .at = anchor::center,
+                          .size = kPanelSize,
+                          .color = kPanelColor});
     game::Positioned& slide = panel.gameObject().addComponent<game::Positioned>();
-    slide.visiblePosition = {0, -kDrop, 0};
+    slide.tuning.visiblePosition = {0, -kDrop, 0};
 
     game::Settings& settings = open.gameObject().addComponent<game::Settings>();
-    settings.postProcess = postProcess;
+    settings.wiring.postProcess = postProcess;
     sideAndPages(scene, panel.gameObject(), settings, pausesGame);
     auto* screen = panel.gameObject().getComponent<game::SettingsScreen>();
-    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->backdrop = &backdrop->gameObject();
-    screen->canvas = canvas.getComponent<Canvas>();
+    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->wiring.backdrop = &backdrop->gameObject();
+    screen->wiring.canvas = canvas.getComponent<Canvas>();
     panel.gameObject().setActive(false);
     return settings;
 }
 
 void buildMenuButton(Scene& scene, GameObject& canvas) {
-    Button& back = flatButton(scene, canvas, "GoToMainMenu", anchor::topRight, {120, 56}, {-166, -158},
-                              family::kSecondary);
-    buttonLabel(scene, back, game::TextId::BackToMenu, {104, 40}, {0, 0}, 24);
+    Button& back = flatButton(scene, canvas,
+                              {.name = "GoToMainMenu",
+                               .at = anchor::topRight,
+                               .size = {120, 56},
+                               .offset = {-166, -158},
+                               .role = family::kSecondary});
+    buttonLabel(scene, back, game::TextId::BackToMenu, {.size = {104, 40}, .fontSize = 24});
     game::GoToMainMenu& menu = back.gameObject().addComponent<game::GoToMainMenu>();
     back.addClickListener([&menu] { menu.ChangeScene(); });
 }

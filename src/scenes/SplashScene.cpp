@@ -58,15 +58,61 @@ void backdrop(Scene& scene) {
     GameObject& planet = buildMenuPlanet(scene, planets().front());
     planet.transform().setPosition({0, -250, 260});
     planet.transform().setLocalScale(Vector3(2.4f));
-    planet.addComponent<game::RotateAxis>().speed = 4;
+    planet.addComponent<game::RotateAxis>().tuning.speed = 4;
 }
 
 void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
-    Button& press = flatButton(scene, panel, "Dificulty" + std::to_string(static_cast<int>(d.level)),
-                               anchor::center, {250, 96}, {d.x, -30}, d.color);
-    buttonLabel(scene, press, d.text, {230, 60}, {0, 0}, 34);
-    press.addClickListener([&splash, level = static_cast<int>(d.level)] { splash.ChangeDificulty(level); });
+    Button& press = flatButton(scene, panel,
+                               {.name = "Dificulty" + std::to_string(static_cast<int>(d.level)),
+                                .at = anchor::center,
+                                .size = {250, 96},
+                                .offset = {d.x, -30},
+                                .role = d.color});
+    buttonLabel(scene, press, d.text, {.size = {230, 60}, .fontSize = 34});
+    press.addClickListener([&splash, level = d.level] { splash.ChangeDificulty(level); });
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
+}
+
+// The advice to play with headphones, shown before the difficulty is chosen.
+GameObject& headphonesNotice(Scene& scene, GameObject& root) {
+    GameObject& notice = element(
+        scene, root, {.name = "UseHeadPhones", .at = anchor::center, .size = {900, 80}, .offset = {0, 10}});
+    label(scene, notice, TextId::SplashHeadphones,
+          {.name = "Text", .at = anchor::center, .size = {900, 60}, .fontSize = 34});
+    return notice;
+}
+
+// The three difficulty buttons, and the notice that the game is ready once one is chosen.
+Text& difficultyChoice(Scene& scene, GameObject& panel, game::SplashScreen& splash) {
+    // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Easy,
+                      TextId::DifficultyEasy,
+                      Color(0.4f, 0.95f, 0.5f, 1),
+                      -290,
+                      {Key::Digit1, Key::Enter},
+                      {GamepadButton::A}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Hard,
+                      TextId::DifficultyHard,
+                      Color(1, 0.75f, 0.3f, 1),
+                      0,
+                      {Key::Digit2},
+                      {GamepadButton::X}});
+    difficultyButton(scene, panel, splash,
+                     {Dificulty::Legendary,
+                      TextId::DifficultyLegendary,
+                      Color(1, 0.4f, 0.45f, 1),
+                      290,
+                      {Key::Digit3},
+                      {GamepadButton::Y}});
+    return label(scene, panel, TextId::GameReady,
+                 {.name = "Ready",
+                  .at = anchor::center,
+                  .size = {900, 40},
+                  .offset = {0, -108},
+                  .fontSize = 26,
+                  .color = kAccent});
 }
 
 } // namespace
@@ -74,38 +120,38 @@ void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splas
 void buildSplashScene(Scene& scene) {
     backdrop(scene);
     GameObject& root = canvas(scene, "Canvas");
-    label(scene, root, "Title", "ORBITAL BLOOM", anchor::center, {900, 90}, {0, 200}, 72, kTitleColor);
+    label(scene, root, "ORBITAL BLOOM",
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {900, 90},
+           .offset = {0, 200},
+           .fontSize = 72,
+           .color = kTitleColor});
 
-    GameObject& notice = element(scene, root, "UseHeadPhones", anchor::center, {900, 80}, {0, 10});
-    label(scene, notice, "Text", TextId::SplashHeadphones, anchor::center, {900, 60}, {0, 0}, 34);
+    GameObject& notice = headphonesNotice(scene, root);
 
-    GameObject& panel = element(scene, root, "SelectDificulty", anchor::center, {900, 240}, {0, 10});
-    label(scene, panel, "Title", TextId::ChooseDifficulty, anchor::center, {900, 60}, {0, 70}, 38, kAccent);
+    GameObject& panel =
+        element(scene, root,
+                {.name = "SelectDificulty", .at = anchor::center, .size = {900, 240}, .offset = {0, 10}});
+    label(scene, panel, TextId::ChooseDifficulty,
+          {.name = "Title",
+           .at = anchor::center,
+           .size = {900, 60},
+           .offset = {0, 70},
+           .fontSize = 38,
+           .color = kAccent});
     game::SplashScreen& splash = root.addComponent<game::SplashScreen>();
-    // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Easy, TextId::DifficultyEasy, Color(0.4f, 0.95f, 0.5f, 1), -290,
-                      {Key::Digit1, Key::Enter}, {GamepadButton::A}});
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Hard, TextId::DifficultyHard, Color(1, 0.75f, 0.3f, 1), 0, {Key::Digit2},
-                      {GamepadButton::X}});
-    difficultyButton(scene, panel, splash,
-                     {Dificulty::Legendary, TextId::DifficultyLegendary, Color(1, 0.4f, 0.45f, 1), 290, {Key::Digit3},
-                      {GamepadButton::Y}});
-    Text& ready =
-        label(scene, panel, "Ready", TextId::GameReady, anchor::center, {900, 40}, {0, -108}, 26, kAccent);
+    Text& ready = difficultyChoice(scene, panel, splash);
     ready.gameObject().setActive(false);
     panel.setActive(false);
 
-    Slider& loading = bar(scene, root, "LoadingBar", anchor::bottom, {420, 10}, {0, 60}, kTrack, kAccent);
-    loading.setValueWithoutNotify(0);
-    GameObject& caption = loadingCaption(scene, loading.gameObject());
+    const LoadingBar loading = loadingBar(scene, root, kTrack, kAccent);
 
-    splash.slider = &loading;
-    splash.readyNotice = &ready.gameObject();
-    splash.loadingNotice = &caption;
-    splash.UseHeadPhones = &notice;
-    splash.selectDificulty = &panel;
+    splash.wiring.slider = &loading.bar;
+    splash.wiring.readyNotice = &ready.gameObject();
+    splash.wiring.loadingNotice = &loading.caption;
+    splash.wiring.UseHeadPhones = &notice;
+    splash.wiring.selectDificulty = &panel;
 }
 
 } // namespace ob::scenes

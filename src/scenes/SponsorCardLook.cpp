@@ -63,8 +63,8 @@ std::vector<const PlanetDefinition*> planetsToShow(std::string_view unlocking) {
 // The planet the menu asked this rewarded card for, or none.
 std::string_view planetToUnlock(std::string_view placement) {
     const game::MainMenuADSManager* ads = game::MainMenuADSManager::Instance;
-    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet) return {};
-    return ads->currentPlanet->gameObject().name();
+    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet()) return {};
+    return ads->currentPlanet()->gameObject().name();
 }
 
 // The row of planets; returns the padlock on the planet to unlock, if any.
@@ -75,31 +75,50 @@ Image* planetRow(Scene& scene, GameObject& card, std::string_view unlocking) {
     Image* lock = nullptr;
     for (const PlanetDefinition* planet : shown) {
         const float progress = std::clamp(game::loadPlanetPercent(planet->name), 0.f, 1.f);
-        GameObject& slot = element(scene, card, planet->name, anchor::center, {240, 300}, {x, -10});
-        image(scene, slot, "Portrait",
-              art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look), kPlanetSeed, progress)
-                  .get(),
-              anchor::top, {210, 210}, {0, -105})
-            .raycastTarget = false;
+        GameObject& slot =
+            element(scene, card,
+                    {.name = planet->name, .at = anchor::center, .size = {240, 300}, .offset = {x, -10}});
+        drawnImage(scene, slot,
+                   {.name = "Portrait",
+                    .sprite = art::PlanetPortrait::sprite(static_cast<art::PlanetLook>(planet->look),
+                                                          kPlanetSeed, progress)
+                                  .get(),
+                    .at = anchor::top,
+                    .size = {210, 210},
+                    .offset = {0, -105}});
         if (planet->name == unlocking) {
-            lock = &image(scene, slot, "Lock", sprite(SpriteKind::Lock), anchor::top, {64, 64}, {80, -40},
-                          kAccent);
-            lock->raycastTarget = false;
+            lock = &drawnImage(scene, slot,
+                               {.name = "Lock",
+                                .sprite = sprite(SpriteKind::Lock),
+                                .at = anchor::top,
+                                .size = {64, 64},
+                                .offset = {80, -40},
+                                .color = kAccent});
         }
-        label(scene, slot, "Name", planet->title, anchor::bottom, {240, 36}, {0, 60}, 28, kAccent);
+        label(scene, slot, planet->title,
+              {.name = "Name",
+               .at = anchor::bottom,
+               .size = {240, 36},
+               .offset = {0, 60},
+               .fontSize = 28,
+               .color = kAccent});
         const std::string restored =
             withNumber(TextId::SponsorCardRestored, static_cast<int>(std::floor(progress * 100)));
-        label(scene, slot, "Progress", restored, anchor::bottom, {260, 30}, {0, 26}, kSmallestText,
-              Color(1, 1, 1, 0.85f));
+        label(scene, slot, restored,
+              {.name = "Progress",
+               .at = anchor::bottom,
+               .size = {260, 30},
+               .offset = {0, 26},
+               .fontSize = kSmallestText,
+               .color = Color(1, 1, 1, 0.85f)});
         x += spacing;
     }
     return lock;
 }
 
-Button& control(Scene& scene, GameObject& card, const char* name, TextId caption, Vector2 at, Vector2 size,
-                Vector2 offset, Color role) {
-    Button& face = flatButton(scene, card, name, at, size, offset, role);
-    buttonLabel(scene, face, caption, {size.x - 36, 40}, {0, 0}, 24);
+Button& control(Scene& scene, GameObject& card, TextId caption, const FlatButtonOptions& options) {
+    Button& face = flatButton(scene, card, options);
+    buttonLabel(scene, face, caption, {.size = {options.size.x - 36, 40}, .fontSize = 24});
     return face;
 }
 
@@ -107,32 +126,63 @@ void bind(Button& control, std::initializer_list<Key> keys, std::initializer_lis
     control.gameObject().addComponent<KeyBinding>(keys, pad);
 }
 
+// The card's tag in its corner, its title and the line under it; a rewarded card says what it gives.
+void headings(Scene& scene, GameObject& card, bool rewarded) {
+    drawnImage(scene, card,
+               {.name = "TagBack",
+                .sprite = sprite(SpriteKind::Panel),
+                .at = anchor::topLeft,
+                .size = {340, 48},
+                .offset = {190, -44},
+                .color = kPlate});
+    label(scene, card, TextId::SponsorCardTag,
+          {.name = "Tag",
+           .at = anchor::topLeft,
+           .size = {330, 36},
+           .offset = {190, -44},
+           .fontSize = kSmallestText,
+           .color = kAccent});
+    label(scene, card, rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
+          {.name = "Title",
+           .at = anchor::top,
+           .size = {1200, 56},
+           .offset = {0, -118},
+           .fontSize = 40,
+           .color = Color(0.75f, 1, 0.85f, 1)});
+    // Only a rewarded card saves anything: the unlock it gives.
+    label(scene, card, rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
+          {.name = "Line",
+           .at = anchor::top,
+           .size = {1200, 60},
+           .offset = {0, -184},
+           .fontSize = kSmallestText,
+           .color = Color(1, 1, 1, 0.75f)});
+}
+
 } // namespace
 
 SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
-    image(scene, card, "TagBack", sprite(SpriteKind::Panel), anchor::topLeft, {340, 48}, {190, -44}, kPlate)
-        .raycastTarget = false;
-    label(scene, card, "Tag", TextId::SponsorCardTag, anchor::topLeft, {330, 36}, {190, -44}, kSmallestText,
-          kAccent);
     const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
-    label(scene, card, "Title", rewarded ? TextId::SponsorCardRewardTitle : TextId::SponsorCardGameOverTitle,
-          anchor::top, {1200, 56}, {0, -118}, 40, Color(0.75f, 1, 0.85f, 1));
-    // Only a rewarded card saves anything: the unlock it gives.
-    label(scene, card, "Line", rewarded ? TextId::SponsorCardRewardLine : TextId::SponsorCardLine,
-          anchor::top, {1200, 60}, {0, -184}, kSmallestText, Color(1, 1, 1, 0.75f));
+    headings(scene, card, rewarded);
     Image* lock = planetRow(scene, card, planetToUnlock(placement));
 
     SponsorCardParts parts;
     // On a rewarded card, skipping says what it costs.
-    parts.skip =
-        &control(scene, card, "Skip", rewarded ? TextId::SponsorCardSkipReward : TextId::SponsorCardSkip,
-                 anchor::topRight, {440, 64}, {-250, -44}, family::kSecondary);
+    parts.skip = &control(scene, card, rewarded ? TextId::SponsorCardSkipReward : TextId::SponsorCardSkip,
+                          {.name = "Skip",
+                           .at = anchor::topRight,
+                           .size = {440, 64},
+                           .offset = {-250, -44},
+                           .role = family::kSecondary});
     bind(*parts.skip, {Key::Escape}, {GamepadButton::B});
-    parts.close =
-        &control(scene, card, "Close", TextId::SponsorCardClose, anchor::bottom, {250, 64}, {0, 64}, kAccent);
+    parts.close = &control(
+        scene, card, TextId::SponsorCardClose,
+        {.name = "Close", .at = anchor::bottom, .size = {250, 64}, .offset = {0, 64}, .role = kAccent});
     // Once the count is over Close is the card's only control, so it takes Skip's keys as well.
     bind(*parts.close, {Key::Enter, Key::Escape}, {GamepadButton::A, GamepadButton::B});
-    Text& count = label(scene, card, "Countdown", "", anchor::bottom, {700, 40}, {0, 136}, 28);
+    Text& count = label(
+        scene, card, "",
+        {.name = "Countdown", .at = anchor::bottom, .size = {700, 40}, .offset = {0, 136}, .fontSize = 28});
     Button& skip = *parts.skip;
     parts.showCountdown = [&count, &skip, lock](int secondsLeft) {
         if (secondsLeft > 0) {

@@ -22,6 +22,13 @@
 
 namespace ob::scenes {
 
+namespace {
+// Where the element of a widget sits, from the widget's options.
+template <class Options> ElementOptions placement(const Options& options) {
+    return {.name = options.name, .at = options.at, .size = options.size, .offset = options.offset};
+}
+} // namespace
+
 GameObject& canvas(Scene& scene, std::string_view name, int sortOrder) {
     GameObject& object = scene.createObject(std::string(name));
     object.setTag("canvas");
@@ -29,10 +36,9 @@ GameObject& canvas(Scene& scene, std::string_view name, int sortOrder) {
     return object;
 }
 
-GameObject& element(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                    Vector2 offset) {
-    GameObject& object = scene.createObject(std::string(name), &parent.transform());
-    object.addComponent<UiRect>().setAnchors(at, {0.5f, 0.5f}, size, offset);
+GameObject& element(Scene& scene, GameObject& parent, const ElementOptions& options) {
+    GameObject& object = scene.createObject(std::string(options.name), &parent.transform());
+    object.addComponent<UiRect>().setAnchors(options.at, {0.5f, 0.5f}, options.size, options.offset);
     return object;
 }
 
@@ -42,46 +48,58 @@ GameObject& fill(Scene& scene, GameObject& parent, std::string_view name) {
     return object;
 }
 
-Image& image(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
-             Vector2 size, Vector2 offset, Color color) {
-    Image& picture = element(scene, parent, name, at, size, offset).addComponent<Image>();
-    picture.sprite = sprite;
-    picture.color = color;
+Image& image(Scene& scene, GameObject& parent, const ImageOptions& options) {
+    Image& picture = element(scene, parent, placement(options)).addComponent<Image>();
+    picture.sprite = options.sprite;
+    picture.color = options.color;
     return picture;
 }
 
-Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector2 at,
-            Vector2 size, Vector2 offset, float fontSize, Color color) {
-    Text& words = element(scene, parent, name, at, size, offset).addComponent<Text>(text);
-    words.fontSize = fontSize;
-    words.color = color;
+Image& drawnImage(Scene& scene, GameObject& parent, const ImageOptions& options) {
+    Image& shown = image(scene, parent, options);
+    shown.raycastTarget = false;
+    return shown;
+}
+
+Image& tint(Scene& scene, GameObject& parent, std::string_view name, Color color) {
+    Image& shown = fill(scene, parent, name).addComponent<Image>();
+    shown.sprite = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
+    shown.color = color;
+    shown.raycastTarget = false;
+    return shown;
+}
+
+Text& label(Scene& scene, GameObject& parent, std::string_view text, const LabelOptions& options) {
+    Text& words = element(scene, parent, placement(options)).addComponent<Text>(text);
+    words.fontSize = options.fontSize;
+    words.color = options.color;
     words.raycastTarget = false;
     return words;
 }
 
-Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at,
-            Vector2 size, Vector2 offset, float fontSize, Color color) {
-    Text& words = label(scene, parent, name, game::Texts::get(text, Language::English), at, size, offset,
-                        fontSize, color);
-    game::Texts::fill(words.gameObject().addComponent<game::MultiLanguajeText>(), text);
+Text& label(Scene& scene, GameObject& parent, game::TextId text, const LabelOptions& options) {
+    Text& words = label(scene, parent, game::Texts::get(text, Language::English), options);
+    words.gameObject().addComponent<game::MultiLanguajeText>().tuning.texts = game::Texts::inEveryLanguage(text);
     return words;
 }
 
-Image& plate(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-             Vector2 offset, Color color) {
-    Image& back = image(scene, parent, name, art::SpriteArt::sprite(art::SpriteKind::Panel).get(), at, size,
-                        offset, color);
-    back.raycastTarget = false;
-    return back;
+Image& plate(Scene& scene, GameObject& parent, const PlateOptions& options) {
+    return drawnImage(scene, parent,
+                      {.name = options.name,
+                       .sprite = art::SpriteArt::sprite(art::SpriteKind::Panel).get(),
+                       .at = options.at,
+                       .size = options.size,
+                       .offset = options.offset,
+                       .color = options.color});
 }
 
 void touchArea(Scene& scene, GameObject& control, Vector2 size, Vector2 offset) {
-    element(scene, control, "TouchArea", anchor::center, size, offset).addComponent<TouchArea>();
+    element(scene, control, {.name = "TouchArea", .at = anchor::center, .size = size, .offset = offset})
+        .addComponent<TouchArea>();
 }
 
-Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
-               Vector2 size, Vector2 offset, Color color) {
-    Image& face = image(scene, parent, name, sprite, at, size, offset, color);
+Button& button(Scene& scene, GameObject& parent, const ImageOptions& options) {
+    Image& face = image(scene, parent, options);
     Button& press = face.gameObject().addComponent<Button>();
     press.targetGraphic = &face;
     clickOnPress(scene, press);
@@ -111,58 +129,71 @@ ButtonLook look(Color role) {
 
 } // namespace family
 
-Button& flatHoldButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                       Vector2 offset, Color role) {
+Button& flatHoldButton(Scene& scene, GameObject& parent, const FlatButtonOptions& options) {
+    const Vector2 size = options.size;
     const float aspect = size.x / size.y;
-    Image& face = image(scene, parent, name, art::ButtonArt::face(aspect).get(), at, size, offset, role);
-    Image& rim =
-        image(scene, face.gameObject(), "Rim", art::ButtonArt::rim(aspect, family::kRimWidth / size.y).get(),
-              anchor::center, size, {0, 0}, role);
-    rim.raycastTarget = false;
+    Image& face = image(scene, parent,
+                        {.name = options.name,
+                         .sprite = art::ButtonArt::face(aspect).get(),
+                         .at = options.at,
+                         .size = size,
+                         .offset = options.offset,
+                         .color = options.role});
+    Image& rim = drawnImage(scene, face.gameObject(),
+                            {.name = "Rim",
+                             .sprite = art::ButtonArt::rim(aspect, family::kRimWidth / size.y).get(),
+                             .at = anchor::center,
+                             .size = size,
+                             .color = options.role});
     Button& press = face.gameObject().addComponent<Button>();
     press.targetGraphic = &face;
     press.rimGraphic = &rim;
-    press.look = family::look(role);
+    press.look = family::look(options.role);
     if (size.x < kMinimumTouch || size.y < kMinimumTouch)
         touchArea(scene, face.gameObject(),
                   {std::max(size.x, kMinimumTouch), std::max(size.y, kMinimumTouch)});
     return press;
 }
 
-Button& flatButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                   Vector2 offset, Color role) {
-    Button& press = flatHoldButton(scene, parent, name, at, size, offset, role);
+Button& flatButton(Scene& scene, GameObject& parent, const FlatButtonOptions& options) {
+    Button& press = flatHoldButton(scene, parent, options);
     clickOnPress(scene, press);
     return press;
 }
 
-Image& buttonIcon(Scene& scene, Button& button, std::string_view name, const Sprite* icon, Vector2 size,
-                  Vector2 offset) {
-    Image& picture =
-        image(scene, button.gameObject(), name, icon, anchor::center, size, offset, family::kInk);
-    picture.raycastTarget = false;
-    button.contentGraphics.push_back(&picture);
-    return picture;
+Image& buttonIcon(Scene& scene, Button& button, const IconOptions& options) {
+    Image& shown = drawnImage(scene, button.gameObject(),
+                              {.name = options.name,
+                               .sprite = options.icon,
+                               .at = anchor::center,
+                               .size = options.size,
+                               .offset = options.offset,
+                               .color = family::kInk});
+    button.contentGraphics.push_back(&shown);
+    return shown;
 }
 
 namespace {
 template <class Words>
-Text& labelOn(Scene& scene, Button& button, const Words& text, Vector2 size, Vector2 offset, float fontSize) {
-    Text& words = label(scene, button.gameObject(), "Label", text, anchor::center, size, offset, fontSize,
-                        family::kInk);
+Text& labelOn(Scene& scene, Button& button, const Words& text, const ButtonLabelOptions& options) {
+    Text& words = label(scene, button.gameObject(), text,
+                        {.name = "Label",
+                         .at = anchor::center,
+                         .size = options.size,
+                         .offset = options.offset,
+                         .fontSize = options.fontSize,
+                         .color = family::kInk});
     button.contentGraphics.push_back(&words);
     return words;
 }
 } // namespace
 
-Text& buttonLabel(Scene& scene, Button& button, game::TextId text, Vector2 size, Vector2 offset,
-                  float fontSize) {
-    return labelOn(scene, button, text, size, offset, fontSize);
+Text& buttonLabel(Scene& scene, Button& button, game::TextId text, const ButtonLabelOptions& options) {
+    return labelOn(scene, button, text, options);
 }
 
-Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 size, Vector2 offset,
-                  float fontSize) {
-    return labelOn(scene, button, text, size, offset, fontSize);
+Text& buttonLabel(Scene& scene, Button& button, std::string_view text, const ButtonLabelOptions& options) {
+    return labelOn(scene, button, text, options);
 }
 
 AudioSource* clickSource(Scene& scene) {
@@ -184,24 +215,37 @@ void clickOnPress(Scene& scene, Button& button) {
 }
 
 GameObject& loadingCaption(Scene& scene, GameObject& bar) {
-    GameObject& caption = element(scene, bar, "Caption", anchor::center, {420, 40}, {0, 28});
-    plate(scene, caption, "Back", anchor::center, {240, 40});
-    label(scene, caption, "Loading", game::TextId::Loading, anchor::center, {420, 30}, {0, 0}, kSmallestText);
+    GameObject& caption =
+        element(scene, bar, {.name = "Caption", .at = anchor::center, .size = {420, 40}, .offset = {0, 28}});
+    plate(scene, caption, {.name = "Back", .at = anchor::center, .size = {240, 40}});
+    label(scene, caption, game::TextId::Loading,
+          {.name = "Loading", .at = anchor::center, .size = {420, 30}, .fontSize = kSmallestText});
     return caption;
 }
 
-Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
-            Color background, Color fillColor) {
-    const Sprite* white = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get();
-    Image& back = image(scene, parent, name, white, at, size, offset, background);
-    back.raycastTarget = false;
-    GameObject& area = fill(scene, back.gameObject(), "Fill");
-    Image& front = area.addComponent<Image>();
-    front.sprite = white;
-    front.color = fillColor;
-    front.raycastTarget = false;
+LoadingBar loadingBar(Scene& scene, GameObject& parent, Color track, Color fill) {
+    Slider& loading = bar(scene, parent,
+                          {.name = "LoadingBar",
+                           .at = anchor::bottom,
+                           .size = {420, 10},
+                           .offset = {0, 60},
+                           .background = track,
+                           .fill = fill});
+    loading.setValueWithoutNotify(0);
+    return {loading, loadingCaption(scene, loading.gameObject())};
+}
+
+Slider& bar(Scene& scene, GameObject& parent, const BarOptions& options) {
+    Image& back = drawnImage(scene, parent,
+                             {.name = options.name,
+                              .sprite = art::SpriteArt::sprite(art::SpriteKind::WhiteSquare).get(),
+                              .at = options.at,
+                              .size = options.size,
+                              .offset = options.offset,
+                              .color = options.background});
+    Image& front = tint(scene, back.gameObject(), "Fill", options.fill);
     Slider& slider = back.gameObject().addComponent<Slider>();
-    slider.fillRect = area.getComponent<UiRect>();
+    slider.fillRect = front.gameObject().getComponent<UiRect>();
     return slider;
 }
 

@@ -47,27 +47,55 @@ inline const Color kPlateColor{0.02f, 0.04f, 0.09f, 0.75f};
 
 // A screen-space canvas root with the "canvas" tag (1280x720 reference).
 GameObject& canvas(Scene& scene, std::string_view name, int sortOrder = 0);
-// An element pinned to `at` of its parent, its centre `offset` away from that point.
-GameObject& element(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                    Vector2 offset = {0, 0});
+// An element pinned to `at` of its parent, `size` large, its centre `offset` away from that point.
+struct ElementOptions {
+    std::string_view name;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+};
+GameObject& element(Scene& scene, GameObject& parent, const ElementOptions& options);
 // An element that covers its whole parent.
 GameObject& fill(Scene& scene, GameObject& parent, std::string_view name);
-Image& image(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
-             Vector2 size, Vector2 offset = {0, 0}, Color color = Color::white());
-Text& label(Scene& scene, GameObject& parent, std::string_view name, std::string_view text, Vector2 at,
-            Vector2 size, Vector2 offset, float fontSize, Color color = Color::white());
+struct ImageOptions {
+    std::string_view name;
+    const Sprite* sprite = nullptr;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+    Color color = Color::white();
+};
+Image& image(Scene& scene, GameObject& parent, const ImageOptions& options);
+// An image that takes no presses (an icon, a gauge, a picture on a control): presses go through
+// it to whatever lies under it.
+Image& drawnImage(Scene& scene, GameObject& parent, const ImageOptions& options);
+// A plain colour that covers its whole parent and takes no presses.
+Image& tint(Scene& scene, GameObject& parent, std::string_view name, Color color);
+struct LabelOptions {
+    std::string_view name;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+    float fontSize = kSmallestText;
+    Color color = Color::white();
+};
+Text& label(Scene& scene, GameObject& parent, std::string_view text, const LabelOptions& options);
 // A label in the player's language: its eight texts come from the text tables.
-Text& label(Scene& scene, GameObject& parent, std::string_view name, game::TextId text, Vector2 at,
-            Vector2 size, Vector2 offset, float fontSize, Color color = Color::white());
+Text& label(Scene& scene, GameObject& parent, game::TextId text, const LabelOptions& options);
 // A dark rounded plate under labels or gauges; it takes no presses.
-Image& plate(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-             Vector2 offset = {0, 0}, Color color = kPlateColor);
+struct PlateOptions {
+    std::string_view name;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+    Color color = kPlateColor;
+};
+Image& plate(Scene& scene, GameObject& parent, const PlateOptions& options);
 // Makes `control` take presses over `size` around its centre (shifted by `offset`), drawing nothing
 // there: a touch area larger than the control's picture.
 void touchArea(Scene& scene, GameObject& control, Vector2 size, Vector2 offset = {0, 0});
 // An image that catches presses, with a Button that clicks on every press.
-Button& button(Scene& scene, GameObject& parent, std::string_view name, const Sprite* sprite, Vector2 at,
-               Vector2 size, Vector2 offset, Color color = Color::white());
+Button& button(Scene& scene, GameObject& parent, const ImageOptions& options);
 
 // The interface's one button family: a flat capsule (a circle when it is square, a pill when it is
 // wide) with a rim, in a role colour, its icon or label in dark ink. Its four states:
@@ -85,22 +113,36 @@ inline const Color kSecondary{0.55f, 0.65f, 0.8f, 1};
 inline constexpr float kRimWidth = 3;
 ButtonLook look(Color role);
 } // namespace family
+// A button of the family, in its role colour.
+struct FlatButtonOptions {
+    std::string_view name;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+    Color role;
+};
 // A button of the family that clicks on every press it takes. One drawn smaller than the minimum
 // touch area takes presses over that area.
-Button& flatButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                   Vector2 offset, Color role);
+Button& flatButton(Scene& scene, GameObject& parent, const FlatButtonOptions& options);
 // The same without the click: for a control held to act (the fire and laser buttons), whose
 // shots answer the press.
-Button& flatHoldButton(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size,
-                       Vector2 offset, Color role);
+Button& flatHoldButton(Scene& scene, GameObject& parent, const FlatButtonOptions& options);
 // An icon or a label on a button of the family, painted with its states.
-Image& buttonIcon(Scene& scene, Button& button, std::string_view name, const Sprite* icon, Vector2 size,
-                  Vector2 offset = {0, 0});
-Text& buttonLabel(Scene& scene, Button& button, game::TextId text, Vector2 size, Vector2 offset,
-                  float fontSize);
+struct IconOptions {
+    std::string_view name;
+    const Sprite* icon = nullptr;
+    Vector2 size;
+    Vector2 offset{0, 0};
+};
+Image& buttonIcon(Scene& scene, Button& button, const IconOptions& options);
+struct ButtonLabelOptions {
+    Vector2 size;
+    Vector2 offset{0, 0};
+    float fontSize = kSmallestText;
+};
+Text& buttonLabel(Scene& scene, Button& button, game::TextId text, const ButtonLabelOptions& options);
 // A label whose text its owner sets.
-Text& buttonLabel(Scene& scene, Button& button, std::string_view text, Vector2 size, Vector2 offset,
-                  float fontSize);
+Text& buttonLabel(Scene& scene, Button& button, std::string_view text, const ButtonLabelOptions& options);
 // Each press `button` takes plays the interface's click through the effects volume, from one
 // source per scene, so a button that hides itself on its click does not cut its own sound.
 void clickOnPress(Scene& scene, Button& button);
@@ -110,7 +152,20 @@ GameObject& loadingCaption(Scene& scene, GameObject& bar);
 // That source, for the other widgets that click (a switch as it flips); made on first use.
 AudioSource* clickSource(Scene& scene);
 // A horizontal bar: a background and a fill image that shows the value.
-Slider& bar(Scene& scene, GameObject& parent, std::string_view name, Vector2 at, Vector2 size, Vector2 offset,
-            Color background, Color fill);
+struct BarOptions {
+    std::string_view name;
+    Vector2 at;
+    Vector2 size;
+    Vector2 offset{0, 0};
+    Color background;
+    Color fill;
+};
+Slider& bar(Scene& scene, GameObject& parent, const BarOptions& options);
+// The loading bar low on a screen, empty, with its caption over it.
+struct LoadingBar {
+    Slider& bar;
+    GameObject& caption;
+};
+LoadingBar loadingBar(Scene& scene, GameObject& parent, Color track, Color fill);
 
 } // namespace ob::scenes

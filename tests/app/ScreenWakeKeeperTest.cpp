@@ -31,9 +31,9 @@ TEST(ScreenWakeKeeperTest, TheScreenStaysLitWhileAGameIsPlayedAndPausedOrOverItM
     clickSettings();
     EXPECT_TRUE(Screen::keepAwake());
 
-    game::PlayerHearths::Instance->lifes = 1;
+    game::PlayerHearths::Instance->setLifes(1);
     game::PlayerController& ship = *game::PlayerController::Instance;
-    ship.takeDamage(ship.currentHealth);
+    ship.takeDamage(ship.currentHealth());
     world.frames(2);
     EXPECT_FALSE(Screen::keepAwake()) << "game over";
 }

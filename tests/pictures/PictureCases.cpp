@@ -25,8 +25,6 @@ namespace {
 
 using namespace ob::game;
 
-constexpr int kEasy = 0;
-constexpr int kLegendary = 2;
 // The Game scene opens from black over five seconds.
 constexpr double kFadedIn = 5.5;
 
@@ -38,7 +36,7 @@ bool fromTheStart(const Scene&) {
 
 bool difficultyAsked(const Scene& scene) {
     const SplashScreen* splash = scene.findComponent<SplashScreen>();
-    return splash && splash->selectDificulty && splash->selectDificulty->activeInHierarchy();
+    return splash && splash->wiring.selectDificulty && splash->wiring.selectDificulty->activeInHierarchy();
 }
 
 // Whether any live component of kind T in the scene passes `test`.
@@ -49,37 +47,37 @@ template <class T, class Test> bool anyLive(const Scene& scene, Test test) {
 }
 
 bool barRunning(const Scene& scene) {
-    return anyLive<PowerUpSlider>(scene, [](const PowerUpSlider& bar) { return bar.active; });
+    return anyLive<PowerUpSlider>(scene, [](const PowerUpSlider& bar) { return bar.active(); });
 }
 
 bool shipHurt(const Scene&) {
     const PlayerController* ship = PlayerController::Instance;
-    return ship && ship->inGame && ship->alive && ship->healthPercent < 0.5f;
+    return ship && ship->inGame() && ship->alive() && ship->healthPercent() < 0.5f;
 }
 
 bool panelShown(const Scene&) {
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return false;
-    for (const Positioned* panel : panels->ChildList)
+    for (const Positioned* panel : panels->hintPanels())
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
 }
 
 bool bombGoingOff(const Scene& scene) {
-    return anyLive<NuclearBomb>(scene, [](const NuclearBomb& bomb) { return bomb.activateBomb; });
+    return anyLive<NuclearBomb>(scene, [](const NuclearBomb& bomb) { return bomb.detonating(); });
 }
 
 bool gameOverShown(const Scene&) {
     const PlayerController* ship = PlayerController::Instance;
-    return ship && ship->GameOverGO && ship->GameOverGO->activeInHierarchy();
+    return ship && ship->wiring.GameOverGO && ship->wiring.GameOverGO->activeInHierarchy();
 }
 
 bool settingsOpen(const Scene&) {
-    return Settings::Instance && Settings::Instance->openendSettings;
+    return Settings::Instance && Settings::Instance->openendSettings();
 }
 
 bool planetRestored(const Scene&) {
-    return PlanetController::Instance && PlanetController::Instance->percentProgress >= 1;
+    return PlanetController::Instance && PlanetController::Instance->percentProgress() >= 1;
 }
 
 std::function<bool(const Scene&)> cardOpen(std::string_view placement) {
@@ -117,7 +115,7 @@ void menuHalfWay() {
 // The ship waits on Legendary without firing until its last life is gone.
 void legendaryWithoutPanels() {
     panelsSeen();
-    save(keys::dificulty, kLegendary);
+    save(keys::dificulty, Dificulty::Legendary);
 }
 
 std::vector<PictureCase> makeCases() {
@@ -139,7 +137,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "a power-up bar runs",
          .seed = 42,
          .autoplay = true,
-         .difficulty = kEasy,
+         .difficulty = game::Dificulty::Easy,
          .script = {{}, barRunning, 2.0},
          .limit = 300},
         {.name = "ship_damaged",
@@ -147,7 +145,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "the ship is below half health",
          .seed = 42,
          .autoplay = true,
-         .difficulty = kEasy,
+         .difficulty = game::Dificulty::Easy,
          .script = {{}, shipHurt, 1.0},
          .limit = 300,
          .weighTint = true},

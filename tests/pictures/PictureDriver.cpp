@@ -48,8 +48,8 @@ void PictureDriver::weighTint() {
     RenderSystem* renderer = RenderSystem::instance();
     UiSystem* ui = UiSystem::instance();
     const game::PlayerController* ship = game::PlayerController::Instance;
-    if (!renderer || !renderer->backend() || !ui || !ship || !ship->lifeOverlay) return;
-    Image& tint = *ship->lifeOverlay;
+    if (!renderer || !renderer->backend() || !ui || !ship || !ship->wiring.lifeOverlay) return;
+    Image& tint = *ship->wiring.lifeOverlay;
     const Color asked = tint.color;
     tint_.asked = asked.a;
     const std::optional<Picture> with = readFrame(*renderer->backend());

@@ -26,9 +26,16 @@ struct RunReport {
 };
 static_assert(std::is_trivially_copyable_v<RunReport>);
 
-const char* difficultyName(int difficulty) {
-    static const char* const names[] = {"easy", "hard", "legendary"};
-    return names[difficulty];
+const char* difficultyName(game::Dificulty difficulty) {
+    switch (difficulty) {
+    case game::Dificulty::Easy:
+        return "easy";
+    case game::Dificulty::Hard:
+        return "hard";
+    case game::Dificulty::Legendary:
+        return "legendary";
+    }
+    return "";
 }
 
 app::Options baseOptions(const PictureCase& look, const fs::path& data) {

@@ -48,8 +48,8 @@ TEST_F(BarFigureWorldTest, FollowsItsSliderInThePlayersLanguage) {
         slider = &object.addComponent<Slider>();
         label = &object.addComponent<Text>();
         BarFigure& figure = object.addComponent<BarFigure>();
-        figure.label = label;
-        figure.slider = slider;
+        figure.wiring.label = label;
+        figure.wiring.slider = slider;
     });
     slider->setValueWithoutNotify(0.25f);
     world.frames(1);
@@ -71,8 +71,8 @@ TEST_F(BarFigureWorldTest, CountsAPowerUpsSecondsDown) {
         timer = &object.addComponent<game::PowerUpSlider>();
         label = &object.addComponent<Text>();
         BarFigure& figure = object.addComponent<BarFigure>();
-        figure.label = label;
-        figure.countdown = timer;
+        figure.wiring.label = label;
+        figure.wiring.countdown = timer;
     });
     world.frames(1);
     timer->Enable(10, game::SpecialType::HazardBarrel);

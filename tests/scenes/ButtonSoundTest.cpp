@@ -42,7 +42,9 @@ protected:
         audio = std::move(opened.audio);
         world.load([this](Scene& s) {
             GameObject& root = canvas(s, "Canvas");
-            button = &flatButton(s, root, "Button", anchor::center, {240, 80}, {0, 0}, family::kPrimary);
+            button = &flatButton(
+                s, root,
+                {.name = "Button", .at = anchor::center, .size = {240, 80}, .role = family::kPrimary});
         });
         world.frames(1, kFps);
     }

@@ -91,7 +91,7 @@ protected:
         world.frames(2);
         world.startGame();
         // No waves: the enemies drawn are the ones placed here.
-        game::EnemySpawner::Instance->inGame = false;
+        game::EnemySpawner::Instance->stopWaves();
         game::EnemySpawner::Instance->CleanSceneEnemies();
         world.advance(6, 60);
         for (const KindSpot& spot : kKinds) {
@@ -111,7 +111,8 @@ protected:
         if (!enemy) return nullptr;
         enemy->SetEnemyType(spot.kind);
         // Held where they are, asleep, their bars over them.
-        enemy->inPause = true;
+        enemy->PauseEnemy(true);
+        enemy->healthBarSliderClone()->setActive(true);
         enemy->UpdateHealthBarPosition();
         return enemy;
     }
@@ -186,7 +187,7 @@ protected:
     }
 
     static MeshRenderer& shellOf(Enemy& enemy) {
-        return *enemy.shield->gameObject().getComponent<MeshRenderer>();
+        return *enemy.shield()->gameObject().getComponent<MeshRenderer>();
     }
 
     void expectKindsApart(const std::vector<Pattern>& patterns, Vision vision, const char* state) {
@@ -251,7 +252,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
     }
     // Drained to nothing, a shield has faded all the way to white (the shielder's never wears).
     for (Enemy* enemy : enemies)
-        if (enemy->type != Kind::shielder) enemy->shield->TakeDamage(enemy->shield->energy);
+        if (enemy->type() != Kind::shielder) enemy->shield()->TakeDamage(enemy->shield()->energy());
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("worn", vision);
@@ -270,7 +271,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
 TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColour) {
     const game::Shield* shipShield = game::Shield::Instance;
     ASSERT_NE(shipShield, nullptr);
-    ASSERT_NE(shipShield->rend, nullptr);
+    ASSERT_NE(shipShield->wiring.rend, nullptr);
     auto hideAllBut = [](GameObject& holder, const MeshRenderer* kept) {
         std::vector<MeshRenderer*> renderers;
         holder.getComponentsInChildren<MeshRenderer>(renderers, true);
@@ -283,14 +284,15 @@ TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColou
     };
     GameObject* ship = world.scene().findWithTag("Player");
     ASSERT_NE(ship, nullptr);
-    hideAllBut(*ship, shipShield->rend);
+    hideAllBut(*ship, shipShield->wiring.rend);
     Enemy& teleporter = *enemies.front();
     hideAllBut(teleporter.gameObject(), &shellOf(teleporter));
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("shells", vision);
-        EXPECT_LT(correlation(pattern(*shipShield->rend, vision), pattern(shellOf(teleporter), vision)),
-                  kAlike)
+        EXPECT_LT(
+            correlation(pattern(*shipShield->wiring.rend, vision), pattern(shellOf(teleporter), vision)),
+            kAlike)
             << "under " << test::name(vision) << " the ship's shield looks like a teleporter's";
     }
 }
@@ -299,7 +301,7 @@ TEST_F(EnemyKindLookTest, HealthBarsStandOutFromSpaceUnderEveryVision) {
     draw();
     for (Vision vision : test::kVisions)
         for (std::size_t k = 0; k < enemies.size(); ++k) {
-            const UiRect* bar = enemies[k]->healthBarSliderClone->getComponent<UiRect>();
+            const UiRect* bar = enemies[k]->healthBarSliderClone()->getComponent<UiRect>();
             ASSERT_NE(bar, nullptr);
             const Rect r = bar->screenRect();
             // The mean luminance along the bar's top and sides, `out` pixels outside them (the

@@ -65,7 +65,7 @@ TEST(EnemyShellTest, EveryKindHasItsOwnShellAndItHoldsTheWholeShip) {
         ASSERT_NE(object, nullptr);
         Enemy& enemy = *object->getComponent<Enemy>();
         enemy.SetEnemyType(kind);
-        const auto* shell = enemy.shield->gameObject().getComponent<MeshRenderer>();
+        const auto* shell = enemy.shield()->gameObject().getComponent<MeshRenderer>();
         ASSERT_NE(shell, nullptr);
         shapes.insert(shell->mesh.get());
 

@@ -83,11 +83,11 @@ TEST_F(GameScreenLayersTest, TheGearAndTheSettingsPanelCoverTheBarsAndLabelsOfEn
     settings.TogglePositioned();
     world.advance(3); // the opening fade clears
     // Where the panel slides to, so that it stands still from frame to frame.
-    settings.positioned->transform().setLocalPosition(settings.positioned->visiblePosition);
+    settings.positioned()->transform().setLocalPosition(settings.positioned()->tuning.visiblePosition);
     const test::FramePixels before = drawn();
 
     const Rect gear = screenRect(settings.gameObject());
-    const Rect panel = screenRect(settings.positioned->gameObject());
+    const Rect panel = screenRect(settings.positioned()->gameObject());
     Transform* bar = canvas().find("HealthBar(Clone)");
     ASSERT_NE(bar, nullptr);
     bar->gameObject().setActive(true);
@@ -110,16 +110,16 @@ TEST_F(GameScreenLayersTest, AnOpenHintPanelHidesTheProgressLabelUnderIt) {
     world.frames(2);
     world.startGame();
     ASSERT_NE(game::ObjectsInformation::Instance, nullptr);
-    game::Positioned& hint = *game::ObjectsInformation::Instance->ChildList[0];
+    game::Positioned& hint = *game::ObjectsInformation::Instance->hintPanels()[0];
     Transform* score = canvas().find("Score");
     Text* progress = score ? score->gameObject().getComponent<Text>() : nullptr;
     ASSERT_NE(progress, nullptr);
     // A hint panel held over the progress label, which it passes on its way in and out.
-    hint.visiblePosition.y = -250;
+    hint.tuning.visiblePosition.y = -250;
     world.advance(3); // the opening fade clears
     game::ObjectsInformation::Instance->ShowGenericEnemy();
     world.frames(1);
-    hint.transform().setLocalPosition(hint.visiblePosition);
+    hint.transform().setLocalPosition(hint.tuning.visiblePosition);
     const Rect under = screenRect(progress->gameObject());
     ASSERT_GE(screenRect(hint.gameObject()).y + screenRect(hint.gameObject()).height, under.y + under.height);
     const test::FramePixels shown = drawn();

@@ -165,8 +165,8 @@ const std::vector<ContrastCase>& cases() {
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
-             game::PlayerHearths::Instance->lifes = 1;
-             game::PlayerHearths::Instance->text->setText("x1");
+             game::PlayerHearths::Instance->setLifes(1);
+             game::PlayerHearths::Instance->wiring.text->setText("x1");
              game::PlayerController::Instance->takeDamage(60);
              game::SlowMotionSlider::Instance->Enable(10, game::SpecialType::SlowMotion);
              game::UnlimitedAmmoSlider::Instance->Enable(10, game::SpecialType::UnlimitedAmmo);

@@ -31,7 +31,7 @@ TEST(LastLifeLookTest, TheLastLifeTurnsThePlateRedAndMakesTheHeartBeat) {
     };
     EXPECT_FLOAT_EQ(largestHeart(), 1);
 
-    game::PlayerHearths::Instance->lifes = 1;
+    game::PlayerHearths::Instance->setLifes(1);
     EXPECT_GT(largestHeart(), 1.15f) << "the heart beats within a second";
     EXPECT_GT(plate->color.r, 3 * std::max(plate->color.g, plate->color.b)) << "the plate is red";
 

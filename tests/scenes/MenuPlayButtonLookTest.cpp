@@ -28,14 +28,14 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     world.frames(2);
     const game::MainMenuPlayButton* button = game::MainMenuPlayButton::Instance;
     ASSERT_NE(button, nullptr);
-    ASSERT_NE(button->text, nullptr);
-    ASSERT_NE(button->lockedIcon, nullptr);
+    ASSERT_NE(button->text(), nullptr);
+    ASSERT_NE(button->wiring.lockedIcon, nullptr);
     const auto* face = button->gameObject().getComponent<UiRect>();
-    const auto* label = button->text->gameObject().getComponent<UiRect>();
-    const auto* icon = button->lockedIcon->getComponent<UiRect>();
+    const auto* label = button->text()->gameObject().getComponent<UiRect>();
+    const auto* icon = button->wiring.lockedIcon->getComponent<UiRect>();
     ASSERT_TRUE(face && label && icon);
 
-    ASSERT_FALSE(button->lockedIcon->activeSelf()) << "the menu opens on a planet free from the start";
+    ASSERT_FALSE(button->wiring.lockedIcon->activeSelf()) << "the menu opens on a planet free from the start";
     const Rect buttonBox = face->screenRect();
     EXPECT_NEAR(label->screenRect().x + label->screenRect().width / 2, buttonBox.x + buttonBox.width / 2, 0.5f)
         << "\"Play\" shows without the icon, off the button's middle";
@@ -44,15 +44,15 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     std::vector<game::DummyPlanet*> planets;
     world.scene().findComponents(planets);
     for (game::DummyPlanet* planet : planets)
-        if (!planet->Unlocked && planet->progressPercent < 1) locked = planet;
+        if (!planet->unlocked() && planet->progressPercent() < 1) locked = planet;
     ASSERT_NE(locked, nullptr);
     game::MainMenuPlayButton::Instance->ChangeSelectedPlanet(locked);
     world.frames(1);
-    ASSERT_TRUE(button->lockedIcon->activeSelf());
+    ASSERT_TRUE(button->wiring.lockedIcon->activeSelf());
     const Rect iconBox = icon->screenRect();
     EXPECT_GE(label->screenRect().x, iconBox.x + iconBox.width) << "a long text would run under the icon";
 
-    const Text& text = *button->text;
+    const Text& text = *button->text();
     const TextStyle style{text.fontSize, text.alignment, text.wrap, text.lineSpacing};
     const Rect box = label->localRect();
     std::vector<GlyphQuad> quads;

@@ -30,7 +30,7 @@ TEST_P(PlanetToLoadTest, ShowsTheNamedPlanetOrElseTheFirstOne) {
     ASSERT_EQ(SceneManager::activeScene()->name(), game::kGameScene)
         << "nothing of the wrong template may run";
     ASSERT_NE(game::PlanetController::Instance, nullptr);
-    EXPECT_EQ(game::PlanetController::Instance->planetTag, GetParam().shown);
+    EXPECT_EQ(game::PlanetController::Instance->planetTag(), GetParam().shown);
     int planets = 0;
     for (const Transform* root : world.scene().roots()) {
         planets += root->gameObject().getComponent<game::PlanetController>() != nullptr;

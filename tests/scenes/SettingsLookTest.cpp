@@ -60,7 +60,7 @@ protected:
         ASSERT_NE(settings, nullptr);
         settings->gameObject().getComponent<Button>()->click();
         world.advance(1.5, 10); // the panel drops into place
-        toggle = settings->graphicsToggle;
+        toggle = settings->wiring.graphicsToggle;
         ASSERT_NE(toggle, nullptr);
         ASSERT_NE(toggle->knob, nullptr) << "a switch needs a knob that moves";
         ASSERT_FALSE(toggle->paints.empty()) << "a switch needs a track painted in its state's colour";

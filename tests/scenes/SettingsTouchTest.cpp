@@ -132,7 +132,7 @@ TEST_P(SettingsTouchTest, EveryWidgetIsAThumbWideAndThePanelFitsOverTheHints) {
         world.advance(1.5, 20);
         auto* screen = settings.gameObject().getComponentInChildren<game::SettingsScreen>();
         ASSERT_NE(screen, nullptr);
-        for (std::size_t page = 0; page < screen->tabs.size(); ++page) {
+        for (std::size_t page = 0; page < screen->wiring.tabs.size(); ++page) {
             screen->ShowPage(page);
             checkWidgets(root, display, language);
         }

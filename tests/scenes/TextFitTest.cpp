@@ -30,8 +30,7 @@
 namespace ob::scenes {
 namespace {
 
-constexpr Language kLanguages[] = {Language::English, Language::Spanish,    Language::French,  Language::German,
-                                   Language::Russian, Language::Portuguese, Language::Italian, Language::Dutch};
+constexpr auto kLanguages = gameLanguages();
 
 bool onCanvas(const Transform& t) {
     for (const Transform* up = &t; up; up = up->parent())

@@ -187,6 +187,9 @@ try {
       const said = await bare.evaluate(() => window.orbitalBloom.events.filter((e) => e === "memory-only").length);
       expect(said === 1, `the page told of keeping progress in memory ${said} times`);
       expect(await bare.isVisible("#notice"), "no notice on the page");
+      // The player's next key or touch clears it, so it never lies over a screen opened then.
+      await bare.keyboard.press("Shift");
+      expect(!(await bare.isVisible("#notice")), "the notice stayed after a key");
       expect(bareErrors.length === 0, bareErrors.join("\n"));
     } finally {
       await french.close();

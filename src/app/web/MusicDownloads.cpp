@@ -54,12 +54,12 @@ EM_JS(void, fetchTrack, (const char* name, const char* file), {
 bool soundOff(const game::MusicController& music) {
     const AudioSystem* audio = AudioSystem::instance();
     if (!audio || audio->silent() || audio->muted() || audio->paused() || !pageSoundRunning()) return true;
-    return !music.audioSource || music.audioSource->volume <= 0 || audio->groupVolume(AudioGroup::Music) <= 0;
+    return !music.audioSource() || music.audioSource()->volume <= 0 || audio->groupVolume(AudioGroup::Music) <= 0;
 }
 
 int nextIndex(const game::MusicController& music) {
-    if (music.inMainMenu) return music.index;
-    return music.index >= game::MusicController::kLastTrack ? 1 : music.index + 1;
+    if (music.inMainMenu()) return music.index();
+    return music.index() >= game::MusicController::kLastTrack ? 1 : music.index() + 1;
 }
 
 } // namespace
@@ -90,20 +90,20 @@ bool MusicDownloads::present(const std::string& path) const {
 
 std::string MusicDownloads::wanted(const game::MusicController& music) {
     const auto track = [&music](int index) -> std::string {
-        return index >= 0 && index < static_cast<int>(music.audioClips.size())
-                   ? music.audioClips[static_cast<std::size_t>(index)]
+        return index >= 0 && index < static_cast<int>(music.tuning.audioClips.size())
+                   ? music.tuning.audioClips[static_cast<std::size_t>(index)]
                    : std::string();
     };
-    const AudioSource* source = music.audioSource;
+    const AudioSource* source = music.audioSource();
     const AudioClip* playing = source && source->isPlaying() ? source->clip : nullptr;
     const double now = Time::realtimeSinceStartup();
     if (playing) {
         awaited_.clear();
-    } else if (awaited_.empty() || music.inMainMenu != awaitedInMenu_) {
-        awaited_ = track(music.index);
+    } else if (awaited_.empty() || music.inMainMenu() != awaitedInMenu_) {
+        awaited_ = track(music.index());
         awaitedSince_ = now;
         awaitedFrames_ = 0;
-        awaitedInMenu_ = music.inMainMenu;
+        awaitedInMenu_ = music.inMainMenu();
     }
     ++awaitedFrames_;
     if (soundOff(music)) return {};
@@ -118,7 +118,7 @@ std::string MusicDownloads::wanted(const game::MusicController& music) {
 
 void MusicDownloads::frameEnd() {
     const game::MusicController* music = game::MusicController::Instance;
-    if (!music || music->audioClips.empty()) return;
+    if (!music || music->tuning.audioClips.empty()) return;
     const std::string path = wanted(*music);
     if (downloading_.empty() && !path.empty() && !failed_.contains(path)) start(path);
 }

@@ -1,5 +1,7 @@
 // The table behind LifeToken: one generation per slot and the slots free for reuse. Slots are
 // reused, so the table grows only to the most things alive at once; the engine starts no threads.
+// The free list keeps room for every slot, so that destroying something never allocates: only a
+// new slot, made when more things are alive than ever before, may.
 #include "engine/core/LifeToken.h"
 
 #include <vector>
@@ -26,6 +28,7 @@ LifeToken::LifeToken() {
     if (t.freeSlots.empty()) {
         stamp_.slot = static_cast<std::uint32_t>(t.generations.size());
         t.generations.push_back(1);
+        t.freeSlots.reserve(t.generations.capacity());
     } else {
         stamp_.slot = t.freeSlots.back();
         t.freeSlots.pop_back();

@@ -8,12 +8,14 @@
 
 namespace ob::game {
 
-void FireWorksSound::onCreate() { _trackedParticles.clear(); }
+void FireWorksSound::onCreate() {
+    _trackedParticles.clear();
+}
 
 void FireWorksSound::onStart() {
-    _parentParticleSystem = gameObject().getComponent<ParticleSystem>();
-    objectPooler = ObjectPooler::Instance;
-    if (_parentParticleSystem) reserveFor(static_cast<std::size_t>(_parentParticleSystem->settings.maxParticles));
+    particleSystem_ = gameObject().getComponent<ParticleSystem>();
+    objectPooler_ = ObjectPooler::Instance;
+    if (particleSystem_) reserveFor(static_cast<std::size_t>(particleSystem_->settings.maxParticles));
 }
 
 void FireWorksSound::reserveFor(std::size_t particles) {
@@ -27,7 +29,8 @@ const Particle* FireWorksSound::tracked(std::uint32_t seed) const {
     return found == _trackedParticles.end() ? nullptr : &found->second.particle;
 }
 
-const FireWorksSound::ParticleDelta& FireWorksSound::GetParticleDelta(const std::vector<Particle>& liveParticles) {
+const FireWorksSound::ParticleDelta&
+FireWorksSound::trackParticles(const std::vector<Particle>& liveParticles) {
     delta_.Added.clear();
     delta_.Removed.clear();
     ++pass_;
@@ -54,14 +57,17 @@ const FireWorksSound::ParticleDelta& FireWorksSound::GetParticleDelta(const std:
 }
 
 void FireWorksSound::onFrame() {
-    if (!_parentParticleSystem) return;
-    const auto count = static_cast<std::size_t>(_parentParticleSystem->particleCount());
+    if (!particleSystem_) return;
+    const auto count = static_cast<std::size_t>(particleSystem_->particleCount());
     if (count > live_.capacity()) reserveFor(count);
     live_.resize(count);
-    live_.resize(static_cast<std::size_t>(_parentParticleSystem->getParticles(live_.data(), static_cast<int>(count))));
-    const ParticleDelta& delta = GetParticleDelta(live_);
-    for (const Particle& p : delta.Added) play(p, born);
-    for (const Particle& p : delta.Removed) play(p, die);
+    live_.resize(
+        static_cast<std::size_t>(particleSystem_->getParticles(live_.data(), static_cast<int>(count))));
+    const ParticleDelta& delta = trackParticles(live_);
+    for (const Particle& p : delta.Added)
+        play(p, wiring.born);
+    for (const Particle& p : delta.Removed)
+        play(p, wiring.die);
 }
 
 void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*>& clips) {
@@ -71,15 +77,18 @@ void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*
         warned = true;
     };
     if (clips.empty()) return warnOnce(warnedNoClips_, "a list of clips is empty; those sounds are skipped");
-    if (!objectPooler) return warnOnce(warnedNoPooler_, "no ObjectPooler in the scene; the sounds are skipped");
-    if (!objectPooler->poolDictionary.contains(poolTags::FireWorkSound))
+    if (!objectPooler_)
+        return warnOnce(warnedNoPooler_, "no ObjectPooler in the scene; the sounds are skipped");
+    if (!objectPooler_->poolDictionary().contains(poolTags::FireWorkSound))
         return warnOnce(warnedNoPool_, "no \"FireWorkSound\" pool; the sounds are skipped");
-    GameObject* object = objectPooler->SpawnFromPool(poolTags::FireWorkSound, particle.position, math::identity());
+    GameObject* object =
+        objectPooler_->SpawnFromPool(poolTags::FireWorkSound, particle.position, math::identity());
     if (!object) return;
     auto* source = object->getComponent<AudioSource>();
     if (!source) {
         object->setActive(false);
-        return warnOnce(warnedNoSource_, "the \"FireWorkSound\" pool's objects have no AudioSource; the sounds are skipped");
+        return warnOnce(warnedNoSource_,
+                        "the \"FireWorkSound\" pool's objects have no AudioSource; the sounds are skipped");
     }
     source->clip = clips[static_cast<std::size_t>(Random::range(0, static_cast<int>(clips.size())))];
     source->play();

@@ -25,18 +25,23 @@ public:
     // The particles that came and went in one frame. The component keeps one and refills it, so a
     // frame allocates nothing.
     struct ParticleDelta {
-        std::vector<Particle> Added;   // in the order of the live array
+        std::vector<Particle> Added; // in the order of the live array
         std::vector<Particle> Removed; // each as last seen, in ascending order of seed
     };
 
-    ParticleSystem* _parentParticleSystem = nullptr;
-    std::vector<AudioClip*> born;
-    std::vector<AudioClip*> die;
-    ObjectPooler* objectPooler = nullptr;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        std::vector<AudioClip*> born; // one drawn for each particle that appears, played where it is
+        std::vector<AudioClip*> die; // one drawn for each particle that ends
+    };
+    Wiring wiring;
+
+    // The particle system on its object, found at start.
+    ParticleSystem* particleSystem() const { return particleSystem_; }
 
     // Compares the live particles with those tracked and updates the tracked ones. The result is
     // valid until the next call.
-    const ParticleDelta& GetParticleDelta(const std::vector<Particle>& liveParticles);
+    const ParticleDelta& trackParticles(const std::vector<Particle>& liveParticles);
     // Every particle seen alive in the last frame, by seed, in its latest state.
     std::size_t trackedCount() const { return _trackedParticles.size(); }
     const Particle* tracked(std::uint32_t seed) const;
@@ -56,6 +61,8 @@ private:
 
     // Nodes come from a pool that keeps what it once held, so inserting and erasing every frame
     // reuses memory instead of asking the heap; the order of a map keeps runs repeatable.
+    ParticleSystem* particleSystem_ = nullptr;
+    ObjectPooler* objectPooler_ = nullptr;
     std::pmr::unsynchronized_pool_resource nodes_;
     std::pmr::map<std::uint32_t, Tracked> _trackedParticles{&nodes_};
     std::vector<Particle> live_;

@@ -20,84 +20,96 @@ void setShown(GameObject* object, bool shown) {
 }
 } // namespace
 
-void MusicController::onCreate() { registerInstance(this); }
+void MusicController::onCreate() {
+    registerInstance(this);
+    inMainMenu_ = tuning.startsInMainMenu;
+}
 
 void MusicController::onStart() {
-    audioSource = gameObject().getComponent<AudioSource>();
+    audioSource_ = gameObject().getComponent<AudioSource>();
     // Effects give way to the music: a cut track would make the playlist skip ahead.
-    if (audioSource) audioSource->protectedVoice = true;
-    if (nextButton)
-        if (auto* button = nextButton->getComponent<Button>()) button->addClickListener([this] { PlayNext(); });
-    if (prevButton)
-        if (auto* button = prevButton->getComponent<Button>()) button->addClickListener([this] { PlayPrevious(); });
-    setShown(nextButton, false);
-    setShown(prevButton, false);
+    if (audioSource_) audioSource_->protectedVoice = true;
+    if (wiring.nextButton)
+        if (auto* button = wiring.nextButton->getComponent<Button>())
+            button->addClickListener([this] { PlayNext(); });
+    if (wiring.prevButton)
+        if (auto* button = wiring.prevButton->getComponent<Button>())
+            button->addClickListener([this] { PlayPrevious(); });
+    setShown(wiring.nextButton, false);
+    setShown(wiring.prevButton, false);
     // Every track is opened now, with its decoder kept for its first play, so that the first
     // change of track in play does not open a file and allocate a decoder mid-frame.
-    for (const std::string& clip : audioClips)
+    for (const std::string& clip : tuning.audioClips)
         Resources::preload(clip);
     label_.reserve(64);
     LoadSong();
 }
 
 void MusicController::LoadSong() {
-    currentSong = index >= 0 && index < static_cast<int>(audioClips.size())
-                      ? Resources::load<AudioClip>(audioClips[static_cast<std::size_t>(index)])
-                      : nullptr;
+    currentSong_ = index_ >= 0 && index_ < static_cast<int>(tuning.audioClips.size())
+                       ? Resources::load<AudioClip>(tuning.audioClips[static_cast<std::size_t>(index_)])
+                       : nullptr;
 }
 
 void MusicController::playCurrent() {
-    if (!audioSource) return;
-    audioSource->clip = currentSong;
-    audioSource->play();
+    if (!audioSource_) return;
+    audioSource_->clip = currentSong_;
+    audioSource_->play();
     // Every start of a track names it, skips included: the label never names a track not playing.
-    if (currentSong && musicText) {
+    if (currentSong_ && wiring.musicText) {
         label_.assign("Kestu - ");
-        label_ += currentSong->name();
-        musicText->setText(label_);
+        label_ += currentSong_->name();
+        wiring.musicText->setText(label_);
     }
 }
 
 void MusicController::onFrame() {
-    if (!audioSource) return;
-    if (Time::realtimeSinceStartup() < kPitchFollowsTimeScaleUntil) audioSource->pitch = Time::timeScale();
-    if (audioSource->isPlaying()) return;
-    if (!inMainMenu) index = index >= kLastTrack ? 1 : index + 1;
+    if (!audioSource_) return;
+    if (Time::realtimeSinceStartup() < kPitchFollowsTimeScaleUntil) audioSource_->pitch = Time::timeScale();
+    if (audioSource_->isPlaying()) return;
+    if (!inMainMenu_) index_ = index_ >= kLastTrack ? 1 : index_ + 1;
     LoadSong();
     playCurrent();
 }
 
 void MusicController::StartGame() {
-    inMainMenu = false;
-    index = Random::roundToInt(Random::range(1.f, static_cast<float>(kLastTrack)));
-    setShown(prevButton, true);
-    setShown(nextButton, true);
+    inMainMenu_ = false;
+    index_ = Random::roundToInt(Random::range(1.f, static_cast<float>(kLastTrack)));
+    setShown(wiring.prevButton, true);
+    setShown(wiring.nextButton, true);
+    LoadSong();
+    playCurrent();
+}
+
+void MusicController::playTrack(int track) {
+    inMainMenu_ = false;
+    index_ = track;
     LoadSong();
     playCurrent();
 }
 
 void MusicController::PlayNext() {
-    index = index + 1 > kLastTrack ? 1 : index + 1;
+    index_ = index_ + 1 > kLastTrack ? 1 : index_ + 1;
     LoadSong();
     playCurrent();
 }
 
 void MusicController::PlayPrevious() {
-    index = index - 1 < 1 ? kLastTrack : index - 1;
+    index_ = index_ - 1 < 1 ? kLastTrack : index_ - 1;
     LoadSong();
     playCurrent();
 }
 
 void MusicController::EndGame() {
-    index = 0;
+    index_ = 0;
     LoadSong();
-    setShown(nextButton, false);
-    setShown(prevButton, false);
+    setShown(wiring.nextButton, false);
+    setShown(wiring.prevButton, false);
     playCurrent();
 }
 
 void MusicController::SetMusicVolume() {
-    if (audioSource && musicVolumeSlider) audioSource->volume = musicVolumeSlider->value();
+    if (audioSource_ && wiring.musicVolumeSlider) audioSource_->volume = wiring.musicVolumeSlider->value();
 }
 
 } // namespace ob::game

@@ -6,13 +6,13 @@
 namespace ob::game {
 
 void PooledSound::onStart() {
-    if (!audioSource) audioSource = gameObject().getComponent<AudioSource>();
+    if (!audioSource_) audioSource_ = gameObject().getComponent<AudioSource>();
 }
 
 void PooledSound::onFrame() {
     // Whoever took the object from the pool started its sound in the same frame, so a silent
     // source here has finished (or never had a clip to play).
-    if (!audioSource || !audioSource->isPlaying()) gameObject().setActive(false);
+    if (!audioSource_ || !audioSource_->isPlaying()) gameObject().setActive(false);
 }
 
 } // namespace ob::game

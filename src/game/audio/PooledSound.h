@@ -12,10 +12,11 @@ namespace ob::game {
 
 class PooledSound : public Component {
 public:
-    AudioSource* audioSource = nullptr;
-
     void onStart() override;
     void onFrame() override;
+
+private:
+    AudioSource* audioSource_ = nullptr; // the AudioSource on its object, found at start
 };
 
 } // namespace ob::game

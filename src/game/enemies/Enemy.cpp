@@ -30,6 +30,7 @@ constexpr float kHealthBarRise = 90;
 constexpr float kRamDamage = 8;
 constexpr float kTeleportStepY = 10;
 constexpr float kTeleportReachX = 3;
+constexpr float kTeleportDraw = 5; // the sideways jump: kTeleportReachX times a draw in -this..this
 const Vector3 kGraveyard{-50, 0, 0};
 
 // Colours of the shields by kind, on the 0..1 scale (the exploder's is far above it, as designed).
@@ -39,6 +40,51 @@ constexpr Color kExploderColor{75, 0, 130, 0};
 constexpr Color kRunnerColor{1, 235.f / 255.f, 4.f / 255.f, 1};
 constexpr Color kGenericColor{0, 1, 0, 1};
 
+// What a difficulty makes of every copy: the modifier, and the ranges its fire rate (shots a
+// second) and weapon spin-up (degrees a second gained each second) are drawn from.
+struct LevelRule {
+    float modifier;
+    float fireRateLow, fireRateHigh;
+    float spinUpLow, spinUpHigh;
+};
+constexpr LevelRule kEasyRule{0.5f, 0.5f, 1.5f, 100.f, 150.f};
+constexpr LevelRule kHardRule{0.8f, 1.5f, 2.f, 150.f, 200.f};
+constexpr LevelRule kLegendaryRule{1.2f, 2.f, 3.f, 200.f, 250.f};
+
+// A kind's top speed on a fresh planet, world units a second, and its growth factor for each
+// percent of the planet restored. The runner's is scaled by the difficulty's modifier too.
+struct KindSpeed {
+    float base;
+    float growth;
+};
+constexpr KindSpeed kTeleporterSpeed{5, 1.008f};
+constexpr KindSpeed kShielderSpeed{7, 1.008f};
+constexpr KindSpeed kExploderSpeed{6, 1.005f};
+constexpr KindSpeed kRunnerSpeed{15, 1.005f};
+constexpr KindSpeed kGenericSpeed{6, 1.005f};
+
+float topSpeed(const KindSpeed& kind, float percent) {
+    return kind.base * std::pow(kind.growth, percent);
+}
+
+// Health on a fresh planet (times the difficulty's modifier; a shot takes 1 there), and the growth
+// factor health and a shot's damage take for each percent of the planet restored.
+constexpr float kBaseHealth = 30;
+constexpr float kStrengthGrowth = 1.001f;
+
+// A kill drops at most one thing. A power-up only ahead of the lane's middle, with kDropCrowd
+// enemies still out or more (the one killed no longer counts) and the spawner's gate open: each on
+// a share of one draw (0..1), the planet's progress (percent restored) and the crowd.
+constexpr int kDropCrowd = 5;
+constexpr float kAmmoDraw = 0.5f; // with the ship low on bullets
+constexpr float kEnergyDraw = 0.6f, kEnergyPast = 5; // with the laser low on energy
+constexpr float kSlowMotionDraw = 0.9f, kSlowMotionPast = 30;
+constexpr int kSlowMotionCrowd = 7;
+constexpr float kBombDraw = 0.6f, kBombPast = 50;
+constexpr int kBombCrowd = 9;
+// Otherwise a barrel, well ahead of the middle once the planet is a little restored.
+constexpr float kBarrelDraw = 0.5f, kBarrelPast = 2, kBarrelAheadX = 5;
+
 void setShown(Slider* slider, bool shown) {
     if (slider) slider->gameObject().setActive(shown);
 }
@@ -47,59 +93,59 @@ void setShown(Slider* slider, bool shown) {
 // --- creation and behaviour ----------------------------------------------------------------
 
 void Enemy::onCreate() {
-    rb = gameObject().getComponent<Rigidbody>();
-    cam = Camera::main();
-    if (GameObject* canvasObject = scene().findWithTag("canvas")) canvas = &canvasObject->transform();
-    if (healthBarSliderPrefab && canvas) {
-        healthBarSliderClone = &scene().instantiate(*healthBarSliderPrefab, canvas);
+    rigidbody_ = gameObject().getComponent<Rigidbody>();
+    camera_ = Camera::main();
+    if (GameObject* canvasObject = scene().findWithTag("canvas")) canvas_ = &canvasObject->transform();
+    if (wiring.healthBarSliderPrefab && canvas_) {
+        healthBarSliderClone_ = &scene().instantiate(*wiring.healthBarSliderPrefab, canvas_);
         // First child of the canvas: the bars draw behind the rest of the interface.
-        healthBarSliderClone->transform().setAsFirstSibling();
+        healthBarSliderClone_->transform().setAsFirstSibling();
         std::vector<Slider*> sliders;
-        healthBarSliderClone->getComponentsInChildren<Slider>(sliders, true);
-        healthBarSlider = healthBarSliderClone->getComponent<Slider>();
+        healthBarSliderClone_->getComponentsInChildren<Slider>(sliders, true);
+        healthBarSlider_ = healthBarSliderClone_->getComponent<Slider>();
         for (Slider* s : sliders)
-            if (s != healthBarSlider) {
-                shieldSlider = s;
+            if (s != healthBarSlider_) {
+                shieldSlider_ = s;
                 break;
             }
     }
-    if (propulsorLeft) startLeftPLP = propulsorLeft->localPosition();
-    if (propulsorRight) startrightPLP = propulsorRight->localPosition();
-    if (weapon) startweaponLP = weapon->localPosition();
-    shield = gameObject().getComponentInChildren<EnemyShield>(true);
+    if (wiring.propulsorLeft) propulsorLeftStart_ = wiring.propulsorLeft->localPosition();
+    if (wiring.propulsorRight) propulsorRightStart_ = wiring.propulsorRight->localPosition();
+    if (wiring.weapon) weaponStart_ = wiring.weapon->localPosition();
+    shield_ = gameObject().getComponentInChildren<EnemyShield>(true);
     SetDificultyModifiers();
     UpdateHealthBarPosition();
 }
 
 void Enemy::onStart() {
-    objectPooler = ObjectPooler::Instance;
-    spawner = EnemySpawner::Instance;
-    playerController = ShipTarget::Instance;
-    if (GameObject* ship = scene().findWithTag("Player")) player = &ship->transform();
+    objectPooler_ = ObjectPooler::Instance;
+    spawner_ = EnemySpawner::Instance;
+    playerController_ = ShipTarget::Instance;
+    if (GameObject* ship = scene().findWithTag("Player")) player_ = &ship->transform();
 }
 
 void Enemy::SetDificultyModifiers() {
+    const LevelRule* rule = nullptr;
     switch (load(keys::dificulty)) {
-    case 0:
-        dificultyModifier = 0.5f;
-        fireRate = Random::range(0.5f, 1.5f);
-        weaponRotAcc = Random::range(100.f, 150.f);
+    case Dificulty::Easy:
+        rule = &kEasyRule;
         break;
-    case 1:
-        dificultyModifier = 0.8f;
-        fireRate = Random::range(1.5f, 2.f);
-        weaponRotAcc = Random::range(150.f, 200.f);
+    case Dificulty::Hard:
+        rule = &kHardRule;
         break;
-    case 2:
-        dificultyModifier = 1.2f;
-        fireRate = Random::range(2.f, 3.f);
-        weaponRotAcc = Random::range(200.f, 250.f);
+    case Dificulty::Legendary:
+        rule = &kLegendaryRule;
         break;
-    default: break; // an unknown level keeps the defaults
     }
+    if (!rule) return; // an unknown level keeps the defaults
+    tuning.dificultyModifier = rule->modifier;
+    tuning.fireRate = Random::range(rule->fireRateLow, rule->fireRateHigh);
+    tuning.weaponRotAcc = Random::range(rule->spinUpLow, rule->spinUpHigh);
 }
 
-Quaternion Enemy::sleepingRotation() { return math::quaternion(0.5f, 0.5f, 0.5f, 0.5f); }
+Quaternion Enemy::sleepingRotation() {
+    return math::quaternion(0.5f, 0.5f, 0.5f, 0.5f);
+}
 
 Color Enemy::shieldColor(EnemyType kind) {
     switch (kind) {
@@ -117,24 +163,29 @@ Color Enemy::shieldColor(EnemyType kind) {
     return Color::white();
 }
 
-void Enemy::RandomStartRotation() { transform().setRotation(sleepingRotation()); }
+void Enemy::RandomStartRotation() {
+    transform().setRotation(sleepingRotation());
+}
 
 void Enemy::SleepPosition() {
-    if (propulsorLeft && sleepLeft) propulsorLeft->setLocalPosition(sleepLeft->localPosition());
-    if (propulsorRight && sleepRight) propulsorRight->setLocalPosition(sleepRight->localPosition());
-    if (weapon && sleepWeapon) weapon->setLocalPosition(sleepWeapon->localPosition());
+    if (wiring.propulsorLeft && wiring.sleepLeft)
+        wiring.propulsorLeft->setLocalPosition(wiring.sleepLeft->localPosition());
+    if (wiring.propulsorRight && wiring.sleepRight)
+        wiring.propulsorRight->setLocalPosition(wiring.sleepRight->localPosition());
+    if (wiring.weapon && wiring.sleepWeapon)
+        wiring.weapon->setLocalPosition(wiring.sleepWeapon->localPosition());
 }
 
 void Enemy::AwakePosition() {
-    if (propulsorLeft) propulsorLeft->setLocalPosition(startLeftPLP);
-    if (propulsorRight) propulsorRight->setLocalPosition(startrightPLP);
-    if (weapon) weapon->setLocalPosition(startweaponLP);
-    setShown(shieldSlider, false);
+    if (wiring.propulsorLeft) wiring.propulsorLeft->setLocalPosition(propulsorLeftStart_);
+    if (wiring.propulsorRight) wiring.propulsorRight->setLocalPosition(propulsorRightStart_);
+    if (wiring.weapon) wiring.weapon->setLocalPosition(weaponStart_);
+    setShown(shieldSlider_, false);
 }
 
 void Enemy::onFrame() {
-    if (inPause) return;
-    if (awake) {
+    if (inPause_) return;
+    if (awake_) {
         LookToPlayer();
         RotateWeaponAndShoot();
     } else {
@@ -144,187 +195,194 @@ void Enemy::onFrame() {
 }
 
 void Enemy::AwakeAtDistance() {
-    if (!(transform().position().x < awakeAtDistanceInX) || awake) return;
-    awake = true;
-    save(keys::firstEnemyAwake, 1);
+    if (!(transform().position().x < awakeAtDistanceInX) || awake_) return;
+    awake_ = true;
+    save(keys::firstEnemyAwake, static_cast<int>(ShipTarget::WeaponUnlock::Unlocked));
     if (ShipTarget::Instance) ShipTarget::Instance->UpdateWeaponShowStatus();
     spawnEffect(awakePrefabTag);
-    if (shield) shield->gameObject().setActive(false);
+    if (shield_) shield_->gameObject().setActive(false);
     AwakePosition();
 }
 
 void Enemy::LookToPlayer() {
-    if (!player) return;
-    const Vector3 direction = player->position() - transform().position();
+    if (!player_) return;
+    const Vector3 direction = player_->position() - transform().position();
     if (glm::dot(direction, direction) < 1e-10f) return;
-    transform().setRotation(
-        math::slerp(transform().rotation(), math::lookRotation(direction, math::kUp), kTurnFactor * Time::deltaTime()));
+    transform().setRotation(math::slerp(transform().rotation(), math::lookRotation(direction, math::kUp),
+                                        kTurnFactor * Time::deltaTime()));
 }
 
 void Enemy::RotateWeaponAndShoot() {
-    if (weaponRotSpeed < weaponRotMaxSpeed) {
-        weaponRotSpeed += weaponRotAcc * Time::deltaTime();
-    } else if (Time::time() > nextFire) {
-        nextFire = Time::time() + 1 / fireRate;
+    if (weaponSpinSpeed_ < weaponRotMaxSpeed) {
+        weaponSpinSpeed_ += tuning.weaponRotAcc * Time::deltaTime();
+    } else if (Time::time() > nextFire_) {
+        nextFire_ = Time::time() + 1 / tuning.fireRate;
         RaycastHit hit;
-        if (aim && Physics::raycast(Ray{aim->position(), aim->forward()}, kShotRange, hit) && hit.bodyObject) {
+        if (wiring.aim &&
+            Physics::raycast(Ray{wiring.aim->position(), wiring.aim->forward()}, kShotRange, hit) &&
+            hit.bodyObject) {
             if (ShipTarget* ship = hit.bodyObject->getComponent<ShipTarget>()) {
                 if (ObjectPooler* pools = pooler())
-                    pools->SpawnFromPool(MuzzlePrefabTag, aim->position(), aim->rotation());
-                ship->takeDamage(damage);
+                    pools->SpawnFromPool(MuzzlePrefabTag, wiring.aim->position(), wiring.aim->rotation());
+                ship->takeDamage(tuning.damage);
                 const Transform& struck = hit.bodyObject->transform();
                 if (ObjectPooler* pools = pooler())
                     pools->SpawnFromPool(HitPrefabTag, struck.position(), struck.rotation());
             }
         }
     }
-    if (weapon) weapon->rotate(0, 0, weaponRotSpeed * Time::deltaTime());
+    if (wiring.weapon) wiring.weapon->rotate(0, 0, weaponSpinSpeed_ * Time::deltaTime());
 }
 
 void Enemy::onPhysicsStep() {
-    if (inPause) return;
+    if (inPause_) return;
     TranslateTowardsPlayer();
 }
 
 void Enemy::TranslateTowardsPlayer() {
-    if (!rb) return;
+    if (!rigidbody_) return;
     const Vector3 p = transform().position();
     if (p.x > awakeAtDistanceInX) {
-        if (speed < maxSpeed) speed += Time::deltaTime() * speedIncrease;
-        rb->movePosition({p.x - speed * Time::deltaTime(), p.y, 0});
+        if (speed_ < tuning.maxSpeed) speed_ += Time::deltaTime() * speedIncrease;
+        rigidbody_->movePosition({p.x - speed_ * Time::deltaTime(), p.y, 0});
     }
     // Knocks from collisions die away.
-    rb->setVelocity(rb->velocity() * kVelocityDamping);
+    rigidbody_->setVelocity(rigidbody_->velocity() * kVelocityDamping);
 }
 
 void Enemy::UpdateHealthBarPosition() {
-    if (!cam) cam = Camera::main();
-    if (!healthBarSliderClone || !cam) return;
-    Vector3 screen = cam->worldToScreenPoint(transform().position());
+    if (!camera_) camera_ = Camera::main();
+    if (!healthBarSliderClone_ || !camera_) return;
+    Vector3 screen = camera_->worldToScreenPoint(transform().position());
     screen.z = 0;
-    healthBarSliderClone->transform().setPosition(screen + Vector3(0, kHealthBarRise, 0));
+    healthBarSliderClone_->transform().setPosition(screen + Vector3(0, kHealthBarRise, 0));
 }
 
 void Enemy::PauseEnemy(bool state) {
-    inPause = state;
-    if (healthBarSliderClone) healthBarSliderClone->setActive(!state);
+    inPause_ = state;
+    if (healthBarSliderClone_) healthBarSliderClone_->setActive(!state);
 }
 
-bool Enemy::HasShield() const { return shield && shield->gameObject().activeSelf(); }
+bool Enemy::HasShield() const {
+    return shield_ && shield_->gameObject().activeSelf();
+}
 
-// --- kinds, damage and death ---------------------------------------------------------------
+// --- kinds, damage and death ----------------------------------------------------------------------
 
 void Enemy::SetEnemyType(EnemyType _type) {
-    type = _type;
-    if (!shield) shield = gameObject().getComponentInChildren<EnemyShield>(true);
-    if (!spawner) spawner = EnemySpawner::Instance;
-    const float s = spawner ? spawner->scorePercent : 0;
-    const float m = dificultyModifier;
+    type_ = _type;
+    if (!shield_) shield_ = gameObject().getComponentInChildren<EnemyShield>(true);
+    if (!spawner_) spawner_ = EnemySpawner::Instance;
+    const float s = spawner_ ? spawner_->scorePercent() : 0;
+    const float m = tuning.dificultyModifier;
 
     bool known = true;
-    switch (type) {
+    switch (type_) {
     case EnemyType::teleporter:
-        maxSpeed = 5 * std::pow(1.008f, s);
+        tuning.maxSpeed = topSpeed(kTeleporterSpeed, s);
         break;
     case EnemyType::shielder:
-        maxSpeed = 7 * std::pow(1.008f, s);
+        tuning.maxSpeed = topSpeed(kShielderSpeed, s);
         break;
     case EnemyType::exploder:
-        maxSpeed = 6 * std::pow(1.005f, s);
+        tuning.maxSpeed = topSpeed(kExploderSpeed, s);
         break;
     case EnemyType::runner:
-        maxSpeed = 15 * std::pow(1.005f, s) * m;
-        weaponRotSpeed = weaponRotMaxSpeed;
+        tuning.maxSpeed = topSpeed(kRunnerSpeed, s) * m;
+        weaponSpinSpeed_ = weaponRotMaxSpeed;
         break;
     case EnemyType::generic:
-        maxSpeed = 6 * std::pow(1.005f, s);
+        tuning.maxSpeed = topSpeed(kGenericSpeed, s);
         break;
-    default: known = false;
+    default:
+        known = false;
     }
-    if (known && shield) {
-        shield->SetType(shieldColor(type), s, m);
-        shield->SetShape(static_cast<int>(type));
+    if (known && shield_) {
+        shield_->SetType(shieldColor(type_), s, m);
+        shield_->SetShape(type_);
     }
 
-    if (healthBarSlider) healthBarSlider->setValue(1);
-    if (shieldSlider) shieldSlider->setValue(1);
-    setShown(shieldSlider, true);
-    damage = std::pow(1.001f, s);
-    if (healthBarSliderClone) healthBarSliderClone->setActive(true);
-    maxHealth = currentHealth = 30 * std::pow(1.001f, s) * m;
-    alive = true;
-    awake = false;
-    if (shield) shield->gameObject().setActive(true);
+    if (healthBarSlider_) healthBarSlider_->setValue(1);
+    if (shieldSlider_) shieldSlider_->setValue(1);
+    setShown(shieldSlider_, true);
+    tuning.damage = std::pow(kStrengthGrowth, s);
+    if (healthBarSliderClone_) healthBarSliderClone_->setActive(true);
+    tuning.maxHealth = currentHealth_ = kBaseHealth * std::pow(kStrengthGrowth, s) * m;
+    alive_ = true;
+    awake_ = false;
+    if (shield_) shield_->gameObject().setActive(true);
     RandomStartRotation();
     SleepPosition();
 }
 
-void Enemy::takeDamage(float amount, int source) {
-    switch (type) {
+void Enemy::takeDamage(float amount, DamageSource source) {
+    switch (type_) {
     case EnemyType::teleporter:
         BasicDamage(amount, source);
         TeleportPerk();
         break;
-    case EnemyType::shielder: ShielderDamage(amount, source); break;
+    case EnemyType::shielder:
+        ShielderDamage(amount, source);
+        break;
     case EnemyType::exploder:
         GenericDamage(amount, source);
         ExploderPerk();
         break;
     case EnemyType::runner:
         GenericDamage(amount, source);
-        if (shield && shield->energy < 0 && HasShield()) DestroyShield();
+        if (shield_ && shield_->energy() < 0 && HasShield()) DestroyShield();
         break;
     case EnemyType::generic:
         GenericDamage(amount, source);
-        if (shield && shield->energy < 0 && HasShield()) {
+        if (shield_ && shield_->energy() < 0 && HasShield()) {
             spawnEffect(poolTags::ShieldExplosion);
             DestroyShield();
         }
         break;
-    default: Log::info("No Enemy Type");
+    default:
+        Log::info("No Enemy Type");
     }
 }
 
 void Enemy::HealthDamage(float amount) {
-    currentHealth -= amount;
-    healthPercent = currentHealth / maxHealth;
-    if (healthBarSlider) healthBarSlider->setValue(healthPercent);
-    if (currentHealth <= 0 && alive) Die();
+    currentHealth_ -= amount;
+    if (healthBarSlider_) healthBarSlider_->setValue(currentHealth_ / tuning.maxHealth);
+    if (currentHealth_ <= 0 && alive_) Die();
 }
 
 void Enemy::ShieldDamage(float amount) {
-    shield->TakeDamage(amount);
-    if (shieldSlider) shieldSlider->setValue(shield->energy / shield->maxEnergy);
+    shield_->TakeDamage(amount);
+    if (shieldSlider_) shieldSlider_->setValue(shield_->energy() / shield_->maxEnergy());
 }
 
-void Enemy::GenericDamage(float amount, int) {
+void Enemy::GenericDamage(float amount, DamageSource) {
     if (HasShield())
         ShieldDamage(amount);
     else
         HealthDamage(amount);
 }
 
-void Enemy::BasicDamage(float amount, int source) {
+void Enemy::BasicDamage(float amount, DamageSource source) {
     if (!HasShield()) {
         HealthDamage(amount);
-    } else if (source == damageSource::gun) {
+    } else if (source == DamageSource::Gun) {
         ShowInmunity();
     } else {
         ShieldDamage(amount);
     }
 }
 
-void Enemy::ShielderDamage(float amount, int source) {
-    if (HasShield() && source != damageSource::shockWave)
+void Enemy::ShielderDamage(float amount, DamageSource source) {
+    if (HasShield() && source != DamageSource::ShockWave)
         ShowInmunity();
     else
         HealthDamage(amount);
 }
 
 void Enemy::TeleportPerk() {
-    if (shield && shield->energy < 0 && HasShield()) DestroyShield();
+    if (shield_ && shield_->energy() < 0 && HasShield()) DestroyShield();
     if (!HasShield()) return;
-    const float r = Random::range(-5.f, 5.f);
+    const float r = Random::range(-kTeleportDraw, kTeleportDraw);
     const Vector3 p = transform().position();
     float dy;
     if (p.y + kTeleportStepY < maxY)
@@ -338,31 +396,31 @@ void Enemy::TeleportPerk() {
 }
 
 void Enemy::ExploderPerk() {
-    if (!(shield && shield->energy < 0 && HasShield())) return;
+    if (!(shield_ && shield_->energy() < 0 && HasShield())) return;
     spawnEffect(poolTags::ShieldExplosionDamage);
     DestroyShield();
 }
 
 void Enemy::DestroyShield() {
-    setShown(shieldSlider, false);
-    if (shield) shield->DisableShield();
+    setShown(shieldSlider_, false);
+    if (shield_) shield_->DisableShield();
     spawnEffect(poolTags::ShieldExplosion);
-    awake = true;
-    weaponRotSpeed = weaponRotMaxSpeed;
+    awake_ = true;
+    weaponSpinSpeed_ = weaponRotMaxSpeed;
     AwakePosition();
 }
 
 void Enemy::ShowInmunity() {
-    if (!cam) cam = Camera::main();
+    if (!camera_) camera_ = Camera::main();
     ObjectPooler* pools = pooler();
-    if (!pools || !cam) return;
-    Vector3 screen = cam->worldToScreenPoint(transform().position());
+    if (!pools || !camera_) return;
+    Vector3 screen = camera_->worldToScreenPoint(transform().position());
     screen.z = 0;
     GameObject* label = pools->SpawnFromPool(poolTags::InmunityText, screen, math::identity());
-    if (!label || !canvas) return;
+    if (!label || !canvas_) return;
     // Placed in screen pixels, then sized by the canvas like every other label, so it reads as
     // well on a phone's dense screen as in a desktop window.
-    label->transform().setParent(canvas, true);
+    label->transform().setParent(canvas_, true);
     label->transform().setLocalScale({1, 1, 1});
 }
 
@@ -370,9 +428,9 @@ void Enemy::onCollisionBegin(const Collision& collision) {
     GameObject* other = collision.gameObject;
     if (!other) return;
     if (ShipShield* shipShield = other->getComponent<ShipShield>()) {
-        if (type == EnemyType::shielder) {
+        if (type_ == EnemyType::shielder) {
             shipShield->DisableShield();
-        } else if (type == EnemyType::exploder) {
+        } else if (type_ == EnemyType::exploder) {
             ExploderPerk();
             Die();
         } else {
@@ -385,8 +443,8 @@ void Enemy::onCollisionBegin(const Collision& collision) {
         ship->takeDamage(kRamDamage);
         if (wasShielded) {
             spawnEffect(poolTags::ShieldExplosion);
-            setShown(shieldSlider, false);
-            if (shield) shield->gameObject().setActive(false);
+            setShown(shieldSlider_, false);
+            if (shield_) shield_->gameObject().setActive(false);
         } else {
             Die();
         }
@@ -396,61 +454,59 @@ void Enemy::onCollisionBegin(const Collision& collision) {
 void Enemy::Die() {
     // A removed enemy is not killed again: a ram that costs the ship a life clears the sky
     // (DieNoReward) before the rammer's own death would count a kill below zero enemies.
-    if (!alive || !gameObject().activeSelf()) return;
-    speed = 4;
-    if (spawner) spawner->EnemyKilled(&gameObject());
+    if (!alive_ || !gameObject().activeSelf()) return;
+    speed_ = kStartSpeed;
+    if (spawner_) spawner_->EnemyKilled(&gameObject());
     spawnEffect(poolTags::Explosion);
-    if (healthBarSliderClone) healthBarSliderClone->setActive(false);
+    if (healthBarSliderClone_) healthBarSliderClone_->setActive(false);
     SpawnPowerUps();
-    alive = false;
-    weaponRotSpeed = 0;
+    alive_ = false;
+    weaponSpinSpeed_ = 0;
     transform().setPosition(kGraveyard);
     UpdateHealthBarPosition();
     gameObject().setActive(false);
 }
 
 void Enemy::DieNoReward() {
-    if (healthBarSliderClone) healthBarSliderClone->setActive(false);
+    if (healthBarSliderClone_) healthBarSliderClone_->setActive(false);
     gameObject().setActive(false);
 }
 
 void Enemy::SpawnPowerUps() {
-    if (!spawner) return;
+    if (!spawner_) return;
     const float r = Random::value();
-    const int a = spawner->currentActiveEnemies;
-    const float s = spawner->scorePercent;
+    const int a = spawner_->currentActiveEnemies();
+    const float s = spawner_->scorePercent();
     const float x = transform().position().x;
-    const ShipTarget* ship = playerController ? playerController : ShipTarget::Instance;
+    const ShipTarget* ship = playerController_ ? playerController_ : ShipTarget::Instance;
 
-    if (x > 0 && a >= 5 && spawner->CanSpawnPowerUps()) {
+    if (x > 0 && a >= kDropCrowd && spawner_->CanSpawnPowerUps()) {
         std::string_view powerUp;
-        if (r > 0.5f && ship && ship->IsLowOnAmmo())
+        if (r > kAmmoDraw && ship && ship->IsLowOnAmmo())
             powerUp = poolTags::AmmoPowerUp;
-        else if (r > 0.6f && ship && ship->IsLowOnEnergy() && s > 5)
+        else if (r > kEnergyDraw && ship && ship->IsLowOnEnergy() && s > kEnergyPast)
             powerUp = poolTags::EnerygPowerUp;
-        else if (r > 0.9f && s > 30) {
-            if (a >= 7) powerUp = poolTags::SlowMotionPowerUp;
-        } else if (r > 0.6f && a >= 9 && s > 50)
+        else if (r > kSlowMotionDraw && s > kSlowMotionPast) {
+            if (a >= kSlowMotionCrowd) powerUp = poolTags::SlowMotionPowerUp;
+        } else if (r > kBombDraw && a >= kBombCrowd && s > kBombPast)
             powerUp = poolTags::NuclearBomb;
         if (!powerUp.empty()) {
             spawnEffect(powerUp);
-            spawner->SpawnedAPowerUp();
+            spawner_->SpawnedAPowerUp();
             return;
         }
     }
-    if (r > 0.5f && s > 2 && x > 5) spawnEffect(poolTags::HazardBarrel);
-}
-
-float Enemy::getPercent() {
-    healthPercent = currentHealth / maxHealth;
-    return healthPercent;
+    if (r > kBarrelDraw && s > kBarrelPast && x > kBarrelAheadX) spawnEffect(poolTags::HazardBarrel);
 }
 
 // A fresh copy can be hit or spawned before its start hook has fetched the pooler.
-ObjectPooler* Enemy::pooler() { return objectPooler ? objectPooler : ObjectPooler::Instance; }
+ObjectPooler* Enemy::pooler() {
+    return objectPooler_ ? objectPooler_ : ObjectPooler::Instance;
+}
 
 void Enemy::spawnEffect(std::string_view tag) {
-    if (ObjectPooler* pools = pooler()) pools->SpawnFromPool(tag, transform().position(), transform().rotation());
+    if (ObjectPooler* pools = pooler())
+        pools->SpawnFromPool(tag, transform().position(), transform().rotation());
 }
 
 } // namespace ob::game

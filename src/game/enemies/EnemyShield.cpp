@@ -8,30 +8,39 @@
 
 namespace ob::game {
 
+namespace {
+constexpr float kEnergyGrowth = 1.0035f; // factor on a full shield per percent of the planet restored
+} // namespace
+
 void EnemyShield::onCreate() {
     renderer_ = gameObject().getComponent<MeshRenderer>();
-    if (renderer_) materialInstance = &renderer_->material();
+    if (renderer_) materialInstance_ = &renderer_->material();
 }
 
 void EnemyShield::SetType(const Color& _newColor, float scorePercent, float dificulty) {
-    startColor = _newColor;
-    energy = maxEnergy = baseLife * std::pow(1.0035f, scorePercent) * dificulty;
-    if (materialInstance) materialInstance->setColor(Material::mainColorId(), startColor);
+    startColor_ = _newColor;
+    energy_ = maxEnergy_ = tuning.baseLife * std::pow(kEnergyGrowth, scorePercent) * dificulty;
+    if (materialInstance_) materialInstance_->setColor(Material::mainColorId(), startColor_);
 }
 
 float EnemyShield::TakeDamage(float damage) {
-    energy -= damage;
+    energy_ -= damage;
     // A full shield shows its kind's colour and pales to white as it drains.
-    if (materialInstance)
-        materialInstance->setColor(Material::mainColorId(), math::lerp(Color::white(), startColor, energy / maxEnergy));
-    return energy;
+    if (materialInstance_)
+        materialInstance_->setColor(Material::mainColorId(),
+                                    math::lerp(Color::white(), startColor_, energy_ / maxEnergy_));
+    return energy_;
 }
 
-void EnemyShield::DisableShield() { gameObject().setActive(false); }
+void EnemyShield::DisableShield() {
+    gameObject().setActive(false);
+}
 
-void EnemyShield::SetShape(int kind) {
-    if (!renderer_ || kind < 0 || kind >= kKindCount || !kindShells[static_cast<std::size_t>(kind)]) return;
-    renderer_->mesh = kindShells[static_cast<std::size_t>(kind)];
+void EnemyShield::SetShape(Enemy::EnemyType kind) {
+    const int index = static_cast<int>(kind);
+    if (!renderer_ || index < 0 || index >= kKindCount || !wiring.kindShells[static_cast<std::size_t>(index)])
+        return;
+    renderer_->mesh = wiring.kindShells[static_cast<std::size_t>(index)];
 }
 
 } // namespace ob::game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/enemies/Enemy.h"
 
 #include <array>
 #include <memory>
@@ -20,24 +21,42 @@ class EnemyShield : public Component {
 public:
     static constexpr int kKindCount = 5;
 
-    float baseLife = 50;
-    float energy = 50;
-    float maxEnergy = 50;
-    Material* materialInstance = nullptr;
-    Color startColor = Color::white();
-    // The shell of each kind, in the order of Enemy::EnemyType; an empty one keeps the mesh there is.
-    std::array<std::shared_ptr<const Mesh>, kKindCount> kindShells{};
+    struct Tuning {
+        // Energy of a full shield on a fresh planet at a difficulty factor of 1, above 0; it grows
+        // 0.35 % for every percent of the planet restored.
+        float baseLife = 50;
+    };
+    struct Wiring {
+        // The shell of each kind, in the order of Enemy::EnemyType; an empty one keeps the mesh there is.
+        std::array<std::shared_ptr<const Mesh>, kKindCount> kindShells{};
+    };
+    Tuning tuning;
+    Wiring wiring;
 
     void onCreate() override;
 
     void SetType(const Color& _newColor, float scorePercent, float dificulty);
     float TakeDamage(float damage);
     void DisableShield();
-    // Takes the shell of kind `kind` (an Enemy::EnemyType value); other values change nothing.
-    void SetShape(int kind);
+    // Takes the shell of its kind; a value outside the kinds changes nothing.
+    void SetShape(Enemy::EnemyType kind);
+
+    float energy() const { return energy_; }
+    float maxEnergy() const { return maxEnergy_; }
+    // The kind's colour a full shield shows.
+    const Color& startColor() const { return startColor_; }
+    // The copy of the material this shield colours; null without a mesh renderer.
+    const Material* materialInstance() const { return materialInstance_; }
+
+    // Direct state for test rigs: the energy left, without the colour a hit would give.
+    void setEnergy(float energy) { energy_ = energy; }
 
 private:
     MeshRenderer* renderer_ = nullptr;
+    Material* materialInstance_ = nullptr;
+    float energy_ = 50;
+    float maxEnergy_ = 50;
+    Color startColor_ = Color::white();
 };
 
 } // namespace ob::game

@@ -18,38 +18,69 @@ namespace ob::game {
 namespace {
 constexpr float kPowerUpGateSeconds = 10;
 constexpr std::size_t kExpectedEnemies = 64;
+
+// Factor on the wait between waves for each percent of the planet restored.
+constexpr float kWaveDelayShrink = 0.9985f;
+
+// The difficulty's factor on the wait between waves; an unknown level waits as long as Easy.
+float waveDelayFactor(Dificulty level) {
+    switch (level) {
+    case Dificulty::Hard:
+        return 1.2f;
+    case Dificulty::Legendary:
+        return 1.0f;
+    default:
+        return 1.5f;
+    }
+}
+
+// Waves grow with the planet's progress: past `pastPercent` restored, the size drawn (1..largest,
+// then rounded) reaches `largest`; the first row that applies counts.
+struct WaveSize {
+    float pastPercent;
+    float largest;
+};
+constexpr WaveSize kWaveSizes[] = {{50, 5.4f}, {30, 4.4f}, {10, 3.4f}, {2, 2.4f}};
+constexpr float kFirstWavesLargest = 1.4f;
+
+// A kind comes when the draw (0..1) is above `drawAbove` and the planet is past `pastPercent`
+// restored; the first row that applies counts, and a generic enemy comes otherwise.
+struct KindDraw {
+    Enemy::EnemyType kind;
+    float drawAbove;
+    float pastPercent;
+};
+constexpr KindDraw kKindDraws[] = {{Enemy::EnemyType::shielder, 0.9f, 40},
+                                   {Enemy::EnemyType::teleporter, 0.8f, 20},
+                                   {Enemy::EnemyType::exploder, 0.7f, 10},
+                                   {Enemy::EnemyType::runner, 0.6f, 1}};
 } // namespace
 
 void EnemySpawner::onCreate() {
     registerInstance(this);
-    const int level = load(keys::dificulty);
-    selectedDificulty = static_cast<Dificulty>(level);
-    switch (level) {
-    case 1: delayMultiplier = 1.2f; break;
-    case 2: delayMultiplier = 1.0f; break;
-    default: delayMultiplier = 1.5f; // Easy, and any unknown level
-    }
-    enemiesInScene.reserve(kExpectedEnemies);
+    selectedDificulty_ = load(keys::dificulty);
+    delayMultiplier_ = waveDelayFactor(selectedDificulty_);
+    enemiesInScene_.reserve(kExpectedEnemies);
 }
 
 void EnemySpawner::onStart() {
-    objectPooler = ObjectPooler::Instance;
-    musicController = MusicController::Instance;
-    planetController = PlanetProgress::Instance;
-    enemiesInformation = ObjectsInformation::Instance;
-    formations.clear();
-    gameObject().getComponentsInChildren<Formation>(formations);
-    std::stable_sort(formations.begin(), formations.end(),
-                     [](const Formation* a, const Formation* b) { return a->amount < b->amount; });
-    scorePercent = planetController ? planetController->progressFraction() * 100 : 0;
-    spawnDelay = 1;
+    objectPooler_ = ObjectPooler::Instance;
+    musicController_ = MusicController::Instance;
+    planetController_ = PlanetProgress::Instance;
+    enemiesInformation_ = ObjectsInformation::Instance;
+    formations_.clear();
+    gameObject().getComponentsInChildren<Formation>(formations_);
+    std::stable_sort(formations_.begin(), formations_.end(),
+                     [](const Formation* a, const Formation* b) { return a->amount() < b->amount(); });
+    scorePercent_ = planetController_ ? planetController_->progressFraction() * 100 : 0;
+    spawnDelay_ = 1;
 }
 
 void EnemySpawner::onFrame() {
-    if (inPause || !inGame) return;
-    nextSpawn += Time::deltaTime();
-    if (nextSpawn > spawnDelay) {
-        nextSpawn = 0;
+    if (inPause_ || !inGame_) return;
+    nextSpawn_ += Time::deltaTime();
+    if (nextSpawn_ > spawnDelay_) {
+        nextSpawn_ = 0;
         Spawn();
     }
 }
@@ -57,67 +88,64 @@ void EnemySpawner::onFrame() {
 void EnemySpawner::PauseFor(PauseReason reason, bool state) {
     const auto bit = static_cast<unsigned>(reason);
     pauseReasons_ = state ? pauseReasons_ | bit : pauseReasons_ & ~bit;
-    inPause = pauseReasons_ != 0;
+    inPause_ = pauseReasons_ != 0;
 }
 
 void EnemySpawner::Spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.
-    if (planetController) scorePercent = planetController->progressFraction() * 100;
+    if (planetController_) scorePercent_ = planetController_->progressFraction() * 100;
     Formation* formation = GetFormation();
-    if (!formation || !objectPooler) return;
-    for (Transform* point : formation->spawnPoints) {
-        GameObject* object = objectPooler->SpawnFromPool(poolTags::Enemy, point->position(), point->rotation());
+    if (!formation || !objectPooler_) return;
+    for (Transform* point : formation->spawnPoints()) {
+        GameObject* object =
+            objectPooler_->SpawnFromPool(poolTags::Enemy, point->position(), point->rotation());
         if (!object) continue;
         Enemy* enemy = object->getComponent<Enemy>();
-        const Enemy::EnemyType kind = GetEnemyType();
+        const Enemy::EnemyType kind = CheckFirstTimeEnemy(GetEnemyType());
         if (enemy) enemy->SetEnemyType(kind);
-        enemiesInScene.push_back(object);
-        currentActiveEnemies += 1;
+        enemiesInScene_.push_back(object);
+        currentActiveEnemies_ += 1;
     }
-    spawnDelay = formation->GetNextSpawnTime() * std::pow(0.9985f, scorePercent) * delayMultiplier;
+    spawnDelay_ =
+        formation->GetNextSpawnTime() * std::pow(kWaveDelayShrink, scorePercent_) * delayMultiplier_;
 }
 
 Formation* EnemySpawner::GetFormation() {
-    if (formations.empty()) return nullptr;
-    float largest = 1.4f;
-    if (scorePercent > 50)
-        largest = 5.4f;
-    else if (scorePercent > 30)
-        largest = 4.4f;
-    else if (scorePercent > 10)
-        largest = 3.4f;
-    else if (scorePercent > 2)
-        largest = 2.4f;
+    if (formations_.empty()) return nullptr;
+    float largest = kFirstWavesLargest;
+    for (const WaveSize& step : kWaveSizes)
+        if (scorePercent_ > step.pastPercent) {
+            largest = step.largest;
+            break;
+        }
     const int drawn = Random::roundToInt(Random::range(1.f, largest));
 
     // Without a formation of the drawn size, the nearest smaller size is used, else the smallest.
-    int size = formations.front()->amount;
-    for (const Formation* f : formations)
-        if (f->amount <= drawn) size = f->amount;
-    const auto first = std::find_if(formations.begin(), formations.end(), [size](auto* f) { return f->amount == size; });
-    const auto count = std::count_if(first, formations.end(), [size](auto* f) { return f->amount == size; });
+    int size = formations_.front()->amount();
+    for (const Formation* f : formations_)
+        if (f->amount() <= drawn) size = f->amount();
+    const auto first =
+        std::find_if(formations_.begin(), formations_.end(), [size](auto* f) { return f->amount() == size; });
+    const auto count =
+        std::count_if(first, formations_.end(), [size](auto* f) { return f->amount() == size; });
     const int index = Random::roundToInt(Random::range(0.f, static_cast<float>(count - 1)));
     return *(first + index);
 }
 
 Enemy::EnemyType EnemySpawner::GetEnemyType() {
     const float r = Random::value();
-    const float s = scorePercent;
     Enemy::EnemyType kind = Enemy::EnemyType::generic;
-    if (r > 0.9f && s > 40)
-        kind = Enemy::EnemyType::shielder;
-    else if (r > 0.8f && s > 20)
-        kind = Enemy::EnemyType::teleporter;
-    else if (r > 0.7f && s > 10)
-        kind = Enemy::EnemyType::exploder;
-    else if (r > 0.6f && s > 1)
-        kind = Enemy::EnemyType::runner;
-    return CheckFirstTimeEnemy(kind);
+    for (const KindDraw& draw : kKindDraws)
+        if (r > draw.drawAbove && scorePercent_ > draw.pastPercent) {
+            kind = draw.kind;
+            break;
+        }
+    return kind;
 }
 
 Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {
-    ObjectsInformation* panels = enemiesInformation.get();
+    ObjectsInformation* panels = enemiesInformation_.get();
     if (!panels) return kind;
     switch (kind) {
     case Enemy::EnemyType::teleporter:
@@ -140,37 +168,51 @@ Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {
 }
 
 void EnemySpawner::EnemyKilled(GameObject* enemyKilled) {
-    if (auto it = std::find(enemiesInScene.begin(), enemiesInScene.end(), enemyKilled); it != enemiesInScene.end())
-        enemiesInScene.erase(it);
-    currentActiveEnemies -= 1;
-    if (planetController) {
-        planetController->AddToProgress(1);
-        scorePercent = planetController->progressFraction() * 100;
+    if (auto it = std::find(enemiesInScene_.begin(), enemiesInScene_.end(), enemyKilled);
+        it != enemiesInScene_.end())
+        enemiesInScene_.erase(it);
+    currentActiveEnemies_ -= 1;
+    if (planetController_) {
+        planetController_->AddToProgress(1);
+        scorePercent_ = planetController_->progressFraction() * 100;
     }
 }
 
 void EnemySpawner::SpawnedAPowerUp() {
-    canSpawnPowerUp = false;
+    canSpawnPowerUp_ = false;
     startRoutine("EnablePowerUps", EnablePowerUps());
 }
 
 Routine EnemySpawner::EnablePowerUps() {
     co_await WaitSeconds{kPowerUpGateSeconds};
-    canSpawnPowerUp = true;
+    canSpawnPowerUp_ = true;
     stopRoutines("EnablePowerUps");
 }
 
 void EnemySpawner::CleanSceneEnemies() {
-    for (GameObject* object : enemiesInScene)
+    for (GameObject* object : enemiesInScene_)
         if (Enemy* enemy = object->getComponent<Enemy>()) enemy->DieNoReward();
-    currentActiveEnemies = 0;
-    enemiesInScene.clear();
+    currentActiveEnemies_ = 0;
+    enemiesInScene_.clear();
 }
 
 void EnemySpawner::EndGame() {
     CleanSceneEnemies();
-    inGame = false;
-    if (musicController) musicController->EndGame();
+    inGame_ = false;
+    if (musicController_) musicController_->EndGame();
+}
+
+void EnemySpawner::track(GameObject* enemy) {
+    enemiesInScene_.push_back(enemy);
+    currentActiveEnemies_ += 1;
+}
+
+void EnemySpawner::untrack(GameObject* enemy) {
+    if (auto it = std::find(enemiesInScene_.begin(), enemiesInScene_.end(), enemy);
+        it != enemiesInScene_.end()) {
+        enemiesInScene_.erase(it);
+        currentActiveEnemies_ -= 1;
+    }
 }
 
 } // namespace ob::game

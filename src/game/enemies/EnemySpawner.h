@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SingleInstance.h"
 #include "game/enemies/Enemy.h"
+#include "game/saved/Difficulty.h"
 
 #include <vector>
 
@@ -21,51 +22,79 @@ class ObjectPooler;
 class ObjectsInformation;
 class PlanetProgress;
 
-// Difficulty levels chosen at launch.
-enum class Dificulty { Easy = 0, Hard = 1, Legendary = 2 };
-
 class EnemySpawner : public Component, public SingleInstance<EnemySpawner> {
 public:
-    ObjectPooler* objectPooler = nullptr;
-    bool canSpawnPowerUp = true;
-    float spawnDelay = 1;
-    float nextSpawn = 0;
-    float scorePercent = 0;
-    int currentActiveEnemies = 0;
-    Dificulty selectedDificulty = Dificulty::Easy;
-    float delayMultiplier = 1;
-    std::vector<Formation*> formations;
-    PlanetProgress* planetController = nullptr;
-    // Empty once the panel set has removed itself, every hint having been seen.
-    Handle<ObjectsInformation> enemiesInformation;
-    MusicController* musicController = nullptr;
-    bool inPause = false;
-    bool inGame = false;
-    std::vector<GameObject*> enemiesInScene;
-
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
 
     void Spawn();
+    // Each draws from the random source: a formation of a size the progress allows, and a kind.
     Formation* GetFormation();
     Enemy::EnemyType GetEnemyType();
+    // Flags a kind's first sighting (saved) and shows its hint; returns the kind.
     Enemy::EnemyType CheckFirstTimeEnemy(Enemy::EnemyType kind);
     void EnemyKilled(GameObject* enemyKilled);
-    bool CanSpawnPowerUps() const { return canSpawnPowerUp; }
+    bool CanSpawnPowerUps() const { return canSpawnPowerUp_; }
     void SpawnedAPowerUp();
     void CleanSceneEnemies();
     void EndGame();
-    void StartWaves() { inGame = true; }
-    void PauseGame(bool state) { inPause = state; }
+    void StartWaves() { inGame_ = true; }
+    // The waves stop with the enemies already in the sky left as they are.
+    void stopWaves() { inGame_ = false; }
+    void PauseGame(bool state) { inPause_ = state; }
     // The settings panel and the lost-life announcement each hold the waves still on their own:
-    // `inPause` stays set while either holds it, so the end of one does not release the other.
+    // the waves stay paused while either holds them, so the end of one does not release the other.
     enum class PauseReason : unsigned { Settings = 1, LifeLost = 2 };
     void PauseFor(PauseReason reason, bool state);
 
+    bool inGame() const { return inGame_; }
+    bool inPause() const { return inPause_; }
+    // The enemies sent in and not yet killed or cleared, in the order they came.
+    const std::vector<GameObject*>& enemiesInScene() const { return enemiesInScene_; }
+    int currentActiveEnemies() const { return currentActiveEnemies_; }
+    // The planet's progress in percent as the waves last read it, 0..100.
+    float scorePercent() const { return scorePercent_; }
+    Dificulty selectedDificulty() const { return selectedDificulty_; }
+    // The difficulty's factor on the wait between waves (1.5 easy, 1.2 hard, 1 legendary).
+    float delayMultiplier() const { return delayMultiplier_; }
+    // Seconds to the next wave, and seconds gathered towards it.
+    float spawnDelay() const { return spawnDelay_; }
+    float nextSpawn() const { return nextSpawn_; }
+    // The formations under this object, by size and then in scene order.
+    const std::vector<Formation*>& formations() const { return formations_; }
+
+    // Direct state for test rigs and benchmarks; play itself never calls these.
+    // Lists and counts an enemy placed by hand, as a wave's would be.
+    void track(GameObject* enemy);
+    // Takes an enemy off the list and the count, leaving the enemy itself as it is.
+    void untrack(GameObject* enemy);
+    void setScorePercent(float percent) { scorePercent_ = percent; }
+    void setCurrentActiveEnemies(int count) { currentActiveEnemies_ = count; }
+    void setCanSpawnPowerUp(bool open) { canSpawnPowerUp_ = open; }
+    void setDelayMultiplier(float multiplier) { delayMultiplier_ = multiplier; }
+
 private:
     Routine EnablePowerUps();
+
+    ObjectPooler* objectPooler_ = nullptr;
+    PlanetProgress* planetController_ = nullptr;
+    // Empty once the panel set has removed itself, every hint having been seen.
+    Handle<ObjectsInformation> enemiesInformation_;
+    MusicController* musicController_ = nullptr;
+    std::vector<Formation*> formations_;
+
+    bool canSpawnPowerUp_ = true;
+    float spawnDelay_ = 1;
+    float nextSpawn_ = 0;
+    float scorePercent_ = 0;
+    int currentActiveEnemies_ = 0;
+    Dificulty selectedDificulty_ = Dificulty::Easy;
+    float delayMultiplier_ = 1;
+    bool inPause_ = false;
+    bool inGame_ = false;
     unsigned pauseReasons_ = 0;
+    std::vector<GameObject*> enemiesInScene_;
 };
 
 } // namespace ob::game

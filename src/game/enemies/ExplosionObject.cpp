@@ -11,21 +11,25 @@ namespace {
 const Vector3 kParking{-60, 0, 0};
 }
 
-void ExplosionObject::onStart() { audiosource = gameObject().getComponent<AudioSource>(); }
+void ExplosionObject::onStart() {
+    audioSource_ = gameObject().getComponent<AudioSource>();
+}
 
 void ExplosionObject::OnObjectSpawn() {
     // The hook can run before the start hook of a fresh copy.
-    if (!audiosource) audiosource = gameObject().getComponent<AudioSource>();
-    if (!audiosource) return;
-    if (!clips.empty()) audiosource->clip = clips[static_cast<std::size_t>(Random::range(0, static_cast<int>(clips.size())))];
-    audiosource->play();
+    if (!audioSource_) audioSource_ = gameObject().getComponent<AudioSource>();
+    if (!audioSource_) return;
+    if (!wiring.clips.empty())
+        audioSource_->clip =
+            wiring.clips[static_cast<std::size_t>(Random::range(0, static_cast<int>(wiring.clips.size())))];
+    audioSource_->play();
 }
 
 void ExplosionObject::onFrame() {
-    if (audiosource) audiosource->pitch = Time::timeScale();
-    nextHite += Time::deltaTime();
-    if (nextHite > TimeToHide) {
-        nextHite = 0;
+    if (audioSource_) audioSource_->pitch = Time::timeScale();
+    shownFor_ += Time::deltaTime();
+    if (shownFor_ > tuning.TimeToHide) {
+        shownFor_ = 0;
         transform().setPosition(kParking);
         gameObject().setActive(false);
     }

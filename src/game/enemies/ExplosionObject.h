@@ -16,14 +16,22 @@ namespace ob::game {
 
 class ExplosionObject : public Component, public IPooledObject {
 public:
-    AudioSource* audiosource = nullptr;
-    std::vector<AudioClip*> clips;
-    float TimeToHide = 2;
-    float nextHite = 0;
+    struct Tuning {
+        float TimeToHide = 2; // seconds of game time shown, 0 or more
+    };
+    struct Wiring {
+        std::vector<AudioClip*> clips; // one is drawn for each showing; none keeps the source's own
+    };
+    Tuning tuning;
+    Wiring wiring;
 
     void onStart() override;
     void onFrame() override;
     void OnObjectSpawn() override;
+
+private:
+    AudioSource* audioSource_ = nullptr;
+    float shownFor_ = 0; // seconds
 };
 
 } // namespace ob::game

@@ -6,12 +6,12 @@
 namespace ob::game {
 
 void Formation::onCreate() {
-    spawnPoints = transform().children();
-    amount = static_cast<int>(spawnPoints.size());
+    spawnPoints_ = transform().children();
+    amount_ = static_cast<int>(spawnPoints_.size());
 }
 
 float Formation::GetNextSpawnTime() const {
-    const float x = dificultyPercent * static_cast<float>(amount) / 100.f;
+    const float x = tuning.dificultyPercent * static_cast<float>(amount_) / 100.f;
     return Random::range(x, x + 1);
 }
 

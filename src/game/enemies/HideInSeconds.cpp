@@ -6,9 +6,9 @@
 namespace ob::game {
 
 void HideInSeconds::onFrame() {
-    nextHide += Time::deltaTime();
-    if (nextHide > duration) {
-        nextHide = 0;
+    nextHide_ += Time::deltaTime();
+    if (nextHide_ > tuning.duration) {
+        nextHide_ = 0;
         gameObject().setActive(false);
     }
 }

@@ -7,10 +7,15 @@ namespace ob::game {
 
 class HideInSeconds : public Component {
 public:
-    float nextHide = 0;
-    float duration = 3;
+    struct Tuning {
+        float duration = 3; // seconds of game time shown, counted only while active; 0 or more
+    };
+    Tuning tuning;
 
     void onFrame() override;
+
+private:
+    float nextHide_ = 0; // seconds shown so far
 };
 
 } // namespace ob::game

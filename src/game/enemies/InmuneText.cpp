@@ -13,9 +13,9 @@ constexpr float kRisePerFrame = 10;
 
 void InmuneText::onFrame() {
     transform().translate({0, kRisePerFrame, 0});
-    nextHide += Time::deltaTime();
-    if (nextHide > hideTime) {
-        nextHide = 0;
+    nextHide_ += Time::deltaTime();
+    if (nextHide_ > tuning.hideTime) {
+        nextHide_ = 0;
         gameObject().setActive(false);
     }
 }

@@ -8,13 +8,18 @@ namespace ob::game {
 
 class InmuneText : public Component, public IPooledObject {
 public:
-    float nextHide = 0;
-    float hideTime = 0.3f;
+    struct Tuning {
+        float hideTime = 0.3f; // seconds of game time shown, 0 or more
+    };
+    Tuning tuning;
 
     void onFrame() override;
     void OnObjectSpawn() override {}
     // The enemy that shows the label moves it under the canvas: room for it there from the start.
     void onPrepare() override;
+
+private:
+    float nextHide_ = 0; // seconds shown so far
 };
 
 } // namespace ob::game

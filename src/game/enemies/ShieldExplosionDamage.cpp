@@ -10,28 +10,31 @@
 namespace ob::game {
 
 namespace {
+// The exploder's colour, far above 1 as its look was made: shading that darkens or pales it still
+// saturates, as a colour on the 0..1 scale would not.
 constexpr Color kBlastColor{75, 0, 130, 0};
-constexpr float kDamagePerStep = 1;
+constexpr float kDamagePerStep = 1; // health the ship loses each physics step inside the blast
 } // namespace
 
 void ShieldExplosionDamage::onCreate() {
     if (auto* renderer = gameObject().getComponent<MeshRenderer>()) {
-        materialInstance = &renderer->material();
-        materialInstance->setColor(Material::mainColorId(), kBlastColor);
+        materialInstance_ = &renderer->material();
+        materialInstance_->setColor(Material::mainColorId(), kBlastColor);
     }
-    startScale = transform().localScale();
-    aud = gameObject().getComponent<AudioSource>();
+    startScale_ = transform().localScale();
+    audioSource_ = gameObject().getComponent<AudioSource>();
 }
 
 void ShieldExplosionDamage::OnObjectSpawn() {
-    transform().setLocalScale(startScale);
-    if (aud) aud->play();
+    transform().setLocalScale(startScale_);
+    if (audioSource_) audioSource_->play();
 }
 
 void ShieldExplosionDamage::onFrame() {
-    if (aud) aud->pitch = Time::timeScale();
-    const Vector3 target = startScale * maxScale;
-    const Vector3 scale = math::lerp(transform().localScale(), target, expandSpeed * Time::deltaTime());
+    if (audioSource_) audioSource_->pitch = Time::timeScale();
+    const Vector3 target = startScale_ * tuning.maxScale;
+    const Vector3 scale =
+        math::lerp(transform().localScale(), target, tuning.expandSpeed * Time::deltaTime());
     transform().setLocalScale(scale);
     if (math::distance(scale, target) < 1) gameObject().setActive(false);
 }

@@ -8,6 +8,10 @@ namespace ob::game {
 
 class ShipTarget : public SingleInstance<ShipTarget> {
 public:
+    // Whether a weapon's button may show, as saved: 0 never unlocked (its first unlock slows time),
+    // 1 unlocked. Another saved value (an edited file) is kept as it is and is neither.
+    enum class WeaponUnlock { Locked = 0, Unlocked = 1 };
+
     virtual void takeDamage(float damage) = 0;
     virtual bool IsLowOnAmmo() const = 0;
     virtual bool IsLowOnEnergy() const = 0;

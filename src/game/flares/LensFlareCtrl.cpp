@@ -15,56 +15,63 @@
 namespace ob::game {
 
 void LensFlareCtrl::onCreate() {
-    if (!masterFlare)
-        Log::error("No master flare scriptable object set in " + gameObject().name() + ", lens flares wont work");
-    if (!canvas) canvas = gameObject().getComponentInChildren<Canvas>();
-    if (!canvas) {
+    if (!wiring.masterFlare)
+        Log::error("No master flare scriptable object set in " + gameObject().name() +
+                   ", lens flares wont work");
+    canvas_ = wiring.canvas ? wiring.canvas : gameObject().getComponentInChildren<Canvas>();
+    if (!canvas_) {
         Log::error("No Canvas In Child");
         return;
     }
-    if (!cam) {
-        cam = Camera::main();
+    camera_ = wiring.cam;
+    if (!camera_) {
+        camera_ = Camera::main();
         Log::error("Gettin Main Camera");
     }
     RecreateFlaresFromSceneLights();
 }
 
-void LensFlareCtrl::onStart() { FollowScreenSize(); }
+void LensFlareCtrl::onStart() {
+    FollowScreenSize();
+}
 
-void LensFlareCtrl::onFrame() { FollowScreenSize(); }
+void LensFlareCtrl::onFrame() {
+    FollowScreenSize();
+}
 
 void LensFlareCtrl::FollowScreenSize() {
     if (Screen::width() == screenWidth_ && Screen::height() == screenHeight_) return;
     screenWidth_ = Screen::width();
     screenHeight_ = Screen::height();
-    lensCenter = Vector2(static_cast<float>(screenWidth_ / 2), static_cast<float>(screenHeight_ / 2));
-    lensCenterV3 = Vector3(lensCenter.x, lensCenter.y, 1);
+    lensCenter_ = Vector2(static_cast<float>(screenWidth_ / 2), static_cast<float>(screenHeight_ / 2));
+    lensCenter3_ = Vector3(lensCenter_.x, lensCenter_.y, 1);
 }
 
 void LensFlareCtrl::RecreateFlaresFromSceneLights() {
     std::vector<Image*> images;
-    canvas->gameObject().getComponentsInChildren<Image>(images);
-    for (Image* image : images) image->gameObject().destroy();
+    canvas_->gameObject().getComponentsInChildren<Image>(images);
+    for (Image* image : images)
+        image->gameObject().destroy();
 
     std::vector<Light*> lights;
     scene().findComponents<Light>(lights);
     for (Light* light : lights) {
         if (!light->enabled()) continue;
         GameObject& lightObject = light->gameObject();
-        std::shared_ptr<const LensFlareSO> flare = masterFlare;
+        std::shared_ptr<const LensFlareSO> flare = wiring.masterFlare;
         if (const auto* overrides = lightObject.getComponent<LensFlareLightOverrides>()) {
-            if (overrides->noLensFlare) continue;
-            if (overrides->overrideLensFlare) flare = overrides->overrideLensFlare;
+            if (overrides->tuning.noLensFlare) continue;
+            if (overrides->wiring.overrideLensFlare) flare = overrides->wiring.overrideLensFlare;
         }
         if (!flare) continue;
         if (!lightObject.getComponent<SphereCollider>()) continue;
 
         GameObject& holder = scene().createObject("Lens Flare of " + lightObject.name());
         auto& object = holder.addComponent<LensFlareObject>();
-        object.control = this;
-        object.owner = light;
-        object.flare = std::move(flare);
-        objects.push_back(&object);
+        object.wiring.control = this;
+        object.wiring.owner = light;
+        object.wiring.flare = std::move(flare);
+        objects_.push_back(&object);
     }
 }
 

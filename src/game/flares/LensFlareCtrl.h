@@ -20,15 +20,25 @@ class LensFlareObject;
 class LensFlareSO;
 
 class LensFlareCtrl : public Component {
-  public:
-    std::shared_ptr<const LensFlareSO> masterFlare;
-    // Each element's material is copied from it; flares are always added onto the frame.
-    std::shared_ptr<const Material> flareMaterial;
-    Camera* cam = nullptr;
-    Canvas* canvas = nullptr; // holds nothing but flare images
-    Vector2 lensCenter{0, 0};
-    Vector3 lensCenterV3{0, 0, 1};
-    std::vector<LensFlareObject*> objects;
+public:
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        std::shared_ptr<const LensFlareSO> masterFlare; // every light's flare, unless the light overrides it
+        // Each element's material is copied from it; flares are always added onto the frame.
+        std::shared_ptr<const Material> flareMaterial;
+        Camera* cam = nullptr; // the view the flares follow; the main camera when null
+        Canvas* canvas = nullptr; // holds nothing but flare images; the first one below it when null
+    };
+    Wiring wiring;
+
+    // The view and the canvas in use, settled at creation.
+    Camera* camera() const { return camera_; }
+    Canvas* canvas() const { return canvas_; }
+    // The middle of the screen in pixels, and with a depth of 1.
+    const Vector2& lensCenter() const { return lensCenter_; }
+    const Vector3& lensCenterV3() const { return lensCenter3_; }
+    // The flare objects it made, one per suitable light.
+    const std::vector<LensFlareObject*>& objects() const { return objects_; }
 
     void RecreateFlaresFromSceneLights();
     // Moves the lens centre to the middle of the screen when the screen's size has changed
@@ -39,7 +49,12 @@ class LensFlareCtrl : public Component {
     void onStart() override;
     void onFrame() override;
 
-  private:
+private:
+    Camera* camera_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    Vector2 lensCenter_{0, 0};
+    Vector3 lensCenter3_{0, 0, 1};
+    std::vector<LensFlareObject*> objects_;
     int screenWidth_ = -1;
     int screenHeight_ = -1;
 };

@@ -10,9 +10,17 @@ namespace ob::game {
 class LensFlareSO;
 
 class LensFlareLightOverrides : public Component {
-  public:
-    std::shared_ptr<const LensFlareSO> overrideLensFlare; // empty: the controller's master flare
-    bool noLensFlare = false;
+public:
+    struct Tuning {
+        bool noLensFlare = false; // no flare at all for this light
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        std::shared_ptr<const LensFlareSO> overrideLensFlare; // empty: the controller's master flare
+    };
+    Wiring wiring;
 };
 
 } // namespace ob::game

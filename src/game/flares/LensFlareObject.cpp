@@ -21,6 +21,8 @@ namespace ob::game {
 
 namespace {
 
+constexpr float kDegreesPerRadian = 57.29578f;
+
 std::vector<LensFlareObject*>& registry() {
     static std::vector<LensFlareObject*> flares;
     return flares;
@@ -37,11 +39,17 @@ std::shared_ptr<const Material> additiveFrom(const std::shared_ptr<const Materia
 
 } // namespace
 
-LensFlareObject::LensFlareObject() { registry().push_back(this); }
+LensFlareObject::LensFlareObject() {
+    registry().push_back(this);
+}
 
-LensFlareObject::~LensFlareObject() { std::erase(registry(), this); }
+LensFlareObject::~LensFlareObject() {
+    std::erase(registry(), this);
+}
 
-const std::vector<LensFlareObject*>& LensFlareObject::All() { return registry(); }
+const std::vector<LensFlareObject*>& LensFlareObject::All() {
+    return registry();
+}
 
 void LensFlareObject::SetAllFlaresActive(bool on) {
     for (LensFlareObject* flare : registry()) {
@@ -49,29 +57,34 @@ void LensFlareObject::SetAllFlaresActive(bool on) {
         // Switched on, the images wait for their flare's next frame to decide whether they show,
         // so none flashes up for a frame where it stood when the flares went off.
         if (!on)
-            for (GameObject* element : flare->canvasObjects) element->setActive(false);
+            for (GameObject* element : flare->canvasObjects_)
+                element->setActive(false);
     }
 }
 
-void LensFlareObject::onCreate() { registerInstance(this); }
+void LensFlareObject::onCreate() {
+    registerInstance(this);
+}
 
 void LensFlareObject::onStart() {
-    if (!owner) {
+    if (!wiring.owner) {
         Log::warning("No owner of " + gameObject().name() + ", destroying...");
         destroy();
         return;
     }
-    cam = control ? control->cam : nullptr;
-    if (!flare) return;
-    const std::shared_ptr<const Material> material = additiveFrom(control ? control->flareMaterial : nullptr);
-    Transform* canvasTransform = control && control->canvas ? &control->canvas->transform() : nullptr;
-    const std::size_t count = flare->elements.size();
-    canvasObjects.reserve(count);
-    canvasImages.reserve(count);
+    camera_ = wiring.control ? wiring.control->camera() : nullptr;
+    if (!wiring.flare) return;
+    const std::shared_ptr<const Material> material =
+        additiveFrom(wiring.control ? wiring.control->wiring.flareMaterial : nullptr);
+    Transform* canvasTransform =
+        wiring.control && wiring.control->canvas() ? &wiring.control->canvas()->transform() : nullptr;
+    const std::size_t count = wiring.flare->elements.size();
+    canvasObjects_.reserve(count);
+    canvasImages_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const LensFlareElementSO& element = *flare->elements[i];
-        GameObject& object = scene().createObject(owner->gameObject().name() + " " + flare->objectName + " #" +
-                                                  std::to_string(i) + " (" +
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        GameObject& object = scene().createObject(wiring.owner->gameObject().name() + " " +
+                                                  wiring.flare->objectName + " #" + std::to_string(i) + " (" +
                                                   std::string(LensFlareElementTypeName(element.type)) + ")");
         Image& image = object.addComponent<Image>();
         image.raycastTarget = false;
@@ -81,16 +94,18 @@ void LensFlareObject::onStart() {
         image.material().setColor(Color::white());
         if (canvasTransform) object.transform().setParent(canvasTransform, true);
         image.sprite = element.sprite.get();
-        canvasObjects.push_back(&object);
-        canvasImages.push_back(&image);
+        canvasObjects_.push_back(&object);
+        canvasImages_.push_back(&image);
     }
 }
 
 void LensFlareObject::onFrame() {
-    if (control) control->FollowScreenSize();
-    if (flare && IsVisibleToCamera(flare->borderWidth, flare->borderHeight) && IsNotOccluded()) {
-        distanceFactor = GetDistanceFromCamera01();
-        for (GameObject* element : canvasObjects) element->setActive(true);
+    if (wiring.control) wiring.control->FollowScreenSize();
+    if (wiring.flare && IsVisibleToCamera(wiring.flare->borderWidth, wiring.flare->borderHeight) &&
+        IsNotOccluded()) {
+        distanceFactor_ = GetDistanceFromCamera01();
+        for (GameObject* element : canvasObjects_)
+            element->setActive(true);
         UpdateElementColors();
         UpdateElementPositions();
         UpdateElementsRotation(0);
@@ -101,15 +116,16 @@ void LensFlareObject::onFrame() {
 }
 
 void LensFlareObject::Hide() {
-    distanceFactor = 1;
-    for (GameObject* element : canvasObjects) element->setActive(false);
+    distanceFactor_ = 1;
+    for (GameObject* element : canvasObjects_)
+        element->setActive(false);
 }
 
 bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) const {
-    if (!cam || !owner) return false;
-    const Vector3 v = cam->worldToViewportPoint(owner->transform().position());
+    if (!camera_ || !wiring.owner) return false;
+    const Vector3 v = camera_->worldToViewportPoint(wiring.owner->transform().position());
     if (!(v.z >= 0)) return false;
-    const Rect r = cam->pixelRect();
+    const Rect r = camera_->pixelRect();
     // A view of no width or height shows nothing, and would divide by zero below.
     if (!(r.width > 0) || !(r.height > 0)) return false;
     return r.x / r.width - borderWidth <= v.x && v.x <= (r.x + r.width) / r.width + borderWidth &&
@@ -117,55 +133,57 @@ bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) c
 }
 
 bool LensFlareObject::IsNotOccluded() const {
-    const Vector3 from = cam->transform().position();
-    const Vector3 towards = owner->transform().position() - from;
+    const Vector3 from = camera_->transform().position();
+    const Vector3 towards = wiring.owner->transform().position() - from;
     const float length = math::length(towards);
     if (!(length > 0)) return true;
     RaycastHit hit;
-    if (!Physics::raycast(Ray{from, towards / length}, flare->ClampedRange(), hit)) return true;
-    return hit.gameObject == &owner->gameObject();
+    if (!Physics::raycast(Ray{from, towards / length}, wiring.flare->ClampedRange(), hit)) return true;
+    return hit.gameObject == &wiring.owner->gameObject();
 }
 
 float LensFlareObject::GetDistanceFromCamera01() const {
-    return math::distance(cam->transform().position(), owner->transform().position()) / flare->ClampedRange();
+    return math::distance(camera_->transform().position(), wiring.owner->transform().position()) /
+           wiring.flare->ClampedRange();
 }
 
 void LensFlareObject::UpdateElementColors() {
-    const float fade = flare->useIntensityFalloff
-                           ? std::clamp(flare->intensityFalloff.Evaluate(1 - distanceFactor), 0.f, 1.f)
-                           : 1.f;
-    for (std::size_t i = 0; i < canvasImages.size(); ++i) {
-        const LensFlareElementSO& element = *flare->elements[i];
+    const float fade =
+        wiring.flare->useIntensityFalloff
+            ? std::clamp(wiring.flare->intensityFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
+            : 1.f;
+    for (std::size_t i = 0; i < canvasImages_.size(); ++i) {
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
         const float m = std::max(0.f, element.intensity);
         Color c{(element.tint.r + element.colorAdd.r) * m, (element.tint.g + element.colorAdd.g) * m,
                 (element.tint.b + element.colorAdd.b) * m, (element.tint.a + element.colorAdd.a) * m};
-        if (flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
+        if (wiring.flare->useIntensityFalloff) c = math::lerp(Color::black(), c, fade);
         // The flares add light to the screen: a player who asks for fewer effects gets them dimmed.
         const float strength = Flashes::strength();
-        canvasImages[i]->color = {c.r * strength, c.g * strength, c.b * strength, c.a};
+        canvasImages_[i]->color = {c.r * strength, c.g * strength, c.b * strength, c.a};
     }
 }
 
 void LensFlareObject::UpdateElementPositions() {
-    const Vector3 screen = cam->worldToScreenPoint(owner->transform().position());
+    const Vector3 screen = camera_->worldToScreenPoint(wiring.owner->transform().position());
     const Vector2 p{screen.x, screen.y};
-    const Vector2 centre = control ? control->lensCenter : Vector2(0, 0);
-    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
-        const Vector2 q = (p - centre) * flare->elements[i]->distance + centre;
-        canvasObjects[i]->transform().setPosition({q.x, q.y, 0});
+    const Vector2 centre = wiring.control ? wiring.control->lensCenter() : Vector2(0, 0);
+    for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
+        const Vector2 q = (p - centre) * wiring.flare->elements[i]->distance + centre;
+        canvasObjects_[i]->transform().setPosition({q.x, q.y, 0});
     }
 }
 
 void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
-    const Vector3 centre = control ? control->lensCenterV3 : Vector3(0, 0, 1);
-    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
-        const LensFlareElementSO& element = *flare->elements[i];
-        Transform& t = canvasObjects[i]->transform();
+    const Vector3 centre = wiring.control ? wiring.control->lensCenterV3() : Vector3(0, 0, 1);
+    for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        Transform& t = canvasObjects_[i]->transform();
         // An element turned towards the centre takes only that turn (its position does not
         // depend on its own rotation).
         if (element.rotateTowardsLensCenter) {
             const Vector3 d = centre - t.position();
-            t.setRotation(math::angleAxis(std::atan2(d.y, d.x) * 57.29578f, math::kForward));
+            t.setRotation(math::angleAxis(std::atan2(d.y, d.x) * kDegreesPerRadian, math::kForward));
         } else {
             t.setRotation(math::euler(0, 0, element.rotation + rotationOffset));
         }
@@ -173,13 +191,14 @@ void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
 }
 
 void LensFlareObject::UpdateElementSizes() {
-    const float f = flare->useScaleFalloff
-                        ? std::clamp(flare->scaleFalloff.Evaluate(1 - distanceFactor), 0.f, 1.f)
+    const float f = wiring.flare->useScaleFalloff
+                        ? std::clamp(wiring.flare->scaleFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
                         : 1.f;
-    for (std::size_t i = 0; i < canvasObjects.size(); ++i) {
-        const LensFlareElementSO& element = *flare->elements[i];
-        const float s = f * flare->scale * element.size;
-        canvasObjects[i]->transform().setLocalScale({element.aspectRatio * flare->aspectRatio * s, s, 1});
+    for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
+        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const float s = f * wiring.flare->scale * element.size;
+        canvasObjects_[i]->transform().setLocalScale(
+            {element.aspectRatio * wiring.flare->aspectRatio * s, s, 1});
     }
 }
 

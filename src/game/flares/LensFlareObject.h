@@ -20,14 +20,20 @@ class LensFlareCtrl;
 class LensFlareSO;
 
 class LensFlareObject : public Component, public SingleInstance<LensFlareObject> {
-  public:
-    LensFlareCtrl* control = nullptr;
-    Light* owner = nullptr;
-    std::shared_ptr<const LensFlareSO> flare;
-    Camera* cam = nullptr;
-    std::vector<GameObject*> canvasObjects;
-    std::vector<Image*> canvasImages;
-    float distanceFactor = 1;
+public:
+    // The objects it works with, as the controller that makes it hands them in.
+    struct Wiring {
+        LensFlareCtrl* control = nullptr; // its controller: the canvas, camera and lens centre
+        Light* owner = nullptr; // the light it flares; none, and it removes itself
+        std::shared_ptr<const LensFlareSO> flare; // the look
+    };
+    Wiring wiring;
+
+    // An object and image per element on the controller's canvas, made at start.
+    const std::vector<GameObject*>& canvasObjects() const { return canvasObjects_; }
+    const std::vector<Image*>& canvasImages() const { return canvasImages_; }
+    // The light's distance as a share of the flare's range, this frame; 1 while hidden.
+    float distanceFactor() const { return distanceFactor_; }
 
     bool IsVisibleToCamera(float borderWidth, float borderHeight) const;
     bool IsNotOccluded() const;
@@ -50,8 +56,13 @@ class LensFlareObject : public Component, public SingleInstance<LensFlareObject>
     void onStart() override;
     void onFrame() override;
 
-  private:
+private:
     void Hide();
+
+    Camera* camera_ = nullptr;
+    std::vector<GameObject*> canvasObjects_;
+    std::vector<Image*> canvasImages_;
+    float distanceFactor_ = 1;
 };
 
 } // namespace ob::game

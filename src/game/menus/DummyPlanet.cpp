@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/planet/Nature.h"
+#include "game/planet/PlanetSurfaceTint.h"
 #include "game/saved/SavedKeys.h"
 
 #include <algorithm>
@@ -15,39 +16,45 @@
 namespace ob::game {
 
 namespace {
-constexpr float kProgressScale = 8;
+// Share of the remaining size change made per second of game time.
 constexpr float kResize = 5;
+// The selected planet's turn per frame at most about each axis, degrees.
 constexpr float kSpin = 0.05f;
 } // namespace
 
-void DummyPlanet::onCreate() { progressPercent = loadPlanetPercent(planetProgressTag); }
+void DummyPlanet::onCreate() {
+    progressPercent_ = loadPlanetPercent(tuning.planetProgressTag);
+    selected_ = tuning.selectedAtStart;
+    unlocked_ = tuning.unlockedAtStart;
+}
 
 void DummyPlanet::onStart() {
-    startScale = transform().localScale();
-    if (!selected) transform().setLocalScale(startScale * smallSize);
+    startScale_ = transform().localScale();
+    if (!selected_) transform().setLocalScale(startScale_ * tuning.smallSize);
     std::vector<Nature*> found;
     gameObject().getComponentsInChildren<Nature>(found);
-    nature.assign(found.begin(), found.end());
+    nature_.assign(found.begin(), found.end());
     // The surface renderer tints its own copy of the material, so no other planet changes with it.
     if (auto* renderer = gameObject().getComponentInChildren<MeshRenderer>()) {
-        mat = &renderer->material();
-        if (progressPercent != 0)
-            if (const int id = mat->findProperty("progress"); id >= 0) mat->setFloat(id, progressPercent * kProgressScale);
+        material_ = &renderer->material();
+        if (progressPercent_ != 0)
+            if (const int id = material_->findProperty("progress"); id >= 0)
+                material_->setFloat(id, progressPercent_ * PlanetSurfaceTint::kFullyGreen);
     }
-    mainMenuPlayButton = MainMenuPlayButton::Instance;
-    if (!Unlocked) {
-        unlockTag = GetUnlockTag();
-        if (loadPlanetUnlock(planetProgressTag) == 1) Unlocked = true;
+    mainMenuPlayButton_ = MainMenuPlayButton::Instance;
+    if (!unlocked_) {
+        unlockTag_ = GetUnlockTag();
+        if (loadPlanetUnlock(tuning.planetProgressTag) == 1) unlocked_ = true;
     }
-    light_ = Unlocked ? 1.f : 0.f;
+    light_ = unlocked_ ? 1.f : 0.f;
     showLight();
-    xRot = Random::range(-1.f, 1.f) * kSpin;
-    yRot = Random::range(-1.f, 1.f) * kSpin;
-    zRot = Random::range(-1.f, 1.f) * kSpin;
+    xRotation_ = Random::range(-1.f, 1.f) * kSpin;
+    yRotation_ = Random::range(-1.f, 1.f) * kSpin;
+    zRotation_ = Random::range(-1.f, 1.f) * kSpin;
     GrowNatureToProgress();
     // The button may have started before this planet read its lock: the selected planet hands
     // itself over again now that its state is known.
-    if (selected && mainMenuPlayButton) mainMenuPlayButton->ChangeSelectedPlanet(this);
+    if (selected_ && mainMenuPlayButton_) mainMenuPlayButton_->ChangeSelectedPlanet(this);
     if (math::length(transform().position()) > kShownWithin) gameObject().setActive(false);
 }
 
@@ -57,17 +64,17 @@ int DummyPlanet::NatureToGrow(float fraction, int natureCount) {
 }
 
 void DummyPlanet::GrowNatureToProgress() {
-    const int count = NatureToGrow(progressPercent, static_cast<int>(nature.size()));
+    const int count = NatureToGrow(progressPercent_, static_cast<int>(nature_.size()));
     for (int i = 0; i < count; ++i)
-        if (Nature* plant = nature[static_cast<std::size_t>(i)].get()) plant->growing = true;
+        if (Nature* plant = nature_[static_cast<std::size_t>(i)].get()) plant->StartGrowing();
 }
 
 void DummyPlanet::onFrame() {
-    if (Unlocked && light_ < 1) {
+    if (unlocked_ && light_ < 1) {
         light_ = std::min(1.f, light_ + Time::unscaledDeltaTime() / kLightUpSeconds);
         showLight();
     }
-    if (selected)
+    if (selected_)
         Grow();
     else
         Shrink();
@@ -75,24 +82,26 @@ void DummyPlanet::onFrame() {
 
 void DummyPlanet::Shrink() {
     transform().setLocalScale(
-        math::lerp(transform().localScale(), startScale * smallSize, Time::deltaTime() * kResize));
+        math::lerp(transform().localScale(), startScale_ * tuning.smallSize, Time::deltaTime() * kResize));
 }
 
 void DummyPlanet::Grow() {
-    transform().setLocalScale(math::lerp(transform().localScale(), startScale, Time::deltaTime() * kResize));
-    transform().rotate({xRot, yRot, zRot});
+    transform().setLocalScale(math::lerp(transform().localScale(), startScale_, Time::deltaTime() * kResize));
+    transform().rotate({xRotation_, yRotation_, zRotation_});
 }
 
 void DummyPlanet::showLight() {
-    if (mat && mat->hasProperty(Material::mainColorId()))
-        mat->setColor(math::lerp(lockedShade, Color::white(), light_));
+    if (material_ && material_->hasProperty(Material::mainColorId()))
+        material_->setColor(math::lerp(tuning.lockedShade, Color::white(), light_));
 }
 
-std::string DummyPlanet::GetUnlockTag() const { return keys::planetUnlock(planetProgressTag); }
+std::string DummyPlanet::GetUnlockTag() const {
+    return keys::planetUnlock(tuning.planetProgressTag);
+}
 
 void DummyPlanet::Select() {
-    selected = true;
-    if (mainMenuPlayButton) mainMenuPlayButton->ChangeSelectedPlanet(this);
+    selected_ = true;
+    if (mainMenuPlayButton_) mainMenuPlayButton_->ChangeSelectedPlanet(this);
 }
 
 } // namespace ob::game

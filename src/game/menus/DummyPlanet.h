@@ -22,26 +22,31 @@ class Nature;
 
 class DummyPlanet : public Component {
 public:
+    // Planets farther than this from the world's origin at start are hidden until selected near.
     static constexpr float kShownWithin = 300;
-
-    float smallSize = 0.5f;
-    std::string planetProgressTag;
-    std::string unlockTag;
-    float progressPercent = 0;
-    bool selected = false;
-    Vector3 startScale{1, 1, 1};
-    Material* mat = nullptr;
-    // Each removes itself once grown.
-    std::vector<Handle<Nature>> nature;
-    bool Unlocked = false;
-    MainMenuPlayButton* mainMenuPlayButton = nullptr;
-    float xRot = 0;
-    float yRot = 0;
-    float zRot = 0;
-    // The surface of a locked planet, multiplied into its colours; unlocked, it returns to full
-    // light over kLightUpSeconds of real time.
-    Color lockedShade{0.34f, 0.36f, 0.44f, 1};
+    // Real seconds a planet takes to light up from its locked shade once unlocked.
     static constexpr float kLightUpSeconds = 1.2f;
+
+    struct Tuning {
+        std::string planetProgressTag; // the planet's template name, which its saved keys are formed from
+        float smallSize = 0.5f; // an unselected planet's scale, as a share of its own, 0..1
+        bool unlockedAtStart = false; // playable without an advertisement
+        bool selectedAtStart = false; // the planet the menu opens on
+        // Multiplied into a locked planet's surface colours (0..1 each).
+        Color lockedShade{0.34f, 0.36f, 0.44f, 1};
+    };
+    Tuning tuning;
+
+    // The saved fraction restored, read at creation (1 complete; an edited file may hold more).
+    float progressPercent() const { return progressPercent_; }
+    bool selected() const { return selected_; }
+    bool unlocked() const { return unlocked_; }
+    // The key its unlock is saved under, formed at start while it is locked.
+    const std::string& unlockTag() const { return unlockTag_; }
+    // The surface material it tints (its own copy), and its nature, found at start.
+    Material* material() const { return material_; }
+    // Each entry empties once its plant has grown and removed itself.
+    const std::vector<Handle<Nature>>& nature() const { return nature_; }
 
     void onCreate() override;
     void onStart() override;
@@ -49,7 +54,9 @@ public:
 
     std::string GetUnlockTag() const;
     void Select();
-    void Unselect() { selected = false; }
+    void Unselect() { selected_ = false; }
+    // Unlocked for good (the advertisement's reward): it lights up over kLightUpSeconds.
+    void unlock() { unlocked_ = true; }
     void GrowNatureToProgress();
     void Grow();
     void Shrink();
@@ -61,6 +68,17 @@ public:
 private:
     void showLight();
 
+    std::string unlockTag_;
+    float progressPercent_ = 0;
+    bool selected_ = false;
+    bool unlocked_ = false;
+    Vector3 startScale_{1, 1, 1};
+    Material* material_ = nullptr;
+    std::vector<Handle<Nature>> nature_;
+    MainMenuPlayButton* mainMenuPlayButton_ = nullptr;
+    float xRotation_ = 0;
+    float yRotation_ = 0;
+    float zRotation_ = 0;
     // 0 shows the locked shade, 1 full light.
     float light_ = 1;
 };

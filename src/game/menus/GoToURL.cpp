@@ -10,6 +10,8 @@ void GoToURL::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { GoTo(); });
 }
 
-void GoToURL::GoTo() { WebAddress::open(URL); }
+void GoToURL::GoTo() {
+    WebAddress::open(tuning.URL);
+}
 
 } // namespace ob::game

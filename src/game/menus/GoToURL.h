@@ -9,7 +9,10 @@ namespace ob::game {
 
 class GoToURL : public Component {
 public:
-    std::string URL;
+    struct Tuning {
+        std::string URL; // the address it opens: http or https, anything else is refused
+    };
+    Tuning tuning;
 
     void onStart() override;
 

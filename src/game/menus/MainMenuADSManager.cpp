@@ -11,28 +11,29 @@ namespace ob::game {
 
 void MainMenuADSManager::onCreate() {
     registerInstance(this);
-    aud = gameObject().getComponent<AudioSource>();
-    Advertising::service().initialize(Advertising::settings().gameIdentifier, testMode);
+    audioSource_ = gameObject().getComponent<AudioSource>();
+    Advertising::service().initialize(Advertising::settings().gameIdentifier, tuning.testMode);
 }
 
 void MainMenuADSManager::onStart() {
     AdvertisingService& ads = Advertising::service();
-    if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, testMode);
+    if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, tuning.testMode);
     ads.load(kPlacement);
-    mainButton = MainMenuPlayButton::Instance;
+    mainButton_ = MainMenuPlayButton::Instance;
 }
 
 void MainMenuADSManager::ShowRewardedAd(const std::string& _unlockPlanetTag, DummyPlanet* planetToUnlock) {
-    unlockPlanetTag = _unlockPlanetTag;
-    currentPlanet = planetToUnlock;
+    unlockPlanetTag_ = _unlockPlanetTag;
+    currentPlanet_ = planetToUnlock;
     AdvertisingService& ads = Advertising::service();
     if (!ads.isReady()) return;
     // The reward goes to the planet of this show, even if another request came while it ran.
-    ads.show(kPlacement, results_.bind([this, tag = unlockPlanetTag, planet = planetToUnlock](ShowResult result) {
-        unlockPlanetTag = tag;
-        currentPlanet = planet;
-        HandleAdResult(result);
-    }));
+    ads.show(kPlacement,
+             results_.bind([this, tag = unlockPlanetTag_, planet = planetToUnlock](ShowResult result) {
+                 unlockPlanetTag_ = tag;
+                 currentPlanet_ = planet;
+                 HandleAdResult(result);
+             }));
 }
 
 void MainMenuADSManager::HandleAdResult(ShowResult result) {
@@ -40,10 +41,10 @@ void MainMenuADSManager::HandleAdResult(ShowResult result) {
 }
 
 void MainMenuADSManager::AwardUser() {
-    if (aud) aud->play();
-    Preferences::setInt(unlockPlanetTag, 1);
-    if (currentPlanet) currentPlanet->Unlocked = true;
-    if (mainButton) mainButton->ChangeSelectedPlanet(currentPlanet);
+    if (audioSource_) audioSource_->play();
+    Preferences::setInt(unlockPlanetTag_, 1);
+    if (currentPlanet_) currentPlanet_->unlock();
+    if (mainButton_) mainButton_->ChangeSelectedPlanet(currentPlanet_);
 }
 
 } // namespace ob::game

@@ -22,11 +22,16 @@ class MainMenuADSManager : public Component, public SingleInstance<MainMenuADSMa
 public:
     static constexpr std::string_view kPlacement = "rewardedVideo";
 
-    bool testMode = false;
-    std::string unlockPlanetTag;
-    AudioSource* aud = nullptr;
-    DummyPlanet* currentPlanet = nullptr;
-    MainMenuPlayButton* mainButton = nullptr;
+    struct Tuning {
+        bool testMode = false; // the advertising service's test mode
+    };
+    Tuning tuning;
+
+    // The unlock key and the planet of the advertisement asked for last (or being rewarded).
+    const std::string& unlockPlanetTag() const { return unlockPlanetTag_; }
+    DummyPlanet* currentPlanet() const { return currentPlanet_; }
+    // The unlock's sound: the AudioSource on its object, found at creation.
+    AudioSource* aud() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
@@ -37,6 +42,10 @@ public:
 
 private:
     ShowResultGuard results_;
+    std::string unlockPlanetTag_;
+    AudioSource* audioSource_ = nullptr;
+    DummyPlanet* currentPlanet_ = nullptr;
+    MainMenuPlayButton* mainButton_ = nullptr;
 };
 
 } // namespace ob::game

@@ -14,67 +14,68 @@ namespace ob::game {
 
 void MainMenuPlayButton::onCreate() {
     registerInstance(this);
+    selectedPlanet_ = wiring.openingPlanet;
 }
 
 void MainMenuPlayButton::onStart() {
-    text = gameObject().getComponentInChildren<Text>();
-    if (const UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
+    text_ = gameObject().getComponentInChildren<Text>();
+    if (const UiRect* rect = text_ ? text_->gameObject().getComponent<UiRect>() : nullptr)
         labelBesideIcon_ = rect->anchoredPosition();
     button_ = gameObject().getComponent<Button>();
-    AdManager = MainMenuADSManager::Instance;
+    adManager_ = MainMenuADSManager::Instance;
     readTexts();
     // The state is worked out for the planet the menu opens on, so a locked one there asks for
     // the advertisement instead of being played without an unlock.
-    if (selectedPlanet) ChangeSelectedPlanet(selectedPlanet);
+    if (selectedPlanet_) ChangeSelectedPlanet(selectedPlanet_);
 }
 
 void MainMenuPlayButton::readTexts() {
     textsLanguage_ = SystemLanguage::current();
-    playText = Texts::get(TextId::MenuPlay, textsLanguage_);
-    completedText = Texts::get(TextId::MenuCompleted, textsLanguage_);
-    watchAdText = Texts::get(TextId::MenuWatchAd, textsLanguage_);
+    playText_ = Texts::get(TextId::MenuPlay, textsLanguage_);
+    completedText_ = Texts::get(TextId::MenuCompleted, textsLanguage_);
+    watchAdText_ = Texts::get(TextId::MenuWatchAd, textsLanguage_);
 }
 
 // A language picked in the settings shows at once, in the state the button is in.
 void MainMenuPlayButton::onFrame() {
     if (SystemLanguage::current() == textsLanguage_) return;
     readTexts();
-    if (selectedPlanet) showLabel();
+    if (selectedPlanet_) showLabel();
 }
 
 void MainMenuPlayButton::showLabel() {
-    const bool locked = !completed && !unlocked;
-    if (text) text->setText(completed ? completedText : locked ? watchAdText : playText);
-    if (lockedIcon) lockedIcon->setActive(locked);
-    if (doneIcon) doneIcon->setActive(completed);
-    if (button_) button_->done = completed;
-    const bool besideIcon = (locked && lockedIcon) || (completed && doneIcon);
-    if (UiRect* rect = text ? text->gameObject().getComponent<UiRect>() : nullptr)
+    const bool locked = !completed_ && !unlocked_;
+    if (text_) text_->setText(completed_ ? completedText_ : locked ? watchAdText_ : playText_);
+    if (wiring.lockedIcon) wiring.lockedIcon->setActive(locked);
+    if (wiring.doneIcon) wiring.doneIcon->setActive(completed_);
+    if (button_) button_->done = completed_;
+    const bool besideIcon = (locked && wiring.lockedIcon) || (completed_ && wiring.doneIcon);
+    if (UiRect* rect = text_ ? text_->gameObject().getComponent<UiRect>() : nullptr)
         rect->setAnchoredPosition(besideIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
 }
 
 void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {
-    selectedPlanet = planet;
+    selectedPlanet_ = planet;
     if (!planet) return;
-    if (planet->progressPercent == 1) {
-        completed = true;
+    if (planet->progressPercent() == 1) {
+        completed_ = true;
         showLabel();
         return;
     }
-    completed = false;
-    unlocked = planet->Unlocked;
+    completed_ = false;
+    unlocked_ = planet->unlocked();
     showLabel();
 }
 
 void MainMenuPlayButton::ButtonClick() {
-    if (completed || !selectedPlanet) return;
-    if (unlocked) {
-        save(keys::planetToLoad, selectedPlanet->gameObject().name());
+    if (completed_ || !selectedPlanet_) return;
+    if (unlocked_) {
+        save(keys::planetToLoad, selectedPlanet_->gameObject().name());
         if (SceneTransition::Instance) SceneTransition::Instance->LoadScene();
         gameObject().setActive(false);
         return;
     }
-    if (AdManager) AdManager->ShowRewardedAd(selectedPlanet->GetUnlockTag(), selectedPlanet);
+    if (adManager_) adManager_->ShowRewardedAd(selectedPlanet_->GetUnlockTag(), selectedPlanet_);
 }
 
 } // namespace ob::game

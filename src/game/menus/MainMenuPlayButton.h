@@ -24,18 +24,27 @@ class MainMenuADSManager;
 
 class MainMenuPlayButton : public Component, public SingleInstance<MainMenuPlayButton> {
 public:
-    MainMenuADSManager* AdManager = nullptr;
-    Text* text = nullptr;
-    bool unlocked = true;
-    DummyPlanet* selectedPlanet = nullptr;
-    std::string playText;
-    std::string completedText;
-    std::string watchAdText;
-    bool completed = false;
-    // Shown while the selected planet is locked (a video sign beside the label); may be null.
-    GameObject* lockedIcon = nullptr;
-    // Shown while the selected planet is complete (a tick beside the label); may be null.
-    GameObject* doneIcon = nullptr;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        DummyPlanet* openingPlanet = nullptr; // the planet selected when the menu opens
+        // Shown while the selected planet is locked (a video sign beside the label); may be null.
+        GameObject* lockedIcon = nullptr;
+        // Shown while the selected planet is complete (a tick beside the label); may be null.
+        GameObject* doneIcon = nullptr;
+    };
+    Wiring wiring;
+
+    DummyPlanet* selectedPlanet() const { return selectedPlanet_; }
+    // The menu's advertising, which a locked planet's press asks; found at start.
+    MainMenuADSManager* adManager() const { return adManager_; }
+    // The selected planet's state, as the label shows it.
+    bool unlocked() const { return unlocked_; }
+    bool completed() const { return completed_; }
+    // The label, found at start, and its three texts in the player's language.
+    Text* text() const { return text_; }
+    const std::string& playText() const { return playText_; }
+    const std::string& completedText() const { return completedText_; }
+    const std::string& watchAdText() const { return watchAdText_; }
 
     void onCreate() override;
     void onStart() override;
@@ -48,6 +57,14 @@ private:
     void readTexts();
     void showLabel();
 
+    MainMenuADSManager* adManager_ = nullptr;
+    Text* text_ = nullptr;
+    bool unlocked_ = true;
+    DummyPlanet* selectedPlanet_ = nullptr;
+    std::string playText_;
+    std::string completedText_;
+    std::string watchAdText_;
+    bool completed_ = false;
     Button* button_ = nullptr;
     Language textsLanguage_ = Language::Other;
 

@@ -14,9 +14,18 @@
 namespace ob::game {
 
 namespace {
-// A quick swell as the padlock opens, then a slow one while it fades.
+// A quick swell as the padlock opens (its size gains 1.5 a second for 0.2 s), then a slow one while
+// it fades (0.375 a second).
+constexpr float kQuickSwellSeconds = 0.2f;
+constexpr float kQuickSwellRate = 1.5f;
+constexpr float kSwellAfterQuick = 1.3f;
+constexpr float kSlowSwellRate = 0.375f;
+// Reference units between the badge's top and the caption's bottom.
+constexpr float kCaptionGap = 8;
+
 float swellAt(float t) {
-    return t < 0.2f ? 1 + 1.5f * t : 1.3f + 0.375f * (t - 0.2f);
+    return t < kQuickSwellSeconds ? 1 + kQuickSwellRate * t
+                                  : kSwellAfterQuick + kSlowSwellRate * (t - kQuickSwellSeconds);
 }
 } // namespace
 
@@ -24,7 +33,7 @@ void PlanetLockMark::onStart() {
     camera_ = Camera::main();
     graphics_.clear();
     colors_.clear();
-    if (badge) badge->getComponentsInChildren<Graphic>(graphics_, true);
+    if (wiring.badge) wiring.badge->getComponentsInChildren<Graphic>(graphics_, true);
     for (const Graphic* graphic : graphics_)
         colors_.push_back(graphic->color);
     show(false, false);
@@ -32,16 +41,16 @@ void PlanetLockMark::onStart() {
 
 // The planet has read its lock by the first frame; real time, as the menu never slows.
 void PlanetLockMark::onFrame() {
-    if (!planet) return;
+    if (!wiring.planet) return;
     switch (stage_) {
     case Stage::Waiting:
-        stage_ = planet->Unlocked ? Stage::Gone : Stage::Locked;
+        stage_ = wiring.planet->unlocked() ? Stage::Gone : Stage::Locked;
         break;
     case Stage::Locked:
-        if (!planet->Unlocked) break;
+        if (!wiring.planet->unlocked()) break;
         stage_ = Stage::Opening;
         openedFor_ = 0;
-        if (icon && openIcon) icon->sprite = openIcon;
+        if (wiring.icon && wiring.openIcon) wiring.icon->sprite = wiring.openIcon;
         break;
     case Stage::Opening:
         openedFor_ += Time::unscaledDeltaTime();
@@ -50,8 +59,8 @@ void PlanetLockMark::onFrame() {
     case Stage::Gone:
         break;
     }
-    const bool onScreen = planet->gameObject().activeInHierarchy() && camera_ &&
-                          camera_->worldToScreenPoint(planet->transform().position()).z > 0;
+    const bool onScreen = wiring.planet->gameObject().activeInHierarchy() && camera_ &&
+                          camera_->worldToScreenPoint(wiring.planet->transform().position()).z > 0;
     const bool opening = stage_ == Stage::Opening;
     show(onScreen && (stage_ == Stage::Locked || (opening && openedFor_ < kOpenSeconds)),
          onScreen && opening);
@@ -61,20 +70,20 @@ void PlanetLockMark::onFrame() {
 }
 
 void PlanetLockMark::follow(float swell) {
-    const Vector3 centre = planet->transform().position();
-    const float radius = planet->transform().lossyScale().x * planetRadius;
+    const Vector3 centre = wiring.planet->transform().position();
+    const float radius = wiring.planet->transform().lossyScale().x * tuning.planetRadius;
     Vector3 screen = camera_->worldToScreenPoint(centre);
     const Vector3 edge = camera_->worldToScreenPoint(centre + camera_->transform().right() * radius);
     const float width = 2 * glm::length(Vector2(edge.x - screen.x, edge.y - screen.y));
     screen.z = 0;
     transform().setPosition(screen);
-    const UiRect* rect = badge ? badge->getComponent<UiRect>() : nullptr;
+    const UiRect* rect = wiring.badge ? wiring.badge->getComponent<UiRect>() : nullptr;
     const float parentScale = transform().lossyScale().x;
     if (!rect || rect->size.x <= 0 || parentScale <= 0) return;
     const float scale = kBadgeShare * width / (rect->size.x * parentScale) * swell;
-    badge->transform().setLocalScale(Vector3(scale));
-    if (UiRect* above = caption ? caption->getComponent<UiRect>() : nullptr)
-        above->setAnchoredPosition({0, rect->size.y * scale * 0.5f + above->size.y * 0.5f + 8});
+    wiring.badge->transform().setLocalScale(Vector3(scale));
+    if (UiRect* above = wiring.caption ? wiring.caption->getComponent<UiRect>() : nullptr)
+        above->setAnchoredPosition({0, rect->size.y * scale * 0.5f + above->size.y * 0.5f + kCaptionGap});
 }
 
 void PlanetLockMark::fade(float opacity) {
@@ -86,8 +95,9 @@ void PlanetLockMark::fade(float opacity) {
 }
 
 void PlanetLockMark::show(bool badgeShown, bool captionShown) {
-    if (badge && badge->activeSelf() != badgeShown) badge->setActive(badgeShown);
-    if (caption && caption->activeSelf() != captionShown) caption->setActive(captionShown);
+    if (wiring.badge && wiring.badge->activeSelf() != badgeShown) wiring.badge->setActive(badgeShown);
+    if (wiring.caption && wiring.caption->activeSelf() != captionShown)
+        wiring.caption->setActive(captionShown);
 }
 
 } // namespace ob::game

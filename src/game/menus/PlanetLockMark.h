@@ -30,16 +30,22 @@ public:
 
     enum class Stage { Waiting, Locked, Opening, Gone };
 
-    DummyPlanet* planet = nullptr;
-    // The planet's radius in world units at its object's scale 1.
-    float planetRadius = 1;
-    // The round plate with the padlock, scaled to the planet; its graphics fade together while
-    // the caption keeps its strength.
-    GameObject* badge = nullptr;
-    Image* icon = nullptr;
-    const Sprite* openIcon = nullptr;
-    // "Unlocked!", shown above the badge during the moment.
-    GameObject* caption = nullptr;
+    struct Tuning {
+        float planetRadius = 1; // the planet's radius in world units at its object's scale 1
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        DummyPlanet* planet = nullptr; // the planet it marks
+        // The round plate with the padlock, scaled to the planet; its graphics fade together
+        // while the caption keeps its strength.
+        GameObject* badge = nullptr;
+        Image* icon = nullptr; // the padlock's picture on the badge
+        const Sprite* openIcon = nullptr; // the open padlock it shows once unlocked
+        GameObject* caption = nullptr; // "Unlocked!", shown above the badge during the moment
+    };
+    Wiring wiring;
 
     Stage stage() const { return stage_; }
 

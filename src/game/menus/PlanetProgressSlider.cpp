@@ -8,16 +8,17 @@ namespace ob::game {
 
 void PlanetProgressSlider::onCreate() {
     registerInstance(this);
-    slider = gameObject().getComponentInChildren<Slider>();
+    slider_ = gameObject().getComponentInChildren<Slider>();
+    selectedPlanet_ = wiring.openingPlanet;
 }
 
 void PlanetProgressSlider::onStart() {
-    if (slider && selectedPlanet) slider->setValue(selectedPlanet->progressPercent);
+    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 
 void PlanetProgressSlider::ChangePlanet(DummyPlanet* _newPlanet) {
-    selectedPlanet = _newPlanet;
-    if (slider && selectedPlanet) slider->setValue(selectedPlanet->progressPercent);
+    selectedPlanet_ = _newPlanet;
+    if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 
 } // namespace ob::game

@@ -14,13 +14,24 @@ class DummyPlanet;
 
 class PlanetProgressSlider : public Component, public SingleInstance<PlanetProgressSlider> {
 public:
-    DummyPlanet* selectedPlanet = nullptr;
-    Slider* slider = nullptr;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        DummyPlanet* openingPlanet = nullptr; // the planet selected when the menu opens
+    };
+    Wiring wiring;
+
+    DummyPlanet* selectedPlanet() const { return selectedPlanet_; }
+    // The bar: the first Slider at or below its object, found at creation.
+    Slider* slider() const { return slider_; }
 
     void onCreate() override;
     void onStart() override;
 
     void ChangePlanet(DummyPlanet* _newPlanet);
+
+private:
+    DummyPlanet* selectedPlanet_ = nullptr;
+    Slider* slider_ = nullptr;
 };
 
 } // namespace ob::game

@@ -16,30 +16,34 @@
 namespace ob::game {
 
 namespace {
+// Share of the way to its place covered per second of game time.
 constexpr float kGlide = 5;
 } // namespace
 
 void PlanetSelectionCamera::onCreate() {
-    aud = gameObject().getComponent<AudioSource>();
-    cam = gameObject().getComponent<Camera>();
-    offset = transform().position();
-    dummyPlanets.clear();
-    scene().findComponents<DummyPlanet>(dummyPlanets);
+    audioSource_ = gameObject().getComponent<AudioSource>();
+    camera_ = gameObject().getComponent<Camera>();
+    offset_ = transform().position();
+    dummyPlanets_.clear();
+    scene().findComponents<DummyPlanet>(dummyPlanets_);
     SortDummyPlanets();
 }
 
-void PlanetSelectionCamera::onStart() { planetProgressSlider = PlanetProgressSlider::Instance; }
+void PlanetSelectionCamera::onStart() {
+    planetProgressSlider_ = PlanetProgressSlider::Instance;
+}
 
 void PlanetSelectionCamera::SortDummyPlanets() {
-    std::stable_sort(dummyPlanets.begin(), dummyPlanets.end(), [](const DummyPlanet* a, const DummyPlanet* b) {
-        return a->transform().position().x < b->transform().position().x;
-    });
+    std::stable_sort(dummyPlanets_.begin(), dummyPlanets_.end(),
+                     [](const DummyPlanet* a, const DummyPlanet* b) {
+                         return a->transform().position().x < b->transform().position().x;
+                     });
 }
 
 void PlanetSelectionCamera::onFrame() {
     if (Input::mouseButtonDown(0)) SelectByRaycast(Input::mousePosition());
     transform().setPosition(
-        math::lerp(transform().position(), offset + selectedPlanetPosition, Time::deltaTime() * kGlide));
+        math::lerp(transform().position(), offset_ + selectedPlanetPosition_, Time::deltaTime() * kGlide));
 }
 
 void PlanetSelectionCamera::onGui() {
@@ -47,12 +51,12 @@ void PlanetSelectionCamera::onGui() {
 }
 
 void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
-    if (!cam) return;
+    if (!camera_) return;
     // A press on the interface in front of a planet belongs to the interface (the play button
     // over a planet must not also select the planet behind it).
     if (const UiSystem* ui = UiSystem::instance(); ui && ui->isOverInterface(originPoint)) return;
     RaycastHit hit;
-    if (!Physics::raycast(cam->screenPointToRay(originPoint), kRayLength, hit) || !hit.gameObject) return;
+    if (!Physics::raycast(camera_->screenPointToRay(originPoint), kRayLength, hit) || !hit.gameObject) return;
     // Only a menu planet changes the selection; any other collider is ignored like empty space.
     DummyPlanet* planet = hit.gameObject->getComponent<DummyPlanet>();
     if (!planet) return;
@@ -60,30 +64,32 @@ void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
 }
 
 void PlanetSelectionCamera::SelectNeighbour(int step) {
-    const auto current = std::find_if(dummyPlanets.begin(), dummyPlanets.end(),
-                                      [](const DummyPlanet* planet) { return planet->selected; });
-    if (current == dummyPlanets.end()) return;
-    const auto index = (current - dummyPlanets.begin()) + step;
-    if (index < 0 || index >= static_cast<std::ptrdiff_t>(dummyPlanets.size())) return;
-    DummyPlanet& next = *dummyPlanets[static_cast<std::size_t>(index)];
+    const auto current = std::find_if(dummyPlanets_.begin(), dummyPlanets_.end(),
+                                      [](const DummyPlanet* planet) { return planet->selected(); });
+    if (current == dummyPlanets_.end()) return;
+    const auto index = (current - dummyPlanets_.begin()) + step;
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(dummyPlanets_.size())) return;
+    DummyPlanet& next = *dummyPlanets_[static_cast<std::size_t>(index)];
     select(next, next.transform().position());
 }
 
 void PlanetSelectionCamera::select(DummyPlanet& planet, const Vector3& position) {
-    for (DummyPlanet* each : dummyPlanets) each->selected = false;
+    for (DummyPlanet* each : dummyPlanets_)
+        each->Unselect();
     planet.Select();
-    if (planetProgressSlider) planetProgressSlider->ChangePlanet(&planet);
-    selectedPlanetPosition = position;
-    if (aud && !aud->isPlaying()) aud->play();
+    if (planetProgressSlider_) planetProgressSlider_->ChangePlanet(&planet);
+    selectedPlanetPosition_ = position;
+    if (audioSource_ && !audioSource_->isPlaying()) audioSource_->play();
     OcludePlanets();
 }
 
 void PlanetSelectionCamera::OcludePlanets() {
-    for (DummyPlanet* planet : dummyPlanets) OcludeToCamera(planet->transform(), kShownWithin);
+    for (DummyPlanet* planet : dummyPlanets_)
+        OcludeToCamera(planet->transform(), kShownWithin);
 }
 
 void PlanetSelectionCamera::OcludeToCamera(Transform& planet, float threshold) {
-    planet.gameObject().setActive(math::distance(planet.position(), selectedPlanetPosition) < threshold);
+    planet.gameObject().setActive(math::distance(planet.position(), selectedPlanetPosition_) < threshold);
 }
 
 } // namespace ob::game

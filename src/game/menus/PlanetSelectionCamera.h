@@ -21,15 +21,16 @@ class PlanetProgressSlider;
 
 class PlanetSelectionCamera : public Component {
 public:
+    // How far a tap's ray reaches, and how far from the selected planet another stays shown.
     static constexpr float kRayLength = 2250;
     static constexpr float kShownWithin = 250;
 
-    Camera* cam = nullptr;
-    Vector3 offset{0, 0, 0};
-    Vector3 selectedPlanetPosition{0, 0, 0};
-    std::vector<DummyPlanet*> dummyPlanets;
-    AudioSource* aud = nullptr;
-    PlanetProgressSlider* planetProgressSlider = nullptr;
+    // The menu's planets in x order, found at creation.
+    const std::vector<DummyPlanet*>& dummyPlanets() const { return dummyPlanets_; }
+    const Vector3& selectedPlanetPosition() const { return selectedPlanetPosition_; }
+    // The Camera and the selection's sound on its object, found at creation.
+    Camera* camera() const { return camera_; }
+    AudioSource* aud() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
@@ -46,6 +47,13 @@ public:
 
 private:
     void select(DummyPlanet& planet, const Vector3& position);
+
+    Camera* camera_ = nullptr;
+    Vector3 offset_{0, 0, 0}; // its place at creation, kept from the selected planet
+    Vector3 selectedPlanetPosition_{0, 0, 0};
+    std::vector<DummyPlanet*> dummyPlanets_;
+    AudioSource* audioSource_ = nullptr;
+    PlanetProgressSlider* planetProgressSlider_ = nullptr;
 };
 
 } // namespace ob::game

@@ -18,20 +18,20 @@ void PlayButton::setShown(bool shown) { gameObject().setActive(shown); }
 
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });
-    thisGO = &gameObject();
-    settings = Settings::Instance;
-    musicController = MusicController::Instance;
-    enemySpawner = EnemySpawner::Instance;
-    playerController = PlayerController::Instance;
+    buttonObject_ = &gameObject();
+    settings_ = Settings::Instance;
+    musicController_ = MusicController::Instance;
+    enemySpawner_ = EnemySpawner::Instance;
+    playerController_ = PlayerController::Instance;
 }
 
 void PlayButton::StartGame() {
-    if (musicController) musicController->StartGame();
-    if (enemySpawner) enemySpawner->StartWaves();
-    if (playerController) playerController->StartGame();
-    if (settings) settings->StartGame();
-    if (GameOver) GameOver->setActive(false);
-    if (thisGO) thisGO->setActive(false);
+    if (musicController_) musicController_->StartGame();
+    if (enemySpawner_) enemySpawner_->StartWaves();
+    if (playerController_) playerController_->StartGame();
+    if (settings_) settings_->StartGame();
+    if (wiring.GameOver) wiring.GameOver->setActive(false);
+    if (buttonObject_) buttonObject_->setActive(false);
 }
 
 } // namespace ob::game

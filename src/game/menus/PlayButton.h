@@ -20,18 +20,23 @@ class PlayButton : public Component, public SingleInstance<PlayButton>, public S
 public:
     using SingleInstance<PlayButton>::Instance;
 
-    MusicController* musicController = nullptr;
-    GameObject* thisGO = nullptr;
-    EnemySpawner* enemySpawner = nullptr;
-    PlayerController* playerController = nullptr;
-    GameObject* GameOver = nullptr;
-    Settings* settings = nullptr;
+    struct Wiring {
+        GameObject* GameOver = nullptr; // the game-over panel, hidden as a game starts
+    };
+    Wiring wiring;
 
     void onCreate() override;
     void setShown(bool shown) override;
     void onStart() override;
 
     void StartGame();
+
+private:
+    MusicController* musicController_ = nullptr;
+    GameObject* buttonObject_ = nullptr;
+    EnemySpawner* enemySpawner_ = nullptr;
+    PlayerController* playerController_ = nullptr;
+    Settings* settings_ = nullptr;
 };
 
 } // namespace ob::game

@@ -30,9 +30,9 @@ std::string describe(const ProgressTransfer::Result& result) {
 
 void ProgressButtons::onFrame() {
     const bool languageChanged = language_.changed();
-    if (!status || !said_->result || !(said_->changed || languageChanged)) return;
+    if (!wiring.status || !said_->result || !(said_->changed || languageChanged)) return;
     said_->changed = false;
-    status->setText(describe(*said_->result));
+    wiring.status->setText(describe(*said_->result));
 }
 
 ProgressTransfer::Done ProgressButtons::reporter() const {

@@ -17,7 +17,11 @@ namespace ob::game {
 
 class ProgressButtons : public Component {
 public:
-    Text* status = nullptr;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        Text* status = nullptr; // the line under the buttons that says what became of the last press
+    };
+    Wiring wiring;
 
     void onFrame() override;
 

@@ -5,6 +5,8 @@
 
 namespace ob::game {
 
-void RotateAxis::onFrame() { transform().rotate({0, 0, speed * Time::deltaTime()}); }
+void RotateAxis::onFrame() {
+    transform().rotate({0, 0, tuning.speed * Time::deltaTime()});
+}
 
 } // namespace ob::game

@@ -7,11 +7,14 @@ namespace ob::game {
 
 class RotateAxis : public Component {
 public:
-    float speed = 0.2f;
+    struct Tuning {
+        float speed = 0.2f; // degrees per second of game time; negative turns the other way
+    };
+    Tuning tuning;
 
     void onFrame() override;
 
-    void ChangeSpeed(float newSpeed) { speed = newSpeed; }
+    void ChangeSpeed(float newSpeed) { tuning.speed = newSpeed; }
 };
 
 } // namespace ob::game

@@ -13,23 +13,27 @@ namespace {
 constexpr float kFadeSpeed = 5;
 } // namespace
 
-void SceneTransition::onCreate() { registerInstance(this); }
+void SceneTransition::onCreate() {
+    registerInstance(this);
+}
 
-void SceneTransition::onStart() { image = gameObject().getComponent<Image>(); }
+void SceneTransition::onStart() {
+    image_ = gameObject().getComponent<Image>();
+}
 
 void SceneTransition::LoadScene() {
-    for (GameObject* child : childsToActivate)
+    for (GameObject* child : wiring.childsToActivate)
         if (child) child->setActive(true);
-    GoToScene = true;
-    if (slider) slider->gameObject().setActive(true);
+    sceneRequested_ = true;
+    if (wiring.slider) wiring.slider->gameObject().setActive(true);
 }
 
 void SceneTransition::onFrame() {
-    if (!GoToScene) return;
-    opacity += Time::deltaTime() * kFadeSpeed;
-    if (image) image->color = Color(0, 0, 0, opacity);
-    if (opacity > 1 && !startedCourutine) {
-        startedCourutine = true;
+    if (!sceneRequested_) return;
+    opacity_ += Time::deltaTime() * kFadeSpeed;
+    if (image_) image_->color = Color(0, 0, 0, opacity_);
+    if (opacity_ > 1 && !routineStarted_) {
+        routineStarted_ = true;
         startRoutine("LoadAsyncScene", LoadAsyncScene());
     }
 }
@@ -38,7 +42,7 @@ Routine SceneTransition::LoadAsyncScene() {
     const auto operation = SceneManager::loadSceneAsync(kGameScene);
     if (!operation) co_return;
     while (!operation->isDone()) {
-        if (slider) slider->setValue(operation->progress());
+        if (wiring.slider) wiring.slider->setValue(operation->progress());
         co_await NextFrame{};
     }
 }

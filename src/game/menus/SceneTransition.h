@@ -17,12 +17,18 @@ namespace ob::game {
 
 class SceneTransition : public Component, public SingleInstance<SceneTransition> {
 public:
-    bool GoToScene = false;
-    float opacity = 0;
-    Image* image = nullptr;
-    Slider* slider = nullptr;
-    bool startedCourutine = false;
-    std::vector<GameObject*> childsToActivate;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        Slider* slider = nullptr; // the loading bar, shown once the fade starts
+        std::vector<GameObject*> childsToActivate; // switched on when the fade starts
+    };
+    Wiring wiring;
+
+    // Whether the fade was asked for, and whether the load has begun under it.
+    bool sceneRequested() const { return sceneRequested_; }
+    bool routineStarted() const { return routineStarted_; }
+    // The black's opacity: 0 at first, above 1 once the screen is black.
+    float opacity() const { return opacity_; }
 
     void onCreate() override;
     void onStart() override;
@@ -30,6 +36,12 @@ public:
 
     void LoadScene();
     Routine LoadAsyncScene();
+
+private:
+    bool sceneRequested_ = false;
+    float opacity_ = 0;
+    Image* image_ = nullptr;
+    bool routineStarted_ = false;
 };
 
 } // namespace ob::game

@@ -26,23 +26,23 @@ namespace ob::game {
 void Settings::onCreate() { registerInstance(this); }
 
 void Settings::onStart() {
-    positioned = gameObject().getComponentInChildren<Positioned>(true);
-    enemySpawner = EnemySpawner::Instance;
-    playerController = PlayerController::Instance;
-    planetController = PlanetController::Instance;
+    positioned_ = gameObject().getComponentInChildren<Positioned>(true);
+    enemySpawner_ = EnemySpawner::Instance;
+    playerController_ = PlayerController::Instance;
+    planetController_ = PlanetController::Instance;
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { TogglePositioned(); });
-    if (screenShakeToggle) {
-        screenShakeToggle->setIsOnWithoutNotify(load(keys::screenShake) == 1);
-        screenShakeToggle->addValueChangedListener([this](bool) { ToggleScreenShake(); });
+    if (wiring.screenShakeToggle) {
+        wiring.screenShakeToggle->setIsOnWithoutNotify(load(keys::screenShake) == 1);
+        wiring.screenShakeToggle->addValueChangedListener([this](bool) { ToggleScreenShake(); });
     }
-    if (effectsVolumeSlider) {
-        effectsVolumeSlider->setValueWithoutNotify(load(keys::effectsVolume));
-        effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
+    if (wiring.effectsVolumeSlider) {
+        wiring.effectsVolumeSlider->setValueWithoutNotify(load(keys::effectsVolume));
+        wiring.effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
     }
     ApplySavedChoices();
-    if (graphicsToggle) {
-        graphicsToggle->setIsOnWithoutNotify(load(keys::graphics) == 1);
-        applyGraphics(graphicsToggle->isOn());
+    if (wiring.graphicsToggle) {
+        wiring.graphicsToggle->setIsOnWithoutNotify(load(keys::graphics) == 1);
+        applyGraphics(wiring.graphicsToggle->isOn());
     }
 }
 
@@ -51,43 +51,43 @@ void Settings::onFrame() {
 }
 
 void Settings::showCaptions() {
-    if (graphicsText) graphicsText->setText(graphicsCaption(graphicsToggle && graphicsToggle->isOn()));
-    if (languageText) languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
+    if (wiring.graphicsText) wiring.graphicsText->setText(graphicsCaption(wiring.graphicsToggle && wiring.graphicsToggle->isOn()));
+    if (wiring.languageText) wiring.languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
 }
 
 void Settings::TogglePositioned() {
-    openendSettings = !openendSettings;
-    if (positioned) {
-        positioned->gameObject().setActive(openendSettings);
-        positioned->visible = openendSettings;
+    openendSettings_ = !openendSettings_;
+    if (positioned_) {
+        positioned_->gameObject().setActive(openendSettings_);
+        positioned_->visible = openendSettings_;
     }
-    pauseEverything(openendSettings);
-    if (playerController) {
-        if (enemySpawner && enemySpawner->inGame && !openendSettings)
-            playerController->ShowInputButtons();
+    pauseEverything(openendSettings_);
+    if (playerController_) {
+        if (enemySpawner_ && enemySpawner_->inGame() && !openendSettings_)
+            playerController_->ShowInputButtons();
         else
-            playerController->HideInputButtons();
+            playerController_->HideInputButtons();
     }
 }
 
 void Settings::pauseEverything(bool state) {
     holdsPause_ = state;
-    if (planetController) planetController->PlanetViewChange(state);
-    if (playerController) playerController->PauseGame(state);
-    if (!enemySpawner) return;
-    enemySpawner->PauseFor(EnemySpawner::PauseReason::Settings, state);
-    for (GameObject* object : enemySpawner->enemiesInScene)
+    if (planetController_) planetController_->PlanetViewChange(state);
+    if (playerController_) playerController_->PauseGame(state);
+    if (!enemySpawner_) return;
+    enemySpawner_->PauseFor(EnemySpawner::PauseReason::Settings, state);
+    for (GameObject* object : enemySpawner_->enemiesInScene())
         if (Enemy* enemy = object->getComponent<Enemy>()) enemy->PauseEnemy(state);
 }
 
 void Settings::TogglePostProcess() {
-    const bool on = graphicsToggle && graphicsToggle->isOn();
+    const bool on = wiring.graphicsToggle && wiring.graphicsToggle->isOn();
     save(keys::graphics, on ? 1 : 0);
     applyGraphics(on);
 }
 
 void Settings::applyGraphics(bool on) {
-    if (postProcess) postProcess->setActive(on);
+    if (wiring.postProcess) wiring.postProcess->setActive(on);
     for (const auto& listener : graphicsListeners_) listener(on);
     showCaptions();
 }
@@ -101,20 +101,20 @@ void Settings::addGraphicsListener(std::function<void(bool)> listener) {
 }
 
 void Settings::StartGame() {
-    openendSettings = false;
-    if (positioned) positioned->visible = false;
+    openendSettings_ = false;
+    if (positioned_) positioned_->visible = false;
     // A game started with the panel open would otherwise stay frozen until two more clicks of the
     // settings button: the pauses this panel set end with it.
     if (holdsPause_) pauseEverything(false);
 }
 
 void Settings::ToggleScreenShake() {
-    if (screenShakeToggle) save(keys::screenShake, screenShakeToggle->isOn() ? 1 : 0);
+    if (wiring.screenShakeToggle) save(keys::screenShake, wiring.screenShakeToggle->isOn() ? 1 : 0);
     ApplySavedChoices();
 }
 
 void Settings::SetEffectsVolume() {
-    if (effectsVolumeSlider) save(keys::effectsVolume, effectsVolumeSlider->value());
+    if (wiring.effectsVolumeSlider) save(keys::effectsVolume, wiring.effectsVolumeSlider->value());
     ApplySavedChoices();
 }
 

@@ -27,19 +27,23 @@ class Positioned;
 
 class Settings : public Component, public SingleInstance<Settings> {
 public:
-    GameObject* postProcess = nullptr;
-    bool openendSettings = false;
-    Toggle* graphicsToggle = nullptr;
-    Text* graphicsText = nullptr;
-    Positioned* positioned = nullptr;
-    PlayerController* playerController = nullptr;
-    PlanetController* planetController = nullptr;
-    EnemySpawner* enemySpawner = nullptr;
-    // The player's own switches, saved between runs; either may be left out of a scene.
-    Toggle* screenShakeToggle = nullptr;
-    Slider* effectsVolumeSlider = nullptr;
-    // The language row's value: the chosen language's name, or "Device".
-    Text* languageText = nullptr;
+    // What the scene hands in; any of them may be left out of a scene.
+    struct Wiring {
+        GameObject* postProcess = nullptr; // on with the high graphics choice
+        Toggle* graphicsToggle = nullptr;
+        Text* graphicsText = nullptr; // the graphics row's caption
+        // The player's own switches, saved between runs.
+        Toggle* screenShakeToggle = nullptr;
+        Slider* effectsVolumeSlider = nullptr;
+        // The language row's value: the chosen language's name, or "Device".
+        Text* languageText = nullptr;
+    };
+    Wiring wiring;
+
+    // Whether the panel is open now.
+    bool openendSettings() const { return openendSettings_; }
+    // The sliding panel under the button, found at start; null when the scene has none.
+    Positioned* positioned() const { return positioned_; }
 
     void onCreate() override;
     void onStart() override;
@@ -73,6 +77,11 @@ private:
     // The captions this panel writes itself, in the language the player reads now.
     void showCaptions();
 
+    bool openendSettings_ = false;
+    Positioned* positioned_ = nullptr;
+    PlayerController* playerController_ = nullptr;
+    PlanetController* planetController_ = nullptr;
+    EnemySpawner* enemySpawner_ = nullptr;
     std::vector<std::function<void(bool)>> graphicsListeners_;
     // Whether this panel holds the pauses now, so that a game start releases exactly those.
     bool holdsPause_ = false;

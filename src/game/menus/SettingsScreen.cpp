@@ -8,19 +8,19 @@
 namespace ob::game {
 
 void SettingsScreen::ShowPage(std::size_t index) {
-    if (index >= tabs.size()) return;
+    if (index >= wiring.tabs.size()) return;
     page_ = index;
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const Tab& tab = tabs[i];
+    for (std::size_t i = 0; i < wiring.tabs.size(); ++i) {
+        const Tab& tab = wiring.tabs[i];
         const bool chosen = i == index;
         if (tab.page) tab.page->setActive(chosen);
-        if (tab.button) tab.button->look = chosen ? chosenLook : otherLook;
+        if (tab.button) tab.button->look = chosen ? tuning.chosenLook : tuning.otherLook;
     }
 }
 
 void SettingsScreen::onEnable() {
     ShowPage(page_);
-    hold(settings && settings->openendSettings);
+    hold(wiring.settings && wiring.settings->openendSettings());
 }
 
 void SettingsScreen::onDisable() {
@@ -30,14 +30,14 @@ void SettingsScreen::onDisable() {
 // The panel stays shown while it slides away after a game started with it open: the dim and the
 // hold on the keys end with the pause, not with the slide.
 void SettingsScreen::onFrame() {
-    const bool open = settings && settings->openendSettings;
+    const bool open = wiring.settings && wiring.settings->openendSettings();
     hold(open);
-    if (open && Input::gamepadButtonDown(GamepadButton::B)) settings->TogglePositioned();
+    if (open && Input::gamepadButtonDown(GamepadButton::B)) wiring.settings->TogglePositioned();
 }
 
 void SettingsScreen::hold(bool open) {
-    if (backdrop) backdrop->setActive(open);
-    if (canvas) canvas->modal = open;
+    if (wiring.backdrop) wiring.backdrop->setActive(open);
+    if (wiring.canvas) wiring.canvas->modal = open;
 }
 
 } // namespace ob::game

@@ -27,15 +27,24 @@ public:
         Button* button = nullptr;
     };
 
-    Settings* settings = nullptr;
-    // Over the whole screen, under the panel.
-    GameObject* backdrop = nullptr;
-    // The canvas of the panel: it takes every key while the panel is open.
-    Canvas* canvas = nullptr;
-    std::vector<Tab> tabs;
-    // How the chosen tab shows, and the others.
-    ButtonLook chosenLook;
-    ButtonLook otherLook;
+    // What the scene hands in.
+    struct Wiring {
+        Settings* settings = nullptr;
+        // Over the whole screen, under the panel.
+        GameObject* backdrop = nullptr;
+        // The canvas of the panel: it takes every key while the panel is open.
+        Canvas* canvas = nullptr;
+        // In the order of the pages.
+        std::vector<Tab> tabs;
+    };
+    Wiring wiring;
+
+    struct Tuning {
+        // How the chosen tab shows, and the others.
+        ButtonLook chosenLook;
+        ButtonLook otherLook;
+    };
+    Tuning tuning;
 
     // Shows that tab's page alone and marks the tab as chosen.
     void ShowPage(std::size_t index);

@@ -24,19 +24,19 @@ void setShown(GameObject* object, bool shown) {
 void SplashScreen::onStart() {
     const std::string planet = load(keys::planetToLoad);
     const float fraction = loadPlanetPercent(planet);
-    sceneToLoad = std::string(fraction < 1 ? kGameScene : kMainMenuScene);
+    sceneToLoad_ = std::string(fraction < 1 ? kGameScene : kMainMenuScene);
     // The player's saved sound and shake choices hold from the first sound of the run.
     Settings::ApplySavedChoices();
     startRoutine("LoadAsyncScene", LoadAsyncScene());
 }
 
 Routine SplashScreen::LoadAsyncScene() {
-    operation = SceneManager::loadSceneAsync(sceneToLoad);
-    if (!operation) co_return;
-    // A choice made before the load existed is applied now instead of going to an empty operation.
-    operation->allowSceneActivation = chosen_;
-    while (!operation->isDone()) {
-        showProgress(operation->progress());
+    operation_ = SceneManager::loadSceneAsync(sceneToLoad_);
+    if (!operation_) co_return;
+    // A choice made before the load existed is applied now instead of going to an empty operation_.
+    operation_->allowSceneActivation = chosen_;
+    while (!operation_->isDone()) {
+        showProgress(operation_->progress());
         co_await NextFrame{};
     }
 }
@@ -45,27 +45,28 @@ Routine SplashScreen::LoadAsyncScene() {
 // the switch, and that waits for the player.
 void SplashScreen::showProgress(float progress) {
     const bool ready = progress >= kLoadPrepared;
-    if (slider) slider->setValue(ready ? 1 : progress / kLoadPrepared);
-    setShown(readyNotice, ready);
-    setShown(loadingNotice, !ready);
+    if (wiring.slider) wiring.slider->setValue(ready ? 1 : progress / kLoadPrepared);
+    setShown(wiring.readyNotice, ready);
+    setShown(wiring.loadingNotice, !ready);
 }
 
 void SplashScreen::onFrame() {
-    if (UseHeadPhones) {
-        Transform& notice = UseHeadPhones->transform();
-        notice.setLocalScale(math::lerp(notice.localScale(), kNoticeFullScale, Time::deltaTime() * kNoticeGrowth));
+    if (wiring.UseHeadPhones) {
+        Transform& notice = wiring.UseHeadPhones->transform();
+        notice.setLocalScale(
+            math::lerp(notice.localScale(), kNoticeFullScale, Time::deltaTime() * kNoticeGrowth));
     }
-    nextHide += Time::deltaTime();
-    if (nextHide > dificultyTimer) {
-        if (selectDificulty) selectDificulty->setActive(true);
-        if (UseHeadPhones) UseHeadPhones->setActive(false);
+    nextHide_ += Time::deltaTime();
+    if (nextHide_ > tuning.dificultyTimer) {
+        if (wiring.selectDificulty) wiring.selectDificulty->setActive(true);
+        if (wiring.UseHeadPhones) wiring.UseHeadPhones->setActive(false);
     }
 }
 
-void SplashScreen::ChangeDificulty(int dificultyReference) {
+void SplashScreen::ChangeDificulty(Dificulty dificultyReference) {
     save(keys::dificulty, dificultyReference);
     chosen_ = true;
-    if (operation) operation->allowSceneActivation = true;
+    if (operation_) operation_->allowSceneActivation = true;
 }
 
 } // namespace ob::game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/saved/Difficulty.h"
 
 #include <memory>
 #include <string>
@@ -19,23 +20,35 @@ namespace ob::game {
 
 class SplashScreen : public Component {
 public:
-    Slider* slider = nullptr;
-    std::string sceneToLoad;
-    std::shared_ptr<AsyncOperation> operation;
-    GameObject* UseHeadPhones = nullptr;
-    GameObject* selectDificulty = nullptr;
-    // Shown once the load is ready (a line of the difficulty panel), and hidden then (the bar's
-    // "Loading..." caption).
-    GameObject* readyNotice = nullptr;
-    GameObject* loadingNotice = nullptr;
-    float dificultyTimer = 3;
-    float nextHide = 0;
+    struct Tuning {
+        float dificultyTimer = 3; // seconds of game time the notice is up before the panel
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        Slider* slider = nullptr; // the loading bar
+        GameObject* UseHeadPhones = nullptr; // the notice that grows first
+        GameObject* selectDificulty = nullptr; // the difficulty panel that replaces it
+        // Shown once the load is ready (a line of the difficulty panel), and hidden then (the
+        // bar's "Loading..." caption).
+        GameObject* readyNotice = nullptr;
+        GameObject* loadingNotice = nullptr;
+    };
+    Wiring wiring;
+
+    // "Game", or "Main Menu" when the planet to load is complete; chosen at start.
+    const std::string& sceneToLoad() const { return sceneToLoad_; }
+    // The background load; null until it starts, and again once it is done.
+    const std::shared_ptr<AsyncOperation>& operation() const { return operation_; }
+    // Seconds of game time since the splash started.
+    float nextHide() const { return nextHide_; }
 
     void onStart() override;
     void onFrame() override;
 
-    // One of the Dificulty values (EnemySpawner.h), from the difficulty panel's buttons.
-    void ChangeDificulty(int dificultyReference);
+    // The difficulty panel's buttons: saves the choice and lets the loaded scene in.
+    void ChangeDificulty(Dificulty dificultyReference);
     Routine LoadAsyncScene();
 
     // Whether a difficulty was chosen in this visit.
@@ -44,6 +57,9 @@ public:
 private:
     void showProgress(float progress);
 
+    std::string sceneToLoad_;
+    std::shared_ptr<AsyncOperation> operation_;
+    float nextHide_ = 0;
     bool chosen_ = false;
 };
 

@@ -12,29 +12,28 @@ constexpr float kClosingFadeShare = 0.4f;
 }
 
 void ImageOverlay::onCreate() {
-    image = gameObject().getComponent<Image>();
-    // Channels above 1 saturate: this is opaque black.
-    if (image) image->color = Color(0, 0, 0, 255);
+    image_ = gameObject().getComponent<Image>();
+    if (image_) image_->color = Color::black();
 }
 
 void ImageOverlay::onFrame() {
     // The closing fade wins: the opening one, still running, would switch the overlay off
     // half-way and the menu would never load.
-    if (fadeIn) fadeOut = false;
-    if (fadeOut) {
-        a -= Time::deltaTime() * delaySpeed;
-        if (a < 0) {
-            fadeOut = false;
-            a = 0;
+    if (fadeIn_) fadeOut_ = false;
+    if (fadeOut_) {
+        opacity_ -= Time::deltaTime() * tuning.delaySpeed;
+        if (opacity_ < 0) {
+            fadeOut_ = false;
+            opacity_ = 0;
             setEnabled(false);
         }
-        if (image) image->color = Color(0, 0, 0, a);
+        if (image_) image_->color = Color(0, 0, 0, opacity_);
     }
-    if (fadeIn) {
-        a += Time::deltaTime() * delaySpeed * kClosingFadeShare;
-        if (image) image->color = Color(a, a, a, a);
-        if (a > 1 && !loaded) {
-            loaded = true;
+    if (fadeIn_) {
+        opacity_ += Time::deltaTime() * tuning.delaySpeed * kClosingFadeShare;
+        if (image_) image_->color = Color(opacity_, opacity_, opacity_, opacity_);
+        if (opacity_ > 1 && !loaded_) {
+            loaded_ = true;
             SceneManager::loadScene("Main Menu");
         }
     }

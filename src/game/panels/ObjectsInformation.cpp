@@ -10,31 +10,35 @@ namespace ob::game {
 
 void ObjectsInformation::onCreate() {
     registerInstance(this);
-    ChildList.clear();
-    closeInfo.clear();
-    gameObject().getComponentsInChildren<Positioned>(ChildList);
-    gameObject().getComponentsInChildren<Button>(closeInfo);
-    for (Button* button : closeInfo) button->addClickListener([this] { HideInformation(); });
+    hintPanels_.clear();
+    closeInfo_.clear();
+    gameObject().getComponentsInChildren<Positioned>(hintPanels_);
+    gameObject().getComponentsInChildren<Button>(closeInfo_);
+    for (Button* button : closeInfo_)
+        button->addClickListener([this] { HideInformation(); });
     CheckIfAlreadyDisplayed();
 }
 
 void ObjectsInformation::CheckIfAlreadyDisplayed() {
     int seen = 0;
-    for (const IntKey& flag : keys::informationFlags) seen += load(flag);
-    if (seen != 10) return;
+    for (const IntKey& flag : keys::informationFlags)
+        seen += load(flag);
+    if (seen != static_cast<int>(keys::informationFlags.size())) return;
     // Every hint has been seen: the set goes, and from now on there is no panel set.
     Instance = nullptr;
     gameObject().destroy();
 }
 
-void ObjectsInformation::show(std::size_t index) {
-    if (index >= ChildList.size()) return;
-    ChildList[index]->visible = true;
-    ChildList[index]->gameObject().setActive(true);
+void ObjectsInformation::show(Panel panel) {
+    const auto index = static_cast<std::size_t>(panel);
+    if (index >= hintPanels_.size()) return;
+    hintPanels_[index]->visible = true;
+    hintPanels_[index]->gameObject().setActive(true);
 }
 
 void ObjectsInformation::HideInformation() {
-    for (Positioned* panel : ChildList) panel->visible = false;
+    for (Positioned* panel : hintPanels_)
+        panel->visible = false;
     Time::setTimeScale(1);
 }
 

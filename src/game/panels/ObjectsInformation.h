@@ -17,27 +17,45 @@ class Positioned;
 
 class ObjectsInformation : public Component, public SingleInstance<ObjectsInformation> {
 public:
-    std::vector<Positioned*> ChildList;
-    std::vector<Button*> closeInfo;
+    // The panels in the order of their child objects, which is the order of keys::informationFlags.
+    enum class Panel {
+        GenericEnemy,
+        RunnerEnemy,
+        ShielderEnemy,
+        TeleporterEnemy,
+        ExploderEnemy,
+        Barrel,
+        UnlimitedAmmo,
+        UnlimitedEnergy,
+        Bomb,
+        SlowMotion,
+    };
+
+    // The sliding panels and their close buttons, found among its children at creation.
+    const std::vector<Positioned*>& hintPanels() const { return hintPanels_; }
+    const std::vector<Button*>& closeInfo() const { return closeInfo_; }
 
     void onCreate() override;
 
-    void ShowGenericEnemy() { show(0); }
-    void ShowRunnerEnemy() { show(1); }
-    void ShowShielderEnemy() { show(2); }
-    void ShowTeleporterEnemy() { show(3); }
-    void ShowExploderEnemy() { show(4); }
-    void ShowBarrelInformation() { show(5); }
-    void ShowUnlimitedAmmoInformation() { show(6); }
-    void ShowUnlimitedEnergyInformation() { show(7); }
-    void ShowBombInformation() { show(8); }
-    void ShowSlowMotionInformation() { show(9); }
+    void ShowGenericEnemy() { show(Panel::GenericEnemy); }
+    void ShowRunnerEnemy() { show(Panel::RunnerEnemy); }
+    void ShowShielderEnemy() { show(Panel::ShielderEnemy); }
+    void ShowTeleporterEnemy() { show(Panel::TeleporterEnemy); }
+    void ShowExploderEnemy() { show(Panel::ExploderEnemy); }
+    void ShowBarrelInformation() { show(Panel::Barrel); }
+    void ShowUnlimitedAmmoInformation() { show(Panel::UnlimitedAmmo); }
+    void ShowUnlimitedEnergyInformation() { show(Panel::UnlimitedEnergy); }
+    void ShowBombInformation() { show(Panel::Bomb); }
+    void ShowSlowMotionInformation() { show(Panel::SlowMotion); }
 
     void HideInformation();
     void CheckIfAlreadyDisplayed();
 
 private:
-    void show(std::size_t index);
+    void show(Panel panel);
+
+    std::vector<Positioned*> hintPanels_;
+    std::vector<Button*> closeInfo_;
 };
 
 } // namespace ob::game

@@ -14,11 +14,11 @@ constexpr float kHiddenWithin = 1;
 void Positioned::onFrame() {
     const float factor = kSlideFactor * Time::deltaTime();
     if (visible) {
-        transform().setLocalPosition(math::lerp(transform().localPosition(), visiblePosition, factor));
-        if (frezeTimeAtVisible) {
+        transform().setLocalPosition(math::lerp(transform().localPosition(), tuning.visiblePosition, factor));
+        if (tuning.frezeTimeAtVisible) {
             // The game slows as the panel arrives and settles at a tenth of normal speed.
-            const float remaining = math::distance(transform().localPosition(), visiblePosition);
-            const float span = math::length(visiblePosition);
+            const float remaining = math::distance(transform().localPosition(), tuning.visiblePosition);
+            const float span = math::length(tuning.visiblePosition);
             if (span > 0) Time::setTimeScale(remaining / span + kSlowestShownTimeScale);
         }
         return;

@@ -9,9 +9,15 @@ namespace ob::game {
 
 class Positioned : public Component {
 public:
-    Vector3 visiblePosition{0, 0, 0};
+    struct Tuning {
+        Vector3 visiblePosition{0, 0, 0}; // the shown place, in its parent's units
+        bool frezeTimeAtVisible = false; // whether the game slows to a tenth while it arrives
+    };
+    Tuning tuning;
+
+    // Shown or hidden: the one command its owners give it (the hint panels, the settings). A
+    // panel told to show is switched on by its owner; hidden, it switches itself off once home.
     bool visible = false;
-    bool frezeTimeAtVisible = false;
 
     void onFrame() override;
 };

@@ -8,10 +8,10 @@ namespace ob::game {
 
 void LevelComplete::onStart() {
     GameObject* overlay = scene().findWithTag("overlayImage");
-    imageOverlay = overlay ? overlay->getComponent<ImageOverlay>() : nullptr;
-    if (!imageOverlay) return;
-    imageOverlay->setEnabled(true);
-    imageOverlay->fadeIn = true;
+    imageOverlay_ = overlay ? overlay->getComponent<ImageOverlay>() : nullptr;
+    if (!imageOverlay_) return;
+    imageOverlay_->setEnabled(true);
+    imageOverlay_->startFadeIn();
 }
 
 } // namespace ob::game

@@ -9,9 +9,13 @@ class ImageOverlay;
 
 class LevelComplete : public Component {
 public:
-    ImageOverlay* imageOverlay = nullptr;
+    // The white fade it starts: the ImageOverlay tagged "overlayImage", found at start.
+    ImageOverlay* imageOverlay() const { return imageOverlay_; }
 
     void onStart() override;
+
+private:
+    ImageOverlay* imageOverlay_ = nullptr;
 };
 
 } // namespace ob::game

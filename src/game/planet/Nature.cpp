@@ -6,23 +6,24 @@
 namespace ob::game {
 
 namespace {
+// Share of the remaining size gained per second of game time: growth slows as it nears full size.
+constexpr float kGrowthRate = 1;
 constexpr float kGrownWithin = 0.1f;
-}
+} // namespace
 
 void Nature::onCreate() {
-    originalScale = transform().localScale();
+    originalScale_ = transform().localScale();
     transform().setLocalScale({0, 0, 0});
 }
 
 void Nature::onFrame() {
-    if (!growing || alreadyGrow) return;
+    if (!growing_ || alreadyGrown_) return;
     const Vector3 scale = transform().localScale();
-    if (math::distance(scale, originalScale) < kGrownWithin) {
-        alreadyGrow = true;
+    if (math::distance(scale, originalScale_) < kGrownWithin) {
+        alreadyGrown_ = true;
         destroy();
     }
-    // Growth slows as it nears full size.
-    transform().setLocalScale(math::lerp(scale, originalScale, Time::deltaTime()));
+    transform().setLocalScale(math::lerp(scale, originalScale_, kGrowthRate * Time::deltaTime()));
 }
 
 } // namespace ob::game

@@ -8,14 +8,18 @@ namespace ob::game {
 
 class Nature : public Component {
 public:
-    Vector3 originalScale{1, 1, 1};
-    bool growing = false;
-    bool alreadyGrow = false;
-
     void onCreate() override;
     void onFrame() override;
 
-    void StartGrowing() { growing = true; }
+    void StartGrowing() { growing_ = true; }
+    bool growing() const { return growing_; }
+    // Its full size: the scale it was made with, taken at creation.
+    const Vector3& originalScale() const { return originalScale_; }
+
+private:
+    Vector3 originalScale_{1, 1, 1};
+    bool growing_ = false;
+    bool alreadyGrown_ = false;
 };
 
 } // namespace ob::game

@@ -33,89 +33,91 @@ std::string withoutCloneSuffix(std::string name) {
 
 void startGrowing(GameObject& object) {
     object.setActive(true);
-    if (Nature* nature = object.getComponent<Nature>()) nature->growing = true;
+    if (Nature* nature = object.getComponent<Nature>()) nature->StartGrowing();
 }
 } // namespace
 
 void PlanetController::onCreate() {
     SingleInstance<PlanetController>::registerInstance(this);
     PlanetProgress::registerInstance(this);
-    planetTag = withoutCloneSuffix(gameObject().name());
-    keys_ = PlanetKeys(planetTag);
+    planetTag_ = withoutCloneSuffix(gameObject().name());
+    keys_ = PlanetKeys(planetTag_);
     reserveKeysOfPlay(keys_);
-    absoluteProgress = savedAbsoluteProgress = loadPlanetProgress(keys_);
-    xFinalSpeed = Random::range(-speed, speed);
-    yFinalSpeed = Random::range(-speed, speed);
-    zFinalSpeed = Random::range(-speed, speed);
+    absoluteProgress_ = savedAbsoluteProgress_ = loadPlanetProgress(keys_);
+    xFinalSpeed_ = Random::range(-tuning.speed, tuning.speed);
+    yFinalSpeed_ = Random::range(-tuning.speed, tuning.speed);
+    zFinalSpeed_ = Random::range(-tuning.speed, tuning.speed);
 }
 
 void PlanetController::onStart() {
-    playerController = PlayerController::Instance;
-    FirstTime = load(keys::firstTime);
-    if (GameObject* ship = scene().findWithTag("Player")) player = &ship->transform();
+    playerController_ = PlayerController::Instance;
+    firstTime_ = load(keys::firstTime) == 0 ? FirstGrowth::NotYet : FirstGrowth::Before;
+    if (GameObject* ship = scene().findWithTag("Player")) player_ = &ship->transform();
 
-    NatureObjects.clear();
-    scene().findAllWithTag("Nature", NatureObjects);
-    natureObjectsLength = static_cast<float>(NatureObjects.size());
-    for (GameObject* object : NatureObjects) object->setActive(false);
+    natureObjects_.clear();
+    scene().findAllWithTag("Nature", natureObjects_);
+    natureObjectsLength_ = static_cast<float>(natureObjects_.size());
+    for (GameObject* object : natureObjects_)
+        object->setActive(false);
     // Play never saves more than one point past the last growth. A count beyond that (or below
     // zero) comes from an edited or foreign file, and would overflow at the next point, hold the
     // waves at their slowest or drive the bar below empty.
-    const int reachable = static_cast<int>(NatureObjects.size()) + 1;
-    absoluteProgress = std::clamp(absoluteProgress, 0, reachable);
-    savedAbsoluteProgress = std::clamp(savedAbsoluteProgress, 0, reachable);
-    ActiveNatureObjects.reserve(NatureObjects.size());
+    const int reachable = static_cast<int>(natureObjects_.size()) + 1;
+    absoluteProgress_ = std::clamp(absoluteProgress_, 0, reachable);
+    savedAbsoluteProgress_ = std::clamp(savedAbsoluteProgress_, 0, reachable);
+    activeNatureObjects_.reserve(natureObjects_.size());
 
-    score = Score::Instance;
+    score_ = Score::Instance;
     GrowSavedProgress();
     UpdatePlanetPercent();
     UpdateScore();
 }
 
 void PlanetController::onFrame() {
-    if (ViewPlanet) return;
+    if (viewingPlanet_) return;
     const float dt = Time::deltaTime();
-    transform().rotate(xFinalSpeed * dt, yFinalSpeed * dt, zFinalSpeed * dt);
+    transform().rotate(xFinalSpeed_ * dt, yFinalSpeed_ * dt, zFinalSpeed_ * dt);
 }
 
 void PlanetController::UpdatePlanetPercent() {
-    if (absoluteProgress == 0) return;
+    if (absoluteProgress_ == 0) return;
     // A planet with nothing to grow is complete; points over nothing would be an endless fraction.
-    percentProgress = natureObjectsLength > 0 ? static_cast<float>(absoluteProgress) / natureObjectsLength : 1.f;
+    percentProgress_ =
+        natureObjectsLength_ > 0 ? static_cast<float>(absoluteProgress_) / natureObjectsLength_ : 1.f;
 }
 
 void PlanetController::UpdateScore() {
-    if (score && score->slider) score->slider->setValue(percentProgress);
+    if (score_ && score_->slider()) score_->slider()->setValue(percentProgress_);
 }
 
 void PlanetController::CheckLaserUnlock() {
-    const float percent = percentProgress * 100.f; // single precision on purpose: 1/20 gives exactly 5
+    const float percent = percentProgress_ * 100.f; // single precision on purpose: 1/20 gives exactly 5
     if (!(percent > 5)) return;
     save(keys::unlockLaser, 1);
-    if (playerController) playerController->UpdateLaserShowStatus();
+    if (playerController_) playerController_->UpdateLaserShowStatus();
 }
 
 Vector3 PlanetController::planetPosition() const { return transform().position(); }
 
 void PlanetController::AddToProgress(int amount) {
-    absoluteProgress += amount;
+    absoluteProgress_ += amount;
     UpdatePlanetPercent();
     CheckLaserUnlock();
-    savePlanetProgress(keys_, absoluteProgress);
-    savePlanetPercent(keys_, percentProgress);
+    savePlanetProgress(keys_, absoluteProgress_);
+    savePlanetPercent(keys_, percentProgress_);
     UpdateScore();
     GrowNearestToPlayer();
 }
 
 void PlanetController::GrowNearestToPlayer() {
-    if (NatureObjects.empty()) {
+    if (natureObjects_.empty()) {
         completeLevel();
         return;
     }
     GameObject* candidate = nullptr;
     float best = kFarAway;
-    const Vector3 ship = player ? player->position() : Vector3{0, 0, 0};
-    for (GameObject* object : NatureObjects) {
+    const Vector3 ship = player_ ? player_->position() : Vector3{0, 0, 0};
+    for (GameObject* object : natureObjects_) {
         const float distance = math::distance(ship, object->transform().position());
         if (distance < best) {
             best = distance;
@@ -124,11 +126,11 @@ void PlanetController::GrowNearestToPlayer() {
     }
     if (!candidate) return;
     startGrowing(*candidate);
-    NatureObjects.erase(std::find(NatureObjects.begin(), NatureObjects.end(), candidate));
-    ActiveNatureObjects.push_back(candidate);
-    if (FirstTime == 0) {
+    natureObjects_.erase(std::find(natureObjects_.begin(), natureObjects_.end(), candidate));
+    activeNatureObjects_.push_back(candidate);
+    if (firstTime_ == FirstGrowth::NotYet) {
         if (AnimateCamera::Instance) AnimateCamera::Instance->FirstEnemyKilled(&candidate->transform());
-        FirstTime = 2;
+        firstTime_ = FirstGrowth::ThisScene;
         save(keys::firstTime, 1);
     }
 }
@@ -136,47 +138,48 @@ void PlanetController::GrowNearestToPlayer() {
 void PlanetController::completeLevel() {
     if (EnemySpawner* spawner = EnemySpawner::Instance) {
         spawner->CleanSceneEnemies();
-        spawner->inGame = false;
+        spawner->stopWaves();
     }
     if (const Template* levelComplete = Resources::loadTemplate("LevelComplete"))
         scene().instantiate(*levelComplete, Vector3{0, 0, 0}, math::identity());
-    if (MusicController* music = MusicController::Instance; music && music->musicVolumeSlider)
-        music->musicVolumeSlider->setValue(0);
+    if (MusicController* music = MusicController::Instance; music && music->wiring.musicVolumeSlider)
+        music->wiring.musicVolumeSlider->setValue(0);
     savePlanetPercent(keys_, 1);
 }
 
 void PlanetController::GrowSavedProgress() {
-    if (savedAbsoluteProgress == 0) return;
+    if (savedAbsoluteProgress_ == 0) return;
     startRoutine("GrowSavedProgressSlowly", GrowSavedProgressSlowly());
     startRoutine("OccludeNature", OccludeNature());
 }
 
 Routine PlanetController::GrowSavedProgressSlowly() {
     co_await WaitSeconds{kReplayStepSeconds};
-    if (savedAbsoluteProgress < 1 || NatureObjects.empty()) {
+    if (savedAbsoluteProgress_ < 1 || natureObjects_.empty()) {
         stopRoutines("GrowSavedProgressSlowly");
         co_return;
     }
-    GameObject* object = NatureObjects.front();
+    GameObject* object = natureObjects_.front();
     startGrowing(*object);
-    ActiveNatureObjects.push_back(object);
-    NatureObjects.erase(NatureObjects.begin());
-    savedAbsoluteProgress -= 1;
+    activeNatureObjects_.push_back(object);
+    natureObjects_.erase(natureObjects_.begin());
+    savedAbsoluteProgress_ -= 1;
     startRoutine("GrowSavedProgressSlowly", GrowSavedProgressSlowly());
 }
 
 Routine PlanetController::OccludeNature() {
     co_await WaitSeconds{kOcclusionPassSeconds};
-    if (!ViewPlanet)
-        for (GameObject* object : ActiveNatureObjects)
+    if (!viewingPlanet_)
+        for (GameObject* object : activeNatureObjects_)
             object->setActive(!(object->transform().position().y < kOccludeBelowHeight));
     startRoutine("OccludeNature", OccludeNature());
 }
 
 void PlanetController::PlanetViewChange(bool state) {
-    ViewPlanet = state;
+    viewingPlanet_ = state;
     if (state)
-        for (GameObject* object : ActiveNatureObjects) object->setActive(true);
+        for (GameObject* object : activeNatureObjects_)
+            object->setActive(true);
 }
 
 } // namespace ob::game

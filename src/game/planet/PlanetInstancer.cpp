@@ -26,14 +26,14 @@ GameObject* placePlanet(Scene& scene, const Template& source) {
 void PlanetInstancer::onCreate() {
     const std::string name = load(keys::planetToLoad);
     const Template* chosen = Resources::loadTemplate(name);
-    if (chosen) planetToInstantiate = placePlanet(scene(), *chosen);
-    if (!planetToInstantiate) {
-        Log::warning("No planet template named \"" + name + "\"; showing \"" + std::string(keys::kStartingPlanet) +
-                     "\" instead.");
+    if (chosen) planetToInstantiate_ = placePlanet(scene(), *chosen);
+    if (!planetToInstantiate_) {
+        Log::warning("No planet template named \"" + name + "\"; showing \"" +
+                     std::string(keys::kStartingPlanet) + "\" instead.");
         if (const Template* starting = Resources::loadTemplate(keys::kStartingPlanet))
-            planetToInstantiate = placePlanet(scene(), *starting);
+            planetToInstantiate_ = placePlanet(scene(), *starting);
     }
-    if (!planetToInstantiate)
+    if (!planetToInstantiate_)
         Log::error("The starting planet template \"" + std::string(keys::kStartingPlanet) +
                    "\" is not registered; the scene has no planet.");
     gameObject().destroy();

@@ -11,9 +11,10 @@ namespace ob::game {
 
 class PlanetInstancer : public Component {
 public:
-    GameObject* planetToInstantiate = nullptr;
-
     void onCreate() override;
+
+private:
+    GameObject* planetToInstantiate_ = nullptr;
 };
 
 } // namespace ob::game

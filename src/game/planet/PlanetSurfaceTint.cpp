@@ -9,15 +9,15 @@ namespace ob::game {
 
 void PlanetSurfaceTint::onStart() {
     planet_ = gameObject().getComponent<PlanetController>();
-    if (surface) progressId_ = surface->material().findProperty("progress");
-    shown = planet_ ? planet_->percentProgress * kFullyGreen : 0;
+    if (wiring.surface) progressId_ = wiring.surface->material().findProperty("progress");
+    shown_ = planet_ ? planet_->percentProgress() * kFullyGreen : 0;
 }
 
 void PlanetSurfaceTint::onFrame() {
-    if (!planet_ || !surface || progressId_ < 0) return;
-    const float target = planet_->percentProgress * kFullyGreen;
-    shown = math::lerp(shown, target, easing * Time::deltaTime());
-    surface->material().setFloat(progressId_, shown);
+    if (!planet_ || !wiring.surface || progressId_ < 0) return;
+    const float target = planet_->percentProgress() * kFullyGreen;
+    shown_ = math::lerp(shown_, target, tuning.easing * Time::deltaTime());
+    wiring.surface->material().setFloat(progressId_, shown_);
 }
 
 } // namespace ob::game

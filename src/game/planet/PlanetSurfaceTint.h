@@ -14,16 +14,28 @@ class PlanetController;
 
 class PlanetSurfaceTint : public Component {
 public:
+    // The surface material's "progress" at a restored planet (it runs 0..8, not 0..1).
     static constexpr float kFullyGreen = 8;
 
-    MeshRenderer* surface = nullptr;
-    float easing = 1.5f; // share of the remaining gap closed per second
-    float shown = 0;
+    struct Tuning {
+        float easing = 1.5f; // share of the remaining gap closed per second, > 0
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        MeshRenderer* surface = nullptr; // the planet's ground, whose material it tints
+    };
+    Wiring wiring;
+
+    // The "progress" the surface shows now, 0..kFullyGreen (more past a planet's end).
+    float shown() const { return shown_; }
 
     void onStart() override;
     void onFrame() override;
 
 private:
+    float shown_ = 0;
     PlanetController* planet_ = nullptr;
     int progressId_ = -1;
 };

@@ -10,29 +10,31 @@ namespace ob::game {
 
 void Score::onCreate() {
     registerInstance(this);
-    slider = gameObject().getComponentInChildren<Slider>();
+    slider_ = gameObject().getComponentInChildren<Slider>();
 }
 
 void Score::onStart() {
-    text = gameObject().getComponent<Text>();
-    if (text) sceneText_ = text->text();
+    text_ = gameObject().getComponent<Text>();
+    if (text_) sceneText_ = text_->text();
     showIfChanged();
 }
 
-void Score::onFrame() { showIfChanged(); }
+void Score::onFrame() {
+    showIfChanged();
+}
 
 void Score::showIfChanged() {
-    if (!language_.changed() || !text) return;
+    if (!language_.changed() || !text_) return;
     // Another language than the eight keeps the label's own text.
     const Language language = SystemLanguage::current();
     if (language == Language::Other)
-        text->setText(sceneText_);
+        text_->setText(sceneText_);
     else
-        text->setText(Texts::get(TextId::ProgressOfThePlanet, language));
+        text_->setText(Texts::get(TextId::ProgressOfThePlanet, language));
 }
 
 void Score::UpdateProgress(float percentProgress) {
-    if (slider) slider->setValue(percentProgress);
+    if (slider_) slider_->setValue(percentProgress);
 }
 
 } // namespace ob::game

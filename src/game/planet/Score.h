@@ -16,8 +16,8 @@ namespace ob::game {
 
 class Score : public Component, public SingleInstance<Score> {
 public:
-    Text* text = nullptr;
-    Slider* slider = nullptr;
+    // The bar: the first Slider at or below its object, found at creation.
+    Slider* slider() const { return slider_; }
 
     void onCreate() override;
     void onStart() override;
@@ -28,6 +28,8 @@ public:
 private:
     void showIfChanged();
 
+    Text* text_ = nullptr;
+    Slider* slider_ = nullptr;
     LanguageWatch language_;
     std::string sceneText_; // shown in a language other than the eight
 };

@@ -14,37 +14,44 @@ constexpr float kRefillStepSeconds = 1.f / 15.f;
 
 void BulletShoot::onCreate() {
     registerInstance(this);
-    aud = gameObject().getComponent<AudioSource>();
+    audioSource_ = gameObject().getComponent<AudioSource>();
 }
 
 void BulletShoot::onFrame() {
-    if (aud) aud->pitch = Time::timeScale();
+    if (audioSource_) audioSource_->pitch = Time::timeScale();
 }
 
-void BulletShoot::onPointerDown(const PointerEvent&) { isPressed = true; }
-void BulletShoot::onPointerUp(const PointerEvent&) { isPressed = false; }
+void BulletShoot::onPointerDown(const PointerEvent&) {
+    isPressed_ = true;
+}
+void BulletShoot::onPointerUp(const PointerEvent&) {
+    isPressed_ = false;
+}
 
 void BulletShoot::UpdateBulletArray(int remainingBullets) {
-    if (bulletArray)
-        bulletArray->fillAmount = static_cast<float>(remainingBullets) / static_cast<float>(PlayerController::totalBullets);
+    if (wiring.bulletArray)
+        wiring.bulletArray->fillAmount =
+            static_cast<float>(remainingBullets) / static_cast<float>(PlayerController::totalBullets);
 }
 
-void BulletShoot::StartReloadingAnimation() { startRoutine("ReloadAnimation", ReloadAnimation()); }
+void BulletShoot::StartReloadingAnimation() {
+    startRoutine("ReloadAnimation", ReloadAnimation());
+}
 
 void BulletShoot::PlayReloadMagazineSound() {
-    if (!aud || !ReloadMagazine) return;
-    aud->clip = ReloadMagazine;
-    aud->play();
+    if (!audioSource_ || !wiring.ReloadMagazine) return;
+    audioSource_->clip = wiring.ReloadMagazine;
+    audioSource_->play();
 }
 
 Routine BulletShoot::ReloadAnimation() {
-    fakeBullets += 1;
-    UpdateBulletArray(fakeBullets);
+    fakeBullets_ += 1;
+    UpdateBulletArray(fakeBullets_);
     co_await WaitSeconds{kRefillStepSeconds};
-    if (fakeBullets < PlayerController::totalBullets) {
+    if (fakeBullets_ < PlayerController::totalBullets) {
         startRoutine("ReloadAnimation", ReloadAnimation());
     } else {
-        fakeBullets = 0;
+        fakeBullets_ = 0;
         stopRoutines("ReloadAnimation");
     }
 }

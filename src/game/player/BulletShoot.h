@@ -15,11 +15,11 @@ namespace ob::game {
 
 class BulletShoot : public Component, public PointerHandler, public SingleInstance<BulletShoot> {
 public:
-    bool isPressed = false;
-    Image* bulletArray = nullptr;
-    AudioSource* aud = nullptr;
-    AudioClip* ReloadMagazine = nullptr;
-    int fakeBullets = 0;
+    struct Wiring {
+        Image* bulletArray = nullptr; // the magazine gauge, filled by the share of bullets left
+        AudioClip* ReloadMagazine = nullptr; // played on the button's own source as a reload starts
+    };
+    Wiring wiring;
 
     void onCreate() override;
     void onFrame() override;
@@ -29,9 +29,19 @@ public:
     void UpdateBulletArray(int remainingBullets);
     void StartReloadingAnimation();
     void PlayReloadMagazineSound();
+    // Lets go of the button as a lifted finger would: a lost ship stops firing.
+    void release() { isPressed_ = false; }
+
+    bool isPressed() const { return isPressed_; }
+    // The bullets the reload animation has counted back into the gauge so far.
+    int fakeBullets() const { return fakeBullets_; }
 
 private:
     Routine ReloadAnimation();
+
+    AudioSource* audioSource_ = nullptr;
+    bool isPressed_ = false;
+    int fakeBullets_ = 0;
 };
 
 } // namespace ob::game

@@ -10,21 +10,24 @@ namespace ob::game {
 
 void Laser::onEnable() {
     // The beam hums while it is on, and its charge sound marks the moment it lights.
-    if (laser) laser->play();
+    if (wiring.laser) wiring.laser->play();
     // An empty laser held down relights for single frames a moment apart: only a beam that has
     // been out for a while sounds its charge again.
-    if (loader && Time::preciseTime() - lastOff_ > kRelightWithoutCharge) loader->play();
+    if (wiring.loader && Time::preciseTime() - lastOff_ > kRelightWithoutCharge) wiring.loader->play();
 }
 
-void Laser::onDisable() { lastOff_ = Time::preciseTime(); }
+void Laser::onDisable() {
+    lastOff_ = Time::preciseTime();
+}
 
 void Laser::onFrame() {
-    if (laser) laser->pitch = Time::timeScale();
-    if (loader) loader->pitch = Time::timeScale();
+    if (wiring.laser) wiring.laser->pitch = Time::timeScale();
+    if (wiring.loader) wiring.loader->pitch = Time::timeScale();
 }
 
 void Laser::onTriggerStay(Collider& other) {
-    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->takeDamage(damagePerStep, damageSource::laser);
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>())
+        enemy->takeDamage(damagePerStep, DamageSource::Laser);
 }
 
 } // namespace ob::game

@@ -11,13 +11,15 @@ namespace ob::game {
 
 class Laser : public Component {
 public:
-    static constexpr float damagePerStep = 4;
-
-    AudioSource* laser = nullptr;
-    AudioSource* loader = nullptr;
-
+    static constexpr float damagePerStep = 4; // health an enemy inside loses each physics step
     // Seconds of game time a beam must have been out before it sounds its charge again.
     static constexpr double kRelightWithoutCharge = 0.5;
+
+    struct Wiring {
+        AudioSource* laser = nullptr; // the hum, looped while the beam is on
+        AudioSource* loader = nullptr; // the charge, played as the beam lights
+    };
+    Wiring wiring;
 
     void onEnable() override;
     void onDisable() override;

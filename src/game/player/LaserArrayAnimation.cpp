@@ -6,17 +6,19 @@
 
 namespace ob::game {
 
-void LaserArrayAnimation::onStart() { image = gameObject().getComponent<Image>(); }
+void LaserArrayAnimation::onStart() {
+    image_ = gameObject().getComponent<Image>();
+}
 
 void LaserArrayAnimation::onFrame() {
-    nextChange += Time::deltaTime();
-    if (!(nextChange > changeTime)) return;
-    nextChange = 0;
-    if (index < static_cast<int>(arrayAnimation.size())) {
-        if (image) image->sprite = arrayAnimation[static_cast<std::size_t>(index)];
-        index += 1;
+    nextChange_ += Time::deltaTime();
+    if (!(nextChange_ > tuning.changeTime)) return;
+    nextChange_ = 0;
+    if (index_ < static_cast<int>(wiring.arrayAnimation.size())) {
+        if (image_) image_->sprite = wiring.arrayAnimation[static_cast<std::size_t>(index_)];
+        index_ += 1;
     } else {
-        index = 0;
+        index_ = 0;
     }
 }
 

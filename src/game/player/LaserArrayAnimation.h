@@ -14,14 +14,25 @@ namespace ob::game {
 
 class LaserArrayAnimation : public Component {
 public:
-    std::vector<const Sprite*> arrayAnimation;
-    int index = 0;
-    Image* image = nullptr;
-    float changeTime = 0.2f;
-    float nextChange = 0;
+    struct Tuning {
+        float changeTime = 0.2f; // seconds of game time each sprite shows, above 0
+    };
+    struct Wiring {
+        std::vector<const Sprite*> arrayAnimation; // in the order shown; the cycle then starts over
+    };
+    Tuning tuning;
+    Wiring wiring;
 
     void onStart() override;
     void onFrame() override;
+
+    // The next sprite to show.
+    int index() const { return index_; }
+
+private:
+    Image* image_ = nullptr;
+    int index_ = 0;
+    float nextChange_ = 0; // seconds since the last change
 };
 
 } // namespace ob::game

@@ -2,23 +2,20 @@
 
 namespace ob::game {
 
-float Life::getPercent() {
-    healthPercent = currentHealth / maxHealth;
-    return healthPercent;
-}
-
 bool Life::takeDamage(float damage) {
-    currentHealth -= damage;
-    if (currentHealth <= 0) {
-        alive = false;
+    currentHealth_ -= damage;
+    healthPercent_ = getPercent();
+    if (currentHealth_ <= 0) {
+        alive_ = false;
         return false;
     }
-    return alive;
+    return alive_;
 }
 
 void Life::ResetLife() {
-    alive = true;
-    currentHealth = maxHealth;
+    alive_ = true;
+    currentHealth_ = tuning.maxHealth;
+    healthPercent_ = getPercent();
 }
 
 } // namespace ob::game

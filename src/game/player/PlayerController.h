@@ -37,53 +37,40 @@ class PlayerController : public Component,
 public:
     using SingleInstance<PlayerController>::Instance;
 
-    static constexpr int totalBullets = 30;
-    static constexpr float maxHealth = 100;
-    static constexpr float damage = 10;
-    static constexpr float totalLaserEnergy = 100;
-    static constexpr float laserChargeSpeed = 2;
-    static constexpr float laserDischargeSpeed = 20;
-    static constexpr float maxY = 128;
+    // The ship's fixed rules; the buttons' gauges and the power-ups read them too.
+    static constexpr int totalBullets = 30; // bullets in a full magazine
+    static constexpr float maxHealth = 100; // health of a full bar
+    static constexpr float damage = 10; // health a bullet takes from an enemy
+    static constexpr float totalLaserEnergy = 100; // a full laser charge
+    static constexpr float laserChargeSpeed = 2; // energy a second regained while the laser rests
+    static constexpr float laserDischargeSpeed = 20; // energy a second spent while it fires
+    static constexpr float maxY = 128; // the world heights the ship climbs and sinks between
     static constexpr float minY = 104;
+    // Below these the ship counts as low: a kill may then drop the power-up that helps.
+    static constexpr int kLowOnAmmo = 10; // bullets
+    static constexpr float kLowOnEnergy = 10; // laser energy
+    static constexpr float kLowOnHealth = 0.5f; // share of a full bar
 
-    bool alive = true;
-    bool inGame = false;
-    bool inPause = false;
-    float currentHealth = 100;
-    float healthPercent = 1;
-    int remainingBullets = 30;
-    Image* lifeBarPulse = nullptr;
-    Image* lifeOverlay = nullptr;
-    GameObject* afterBurner = nullptr;
-    GameObject* GameOverGO = nullptr;
-    GameObject* ShieldGO = nullptr;
-    GameObject* laser = nullptr;
-    Transform* aim = nullptr;
-    MeshRenderer* rend = nullptr;
-    AudioSource* aud = nullptr;
-    Shield* shieldScript = nullptr;
-    ObjectPooler* objectPooler = nullptr;
-    StartButton* playButton = nullptr;
-    EnemySpawner* enemySpawner = nullptr;
-    AdManager* adManager = nullptr;
-    RingController* ringController = nullptr;
-    BulletShoot* bulletShootScript = nullptr;
-    ShootLaser* laserShootScript = nullptr;
-    CameraShaker* cameraShake = nullptr;
-    FixedJoystick* joystick = nullptr;
-    PlayerHearths* playerHearths = nullptr;
-    bool LockEnemy = false;
-    Transform* lockedEnemy = nullptr;
-    float fireRate = 5;
-    float nextFire = 0;
-    float remainingLaserEnergy = 100;
-    int canEnableWeapon = 0;
-    int canEnableLaser = 0;
-    bool unlimitedAmmo = false;
-    bool unlimitedEnergy = false;
-    bool poisoned = false;
-    GameObject* posionEffect = nullptr;
-    float damageOverTime = 0;
+    struct Tuning {
+        float fireRate = 5; // gun shots a second, above 0
+        float unlimitedAmmoFireRate = 10; // gun shots a second while ammunition is unlimited, above 0
+    };
+    // The ship's own parts and the interface it drives, as the set-up hands them in.
+    struct Wiring {
+        Image* lifeBarPulse = nullptr; // the life bar, filled by the share of health left
+        Image* lifeOverlay = nullptr; // the full-screen red that thickens as health drops
+        GameObject* afterBurner = nullptr; // the engine flame, on while the ship flies
+        GameObject* GameOverGO = nullptr; // the game-over panel
+        GameObject* ShieldGO = nullptr; // the shield's shell, down while a weapon fires
+        Shield* shieldScript = nullptr;
+        GameObject* laser = nullptr; // the beam, on while the laser fires
+        Transform* aim = nullptr; // the muzzle: shots go along its forward axis
+        MeshRenderer* rend = nullptr; // the hull, hidden while the ship is lost
+        AudioSource* aud = nullptr; // plays the hit sound
+        GameObject* posionEffect = nullptr; // the poison cloud, following the ship while poisoned
+    };
+    Tuning tuning;
+    Wiring wiring;
 
     void onCreate() override;
     void onStart() override;
@@ -95,9 +82,10 @@ public:
     void RegenerateHealth();
     void HideInputButtons();
     void ShowInputButtons();
-    void PauseGame(bool state) { inPause = state; }
-    float getPercent();
-    bool IsLowOnHealht() const { return healthPercent < 0.5f; }
+    void PauseGame(bool state) { inPause_ = state; }
+    // The share of health left, 1 full, as it is now.
+    float getPercent() const { return currentHealth_ / maxHealth; }
+    bool IsLowOnHealht() const { return healthPercent_ < kLowOnHealth; }
 
     // Weapons and targeting.
     void UpdateWeapon();
@@ -109,8 +97,8 @@ public:
     void UpdateLaser();
     void UnlimitedAmmo(bool state);
     void UnlimitedEnergy(bool state);
-    bool IsLowOnAmmo() const override { return remainingBullets < 10; }
-    bool IsLowOnEnergy() const override { return remainingLaserEnergy < 10; }
+    bool IsLowOnAmmo() const override { return remainingBullets_ < kLowOnAmmo; }
+    bool IsLowOnEnergy() const override { return remainingLaserEnergy_ < kLowOnEnergy; }
     void UpdateWeaponShowStatus() override;
     void UpdateLaserShowStatus();
     Routine ReloadMagazine();
@@ -118,7 +106,7 @@ public:
 
     // Damage, lives and continue.
     void takeDamage(float damage) override;
-    bool inPlay() const override { return inGame; }
+    bool inPlay() const override { return inGame_; }
     void PosionDamage(float _duration, float _damageOverTime);
     void CalculatePosionDamage();
     void Die();
@@ -131,9 +119,77 @@ public:
     // Screen feedback.
     void UpdateLifeBarPulseAndOverlay();
 
+    // State.
+    bool alive() const { return alive_; }
+    bool inGame() const { return inGame_; }
+    bool inPause() const { return inPause_; }
+    float currentHealth() const { return currentHealth_; }
+    // The share of health the bar and the overlay last showed.
+    float healthPercent() const { return healthPercent_; }
+    int remainingBullets() const { return remainingBullets_; }
+    float remainingLaserEnergy() const { return remainingLaserEnergy_; }
+    // An enemy is locked on, and the last one that was (kept after the lock is dropped).
+    bool LockEnemy() const { return lockedOnEnemy_; }
+    Transform* lockedEnemy() const { return lockedEnemy_; }
+    // Gun shots a second now.
+    float fireRate() const { return unlimitedAmmo_ ? tuning.unlimitedAmmoFireRate : tuning.fireRate; }
+    // Game time from which the gun may shoot again.
+    float nextFire() const { return nextFire_; }
+    WeaponUnlock canEnableWeapon() const { return canEnableWeapon_; }
+    WeaponUnlock canEnableLaser() const { return canEnableLaser_; }
+    bool unlimitedAmmo() const { return unlimitedAmmo_; }
+    bool unlimitedEnergy() const { return unlimitedEnergy_; }
+    bool poisoned() const { return poisoned_; }
+    // Health lost each frame while poisoned.
+    float damageOverTime() const { return damageOverTime_; }
+
+    // The single instances the ship found at start.
+    CameraShaker* cameraShake() const { return cameraShake_; }
+    EnemySpawner* enemySpawner() const { return enemySpawner_; }
+    ObjectPooler* objectPooler() const { return objectPooler_; }
+    RingController* ringController() const { return ringController_; }
+    PlayerHearths* playerHearths() const { return playerHearths_; }
+    StartButton* playButton() const { return playButton_; }
+    BulletShoot* bulletShootScript() const { return bulletShoot_; }
+    ShootLaser* laserShootScript() const { return shootLaser_; }
+    FixedJoystick* joystick() const { return joystick_; }
+
+    // Direct state for test rigs and benchmarks; play itself never calls these.
+    void setHealth(float health) { currentHealth_ = health; }
+    void setBullets(int bullets) { remainingBullets_ = bullets; }
+    void setLaserEnergy(float energy) { remainingLaserEnergy_ = energy; }
+
 private:
     void setButtonShown(Component* button, bool shown);
     void rotateTowards(const Quaternion& target);
+
+    ObjectPooler* objectPooler_ = nullptr;
+    StartButton* playButton_ = nullptr;
+    EnemySpawner* enemySpawner_ = nullptr;
+    AdManager* adManager_ = nullptr;
+    RingController* ringController_ = nullptr;
+    BulletShoot* bulletShoot_ = nullptr;
+    ShootLaser* shootLaser_ = nullptr;
+    CameraShaker* cameraShake_ = nullptr;
+    FixedJoystick* joystick_ = nullptr;
+    PlayerHearths* playerHearths_ = nullptr;
+
+    bool alive_ = true;
+    bool inGame_ = false;
+    bool inPause_ = false;
+    float currentHealth_ = maxHealth;
+    float healthPercent_ = 1;
+    int remainingBullets_ = totalBullets;
+    bool lockedOnEnemy_ = false;
+    Transform* lockedEnemy_ = nullptr;
+    float nextFire_ = 0;
+    float remainingLaserEnergy_ = totalLaserEnergy;
+    WeaponUnlock canEnableWeapon_ = WeaponUnlock::Locked;
+    WeaponUnlock canEnableLaser_ = WeaponUnlock::Locked;
+    bool unlimitedAmmo_ = false;
+    bool unlimitedEnergy_ = false;
+    bool poisoned_ = false;
+    float damageOverTime_ = 0;
 };
 
 } // namespace ob::game

@@ -16,46 +16,54 @@ namespace {
 // The player feels each lost life, the last one too.
 constexpr float kLostLifePulseSeconds = 0.2f;
 constexpr float kLostLifePulseStrength = 0.8f;
+// The announcement, in seconds of game time: the sound after a pause, the hearts up a while
+// longer, and a last breath before the ship flies on.
+constexpr float kSoundAfter = 1;
+constexpr float kHeartsAfterSound = 2;
+constexpr float kResumeAfterHearts = 0.5f;
 } // namespace
 
 void PlayerHearths::onCreate() {
     registerInstance(this);
-    aud = gameObject().getComponent<AudioSource>();
-    startingLifes_ = lifes;
+    audioSource_ = gameObject().getComponent<AudioSource>();
+    lifes_ = tuning.startingLifes;
 }
 
 void PlayerHearths::onStart() {
-    playerController = PlayerController::Instance;
-    enemySpawner = EnemySpawner::Instance;
+    playerController_ = PlayerController::Instance;
+    enemySpawner_ = EnemySpawner::Instance;
 }
 
 bool PlayerHearths::SubtractOneLife() {
-    lifes -= 1;
+    lifes_ -= 1;
     Vibration::pulse(kLostLifePulseSeconds, kLostLifePulseStrength);
-    if (text) text->setText("x" + std::to_string(lifes));
-    if (lifes == 0) return true;
-    for (GameObject* heart : childs) heart->setActive(true);
+    if (wiring.text) wiring.text->setText("x" + std::to_string(lifes_));
+    if (lifes_ == 0) return true;
+    for (GameObject* heart : wiring.childs)
+        heart->setActive(true);
     startRoutine("ContinueGame", ContinueGame());
     return false;
 }
 
 void PlayerHearths::RestoreLives() {
-    lifes = startingLifes_;
-    if (text) text->setText("x" + std::to_string(lifes));
+    lifes_ = tuning.startingLifes;
+    if (wiring.text) wiring.text->setText("x" + std::to_string(lifes_));
 }
 
 Routine PlayerHearths::ContinueGame() {
-    if (enemySpawner) enemySpawner->PauseFor(EnemySpawner::PauseReason::LifeLost, true);
-    co_await WaitSeconds{1};
-    if (aud && !sounds.empty()) {
-        aud->clip = sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(sounds.size())))];
-        aud->play();
+    if (enemySpawner_) enemySpawner_->PauseFor(EnemySpawner::PauseReason::LifeLost, true);
+    co_await WaitSeconds{kSoundAfter};
+    if (audioSource_ && !wiring.sounds.empty()) {
+        audioSource_->clip =
+            wiring.sounds[static_cast<std::size_t>(Random::range(0, static_cast<int>(wiring.sounds.size())))];
+        audioSource_->play();
     }
-    co_await WaitSeconds{2};
-    for (GameObject* heart : childs) heart->setActive(false);
-    co_await WaitSeconds{0.5f};
-    if (enemySpawner) enemySpawner->PauseFor(EnemySpawner::PauseReason::LifeLost, false);
-    if (playerController) playerController->ContinueGame();
+    co_await WaitSeconds{kHeartsAfterSound};
+    for (GameObject* heart : wiring.childs)
+        heart->setActive(false);
+    co_await WaitSeconds{kResumeAfterHearts};
+    if (enemySpawner_) enemySpawner_->PauseFor(EnemySpawner::PauseReason::LifeLost, false);
+    if (playerController_) playerController_->ContinueGame();
     stopRoutines("ContinueGame");
 }
 

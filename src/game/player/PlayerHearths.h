@@ -20,13 +20,16 @@ class PlayerController;
 
 class PlayerHearths : public Component, public SingleInstance<PlayerHearths> {
 public:
-    std::vector<GameObject*> childs;
-    AudioSource* aud = nullptr;
-    std::vector<AudioClip*> sounds;
-    PlayerController* playerController = nullptr;
-    EnemySpawner* enemySpawner = nullptr;
-    int lifes = 3;
-    Text* text = nullptr;
+    struct Tuning {
+        int startingLifes = 3; // lives a game starts with, 1 or more
+    };
+    struct Wiring {
+        std::vector<GameObject*> childs; // shown while a lost life is announced
+        std::vector<AudioClip*> sounds; // one is drawn for each announcement
+        Text* text = nullptr; // the count, as "x3"
+    };
+    Tuning tuning;
+    Wiring wiring;
 
     void onCreate() override;
     void onStart() override;
@@ -36,9 +39,20 @@ public:
     // A new game starts with the starting number of lives again.
     void RestoreLives();
 
+    int lifes() const { return lifes_; }
+    // The source the announcement's sound plays on: this object's own.
+    AudioSource* aud() const { return audioSource_; }
+
+    // Direct state for test rigs: the lives left, without the count's label.
+    void setLifes(int lifes) { lifes_ = lifes; }
+
 private:
     Routine ContinueGame();
-    int startingLifes_ = 3;
+
+    AudioSource* audioSource_ = nullptr;
+    PlayerController* playerController_ = nullptr;
+    EnemySpawner* enemySpawner_ = nullptr;
+    int lifes_ = 3;
 };
 
 } // namespace ob::game

@@ -8,25 +8,36 @@
 
 namespace ob::game {
 
-void RingController::onCreate() { registerInstance(this); }
+namespace {
+// A hit adds a draw in this range to the phase, radians.
+constexpr float kJoltLow = 0.5f;
+constexpr float kJoltHigh = 1.f;
+} // namespace
+
+void RingController::onCreate() {
+    registerInstance(this);
+}
 
 void RingController::onStart() {
     // Looked up once by name; the frame loop writes through the cached ids.
-    propertyID.clear();
-    for (MeshRenderer* ring : ringsRenderer)
-        propertyID.push_back(ring && ring->sharedMaterial() ? ring->sharedMaterial()->findProperty("_EmissionColor")
-                                                           : -1);
+    emissionColorIds_.clear();
+    for (MeshRenderer* ring : wiring.ringsRenderer)
+        emissionColorIds_.push_back(
+            ring && ring->sharedMaterial() ? ring->sharedMaterial()->findProperty("_EmissionColor") : -1);
 }
 
 void RingController::onFrame() {
-    hue = std::abs(std::sin(Time::time() * hueChangeSpeed + hueOffset + distortion));
-    currentColor = math::hsvToRgb(hue, saturation, value);
-    const std::size_t count = std::min(ringsRenderer.size(), propertyID.size());
+    hue_ = std::abs(std::sin(Time::time() * tuning.hueChangeSpeed + tuning.hueOffset + distortion_));
+    currentColor_ = math::hsvToRgb(hue_, tuning.saturation, tuning.value);
+    const std::size_t count = std::min(wiring.ringsRenderer.size(), emissionColorIds_.size());
     for (std::size_t i = 0; i < count; ++i)
-        if (ringsRenderer[i] && propertyID[i] >= 0) ringsRenderer[i]->material().setColor(propertyID[i], currentColor);
-    if (distortion > 1) distortion -= Time::deltaTime();
+        if (wiring.ringsRenderer[i] && emissionColorIds_[i] >= 0)
+            wiring.ringsRenderer[i]->material().setColor(emissionColorIds_[i], currentColor_);
+    if (distortion_ > 1) distortion_ -= Time::deltaTime();
 }
 
-void RingController::Distort() { distortion += Random::range(0.5f, 1.f); }
+void RingController::Distort() {
+    distortion_ += Random::range(kJoltLow, kJoltHigh);
+}
 
 } // namespace ob::game

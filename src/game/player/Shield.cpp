@@ -11,24 +11,26 @@ namespace {
 constexpr float kKnockOutSeconds = 1;
 }
 
-void Shield::onCreate() { registerInstance(this); }
+void Shield::onCreate() {
+    registerInstance(this);
+}
 
 void Shield::onFrame() {
-    transform().rotate(speed * Time::deltaTime(), 0, 0);
-    if (!shieldDisabled) return;
-    disableTime -= Time::deltaTime();
-    if (disableTime < 0) {
-        shieldDisabled = false;
-        if (col) col->setEnabled(true);
-        if (rend) rend->setEnabled(true);
+    transform().rotate(speed_ * Time::deltaTime(), 0, 0);
+    if (!shieldDisabled_) return;
+    disableTime_ -= Time::deltaTime();
+    if (disableTime_ < 0) {
+        shieldDisabled_ = false;
+        if (wiring.col) wiring.col->setEnabled(true);
+        if (wiring.rend) wiring.rend->setEnabled(true);
     }
 }
 
 void Shield::DisableShield() {
-    if (col) col->setEnabled(false);
-    if (rend) rend->setEnabled(false);
-    disableTime = kKnockOutSeconds;
-    shieldDisabled = true;
+    if (wiring.col) wiring.col->setEnabled(false);
+    if (wiring.rend) wiring.rend->setEnabled(false);
+    disableTime_ = kKnockOutSeconds;
+    shieldDisabled_ = true;
 }
 
 } // namespace ob::game

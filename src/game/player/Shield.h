@@ -14,18 +14,30 @@ namespace ob::game {
 
 class Shield : public Component, public SingleInstance<Shield>, public ShipShield {
 public:
-    float speed = 1;
-    BoxCollider* col = nullptr;
-    MeshRenderer* rend = nullptr;
-    float disableTime = 0;
-    bool shieldDisabled = false;
+    static constexpr float kRestingSpeed = 1; // degrees a second before the first game
+    static constexpr float kRotatingSpeed = 80; // degrees a second while a game runs
+
+    struct Wiring {
+        BoxCollider* col = nullptr; // switched off while knocked out
+        MeshRenderer* rend = nullptr; // hidden while knocked out
+    };
+    Wiring wiring;
 
     void onCreate() override;
     void onFrame() override;
 
     void DisableShield() override;
-    void StartRotating() { speed = 80; }
-    void StopRotating() { speed = 0; }
+    void StartRotating() { speed_ = kRotatingSpeed; }
+    void StopRotating() { speed_ = 0; }
+
+    // Degrees a second about its own x axis.
+    float speed() const { return speed_; }
+    bool shieldDisabled() const { return shieldDisabled_; }
+
+private:
+    float speed_ = kRestingSpeed;
+    float disableTime_ = 0; // seconds of the knock-out left
+    bool shieldDisabled_ = false;
 };
 
 } // namespace ob::game

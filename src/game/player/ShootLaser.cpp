@@ -5,19 +5,25 @@
 
 namespace ob::game {
 
-void ShootLaser::onCreate() { registerInstance(this); }
+void ShootLaser::onCreate() {
+    registerInstance(this);
+}
 
-void ShootLaser::onPointerDown(const PointerEvent&) { isPressed = true; }
-void ShootLaser::onPointerUp(const PointerEvent&) { isPressed = false; }
+void ShootLaser::onPointerDown(const PointerEvent&) {
+    isPressed_ = true;
+}
+void ShootLaser::onPointerUp(const PointerEvent&) {
+    isPressed_ = false;
+}
 
 void ShootLaser::UpdateLaserArray(float percent) {
-    if (laserArray) laserArray->fillAmount = percent;
+    if (wiring.laserArray) wiring.laserArray->fillAmount = percent;
 }
 
 void ShootLaser::PlayReloadLaserSound() {
-    if (!aud || !ReloadLaser) return;
-    aud->clip = ReloadLaser;
-    aud->play();
+    if (!wiring.aud || !wiring.ReloadLaser) return;
+    wiring.aud->clip = wiring.ReloadLaser;
+    wiring.aud->play();
 }
 
 } // namespace ob::game

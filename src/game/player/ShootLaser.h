@@ -15,10 +15,12 @@ namespace ob::game {
 
 class ShootLaser : public Component, public PointerHandler, public SingleInstance<ShootLaser> {
 public:
-    bool isPressed = false;
-    Image* laserArray = nullptr;
-    AudioSource* aud = nullptr;
-    AudioClip* ReloadLaser = nullptr;
+    struct Wiring {
+        Image* laserArray = nullptr; // the energy gauge, filled by the share of energy left
+        AudioSource* aud = nullptr; // plays the recharge sound
+        AudioClip* ReloadLaser = nullptr; // the recharge sound
+    };
+    Wiring wiring;
 
     void onCreate() override;
     void onPointerDown(const PointerEvent& event) override;
@@ -26,6 +28,13 @@ public:
 
     void UpdateLaserArray(float percent);
     void PlayReloadLaserSound();
+    // Lets go of the button as a lifted finger would: a lost ship stops its beam.
+    void release() { isPressed_ = false; }
+
+    bool isPressed() const { return isPressed_; }
+
+private:
+    bool isPressed_ = false;
 };
 
 } // namespace ob::game

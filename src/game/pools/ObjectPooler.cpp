@@ -19,14 +19,14 @@ void PoolQueue::appendAtTail(GameObject* object) {
 
 void ObjectPooler::onCreate() {
     registerInstance(this);
-    poolDictionary.clear();
-    for (const Pool& pool : pools) {
+    poolsByTag_.clear();
+    for (const Pool& pool : wiring.pools) {
         if (!pool.prefab) {
             // The pools listed after a missing template are not built either.
             Log::info("Prefab " + pool.tag + " hasnt been asigned");
             return;
         }
-        if (poolDictionary.count(pool.tag)) {
+        if (poolsByTag_.count(pool.tag)) {
             Log::warning("Pool tag " + pool.tag + " is listed twice; only its first pool is used.");
             continue;
         }
@@ -36,7 +36,7 @@ void ObjectPooler::onCreate() {
             copy.setActive(false);
             queue.appendAtTail(&copy);
         }
-        poolDictionary.emplace(pool.tag, std::move(queue));
+        poolsByTag_.emplace(pool.tag, std::move(queue));
     }
 }
 
@@ -54,8 +54,8 @@ void ObjectPooler::place(GameObject& object, const Vector3& position, const Quat
 }
 
 GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation) {
-    auto found = poolDictionary.find(tag);
-    if (found == poolDictionary.end()) {
+    auto found = poolsByTag_.find(tag);
+    if (found == poolsByTag_.end()) {
         Log::warning("Pool with tag " + std::string(tag) + " doesn\u00b4t excist");
         return nullptr;
     }
@@ -67,7 +67,7 @@ GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, const Vector3& pos
         return object;
     }
     // The oldest copy is still in use: grow the pool by one, for good.
-    for (const Pool& pool : pools) {
+    for (const Pool& pool : wiring.pools) {
         if (pool.tag != tag || !pool.prefab) continue;
         GameObject& copy = makeCopy(pool);
         place(copy, position, rotation);

@@ -64,17 +64,27 @@ private:
 
 class ObjectPooler : public Component, public SingleInstance<ObjectPooler> {
 public:
-    std::map<std::string, PoolQueue, std::less<>> poolDictionary;
-    std::vector<Pool> pools;
+    using PoolsByTag = std::map<std::string, PoolQueue, std::less<>>;
+
+    // What the scene set-up hands in.
+    struct Wiring {
+        // Filled in this order at creation; a pool without a template ends the list there.
+        std::vector<Pool> pools;
+    };
+    Wiring wiring;
 
     void onCreate() override;
 
     // An active, placed and hooked copy for `tag`, or null (with a warning) for an unknown tag.
     GameObject* SpawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation);
+    // The copies of every pool built so far, by tag.
+    const PoolsByTag& poolDictionary() const { return poolsByTag_; }
 
 private:
     GameObject& makeCopy(const Pool& pool);
     static void place(GameObject& object, const Vector3& position, const Quaternion& rotation);
+
+    PoolsByTag poolsByTag_;
 };
 
 } // namespace ob::game

@@ -12,7 +12,7 @@ namespace ob::game {
 struct Pool {
     std::string tag;
     const Template* prefab = nullptr;
-    int size = 1;
+    int size = 1; // copies made at creation, 0 or more; a busy pool grows by one copy at a time
 };
 
 } // namespace ob::game

@@ -29,75 +29,73 @@ void play(AudioSource* source) {
 } // namespace
 
 void NuclearBomb::onCreate() {
-    col = gameObject().getComponent<SphereCollider>();
-    rend = gameObject().getComponent<MeshRenderer>();
-    xRot = pickupMotion::drawRate();
-    yRot = pickupMotion::drawRate();
-    zRot = pickupMotion::drawRate();
+    collider_ = gameObject().getComponent<SphereCollider>();
+    meshRenderer_ = gameObject().getComponent<MeshRenderer>();
+    rotationRates_ = pickupMotion::drawRates();
 }
 
 void NuclearBomb::OnObjectSpawn() {
-    if (col) col->setEnabled(true);
-    if (rend) rend->setEnabled(true);
-    nextHide = 0;
+    if (collider_) collider_->setEnabled(true);
+    if (meshRenderer_) meshRenderer_->setEnabled(true);
+    nextHide_ = 0;
     // A bomb taken out of its pool mid-blast left its wave switched on.
-    if (child) child->setActive(false);
+    if (wiring.child) wiring.child->setActive(false);
     if (!claimFirstTime(keys::firstBomb)) return;
-    if (!objectsInformation) objectsInformation = ObjectsInformation::Instance;
-    if (ObjectsInformation* panels = objectsInformation.get()) panels->ShowBombInformation();
+    if (!objectsInformation_) objectsInformation_ = ObjectsInformation::Instance;
+    if (ObjectsInformation* panels = objectsInformation_.get()) panels->ShowBombInformation();
 }
 
 void NuclearBomb::onFrame() {
-    if (activateBomb) {
+    if (activateBomb_) {
         detonationFrame();
         return;
     }
-    pickupMotion::step(transform(), xRot, yRot, zRot, Time::deltaTime());
+    pickupMotion::step(transform(), rotationRates_, Time::deltaTime());
     // Left uncollected it goes back to its pool like any pickup, instead of drifting for ever.
     if (pickupMotion::leftPlayArea(transform())) gameObject().setActive(false);
 }
 
 void NuclearBomb::onTriggerEnter(Collider& other) {
-    if (activateBomb || !other.gameObject().getComponent<PlayerController>()) return;
-    if (child) {
+    if (activateBomb_ || !other.gameObject().getComponent<PlayerController>()) return;
+    if (wiring.child) {
         // The blast lights up half the screen at once: the flash strength of the player's choice.
-        if (MeshRenderer* wave = child->getComponent<MeshRenderer>()) {
+        if (MeshRenderer* wave = wiring.child->getComponent<MeshRenderer>()) {
             const float strength = Flashes::strength();
             wave->material().setColor(Color(strength, strength, strength, 1));
         }
-        child->setActive(true);
+        wiring.child->setActive(true);
     }
-    if (rend) rend->setEnabled(false);
-    if (col) col->setEnabled(false);
-    activateBomb = true;
+    if (meshRenderer_) meshRenderer_->setEnabled(false);
+    if (collider_) collider_->setEnabled(false);
+    activateBomb_ = true;
     Time::setTimeScale(kBlastTimeScale);
-    play(aud1);
-    play(aud2);
+    play(wiring.aud1);
+    play(wiring.aud2);
     Vibration::pulse(kBlastPulseSeconds);
 }
 
 void NuclearBomb::detonationFrame() {
-    setPitch(aud1, Time::timeScale());
-    setPitch(aud2, Time::timeScale());
-    nextHide += Time::deltaTime();
+    setPitch(wiring.aud1, Time::timeScale());
+    setPitch(wiring.aud2, Time::timeScale());
+    nextHide_ += Time::deltaTime();
     // A blast of no length would divide by zero: it is over at its first frame.
-    if (!(realtimeDuration > 0) || nextHide > realtimeDuration) {
+    if (!(tuning.realtimeDuration > 0) || nextHide_ > tuning.realtimeDuration) {
         endDetonation();
         gameObject().setActive(false);
         return;
     }
-    Time::setTimeScale(kEasedFrom + (1 - kEasedFrom) * nextHide / realtimeDuration);
+    Time::setTimeScale(kEasedFrom + (1 - kEasedFrom) * nextHide_ / tuning.realtimeDuration);
 }
 
 void NuclearBomb::endDetonation() {
     Time::setTimeScale(1);
-    activateBomb = false;
-    if (child) child->setActive(false);
+    activateBomb_ = false;
+    if (wiring.child) wiring.child->setActive(false);
 }
 
 void NuclearBomb::onDisable() {
     // Switched off mid-blast (a cleared sky, a scene change): the slowed time must not outlive it.
-    if (activateBomb) endDetonation();
+    if (activateBomb_) endDetonation();
 }
 
 } // namespace ob::game

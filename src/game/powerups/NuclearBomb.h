@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/pools/IPooledObject.h"
 
 namespace ob {
@@ -19,19 +20,26 @@ class ObjectsInformation;
 
 class NuclearBomb final : public Component, public IPooledObject {
 public:
-    bool activateBomb = false;
-    float realtimeDuration = 4;
-    float nextHide = 0;
-    AudioSource* aud1 = nullptr;
-    AudioSource* aud2 = nullptr;
-    MeshRenderer* rend = nullptr;
-    SphereCollider* col = nullptr;
-    // The panel set removes itself once every panel has been seen.
-    Handle<ObjectsInformation> objectsInformation;
-    GameObject* child = nullptr;
-    float xRot = 1;
-    float yRot = 1;
-    float zRot = 1;
+    struct Tuning {
+        float realtimeDuration = 4; // seconds of game time the blast lasts; 0 or less ends it at once
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        AudioSource* aud1 = nullptr; // the blast, played on contact
+        AudioSource* aud2 = nullptr; // the wave, played with it
+        GameObject* child = nullptr; // the shock wave, on only while the blast lasts
+    };
+    Wiring wiring;
+
+    // From the ship's touch until the blast is over.
+    bool detonating() const { return activateBomb_; }
+    // Seconds of game time since the blast began; 0 until then.
+    float nextHide() const { return nextHide_; }
+    // Its own look and touch, switched off while it blasts; found at creation.
+    MeshRenderer* meshRenderer() const { return meshRenderer_; }
+    SphereCollider* collider() const { return collider_; }
 
     void onCreate() override;
     void onFrame() override;
@@ -42,6 +50,14 @@ public:
 private:
     void detonationFrame();
     void endDetonation();
+
+    bool activateBomb_ = false;
+    float nextHide_ = 0;
+    MeshRenderer* meshRenderer_ = nullptr;
+    SphereCollider* collider_ = nullptr;
+    // The panel set removes itself once every panel has been seen.
+    Handle<ObjectsInformation> objectsInformation_;
+    Vector3 rotationRates_{1, 1, 1};
 };
 
 } // namespace ob::game

@@ -7,7 +7,8 @@
 namespace ob::game {
 
 void NuclearShockWave::onTriggerStay(Collider& other) {
-    if (Enemy* enemy = other.gameObject().getComponent<Enemy>()) enemy->takeDamage(damagePerStep, damageSource::shockWave);
+    if (Enemy* enemy = other.gameObject().getComponent<Enemy>())
+        enemy->takeDamage(damagePerStep, DamageSource::ShockWave);
 }
 
 } // namespace ob::game

@@ -17,52 +17,57 @@ void setShown(GameObject* object, bool shown) {
 } // namespace
 
 void PowerUpSlider::onStart() {
-    aud = gameObject().getComponent<AudioSource>();
-    slider = gameObject().getComponent<Slider>();
-    playerController = PlayerController::Instance;
-    if (slider) slider->setValue(0);
-    setShown(icon, false);
+    audioSource_ = gameObject().getComponent<AudioSource>();
+    slider_ = gameObject().getComponent<Slider>();
+    playerController_ = PlayerController::Instance;
+    if (slider_) slider_->setValue(0);
+    setShown(wiring.icon, false);
 }
 
 void PowerUpSlider::Enable(float _duration, SpecialType _type) {
-    if (aud) aud->play();
-    type = _type;
-    duration = _duration;
-    active = true;
-    setShown(icon, true);
+    if (audioSource_) audioSource_->play();
+    type_ = _type;
+    duration_ = _duration;
+    active_ = true;
+    setShown(wiring.icon, true);
     switchPowerUp(true);
     // A run of no length would divide by zero in the countdown: it is over as soon as it starts.
-    if (!(duration > 0)) finish();
+    if (!(duration_ > 0)) finish();
 }
 
 void PowerUpSlider::onFrame() {
-    if (!active) return;
-    if (aud) aud->pitch = Time::timeScale();
-    nextHide += Time::deltaTime();
-    if (slider) slider->setValue((duration - nextHide) / duration);
-    if (nextHide > duration) finish();
+    if (!active_) return;
+    if (audioSource_) audioSource_->pitch = Time::timeScale();
+    nextHide_ += Time::deltaTime();
+    if (slider_) slider_->setValue((duration_ - nextHide_) / duration_);
+    if (nextHide_ > duration_) finish();
 }
 
 void PowerUpSlider::finish() {
-    if (slider) slider->setValue(0);
-    nextHide = 0;
-    setShown(icon, false);
-    active = false;
+    if (slider_) slider_->setValue(0);
+    nextHide_ = 0;
+    setShown(wiring.icon, false);
+    active_ = false;
     DisablePowerUp();
 }
 
-void PowerUpSlider::DisablePowerUp() { switchPowerUp(false); }
+void PowerUpSlider::DisablePowerUp() {
+    switchPowerUp(false);
+}
 
 void PowerUpSlider::switchPowerUp(bool on) {
-    switch (type) {
-    case SpecialType::SlowMotion: Time::setTimeScale(on ? kSlowMotionTimeScale : 1.f); break;
+    switch (type_) {
+    case SpecialType::SlowMotion:
+        Time::setTimeScale(on ? kSlowMotionTimeScale : 1.f);
+        break;
     case SpecialType::UnlimitedAmmo:
-        if (playerController) playerController->UnlimitedAmmo(on);
+        if (playerController_) playerController_->UnlimitedAmmo(on);
         break;
     case SpecialType::UnlimitedEnergy:
-        if (playerController) playerController->UnlimitedEnergy(on);
+        if (playerController_) playerController_->UnlimitedEnergy(on);
         break;
-    case SpecialType::HazardBarrel: break;
+    case SpecialType::HazardBarrel:
+        break;
     }
 }
 

@@ -17,14 +17,20 @@ class PlayerController;
 
 class PowerUpSlider : public Component {
 public:
-    bool active = false;
-    float duration = 0;
-    float nextHide = 0;
-    Slider* slider = nullptr;
-    GameObject* icon = nullptr;
-    SpecialType type = SpecialType::SlowMotion;
-    PlayerController* playerController = nullptr;
-    AudioSource* aud = nullptr;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        GameObject* icon = nullptr; // the plate and icon shown while the power-up runs
+    };
+    Wiring wiring;
+
+    bool active() const { return active_; }
+    // The run's length and the part of it gone, in seconds of game time.
+    float duration() const { return duration_; }
+    float nextHide() const { return nextHide_; }
+    SpecialType type() const { return type_; }
+    // The bar and the sound on its object, found at start.
+    Slider* slider() const { return slider_; }
+    AudioSource* aud() const { return audioSource_; }
 
     void onStart() override;
     void onFrame() override;
@@ -36,6 +42,14 @@ public:
 private:
     void finish();
     void switchPowerUp(bool on);
+
+    bool active_ = false;
+    float duration_ = 0;
+    float nextHide_ = 0;
+    Slider* slider_ = nullptr;
+    SpecialType type_ = SpecialType::SlowMotion;
+    PlayerController* playerController_ = nullptr;
+    AudioSource* audioSource_ = nullptr;
 };
 
 } // namespace ob::game

@@ -20,66 +20,80 @@ constexpr float kPoisonPerFrame = 0.06f;
 
 PowerUpSlider* barFor(SpecialType type) {
     switch (type) {
-    case SpecialType::SlowMotion: return SlowMotionSlider::Instance;
-    case SpecialType::UnlimitedAmmo: return UnlimitedAmmoSlider::Instance;
-    case SpecialType::UnlimitedEnergy: return UnlimitedEnergySlider::Instance;
-    case SpecialType::HazardBarrel: break;
+    case SpecialType::SlowMotion:
+        return SlowMotionSlider::Instance;
+    case SpecialType::UnlimitedAmmo:
+        return UnlimitedAmmoSlider::Instance;
+    case SpecialType::UnlimitedEnergy:
+        return UnlimitedEnergySlider::Instance;
+    case SpecialType::HazardBarrel:
+        break;
     }
     return nullptr;
 }
 
 const IntKey& flagFor(SpecialType type) {
     switch (type) {
-    case SpecialType::SlowMotion: return keys::firstTime;
-    case SpecialType::UnlimitedAmmo: return keys::firstAmmo;
-    case SpecialType::UnlimitedEnergy: return keys::firstEnergy;
-    case SpecialType::HazardBarrel: break;
+    case SpecialType::SlowMotion:
+        return keys::firstTime;
+    case SpecialType::UnlimitedAmmo:
+        return keys::firstAmmo;
+    case SpecialType::UnlimitedEnergy:
+        return keys::firstEnergy;
+    case SpecialType::HazardBarrel:
+        break;
     }
     return keys::firstTimeBarrel;
 }
 
 void showPanel(ObjectsInformation& panels, SpecialType type) {
     switch (type) {
-    case SpecialType::SlowMotion: panels.ShowSlowMotionInformation(); break;
-    case SpecialType::UnlimitedAmmo: panels.ShowUnlimitedAmmoInformation(); break;
-    case SpecialType::UnlimitedEnergy: panels.ShowUnlimitedEnergyInformation(); break;
-    case SpecialType::HazardBarrel: panels.ShowBarrelInformation(); break;
+    case SpecialType::SlowMotion:
+        panels.ShowSlowMotionInformation();
+        break;
+    case SpecialType::UnlimitedAmmo:
+        panels.ShowUnlimitedAmmoInformation();
+        break;
+    case SpecialType::UnlimitedEnergy:
+        panels.ShowUnlimitedEnergyInformation();
+        break;
+    case SpecialType::HazardBarrel:
+        panels.ShowBarrelInformation();
+        break;
     }
 }
 } // namespace
 
 void SpecialObject::onCreate() {
-    xRot = pickupMotion::drawRate();
-    yRot = pickupMotion::drawRate();
-    zRot = pickupMotion::drawRate();
-    slider = barFor(type);
+    rotationRates_ = pickupMotion::drawRates();
+    slider_ = barFor(tuning.type);
 }
 
 void SpecialObject::onStart() {
-    playerController = PlayerController::Instance;
-    enemySpawner = EnemySpawner::Instance;
+    playerController_ = PlayerController::Instance;
+    enemySpawner_ = EnemySpawner::Instance;
 }
 
 void SpecialObject::OnObjectSpawn() {
     // The flag is claimed at the spawn, collected or not; with every panel seen there is no set.
-    if (!claimFirstTime(flagFor(type))) return;
-    if (!objectsInformation) objectsInformation = ObjectsInformation::Instance;
-    if (ObjectsInformation* panels = objectsInformation.get()) showPanel(*panels, type);
+    if (!claimFirstTime(flagFor(tuning.type))) return;
+    if (!objectsInformation_) objectsInformation_ = ObjectsInformation::Instance;
+    if (ObjectsInformation* panels = objectsInformation_.get()) showPanel(*panels, tuning.type);
 }
 
 void SpecialObject::onFrame() {
-    pickupMotion::step(transform(), xRot, yRot, zRot, Time::deltaTime());
+    pickupMotion::step(transform(), rotationRates_, Time::deltaTime());
     if (pickupMotion::leftPlayArea(transform())) gameObject().setActive(false);
 }
 
 void SpecialObject::onTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player")) return;
-    if (type == SpecialType::HazardBarrel) {
+    if (tuning.type == SpecialType::HazardBarrel) {
         // The multiplier is 1.5 on Easy, 1.2 on Hard and 1 on Legendary: easier games poison less.
-        const float m = enemySpawner ? enemySpawner->delayMultiplier : 1.f;
-        if (playerController) playerController->PosionDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
-    } else if (slider) {
-        slider->Enable(powerUpDuration, type);
+        const float m = enemySpawner_ ? enemySpawner_->delayMultiplier() : 1.f;
+        if (playerController_) playerController_->PosionDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
+    } else if (slider_) {
+        slider_->Enable(powerUpDuration, tuning.type);
     }
     gameObject().setActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/pools/IPooledObject.h"
 #include "game/powerups/SpecialType.h"
 
@@ -16,23 +17,32 @@ class PowerUpSlider;
 
 class SpecialObject : public Component, public IPooledObject {
 public:
-    SpecialType type = SpecialType::SlowMotion;
-    PowerUpSlider* slider = nullptr;
-    PlayerController* playerController = nullptr;
-    EnemySpawner* enemySpawner = nullptr;
-    // The panel set removes itself once every panel has been seen.
-    Handle<ObjectsInformation> objectsInformation;
-    float xRot = 1;
-    float yRot = 1;
-    float zRot = 1;
-
+    // Seconds of game time a collected power-up runs.
     static constexpr float powerUpDuration = 10;
+
+    struct Tuning {
+        SpecialType type = SpecialType::SlowMotion; // what collecting it does
+    };
+    Tuning tuning;
+
+    // The timer bar of its kind, found at creation; null for the hazard barrel.
+    PowerUpSlider* slider() const { return slider_; }
+    // The tumbling rates drawn at creation, degrees per second about x, y and z.
+    const Vector3& rotationRates() const { return rotationRates_; }
 
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;
     void OnObjectSpawn() override;
+
+private:
+    PowerUpSlider* slider_ = nullptr;
+    PlayerController* playerController_ = nullptr;
+    EnemySpawner* enemySpawner_ = nullptr;
+    // The panel set removes itself once every panel has been seen.
+    Handle<ObjectsInformation> objectsInformation_;
+    Vector3 rotationRates_{1, 1, 1};
 };
 
 } // namespace ob::game

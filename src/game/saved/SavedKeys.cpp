@@ -18,6 +18,10 @@ std::string planetUnlock(std::string_view planet) { return std::string(planet).a
 namespace {
 using Type = PreferenceValue::Type;
 constexpr SavedKey integer(const IntKey& key) { return {key.name, Type::Integer}; }
+template <class Enum>
+constexpr SavedKey integer(const EnumKey<Enum>& key) {
+    return {key.name, Type::Integer};
+}
 constexpr SavedKey real(const FloatKey& key) { return {key.name, Type::Real}; }
 constexpr SavedKey text(const StringKey& key) { return {key.name, Type::Text}; }
 

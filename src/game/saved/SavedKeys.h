@@ -2,6 +2,7 @@
 // spelled anywhere else in the game.
 #pragma once
 
+#include "game/saved/Difficulty.h"
 #include "platform/prefs/PreferenceValue.h"
 
 #include <array>
@@ -24,6 +25,13 @@ struct StringKey {
     std::string_view name;
     std::string_view defaultValue;
 };
+// A key saved as the number of one value of a closed set (an enum class over int): the number is
+// converted by load() and save() and nowhere else.
+template <class Enum>
+struct EnumKey {
+    std::string_view name;
+    Enum defaultValue;
+};
 
 namespace keys {
 
@@ -31,7 +39,7 @@ namespace keys {
 inline constexpr std::string_view kStartingPlanet = "planetgreen";
 
 inline constexpr StringKey planetToLoad{"planetToLoad", kStartingPlanet};
-inline constexpr IntKey dificulty{"dificulty", 0};
+inline constexpr EnumKey<Dificulty> dificulty{"dificulty", Dificulty::Easy};
 inline constexpr IntKey unlockLaser{"unlockLaser", 0};
 inline constexpr IntKey firstEnemyAwake{"firstEnemyAwake", 0};
 inline constexpr IntKey firstTime{"firstTime", 0};
@@ -100,6 +108,14 @@ float load(const FloatKey& key);
 void save(const FloatKey& key, float value);
 std::string load(const StringKey& key);
 void save(const StringKey& key, std::string_view value);
+template <class Enum>
+Enum load(const EnumKey<Enum>& key) {
+    return static_cast<Enum>(load(IntKey{key.name, static_cast<int>(key.defaultValue)}));
+}
+template <class Enum>
+void save(const EnumKey<Enum>& key, Enum value) {
+    save(IntKey{key.name, static_cast<int>(key.defaultValue)}, static_cast<int>(value));
+}
 
 // The three keys of one planet, formed once so that saving a kill builds no strings.
 struct PlanetKeys {

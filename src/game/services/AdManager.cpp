@@ -11,33 +11,32 @@ namespace ob::game {
 void AdManager::onCreate() {
     registerInstance(this);
     AdvertisingService& ads = Advertising::service();
-    if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, testMode);
-    if (adPrefab) {
-        preparedAd_ = &scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+    if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, tuning.testMode);
+    if (wiring.adPrefab) {
+        preparedAd_ = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
         preparedAd_->setActive(false);
-        if (auto* delayed = preparedAd_->getComponent<ShowDelayedAd>()) delayed->keptForReuse = true;
+        if (auto* delayed = preparedAd_->getComponent<ShowDelayedAd>()) delayed->keepForReuse();
     }
 }
 
 void AdManager::InstantiateAd() {
-    if (!adPrefab) return;
+    if (!wiring.adPrefab) return;
     GameObject* copy = preparedAd_;
     if (copy && !copy->activeSelf() && !copy->isBeingDestroyed()) {
         copy->setActive(true);
     } else {
-        copy = &scene().instantiate(*adPrefab, Vector3(0, 0, 0), math::identity());
+        copy = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
     }
     PreloadNextAd();
-    if (auto* delayed = copy->getComponent<ShowDelayedAd>()) {
-        delayed->destroyTime = 0;
-        delayed->adManager = this;
-    }
+    if (auto* delayed = copy->getComponent<ShowDelayedAd>()) delayed->handOut(*this);
 }
 
-void AdManager::PreloadNextAd() { Advertising::service().load(kPlacement); }
+void AdManager::PreloadNextAd() {
+    Advertising::service().load(kPlacement);
+}
 
 void AdManager::ShowAdType(std::string_view _rewardType) {
-    rewardType = _rewardType;
+    rewardType_ = _rewardType;
     AdvertisingService& ads = Advertising::service();
     if (!ads.isReady()) return;
     ads.show(kPlacement, results_.bind([this](ShowResult result) { HandleAdResult(result); }));
@@ -45,8 +44,8 @@ void AdManager::ShowAdType(std::string_view _rewardType) {
 
 void AdManager::HandleAdResult(ShowResult result) {
     if (result == ShowResult::Finished) Time::setTimeScale(1);
-    if (TapToStart) TapToStart->setActive(true);
-    if (ThisAdHelpUs) ThisAdHelpUs->setActive(false);
+    if (wiring.TapToStart) wiring.TapToStart->setActive(true);
+    if (wiring.ThisAdHelpUs) wiring.ThisAdHelpUs->setActive(false);
 }
 
 } // namespace ob::game

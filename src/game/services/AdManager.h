@@ -20,11 +20,21 @@ class AdManager : public Component, public SingleInstance<AdManager> {
 public:
     static constexpr std::string_view kPlacement = "video";
 
-    GameObject* TapToStart = nullptr;
-    GameObject* ThisAdHelpUs = nullptr;
-    const Template* adPrefab = nullptr;
-    bool testMode = false;
-    std::string rewardType;
+    struct Tuning {
+        bool testMode = false; // the advertising service's test mode
+    };
+    Tuning tuning;
+
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        GameObject* TapToStart = nullptr; // the start hint, brought back when the advertisement closes
+        GameObject* ThisAdHelpUs = nullptr; // the game-over line announcing it, hidden then
+        const Template* adPrefab = nullptr; // the object handed out at game over, with a ShowDelayedAd
+    };
+    Wiring wiring;
+
+    // The reward named with the last advertisement asked for ("" for none).
+    const std::string& rewardType() const { return rewardType_; }
 
     void onCreate() override;
 
@@ -37,6 +47,7 @@ private:
     // The copy of adPrefab made at creation and handed out at every game over, so that a game
     // over in the middle of play builds no objects; a second copy is made only while it is out.
     GameObject* preparedAd_ = nullptr;
+    std::string rewardType_;
     ShowResultGuard results_;
 };
 

@@ -21,41 +21,36 @@ void MobileNotificationManager::SetRemindersEnabled(bool on) {
     if (!on) Notifications::service().cancelPending();
 }
 
-bool MobileNotificationManager::RemindersEnabled() { return load(keys::reminders) != 0; }
+bool MobileNotificationManager::RemindersEnabled() {
+    return load(keys::reminders) != 0;
+}
 
 void MobileNotificationManager::onCreate() {
-    switch (SystemLanguage::current()) {
-    case Language::Dutch: titulo = tituloNeerlandes, texto = textoNeerlandes; break;
-    case Language::French: titulo = tituloFrances, texto = textoFrances; break;
-    case Language::German: titulo = tituloAleman, texto = textoAleman; break;
-    case Language::Italian: titulo = tituloItaliano, texto = textoItaliano; break;
-    case Language::Portuguese: titulo = tituloPortuges, texto = textoPortuges; break;
-    case Language::Russian: titulo = tituloRuso, texto = textoRuso; break;
-    case Language::Spanish: titulo = tituloEspañol, texto = textoEspañol; break;
-    default: titulo = tituloIngles, texto = textoIngles; break;
-    }
+    const Language language = SystemLanguage::current();
+    title_ = tuning.titles[language];
+    text_ = tuning.texts[language];
 }
 
 void MobileNotificationManager::onStart() {
     NotificationService& service = Notifications::service();
 
-    defaultNotificationChannel = NotificationChannel{};
-    defaultNotificationChannel.id = kChannelId;
-    defaultNotificationChannel.name = "Default Channel";
-    defaultNotificationChannel.description = "Generic notifications";
-    defaultNotificationChannel.importance = kImportanceDefault;
-    service.registerChannel(defaultNotificationChannel);
+    defaultNotificationChannel_ = NotificationChannel{};
+    defaultNotificationChannel_.id = kChannelId;
+    defaultNotificationChannel_.name = "Default Channel";
+    defaultNotificationChannel_.description = "Generic notifications";
+    defaultNotificationChannel_.importance = kImportanceDefault;
+    service.registerChannel(defaultNotificationChannel_);
 
     if (RemindersEnabled()) {
         Notification reminder;
-        reminder.title = titulo;
-        reminder.text = texto;
+        reminder.title = title_;
+        reminder.text = text_;
         reminder.smallIcon = "app_icon_small";
         reminder.largeIcon = "app_icon_large";
         // An absolute instant: across a change to or from summer time the reminder still comes
         // five real hours later.
         reminder.fireTime = service.now() + kReminderDelay;
-        identifier = service.schedule(reminder, kChannelId);
+        identifier_ = service.schedule(reminder, kChannelId);
     }
 
     // Dropped again when this component goes, so no handler outlives the scene it was made in.
@@ -72,9 +67,9 @@ void MobileNotificationManager::onDestroy() {
 
 void MobileNotificationManager::OnNotificationReceived(const ReceivedNotification& notification) {
     // The texts come from the saved schedule, which a file may have changed: made safe for the log.
-    Log::info("Notification received : " + std::to_string(notification.id) + "\n\n Notification received: \n .Title: " +
-              printableText(notification.title) + "\n .Body: " + printableText(notification.text) +
-              "\n .Channel: " + printableText(notification.channel));
+    Log::info("Notification received : " + std::to_string(notification.id) +
+              "\n\n Notification received: \n .Title: " + printableText(notification.title) + "\n .Body: " +
+              printableText(notification.text) + "\n .Channel: " + printableText(notification.channel));
 }
 
 } // namespace ob::game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/text/PerLanguage.h"
 #include "platform/notifications/Notification.h"
 
 #include <string>
@@ -15,17 +16,20 @@ struct ReceivedNotification;
 namespace ob::game {
 
 class MobileNotificationManager : public Component {
-  public:
-    NotificationChannel defaultNotificationChannel;
-    ReminderId identifier = 0;
+public:
+    struct Tuning {
+        // The reminder in each language; another language has English's.
+        PerLanguage<std::string> titles;
+        PerLanguage<std::string> texts;
+    };
+    Tuning tuning;
 
-    std::string tituloEspañol, tituloIngles, tituloFrances, tituloRuso, tituloAleman, tituloPortuges,
-        tituloNeerlandes, tituloItaliano;
-    std::string textoEspañol, textoIngles, textoFrances, textoRuso, textoAleman, textoPortuges, textoNeerlandes,
-        textoItaliano;
-
-    std::string titulo;
-    std::string texto;
+    // The channel registered at start, and the reminder it scheduled (0 for none).
+    const NotificationChannel& defaultNotificationChannel() const { return defaultNotificationChannel_; }
+    ReminderId identifier() const { return identifier_; }
+    // The title and text in the player's language, chosen at creation.
+    const std::string& title() const { return title_; }
+    const std::string& text() const { return text_; }
 
     // The settings panel's reminders switch: saved, and turning it off cancels every reminder
     // still pending. While it is off, no new reminder is scheduled.
@@ -36,9 +40,13 @@ class MobileNotificationManager : public Component {
     void onStart() override;
     void onDestroy() override;
 
-  private:
+private:
     static void OnNotificationReceived(const ReceivedNotification& notification);
 
+    NotificationChannel defaultNotificationChannel_;
+    ReminderId identifier_ = 0;
+    std::string title_;
+    std::string text_;
     NotificationService* subscribedTo_ = nullptr;
     int subscription_ = 0;
 };

@@ -13,15 +13,15 @@ void ShowDelayedAd::onFrame() {
         finish();
         return;
     }
-    destroyTime += Time::deltaTime();
-    if (destroyTime > delay) {
-        if (adManager) adManager->ShowAdType("");
+    destroyTime_ += Time::deltaTime();
+    if (destroyTime_ > tuning.delay) {
+        if (adManager_) adManager_->ShowAdType("");
         finish();
     }
 }
 
 void ShowDelayedAd::finish() {
-    if (keptForReuse)
+    if (keptForReuse_)
         gameObject().setActive(false);
     else
         gameObject().destroy();

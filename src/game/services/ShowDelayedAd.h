@@ -12,16 +12,27 @@ class AdManager;
 
 class ShowDelayedAd : public Component {
 public:
-    float delay = 3;
-    float destroyTime = 0;
-    AdManager* adManager = nullptr;
-    // Set by AdManager on the copy it keeps: done, the copy is deactivated, not destroyed.
-    bool keptForReuse = false;
+    struct Tuning {
+        float delay = 3; // seconds of game time from game over to the advertisement
+    };
+    Tuning tuning;
+
+    // AdManager hands the copy out at a game over: the count starts again, for that manager.
+    void handOut(AdManager& manager) {
+        destroyTime_ = 0;
+        adManager_ = &manager;
+    }
+    // On the copy AdManager keeps: done, the copy is deactivated, not destroyed.
+    void keepForReuse() { keptForReuse_ = true; }
 
     void onFrame() override;
 
 private:
     void finish();
+
+    float destroyTime_ = 0;
+    AdManager* adManager_ = nullptr;
+    bool keptForReuse_ = false;
 };
 
 } // namespace ob::game

@@ -52,8 +52,10 @@ void LanguageChoice::choose(std::optional<Language> language) {
 
 std::optional<Language> LanguageChoice::next(std::optional<Language> language) {
     if (!language) return Language::English;
-    if (*language == Language::Dutch || *language == Language::Other) return std::nullopt;
-    return static_cast<Language>(static_cast<int>(*language) + 1);
+    const auto following = static_cast<std::size_t>(*language) + 1;
+    // After the last language (and from Other) the cycle comes back to the device's.
+    if (following >= kLanguageCount) return std::nullopt;
+    return static_cast<Language>(following);
 }
 
 void LanguageChoice::chooseNext() { choose(next(stored())); }

@@ -16,7 +16,8 @@ public:
     static std::optional<Language> stored();
     // Stores and applies a choice; nullopt goes back to the device's language.
     static void choose(std::optional<Language> language);
-    // The next choice in the settings row's cycle: device, English, Spanish, ..., Dutch, device.
+    // The next choice in the settings row's cycle: device, then each language
+    // in the order of Language, then device again.
     static std::optional<Language> next(std::optional<Language> language);
     // Moves the stored choice one step along the cycle.
     static void chooseNext();

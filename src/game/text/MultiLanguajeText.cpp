@@ -6,38 +6,26 @@
 
 namespace ob::game {
 
-const std::string& MultiLanguajeText::textFor(Language language) const {
-    switch (language) {
-    case Language::English: return ingles;
-    case Language::Spanish: return español;
-    case Language::French: return frances;
-    case Language::German: return aleman;
-    case Language::Russian: return ruso;
-    case Language::Portuguese: return portuges;
-    case Language::Italian: return italiano;
-    case Language::Dutch: return neerlandes;
-    case Language::Other: break;
-    }
-    return ingles;
-}
-
 void MultiLanguajeText::showIfChanged() {
-    if (language_.changed() && text) text->setText(textFor(SystemLanguage::current()));
+    if (language_.changed() && text_) text_->setText(textFor(SystemLanguage::current()));
 }
 
 void MultiLanguajeText::onCreate() {
-    text = gameObject().getComponent<Text>();
+    text_ = gameObject().getComponent<Text>();
+    secondsLeft_ = tuning.autoDestroyTime;
     showIfChanged();
 }
 
 // A label shown again after a change of language shows the new text from its first frame.
-void MultiLanguajeText::onEnable() { showIfChanged(); }
+void MultiLanguajeText::onEnable() {
+    showIfChanged();
+}
 
 void MultiLanguajeText::onFrame() {
     showIfChanged();
-    if (!autodestroy) return;
-    autoDestroyTime -= Time::deltaTime();
-    if (autoDestroyTime < 0) gameObject().destroy();
+    if (!tuning.autodestroy) return;
+    secondsLeft_ -= Time::deltaTime();
+    if (secondsLeft_ < 0) gameObject().destroy();
 }
 
 } // namespace ob::game

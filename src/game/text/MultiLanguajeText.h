@@ -1,10 +1,11 @@
-// A screen label that shows one of its eight texts, chosen by the player's language when it is
-// created (and again if the player picks another language in the settings), and that may remove
-// itself after a few seconds of game time.
+// A screen label that shows its text in the player's language, chosen when it is created (and again
+// if the player picks another language in the settings), and that may remove itself after a few
+// seconds of game time.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "game/text/LanguageWatch.h"
+#include "game/text/PerLanguage.h"
 #include "platform/language/SystemLanguage.h"
 
 #include <string>
@@ -17,20 +18,15 @@ namespace ob::game {
 
 class MultiLanguajeText : public Component {
 public:
-    Text* text = nullptr;
-    std::string ingles;
-    std::string español;
-    std::string frances;
-    std::string aleman;
-    std::string ruso;
-    std::string portuges;
-    std::string italiano;
-    std::string neerlandes;
-    bool autodestroy = false;
-    float autoDestroyTime = 6;
+    struct Tuning {
+        PerLanguage<std::string> texts; // the label in each language; another language shows English's
+        bool autodestroy = false; // whether the label removes its object after autoDestroyTime
+        float autoDestroyTime = 6; // seconds of game time, read at creation
+    };
+    Tuning tuning;
 
-    // The text this label shows in a language; English for any language not among the eight.
-    const std::string& textFor(Language language) const;
+    // The text this label shows in a language; English for a language the game is not written in.
+    const std::string& textFor(Language language) const { return tuning.texts[language]; }
 
     void onCreate() override;
     void onEnable() override;
@@ -38,6 +34,9 @@ public:
 
 private:
     void showIfChanged();
+
+    Text* text_ = nullptr;
+    float secondsLeft_ = 0;
     LanguageWatch language_;
 };
 

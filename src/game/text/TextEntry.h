@@ -1,4 +1,5 @@
-// One row of a language's text table, and the eight tables themselves.
+// One row of a language's text table, and each language's table (Texts.cpp lists them in the
+// order of Language).
 #pragma once
 
 #include "game/text/TextId.h"

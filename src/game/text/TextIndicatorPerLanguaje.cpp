@@ -7,35 +7,30 @@
 
 namespace ob::game {
 
-const std::string* TextIndicatorPerLanguaje::textFor(Language language) const {
-    switch (language) {
-    case Language::English: return &Ingles;
-    case Language::Spanish: return &Español;
-    case Language::French: return &Frances;
-    case Language::German: return &aleman;
-    case Language::Russian: return &Russo;
-    case Language::Portuguese: return &Portugese;
-    case Language::Italian: return &italiano;
-    case Language::Dutch: return &neerlandes;
-    case Language::Other: break;
-    }
-    return nullptr;
-}
+namespace {
+// Share of the remaining size lost per real second while it shrinks away.
+constexpr float kShrinkRate = 2;
+} // namespace
 
 void TextIndicatorPerLanguaje::showIfChanged() {
     if (!language_.changed()) return;
-    if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && text) text->setText(*chosen);
+    if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && wiring.text)
+        wiring.text->setText(*chosen);
 }
 
-void TextIndicatorPerLanguaje::onStart() { showIfChanged(); }
+void TextIndicatorPerLanguaje::onStart() {
+    showIfChanged();
+}
 
 void TextIndicatorPerLanguaje::onFrame() {
     showIfChanged();
     const float realStep = Time::unscaledDeltaTime();
-    if (Time::timeScale() > maxSlowMotion) Time::setTimeScale(Time::timeScale() - slowMotionLerpSleep * realStep);
-    timePassed += realStep;
-    if (timePassed > shrinkAt) {
-        transform().setLocalScale(math::lerp(transform().localScale(), Vector3{0, 0, 0}, 2 * realStep));
+    if (Time::timeScale() > tuning.maxSlowMotion)
+        Time::setTimeScale(Time::timeScale() - tuning.slowMotionLerpSleep * realStep);
+    timePassed_ += realStep;
+    if (timePassed_ > tuning.shrinkAt) {
+        transform().setLocalScale(
+            math::lerp(transform().localScale(), Vector3{0, 0, 0}, kShrinkRate * realStep));
         if (math::length(transform().localScale()) < 1) {
             Time::setTimeScale(1);
             gameObject().destroy();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/text/LanguageWatch.h"
+#include "game/text/PerLanguage.h"
 #include "platform/language/SystemLanguage.h"
 
 #include <string>
@@ -16,29 +17,31 @@ namespace ob::game {
 
 class TextIndicatorPerLanguaje : public Component {
 public:
-    WorldText* text = nullptr;
-    float shrinkAt = 4;
-    float timePassed = 0;
-    std::string Ingles;
-    std::string Español;
-    std::string Frances;
-    std::string Russo;
-    std::string Portugese;
-    std::string aleman;
-    std::string neerlandes;
-    std::string italiano;
-    float maxSlowMotion = 0.3f;
-    float slowMotionLerpSleep = 1;
+    struct Tuning {
+        PerLanguage<std::string> texts; // the label in each language; another keeps the text it was given
+        float shrinkAt = 4; // real seconds up before it shrinks away, >= 0
+        float maxSlowMotion = 0.3f; // time scale it slows the game to, 0..1
+        float slowMotionLerpSleep = 1; // time scale lost per real second while slowing, > 0
+    };
+    Tuning tuning;
 
-    // This label's text in a language; null for a language not among the eight (the label keeps
-    // the text it was given).
-    const std::string* textFor(Language language) const;
+    // The objects it works with, as the set-up hands them in.
+    struct Wiring {
+        WorldText* text = nullptr; // the label it writes to
+    };
+    Wiring wiring;
+
+    // This label's text in a language; null for a language the game is not written in (the label
+    // keeps the text it was given).
+    const std::string* textFor(Language language) const { return tuning.texts.find(language); }
 
     void onStart() override;
     void onFrame() override;
 
 private:
     void showIfChanged();
+
+    float timePassed_ = 0;
     LanguageWatch language_;
 };
 

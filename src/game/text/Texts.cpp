@@ -1,40 +1,53 @@
 #include "game/text/Texts.h"
 
-#include "game/text/MultiLanguajeText.h"
-#include "game/text/TextEntry.h"
-#include "game/text/TextIndicatorPerLanguaje.h"
-
 #include <array>
 #include <charconv>
 
 namespace ob::game {
 
 namespace {
-constexpr int kLanguages = 8;
+struct LanguageTable {
+    Language language;
+    std::span<const TextEntry> (*entries)();
+};
+
+// Each language's table, in the order of Language.
+constexpr std::array<LanguageTable, kLanguageCount> kTables{{{Language::English, englishTexts},
+                                                             {Language::Spanish, spanishTexts},
+                                                             {Language::French, frenchTexts},
+                                                             {Language::German, germanTexts},
+                                                             {Language::Russian, russianTexts},
+                                                             {Language::Portuguese, portugueseTexts},
+                                                             {Language::Italian, italianTexts},
+                                                             {Language::Dutch, dutchTexts}}};
+
+constexpr bool inLanguageOrder() {
+    for (std::size_t i = 0; i < kTables.size(); ++i)
+        if (kTables[i].language != static_cast<Language>(i) || !kTables[i].entries) return false;
+    return true;
+}
+static_assert(inLanguageOrder(), "kTables needs one table for each Language before Other, in its order");
 
 using Column = std::array<const char*, kTextCount>;
 
-// The eight tables spread into one dense array, once, so a look-up is two indexes.
-const std::array<Column, kLanguages>& table() {
-    static const std::array<Column, kLanguages> columns = [] {
-        std::array<Column, kLanguages> built{};
-        const std::array<std::span<const TextEntry>, kLanguages> sources{
-            englishTexts(), spanishTexts(), frenchTexts(),  germanTexts(),
-            russianTexts(), portugueseTexts(), italianTexts(), dutchTexts()};
-        for (int language = 0; language < kLanguages; ++language)
-            for (const TextEntry& entry : sources[static_cast<std::size_t>(language)])
+// The tables spread into one dense array, once, so a look-up is two indexes.
+const std::array<Column, kLanguageCount>& columns() {
+    static const std::array<Column, kLanguageCount> built = [] {
+        std::array<Column, kLanguageCount> spread{};
+        for (std::size_t language = 0; language < kLanguageCount; ++language)
+            for (const TextEntry& entry : kTables[language].entries())
                 if (static_cast<int>(entry.id) < kTextCount)
-                    built[static_cast<std::size_t>(language)][static_cast<std::size_t>(entry.id)] = entry.text;
-        return built;
+                    spread[language][static_cast<std::size_t>(entry.id)] = entry.text;
+        return spread;
     }();
-    return columns;
+    return built;
 }
 
 const char* lookUp(TextId id, Language language) {
     const auto column = static_cast<std::size_t>(language);
     const auto row = static_cast<std::size_t>(id);
-    if (column >= kLanguages || row >= static_cast<std::size_t>(kTextCount)) return nullptr;
-    return table()[column][row];
+    if (column >= kLanguageCount || row >= static_cast<std::size_t>(kTextCount)) return nullptr;
+    return columns()[column][row];
 }
 } // namespace
 
@@ -61,26 +74,13 @@ bool Texts::has(TextId id, Language language) {
     return text && *text;
 }
 
-void Texts::fill(MultiLanguajeText& label, TextId id) {
-    label.ingles = get(id, Language::English);
-    label.español = get(id, Language::Spanish);
-    label.frances = get(id, Language::French);
-    label.aleman = get(id, Language::German);
-    label.ruso = get(id, Language::Russian);
-    label.portuges = get(id, Language::Portuguese);
-    label.italiano = get(id, Language::Italian);
-    label.neerlandes = get(id, Language::Dutch);
+PerLanguage<std::string> Texts::inEveryLanguage(TextId id) {
+    return PerLanguage<std::string>::from([id](Language language) { return std::string(get(id, language)); });
 }
 
-void Texts::fill(TextIndicatorPerLanguaje& label, TextId id) {
-    label.Ingles = get(id, Language::English);
-    label.Español = get(id, Language::Spanish);
-    label.Frances = get(id, Language::French);
-    label.Russo = get(id, Language::Russian);
-    label.Portugese = get(id, Language::Portuguese);
-    label.aleman = get(id, Language::German);
-    label.neerlandes = get(id, Language::Dutch);
-    label.italiano = get(id, Language::Italian);
+std::span<const TextEntry> Texts::table(Language language) {
+    const auto index = static_cast<std::size_t>(language);
+    return index < kLanguageCount ? kTables[index].entries() : std::span<const TextEntry>{};
 }
 
 } // namespace ob::game

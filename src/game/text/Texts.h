@@ -1,15 +1,15 @@
-// The one look-up of the game's texts: a text id in one of the eight languages.
+// The one look-up of the game's texts: a text id in one of the game's languages.
 #pragma once
 
+#include "game/text/PerLanguage.h"
+#include "game/text/TextEntry.h"
 #include "game/text/TextId.h"
 #include "platform/language/SystemLanguage.h"
 
+#include <span>
 #include <string>
 
 namespace ob::game {
-
-class MultiLanguajeText;
-class TextIndicatorPerLanguaje;
 
 class Texts {
 public:
@@ -22,10 +22,10 @@ public:
     static void withNumber(TextId id, int number, std::string& out);
     // Whether that language's own table has the text (English fallbacks do not count).
     static bool has(TextId id, Language language);
-
-    // Fills a label's eight per-language fields from the tables.
-    static void fill(MultiLanguajeText& label, TextId id);
-    static void fill(TextIndicatorPerLanguaje& label, TextId id);
+    // The text in every language, for a label that follows the player's language as it changes.
+    static PerLanguage<std::string> inEveryLanguage(TextId id);
+    // A language's own table (Texts<Language>.cpp); empty for Other.
+    static std::span<const TextEntry> table(Language language);
 };
 
 } // namespace ob::game

@@ -32,7 +32,7 @@ void AutoplayView::sceneUnloaded() {
 }
 
 bool AutoplayView::difficultyChoiceOpen() const {
-    if (!splash_ || !splash_->selectDificulty || !splash_->selectDificulty->activeInHierarchy()) return false;
+    if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy()) return false;
     return !splash_->dificultyChosen();
 }
 
@@ -42,27 +42,27 @@ bool AutoplayView::menuButtonShown() const {
 }
 
 std::size_t AutoplayView::menuPlanetCount() const {
-    return menu_ ? menu_->dummyPlanets.size() : 0;
+    return menu_ ? menu_->dummyPlanets().size() : 0;
 }
 
 bool AutoplayView::menuPlanetToRestore(std::size_t index) const {
-    return menu_->dummyPlanets[index]->progressPercent < 1;
+    return menu_->dummyPlanets()[index]->progressPercent() < 1;
 }
 
 bool AutoplayView::menuPlanetUnlocked(std::size_t index) const {
-    return menu_->dummyPlanets[index]->Unlocked;
+    return menu_->dummyPlanets()[index]->unlocked();
 }
 
 bool AutoplayView::menuHasSelection() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    return button && button->selectedPlanet;
+    return button && button->selectedPlanet();
 }
 
 std::size_t AutoplayView::selectedMenuPlanet() const {
     const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
     if (!menu_ || !button) return kNone;
-    const auto& planets = menu_->dummyPlanets;
-    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet);
+    const auto& planets = menu_->dummyPlanets();
+    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet());
     return selected == planets.end() ? kNone : static_cast<std::size_t>(selected - planets.begin());
 }
 
@@ -74,7 +74,7 @@ bool AutoplayView::startButtonShown() const {
 bool AutoplayView::informationPanelShown() const {
     const ObjectsInformation* panels = ObjectsInformation::Instance;
     if (!panels) return false;
-    for (const Positioned* panel : panels->ChildList)
+    for (const Positioned* panel : panels->hintPanels())
         if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
     return false;
 }
@@ -82,45 +82,45 @@ bool AutoplayView::informationPanelShown() const {
 bool AutoplayView::readPlay(Ship& ship, Waves& waves) const {
     const PlayerController* controller = PlayerController::Instance;
     const EnemySpawner* spawner = EnemySpawner::Instance;
-    if (!(controller && spawner && controller->inGame && controller->alive)) return false;
+    if (!(controller && spawner && controller->inGame() && controller->alive())) return false;
     ship.position = controller->transform().position();
     ship.laserShown =
-        controller->laserShootScript && controller->laserShootScript->gameObject().activeInHierarchy();
-    ship.remainingLaserEnergy = controller->remainingLaserEnergy;
-    ship.unlimitedEnergy = controller->unlimitedEnergy;
-    ship.remainingBullets = controller->remainingBullets;
+        controller->laserShootScript() && controller->laserShootScript()->gameObject().activeInHierarchy();
+    ship.remainingLaserEnergy = controller->remainingLaserEnergy();
+    ship.unlimitedEnergy = controller->unlimitedEnergy();
+    ship.remainingBullets = controller->remainingBullets();
     ship.lowOnAmmo = controller->IsLowOnAmmo();
-    waves.scorePercent = spawner->scorePercent;
-    waves.activeEnemies = spawner->currentActiveEnemies;
+    waves.scorePercent = spawner->scorePercent();
+    waves.activeEnemies = spawner->currentActiveEnemies();
     return true;
 }
 
 std::size_t AutoplayView::enemyCount() const {
     const EnemySpawner* spawner = EnemySpawner::Instance;
-    return spawner ? spawner->enemiesInScene.size() : 0;
+    return spawner ? spawner->enemiesInScene().size() : 0;
 }
 
 AutoplayView::Enemy AutoplayView::enemy(std::size_t index) const {
-    const game::Enemy* enemy = EnemySpawner::Instance->enemiesInScene[index]->getComponent<game::Enemy>();
+    const game::Enemy* enemy = EnemySpawner::Instance->enemiesInScene()[index]->getComponent<game::Enemy>();
     if (!enemy) return {};
     return {enemy->IsAlive(), enemy->IsAwake()};
 }
 
 Vector3 AutoplayView::enemyPosition(std::size_t index) const {
-    return EnemySpawner::Instance->enemiesInScene[index]->transform().position();
+    return EnemySpawner::Instance->enemiesInScene()[index]->transform().position();
 }
 
 bool AutoplayView::readPlanet(Planet& planet) const {
     const PlanetController* controller = PlanetController::Instance;
     if (!controller) return false;
-    planet = {controller, controller->absoluteProgress, &controller->planetTag, controller->percentProgress};
+    planet = {controller, controller->absoluteProgress(), &controller->planetTag(), controller->percentProgress()};
     return true;
 }
 
 bool AutoplayView::readLives(Lives& lives) const {
     const PlayerHearths* hearts = PlayerHearths::Instance;
     if (!hearts) return false;
-    lives = {hearts, hearts->lifes};
+    lives = {hearts, hearts->lifes()};
     return true;
 }
 

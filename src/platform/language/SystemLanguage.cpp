@@ -16,7 +16,7 @@ struct Names {
     std::string_view nativeName;
 };
 
-constexpr std::array<Names, 8> kNames{{{Language::English, "en", "English"},
+constexpr std::array<Names, kLanguageCount> kNames{{{Language::English, "en", "English"},
                                        {Language::Spanish, "es", "Español"},
                                        {Language::French, "fr", "Français"},
                                        {Language::German, "de", "Deutsch"},
@@ -24,6 +24,14 @@ constexpr std::array<Names, 8> kNames{{{Language::English, "en", "English"},
                                        {Language::Portuguese, "pt", "Português"},
                                        {Language::Italian, "it", "Italiano"},
                                        {Language::Dutch, "nl", "Nederlands"}}};
+
+// One row for each language, in the order of Language, so that a language left out is a build error.
+constexpr bool inLanguageOrder() {
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i].language != static_cast<Language>(i) || kNames[i].code.empty()) return false;
+    return true;
+}
+static_assert(inLanguageOrder(), "kNames needs one row for each Language before Other, in its order");
 
 std::optional<Language>& overridden() {
     static std::optional<Language> language;

@@ -2,12 +2,26 @@
 // languages the game is written in, unless the player chose one in the settings.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace ob {
 
+// The languages the game is written in, then Other for every language it is not. A new language
+// takes its place before Other, with its code and name in SystemLanguage.cpp and its text table.
 enum class Language { English, Spanish, French, German, Russian, Portuguese, Italian, Dutch, Other };
+
+// How many languages the game is written in: every Language before Other.
+inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(Language::Other);
+
+// The languages the game is written in, in their order (Other left out).
+constexpr std::array<Language, kLanguageCount> gameLanguages() {
+    std::array<Language, kLanguageCount> languages{};
+    for (std::size_t i = 0; i < kLanguageCount; ++i) languages[i] = static_cast<Language>(i);
+    return languages;
+}
 
 class SystemLanguage {
 public:

@@ -55,7 +55,7 @@ TEST_F(FireWorksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const FireWorksSound::ParticleDelta& delta = sound.GetParticleDelta(step.live);
+        const FireWorksSound::ParticleDelta& delta = sound.trackParticles(step.live);
         EXPECT_EQ(seeds(delta.Added), step.added);
         EXPECT_EQ(seeds(delta.Removed), step.removed);
         // Afterwards exactly this frame's particles are tracked, each in its latest state.
@@ -65,16 +65,16 @@ TEST_F(FireWorksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
         EXPECT_EQ(sound.trackedCount(), unique.size());
         for (const Particle& p : step.live) ASSERT_NE(sound.tracked(p.randomSeed), nullptr);
     }
-    sound.GetParticleDelta({particle(8, 1), particle(8, 2)});
+    sound.trackParticles({particle(8, 1), particle(8, 2)});
     EXPECT_EQ(sound.tracked(8)->position.x, 2) << "the later of two with one seed gives the state";
 }
 
 TEST_F(FireWorksSoundTest, ARemovedParticleIsReportedAsLastSeen) {
     FireworkRig rig(world);
     FireWorksSound& sound = rig.sound();
-    sound.GetParticleDelta({particle(4, 1)});
-    sound.GetParticleDelta({particle(4, 6)});
-    const auto& delta = sound.GetParticleDelta({});
+    sound.trackParticles({particle(4, 1)});
+    sound.trackParticles({particle(4, 6)});
+    const auto& delta = sound.trackParticles({});
     ASSERT_EQ(delta.Removed.size(), 1u);
     EXPECT_EQ(delta.Removed[0].position.x, 6);
 }

@@ -26,7 +26,7 @@ FireworkRig::FireworkRig(test::GameWorld& world, FireworkOptions options) {
             return o;
         });
         pooler_ = &s.createObject("Pools").addComponent<ObjectPooler>();
-        if (options.pool) pooler_->pools.push_back({"FireWorkSound", &soundObject, options.poolSize});
+        if (options.pool) pooler_->wiring.pools.push_back({"FireWorkSound", &soundObject, options.poolSize});
         GameObject& show = s.createObject("Firework");
         particles_ = &show.addComponent<ParticleSystem>();
         ParticleSystem::Settings& settings = particles_->settings;
@@ -36,15 +36,15 @@ FireworkRig::FireworkRig(test::GameWorld& world, FireworkOptions options) {
         settings.lifetimeMin = settings.lifetimeMax = 10;
         settings.radius = 3;
         sound_ = &show.addComponent<FireWorksSound>();
-        makeClips("born", options.bornClips, sound_->born);
-        makeClips("die", options.dieClips, sound_->die);
+        makeClips("born", options.bornClips, sound_->wiring.born);
+        makeClips("die", options.dieClips, sound_->wiring.die);
     });
 }
 
 std::vector<GameObject*> FireworkRig::activeSounds() const {
     std::vector<GameObject*> active;
-    auto found = pooler_->poolDictionary.find("FireWorkSound");
-    if (found == pooler_->poolDictionary.end()) return active;
+    auto found = pooler_->poolDictionary().find("FireWorkSound");
+    if (found == pooler_->poolDictionary().end()) return active;
     for (std::size_t i = 0; i < found->second.size(); ++i)
         if (GameObject* o = found->second.at(i); o->activeSelf()) active.push_back(o);
     return active;
@@ -56,8 +56,8 @@ std::string FireworkRig::clipOf(const GameObject* soundObject) {
 }
 
 std::size_t FireworkRig::poolSize() const {
-    auto found = pooler_->poolDictionary.find("FireWorkSound");
-    return found == pooler_->poolDictionary.end() ? 0 : found->second.size();
+    auto found = pooler_->poolDictionary().find("FireWorkSound");
+    return found == pooler_->poolDictionary().end() ? 0 : found->second.size();
 }
 
 } // namespace ob::game

@@ -17,7 +17,7 @@ namespace ob::game {
 namespace {
 
 int playingFireworkSounds() {
-    const auto& pools = ObjectPooler::Instance->poolDictionary;
+    const auto& pools = ObjectPooler::Instance->poolDictionary();
     const auto found = pools.find(poolTags::FireWorkSound);
     if (found == pools.end()) return -1;
     int active = 0;

@@ -49,7 +49,7 @@ protected:
             const Template& explosion = s.addTemplate("Explosion", [this, clips](Scene& sc) -> GameObject& {
                 GameObject& o = sc.createObject("Explosion");
                 o.addComponent<AudioSource>().clip = ownClip.get();
-                o.addComponent<ExplosionObject>().clips = clips;
+                o.addComponent<ExplosionObject>().wiring.clips = clips;
                 return o;
             });
             const Template& blast = s.addTemplate("ShieldExplosionDamage", [this](Scene& sc) -> GameObject& {
@@ -63,8 +63,8 @@ protected:
                 return o;
             });
             pooler = &s.createObject("ObjectPooler").addComponent<ObjectPooler>();
-            pooler->pools.push_back({std::string(poolTags::Explosion), &explosion, 1});
-            pooler->pools.push_back({std::string(poolTags::ShieldExplosionDamage), &blast, 1});
+            pooler->wiring.pools.push_back({std::string(poolTags::Explosion), &explosion, 1});
+            pooler->wiring.pools.push_back({std::string(poolTags::ShieldExplosionDamage), &blast, 1});
 
             hider = &s.createObject("Hider");
             hider->addComponent<HideInSeconds>();
@@ -161,12 +161,13 @@ TEST_P(BlastSwellTest, ClosesAShareOfTheGapEachFrameAndGoesWithinOneOfItsFullSiz
         EXPECT_EQ(framesUntilGone(blast, GetParam().fps), GetParam().frames);
         EXPECT_GT(blast.transform().localScale().x, 44 - 1);
     }
-    const auto* blast = pooler->poolDictionary.at(std::string(poolTags::ShieldExplosionDamage))
+    const auto* blast = pooler->poolDictionary()
+                            .at(std::string(poolTags::ShieldExplosionDamage))
                             .head()
                             ->getComponent<ShieldExplosionDamage>();
     ASSERT_NE(blast, nullptr);
-    ASSERT_NE(blast->materialInstance, nullptr);
-    EXPECT_EQ(blast->materialInstance->getColor(Material::mainColorId()), Color(75, 0, 130, 0));
+    ASSERT_NE(blast->materialInstance(), nullptr);
+    EXPECT_EQ(blast->materialInstance()->getColor(Material::mainColorId()), Color(75, 0, 130, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, BlastSwellTest,
@@ -178,18 +179,18 @@ TEST_F(EffectsTest, TheBlastHurtsTheShipOnePerPhysicsStepInsideIt) {
     build();
     GameObject& blast = spawn(poolTags::ShieldExplosionDamage, kHere);
     world.frames(10, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 10);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 10);
     EXPECT_EQ(framesUntilGone(blast, kStepFps), 10) << "twenty steps in all at 50 fps";
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 20);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 20);
     world.frames(10, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth - 20);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth - 20);
 }
 
 TEST_F(EffectsTest, TheBlastSparesAShipOutsideIt) {
     build();
     GameObject& blast = spawn(poolTags::ShieldExplosionDamage, kHere + Vector3(0, 0, 100));
     framesUntilGone(blast, kStepFps);
-    EXPECT_FLOAT_EQ(ship->currentHealth, PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(ship->currentHealth(), PlayerController::maxHealth);
 }
 
 TEST_F(EffectsTest, HideInSecondsGathersOnlyWhileShownAndKeepsItsTimeOverADeactivation) {
@@ -222,8 +223,8 @@ TEST_P(ImmuneLabelTest, RisesTenPixelsAFrameAndHidesAfterAThirdOfASecond) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Enemy::EnemyType::shielder, {10, EnemyScene::kRowHeight, 0});
     world.frames(1);
-    enemy.takeDamage(10, damageSource::gun);
-    const PoolQueue& labels = scene.pooler->poolDictionary.at(std::string(poolTags::InmunityText));
+    enemy.takeDamage(10, DamageSource::Gun);
+    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
     const GameObject* label = labels.at(0)->activeSelf() ? labels.at(0) : labels.at(1);
     ASSERT_TRUE(label->activeSelf());
     const float start = label->transform().position().y;

@@ -51,24 +51,24 @@ protected:
 TEST_F(EnemyBehaviourTest, SpeedRampsToItsTopInHalfASecondThenHoldsWithHeightKeptAndZPinned) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {30, EnemyScene::kRowHeight, 5});
-    enemy.maxSpeed = 6;
-    ASSERT_FLOAT_EQ(enemy.speed, 4);
+    enemy.tuning.maxSpeed = 6;
+    ASSERT_FLOAT_EQ(enemy.speed(), 4);
 
     world.frames(1, kStepFps);
     EXPECT_NEAR(enemy.transform().position().z, 0, 1e-5f) << "held in the plane from the first step";
     world.frames(24, kStepFps);
-    EXPECT_NEAR(enemy.speed, 6, 1e-4) << "4 units/s^2 for 0.5 s";
+    EXPECT_NEAR(enemy.speed(), 6, 1e-4) << "4 units/s^2 for 0.5 s";
     // Speeds 4.08, 4.16 ... 6.00 over 25 steps of 0.02 s.
     EXPECT_NEAR(enemy.transform().position().x, 30 - 2.52f, 0.01f);
 
     world.frames(1, kStepFps);
-    const float top = enemy.speed;
+    const float top = enemy.speed();
     EXPECT_GE(top, 6 - 1e-4);
     EXPECT_LE(top, 6 + 4 * 0.02f + 1e-4) << "at most one step's increment above the top";
     for (int i = 0; i < 50; ++i) {
         const float x = enemy.transform().position().x;
         world.frames(1, kStepFps);
-        EXPECT_EQ(enemy.speed, top);
+        EXPECT_EQ(enemy.speed(), top);
         EXPECT_NEAR(enemy.transform().position().x, x - top * 0.02f, 1e-3);
         EXPECT_FLOAT_EQ(enemy.transform().position().y, EnemyScene::kRowHeight);
         EXPECT_NEAR(enemy.transform().position().z, 0, 1e-5f);
@@ -84,9 +84,9 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     EXPECT_EQ(enemy.transform().position().x, -15);
     EXPECT_FALSE(enemy.IsAwake());
     EXPECT_TRUE(enemy.HasShield());
-    EXPECT_EQ(enemy.propulsorLeft->localPosition(), enemy.sleepLeft->localPosition())
+    EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), enemy.wiring.sleepLeft->localPosition())
         << "drawn in while asleep";
-    EXPECT_EQ(enemy.weapon->localPosition(), enemy.sleepWeapon->localPosition());
+    EXPECT_EQ(enemy.wiring.weapon->localPosition(), enemy.wiring.sleepWeapon->localPosition());
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 0);
     EXPECT_EQ(load(keys::firstEnemyAwake), 0);
 
@@ -97,15 +97,16 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     ASSERT_EQ(scene.spawned(poolTags::AwakeEnemy), 1);
     expectNear(scene.spawnLog().back().position, past, 1e-3f, "the wake-up effect is where the enemy is");
     EXPECT_EQ(load(keys::firstEnemyAwake), 1);
-    EXPECT_EQ(scene.ship->canEnableWeapon, 1) << "the ship was told to show its gun";
+    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::Unlocked)
+        << "the ship was told to show its gun";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f) << "the first wake ever slows the game down";
     EXPECT_FALSE(enemy.HasShield());
     const art::EnemyMounts mounts = art::EnemyArt::mounts();
-    EXPECT_EQ(enemy.propulsorLeft->localPosition(), mounts.propulsorLeftAwake) << "parts extended";
-    EXPECT_EQ(enemy.propulsorRight->localPosition(), mounts.propulsorRightAwake);
-    EXPECT_EQ(enemy.weapon->localPosition(), mounts.weaponAwake);
-    EXPECT_FALSE(enemy.shieldSlider->gameObject().activeSelf());
-    EXPECT_TRUE(enemy.healthBarSliderClone->activeSelf()) << "the health part of the bar stays";
+    EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), mounts.propulsorLeftAwake) << "parts extended";
+    EXPECT_EQ(enemy.wiring.propulsorRight->localPosition(), mounts.propulsorRightAwake);
+    EXPECT_EQ(enemy.wiring.weapon->localPosition(), mounts.weaponAwake);
+    EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
+    EXPECT_TRUE(enemy.healthBarSliderClone()->activeSelf()) << "the health part of the bar stays";
 
     world.frames(30, kStepFps);
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 1) << "it wakes once";
@@ -126,23 +127,23 @@ TEST_P(FirstShotTest, ComesWhenTheWeaponHasSpunUpTo600) {
     EnemyScene scene(world, options);
     shipOnTheRight(scene);
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
-    enemy.weaponRotAcc = GetParam().acceleration;
+    enemy.tuning.weaponRotAcc = GetParam().acceleration;
     world.frames(1);
     ASSERT_TRUE(enemy.IsAwake());
     const float woke = Time::time();
     float firstHit = -1, spunUp = -1;
     for (int i = 0; i < 60 * 8 && firstHit < 0; ++i) {
         world.frames(1);
-        if (scene.ship->currentHealth < PlayerController::maxHealth) firstHit = Time::time();
-        if (spunUp < 0 && enemy.weaponRotSpeed >= 600) spunUp = Time::time();
+        if (scene.ship->currentHealth() < PlayerController::maxHealth) firstHit = Time::time();
+        if (spunUp < 0 && enemy.weaponRotSpeed() >= 600) spunUp = Time::time();
     }
     ASSERT_GT(firstHit, 0) << "no shot in 8 s";
     EXPECT_NEAR(firstHit - woke, GetParam().firstShotSeconds, 0.05f);
     EXPECT_GT(firstHit, spunUp) << "the frame that completes the spin-up does not fire yet";
-    EXPECT_GE(enemy.weaponRotSpeed, 600);
-    EXPECT_LE(enemy.weaponRotSpeed, 600 + GetParam().acceleration / 60 + 1e-3f)
+    EXPECT_GE(enemy.weaponRotSpeed(), 600);
+    EXPECT_LE(enemy.weaponRotSpeed(), 600 + GetParam().acceleration / 60 + 1e-3f)
         << "spin not capped, not further raised";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - enemy.damage);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - enemy.tuning.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstShotTest,
@@ -161,11 +162,11 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
         enemy = &scene.spawn(Kind::runner, {-20, EnemyScene::kRowHeight, 0});
     } else {
         enemy = &scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
-        enemy->shield->energy = 1;
-        enemy->takeDamage(10, damageSource::gun);
+        enemy->shield()->setEnergy(1);
+        enemy->takeDamage(10, DamageSource::Gun);
         ASSERT_TRUE(enemy->IsAwake());
     }
-    enemy->fireRate = 4;
+    enemy->tuning.fireRate = 4;
 
     // The aim point sits off the enemy's axis, so it moves as the enemy rolls upright: note it
     // in the step that fires.
@@ -173,9 +174,9 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
     for (int i = 0; i < 2; ++i) {
         const int before = scene.spawned(poolTags::EnemyMuzzle);
         world.frames(1, kStepFps);
-        if (scene.spawned(poolTags::EnemyMuzzle) > before) aimAtShot = enemy->aim->position();
+        if (scene.spawned(poolTags::EnemyMuzzle) > before) aimAtShot = enemy->wiring.aim->position();
     }
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - enemy->damage)
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - enemy->tuning.damage)
         << "fired at once";
     ASSERT_EQ(scene.spawned(poolTags::EnemyMuzzle), 1);
     ASSERT_EQ(scene.spawned(poolTags::EnemyHit), 1);
@@ -189,9 +190,9 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
     expectNear((muzzle + 1)->position, scene.ship->transform().position(), 1e-3f, "hit on the ship");
 
     // The weapon spins about its own z axis at 600 degrees per second.
-    const Quaternion spin = enemy->weapon->localRotation();
+    const Quaternion spin = enemy->wiring.weapon->localRotation();
     world.frames(1, kStepFps);
-    const Quaternion turn = glm::inverse(spin) * enemy->weapon->localRotation();
+    const Quaternion turn = glm::inverse(spin) * enemy->wiring.weapon->localRotation();
     EXPECT_NEAR(glm::degrees(glm::angle(turn)), 600 * 0.02f, 0.01f);
     expectNear(glm::axis(turn), {0, 0, 1}, 1e-3f, "about its own z axis");
 
@@ -213,18 +214,18 @@ TEST_F(EnemyBehaviourTest, AShotThatMissesIsSpentAndTheNextTryWaitsAFullPeriod) 
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight + 40, 0});
     world.frames(1, kStepFps);
     Enemy& enemy = scene.spawn(Kind::runner, {-20, EnemyScene::kRowHeight, 0});
-    enemy.fireRate = 1;
+    enemy.tuning.fireRate = 1;
     world.frames(2, kStepFps);
-    const float tried = enemy.nextFire - 1;
+    const float tried = enemy.nextFire() - 1;
     ASSERT_GT(tried, 0) << "the first shot was taken";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::EnemyMuzzle) + scene.spawned(poolTags::EnemyHit), 0);
 
     // Aimed at the ship long before the next try, yet it waits.
     float hit = -1;
     for (int i = 0; i < 100 && hit < 0; ++i) {
         world.frames(1, kStepFps);
-        if (scene.ship->currentHealth < PlayerController::maxHealth) hit = Time::time();
+        if (scene.ship->currentHealth() < PlayerController::maxHealth) hit = Time::time();
     }
     ASSERT_GT(hit, 0);
     EXPECT_NEAR(hit - tried, 1, 0.03f);
@@ -236,11 +237,11 @@ TEST_F(EnemyBehaviourTest, ARayThatFirstMeetsAnotherEnemyDoesNothing) {
     // Apart by more than an enemy's width, so neither pushes the other out of the line of fire.
     Enemy& shooter = scene.spawn(Kind::runner, {-22, EnemyScene::kRowHeight, 0});
     Enemy& inTheWay = scene.spawn(Kind::generic, {-16.5f, EnemyScene::kRowHeight, 0});
-    shooter.fireRate = 3;
+    shooter.tuning.fireRate = 3;
     world.frames(2 * kStepFps, kStepFps);
-    EXPECT_GT(shooter.nextFire, 1.5f) << "it kept trying";
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth);
-    EXPECT_FLOAT_EQ(inTheWay.currentHealth, inTheWay.maxHealth);
+    EXPECT_GT(shooter.nextFire(), 1.5f) << "it kept trying";
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth);
+    EXPECT_FLOAT_EQ(inTheWay.currentHealth(), inTheWay.tuning.maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::EnemyMuzzle) + scene.spawned(poolTags::EnemyHit), 0);
 }
 
@@ -260,15 +261,15 @@ TEST_P(DificultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
     options.dificulty = level.dificulty;
     options.enemyPool = 24;
     EnemyScene scene(world, options);
-    const PoolQueue& copies = scene.pooler->poolDictionary.at(std::string(poolTags::Enemy));
+    const PoolQueue& copies = scene.pooler->poolDictionary().at(std::string(poolTags::Enemy));
     float fireMin = 1e9f, fireMax = -1e9f, spinMin = 1e9f, spinMax = -1e9f;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Enemy& enemy = *copies.at(i)->getComponent<Enemy>();
-        EXPECT_FLOAT_EQ(enemy.dificultyModifier, level.modifier);
-        fireMin = std::min(fireMin, enemy.fireRate);
-        fireMax = std::max(fireMax, enemy.fireRate);
-        spinMin = std::min(spinMin, enemy.weaponRotAcc);
-        spinMax = std::max(spinMax, enemy.weaponRotAcc);
+        EXPECT_FLOAT_EQ(enemy.tuning.dificultyModifier, level.modifier);
+        fireMin = std::min(fireMin, enemy.tuning.fireRate);
+        fireMax = std::max(fireMax, enemy.tuning.fireRate);
+        spinMin = std::min(spinMin, enemy.tuning.weaponRotAcc);
+        spinMax = std::max(spinMax, enemy.tuning.weaponRotAcc);
     }
     EXPECT_GE(fireMin, level.fireLow);
     EXPECT_LE(fireMax, level.fireHigh);
@@ -277,8 +278,8 @@ TEST_P(DificultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
     // Drawn per copy, over the whole range.
     EXPECT_GE(fireMax - fireMin, 0.6f * (level.fireHigh - level.fireLow));
     EXPECT_GE(spinMax - spinMin, 0.6f * (level.spinHigh - level.spinLow));
-    EXPECT_FLOAT_EQ(scene.spawner->delayMultiplier, level.delayMultiplier);
-    EXPECT_EQ(static_cast<int>(scene.spawner->selectedDificulty), level.dificulty);
+    EXPECT_FLOAT_EQ(scene.spawner->delayMultiplier(), level.delayMultiplier);
+    EXPECT_EQ(static_cast<int>(scene.spawner->selectedDificulty()), level.dificulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DificultyTest,
@@ -294,18 +295,18 @@ TEST_F(EnemyBehaviourTest, EnemiesTakenTogetherStartInOneOrientationAndKeepItAsl
     EnemyScene::Options options;
     options.formations = {2};
     EnemyScene scene(world, options);
-    Formation& formation = *scene.spawner->formations.front();
-    formation.spawnPoints[0]->setRotation(math::euler(0, 30, 0));
-    formation.spawnPoints[1]->setRotation(math::euler(20, -70, 10));
+    Formation& formation = *scene.spawner->formations().front();
+    formation.spawnPoints()[0]->setRotation(math::euler(0, 30, 0));
+    formation.spawnPoints()[1]->setRotation(math::euler(20, -70, 10));
     scene.spawner->Spawn();
-    ASSERT_EQ(scene.spawner->enemiesInScene.size(), 2u);
+    ASSERT_EQ(scene.spawner->enemiesInScene().size(), 2u);
     const Quaternion start = math::quaternion(0.5f, 0.5f, 0.5f, 0.5f);
     world.frames(20, kStepFps);
     for (std::size_t i = 0; i < 2; ++i) {
-        const Transform& enemy = scene.spawner->enemiesInScene[i]->transform();
+        const Transform& enemy = scene.spawner->enemiesInScene()[i]->transform();
         EXPECT_LT(math::angle(enemy.rotation(), start), 0.01f) << "enemy " << i;
         expectNear(enemy.forward(), {1, 0, 0}, 1e-4f, "looks along +x");
-        EXPECT_NEAR(enemy.position().y, formation.spawnPoints[i]->position().y, 1e-3f)
+        EXPECT_NEAR(enemy.position().y, formation.spawnPoints()[i]->position().y, 1e-3f)
             << "at its spawn point's height";
     }
 }
@@ -313,12 +314,12 @@ TEST_F(EnemyBehaviourTest, EnemiesTakenTogetherStartInOneOrientationAndKeepItAsl
 TEST_F(EnemyBehaviourTest, TheHealthBarFollows90PixelsAboveTheEnemysScreenPoint) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {10, EnemyScene::kRowHeight + 4, 0});
-    EXPECT_EQ(enemy.healthBarSliderClone->transform().parent(), scene.canvas);
+    EXPECT_EQ(enemy.healthBarSliderClone()->transform().parent(), scene.canvas);
     for (int i = 0; i < 3; ++i) {
         world.frames(10);
         const Vector3 expected =
             screenPointOf(*scene.camera, enemy.transform().position()) + Vector3(0, 90, 0);
-        expectNear(enemy.healthBarSliderClone->transform().position(), expected, 0.01f,
+        expectNear(enemy.healthBarSliderClone()->transform().position(), expected, 0.01f,
                    "bar above the enemy");
     }
 }
@@ -327,11 +328,11 @@ TEST_F(EnemyBehaviourTest, PauseHidesTheBarWhereItWasStopsTheEnemyAndResumeShows
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {10, EnemyScene::kRowHeight, 0});
     world.frames(10, kStepFps);
-    const Vector3 bar = enemy.healthBarSliderClone->transform().position();
+    const Vector3 bar = enemy.healthBarSliderClone()->transform().position();
     const Vector3 at = enemy.transform().position();
 
     enemy.PauseEnemy(true);
-    EXPECT_FALSE(enemy.healthBarSliderClone->activeSelf());
+    EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
     world.frames(30, kStepFps);
     EXPECT_NEAR(enemy.transform().position().x, at.x, 1e-3f) << "no approach while paused";
     // Carried past the line while paused, it does not think: no waking, no bar placement.
@@ -340,12 +341,12 @@ TEST_F(EnemyBehaviourTest, PauseHidesTheBarWhereItWasStopsTheEnemyAndResumeShows
     world.frames(5, kStepFps);
     EXPECT_FALSE(enemy.IsAwake());
     enemy.PauseEnemy(false);
-    EXPECT_TRUE(enemy.healthBarSliderClone->activeSelf());
-    EXPECT_EQ(enemy.healthBarSliderClone->transform().position(), bar) << "shown where it was";
+    EXPECT_TRUE(enemy.healthBarSliderClone()->activeSelf());
+    EXPECT_EQ(enemy.healthBarSliderClone()->transform().position(), bar) << "shown where it was";
 
     world.frames(1, kStepFps);
     EXPECT_TRUE(enemy.IsAwake());
-    expectNear(enemy.healthBarSliderClone->transform().position(),
+    expectNear(enemy.healthBarSliderClone()->transform().position(),
                screenPointOf(*scene.camera, past) + Vector3(0, 90, 0), 0.01f, "follows again");
 }
 

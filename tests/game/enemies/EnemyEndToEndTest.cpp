@@ -30,7 +30,7 @@ template <class Done> bool runUntil(test::GameWorld& world, float seconds, Done 
 }
 
 int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
-    const PoolQueue& queue = pooler.poolDictionary.find(tag)->second;
+    const PoolQueue& queue = pooler.poolDictionary().find(tag)->second;
     int active = 0;
     for (std::size_t i = 0; i < queue.size(); ++i)
         active += queue.at(i)->activeSelf() ? 1 : 0;
@@ -39,7 +39,7 @@ int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
 
 TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) {
     test::GameWorld world;
-    save(keys::dificulty, 1); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
+    save(keys::dificulty, Dificulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
     save(keys::firstEnemyAwake, 1);
     world.loadGame();
     world.frames(5);
@@ -48,16 +48,16 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     PlayerController& ship = *PlayerController::Instance;
     PlanetController& planet = *PlanetController::Instance;
     const ObjectPooler& pooler = *ObjectPooler::Instance;
-    const std::size_t enemyCopies = pooler.poolDictionary.find(poolTags::Enemy)->second.size();
+    const std::size_t enemyCopies = pooler.poolDictionary().find(poolTags::Enemy)->second.size();
 
     world.startGame();
-    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); })) << "the first wave";
-    Enemy* first = spawner.enemiesInScene.front()->getComponent<Enemy>();
+    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene().empty(); })) << "the first wave";
+    Enemy* first = spawner.enemiesInScene().front()->getComponent<Enemy>();
     ASSERT_NE(first, nullptr);
     Enemy& target = *first;
-    EXPECT_EQ(target.type, Enemy::EnemyType::generic) << "at 0 % every enemy is generic";
-    EXPECT_FLOAT_EQ(target.maxHealth, 24);
-    EXPECT_FLOAT_EQ(target.shield->maxEnergy, 40);
+    EXPECT_EQ(target.type(), Enemy::EnemyType::generic) << "at 0 % every enemy is generic";
+    EXPECT_FLOAT_EQ(target.tuning.maxHealth, 24);
+    EXPECT_FLOAT_EQ(target.shield()->maxEnergy(), 40);
     EXPECT_EQ(load(keys::firstGeneric), 1);
     // Its first-time panel slides in and slows the game down; the player closes it.
     world.frames(60);
@@ -71,46 +71,47 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     ASSERT_TRUE(runUntil(world, 20, [&] { return target.IsAwake(); })) << "it reaches the line";
     EXPECT_LT(target.transform().position().x, Enemy::awakeAtDistanceInX);
     EXPECT_FALSE(target.HasShield()) << "awake, it dropped its shield";
-    EXPECT_FLOAT_EQ(target.currentHealth, 24);
+    EXPECT_FLOAT_EQ(target.currentHealth(), 24);
     ASSERT_TRUE(BulletShoot::Instance->gameObject().activeInHierarchy()) << "the fire button is there";
 
-    const int progress = planet.absoluteProgress;
-    const int bullets = ship.remainingBullets;
+    const int progress = planet.absoluteProgress();
+    const int bullets = ship.remainingBullets();
     world.holdKey(Key::Space);
     std::vector<float> healthSeen;
     Vector3 lastPlace = target.transform().position();
     ASSERT_TRUE(runUntil(world, 5, [&] {
         if (target.IsAlive()) {
-            if (healthSeen.empty() || healthSeen.back() != target.currentHealth)
-                healthSeen.push_back(target.currentHealth);
+            if (healthSeen.empty() || healthSeen.back() != target.currentHealth())
+                healthSeen.push_back(target.currentHealth());
             lastPlace = target.transform().position();
         }
         return !target.IsAlive();
     })) << "the ship brings it down";
-    EXPECT_TRUE(ship.LockEnemy);
+    EXPECT_TRUE(ship.LockEnemy());
     EXPECT_EQ(healthSeen, (std::vector<float>{24, 14, 4})) << "the third shot of 10 kills it";
-    EXPECT_LE(ship.remainingBullets, bullets - 3);
+    EXPECT_LE(ship.remainingBullets(), bullets - 3);
 
     // Dead and back in its pool.
     EXPECT_FALSE(target.gameObject().activeSelf());
     EXPECT_EQ(target.transform().position(), Vector3(-50, 0, 0));
-    EXPECT_FALSE(target.healthBarSliderClone->activeSelf());
-    EXPECT_EQ(pooler.poolDictionary.find(poolTags::Enemy)->second.size(), enemyCopies) << "no copy was added";
-    const PoolQueue& explosions = pooler.poolDictionary.find(poolTags::Explosion)->second;
+    EXPECT_FALSE(target.healthBarSliderClone()->activeSelf());
+    EXPECT_EQ(pooler.poolDictionary().find(poolTags::Enemy)->second.size(), enemyCopies)
+        << "no copy was added";
+    const PoolQueue& explosions = pooler.poolDictionary().find(poolTags::Explosion)->second;
     bool explodedThere = false;
     for (std::size_t i = 0; i < explosions.size(); ++i)
         explodedThere |= explosions.at(i)->activeSelf() &&
                          math::distance(explosions.at(i)->transform().position(), lastPlace) < 0.5f;
     EXPECT_TRUE(explodedThere) << "an explosion where it died";
     // The spawner: out of the list and the count, and one point of progress for the planet.
-    const auto& listed = spawner.enemiesInScene;
+    const auto& listed = spawner.enemiesInScene();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), &target.gameObject()), listed.end());
-    EXPECT_EQ(spawner.currentActiveEnemies, static_cast<int>(listed.size()));
-    EXPECT_EQ(activeCopies(pooler, poolTags::Enemy), spawner.currentActiveEnemies);
-    EXPECT_EQ(planet.absoluteProgress, progress + 1);
-    EXPECT_EQ(loadPlanetProgress(planet.planetTag), progress + 1);
-    EXPECT_FLOAT_EQ(spawner.scorePercent, planet.percentProgress * 100);
-    EXPECT_GT(spawner.scorePercent, 0);
+    EXPECT_EQ(spawner.currentActiveEnemies(), static_cast<int>(listed.size()));
+    EXPECT_EQ(activeCopies(pooler, poolTags::Enemy), spawner.currentActiveEnemies());
+    EXPECT_EQ(planet.absoluteProgress(), progress + 1);
+    EXPECT_EQ(loadPlanetProgress(planet.planetTag()), progress + 1);
+    EXPECT_FLOAT_EQ(spawner.scorePercent(), planet.percentProgress() * 100);
+    EXPECT_GT(spawner.scorePercent(), 0);
 
     world.holdKey(Key::Space, false);
     world.frames(10);
@@ -124,22 +125,23 @@ TEST(EnemyEndToEndTest, ProgressSavedInEarlierGamesShapesTheVeryFirstWave) {
     world.frames(2);
     // Half of the planet's points, saved as an earlier game would have left them.
     const PlanetController* planet = PlanetController::Instance;
-    const int half = static_cast<int>(planet->natureObjectsLength) / 2;
+    const int half = static_cast<int>(planet->natureObjectsLength()) / 2;
     ASSERT_GT(half, 0);
-    savePlanetProgress(planet->planetTag, half);
+    savePlanetProgress(planet->planetTag(), half);
     world.loadGame();
     world.frames(2);
     planet = PlanetController::Instance;
-    const float percent = planet->percentProgress * 100;
+    const float percent = planet->percentProgress() * 100;
     EXPECT_GT(percent, 40);
 
     world.startGame();
     EnemySpawner& spawner = *EnemySpawner::Instance;
-    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene.empty(); }));
-    EXPECT_FLOAT_EQ(spawner.scorePercent, percent);
-    const Enemy* first = spawner.enemiesInScene.front()->getComponent<Enemy>();
+    ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene().empty(); }));
+    EXPECT_FLOAT_EQ(spawner.scorePercent(), percent);
+    const Enemy* first = spawner.enemiesInScene().front()->getComponent<Enemy>();
     ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->damage, std::pow(1.001f, percent), 1e-5f) << "its values follow the saved progress";
+    EXPECT_NEAR(first->tuning.damage, std::pow(1.001f, percent), 1e-5f)
+        << "its values follow the saved progress";
 }
 
 } // namespace

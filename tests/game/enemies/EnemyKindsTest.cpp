@@ -44,7 +44,7 @@ const char* kindName(Kind kind) {
 }
 
 Color shieldColor(const Enemy& enemy) {
-    return enemy.shield->materialInstance->getColor(Material::mainColorId());
+    return enemy.shield()->materialInstance()->getColor(Material::mainColorId());
 }
 
 class EnemyKindsTest : public ::testing::Test {
@@ -66,18 +66,18 @@ TEST_P(KindTableTest, SpawnResetGivesTheKindsValuesAtThisProgress) {
     EnemyScene::Options options;
     options.dificulty = 1;
     EnemyScene scene(world, options);
-    scene.spawner->scorePercent = c.score;
+    scene.spawner->setScorePercent(c.score);
     Enemy& enemy = scene.spawn(c.kind, {20, EnemyScene::kRowHeight, 0});
 
-    EXPECT_NEAR(enemy.maxSpeed, c.maxSpeed, 1e-3f);
+    EXPECT_NEAR(enemy.tuning.maxSpeed, c.maxSpeed, 1e-3f);
     EXPECT_EQ(shieldColor(enemy), c.shield);
-    EXPECT_EQ(enemy.shield->startColor, c.shield);
-    EXPECT_NEAR(enemy.maxHealth, 30 * std::pow(1.001f, c.score) * kHard, 1e-3f);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
-    EXPECT_NEAR(enemy.shield->maxEnergy, 50 * std::pow(1.0035f, c.score) * kHard, 1e-3f);
-    EXPECT_FLOAT_EQ(enemy.shield->energy, enemy.shield->maxEnergy);
-    EXPECT_NEAR(enemy.damage, std::pow(1.001f, c.score), 1e-5f);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, c.kind == Kind::runner ? 600.f : 0.f);
+    EXPECT_EQ(enemy.shield()->startColor(), c.shield);
+    EXPECT_NEAR(enemy.tuning.maxHealth, 30 * std::pow(1.001f, c.score) * kHard, 1e-3f);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
+    EXPECT_NEAR(enemy.shield()->maxEnergy(), 50 * std::pow(1.0035f, c.score) * kHard, 1e-3f);
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), enemy.shield()->maxEnergy());
+    EXPECT_NEAR(enemy.tuning.damage, std::pow(1.001f, c.score), 1e-5f);
+    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), c.kind == Kind::runner ? 600.f : 0.f);
 }
 
 std::vector<KindCase> kindCases() {
@@ -105,13 +105,13 @@ TEST_F(EnemyKindsTest, ARespawnedCopyStartsOverAsleepShieldedAndWhole) {
     options.enemyPool = 1;
     EnemyScene scene(world, options);
     Enemy& first = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
-    const float fireRate = first.fireRate;
-    first.takeDamage(first.shield->energy - 1, damageSource::laser);
-    first.takeDamage(4, damageSource::laser);
+    const float fireRate = first.tuning.fireRate;
+    first.takeDamage(first.shield()->energy() - 1, DamageSource::Laser);
+    first.takeDamage(4, DamageSource::Laser);
     ASSERT_TRUE(first.IsAwake());
     world.frames(30, kStepFps);
-    first.takeDamage(10, damageSource::gun);
-    ASSERT_LT(first.healthBarSlider->value(), 1);
+    first.takeDamage(10, DamageSource::Gun);
+    ASSERT_LT(first.healthBarSlider()->value(), 1);
     first.Die();
 
     Enemy& again = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
@@ -119,29 +119,29 @@ TEST_F(EnemyKindsTest, ARespawnedCopyStartsOverAsleepShieldedAndWhole) {
     EXPECT_TRUE(again.IsAlive());
     EXPECT_FALSE(again.IsAwake());
     EXPECT_TRUE(again.HasShield());
-    EXPECT_FLOAT_EQ(again.currentHealth, again.maxHealth);
-    EXPECT_FLOAT_EQ(again.healthBarSlider->value(), 1);
-    EXPECT_FLOAT_EQ(again.shieldSlider->value(), 1);
-    EXPECT_TRUE(again.shieldSlider->gameObject().activeSelf());
-    EXPECT_TRUE(again.healthBarSliderClone->activeSelf());
-    EXPECT_EQ(again.propulsorLeft->localPosition(), again.sleepLeft->localPosition());
-    EXPECT_EQ(again.weapon->localPosition(), again.sleepWeapon->localPosition());
+    EXPECT_FLOAT_EQ(again.currentHealth(), again.tuning.maxHealth);
+    EXPECT_FLOAT_EQ(again.healthBarSlider()->value(), 1);
+    EXPECT_FLOAT_EQ(again.shieldSlider()->value(), 1);
+    EXPECT_TRUE(again.shieldSlider()->gameObject().activeSelf());
+    EXPECT_TRUE(again.healthBarSliderClone()->activeSelf());
+    EXPECT_EQ(again.wiring.propulsorLeft->localPosition(), again.wiring.sleepLeft->localPosition());
+    EXPECT_EQ(again.wiring.weapon->localPosition(), again.wiring.sleepWeapon->localPosition());
     EXPECT_LT(math::angle(again.transform().rotation(), math::quaternion(0.5f, 0.5f, 0.5f, 0.5f)), 0.01f);
-    EXPECT_FLOAT_EQ(again.speed, 4) << "Die left the approach speed at 4";
-    EXPECT_FLOAT_EQ(again.weaponRotSpeed, 0) << "and the spin at 0";
-    EXPECT_FLOAT_EQ(again.fireRate, fireRate) << "drawn once per copy";
+    EXPECT_FLOAT_EQ(again.speed(), 4) << "Die left the approach speed at 4";
+    EXPECT_FLOAT_EQ(again.weaponRotSpeed(), 0) << "and the spin at 0";
+    EXPECT_FLOAT_EQ(again.tuning.fireRate, fireRate) << "drawn once per copy";
 }
 
 TEST_F(EnemyKindsTest, AnUnknownKindLogsAndIsNotHurt) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(static_cast<Kind>(9), {20, EnemyScene::kRowHeight, 0});
-    const float health = enemy.currentHealth;
-    const float energy = enemy.shield->energy;
-    enemy.takeDamage(10, damageSource::gun);
-    enemy.takeDamage(4, damageSource::laser);
+    const float health = enemy.currentHealth();
+    const float energy = enemy.shield()->energy();
+    enemy.takeDamage(10, DamageSource::Gun);
+    enemy.takeDamage(4, DamageSource::Laser);
     EXPECT_EQ(world.countLog(LogLevel::Info, "No Enemy Type"), 2);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, health);
-    EXPECT_FLOAT_EQ(enemy.shield->energy, energy);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), health);
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
     EXPECT_TRUE(enemy.HasShield());
 }
 
@@ -157,16 +157,16 @@ TEST_P(TeleportTest, AShieldedTeleporterShrugsOffTheGunAndJumpsWithinTheHeightBa
     for (std::uint64_t seed : {3u, 11u, 29u}) {
         Enemy& enemy = scene.spawn(Kind::teleporter, {10, GetParam().height, 0});
         const Vector3 before = enemy.transform().position();
-        const float energy = enemy.shield->energy;
+        const float energy = enemy.shield()->energy();
         scene.clearSpawnLog();
         Random::seed(seed);
         const float r = Random::range(-5.f, 5.f);
         Random::seed(seed);
-        enemy.takeDamage(10, damageSource::gun);
+        enemy.takeDamage(10, DamageSource::Gun);
 
         EXPECT_EQ(scene.spawned(poolTags::InmunityText), 1);
-        EXPECT_FLOAT_EQ(enemy.shield->energy, energy);
-        EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
+        EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
+        EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
         const Vector3 after = enemy.transform().position();
         if (GetParam().rise == 0) {
             EXPECT_EQ(after, before) << "no jump from this height";
@@ -193,26 +193,27 @@ INSTANTIATE_TEST_SUITE_P(Heights, TeleportTest,
 TEST_F(EnemyKindsTest, AShieldedShielderIgnoresGunAndLaserButNotTheShockWave) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::shielder, {10, EnemyScene::kRowHeight, 0});
-    const float energy = enemy.shield->energy;
+    const float energy = enemy.shield()->energy();
     world.frames(1);
     Vector3 screen = scene.camera->worldToScreenPoint(enemy.transform().position());
-    enemy.takeDamage(10, damageSource::gun);
-    enemy.takeDamage(4, damageSource::laser);
+    enemy.takeDamage(10, DamageSource::Gun);
+    enemy.takeDamage(4, DamageSource::Laser);
     EXPECT_EQ(scene.spawned(poolTags::InmunityText), 2) << "the immune label each time";
     EXPECT_NEAR(scene.spawnLog().back().position.x, screen.x, 1e-3f) << "at the enemy's screen point";
     EXPECT_NEAR(scene.spawnLog().back().position.y, screen.y, 1e-3f);
-    const PoolQueue& labels = scene.pooler->poolDictionary.at(std::string(poolTags::InmunityText));
+    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(labels.at(i)->transform().parent(), scene.canvas) << "moved under the interface canvas";
-    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
-    EXPECT_FLOAT_EQ(enemy.shield->energy, energy);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
 
-    enemy.takeDamage(5, damageSource::shockWave);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth - 5) << "the shock wave goes straight to health";
-    EXPECT_FLOAT_EQ(enemy.shield->energy, energy);
+    enemy.takeDamage(5, DamageSource::ShockWave);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth - 5)
+        << "the shock wave goes straight to health";
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
     EXPECT_TRUE(enemy.HasShield());
     EXPECT_EQ(scene.spawned(poolTags::InmunityText), 2);
-    EXPECT_FLOAT_EQ(enemy.healthBarSlider->value(), enemy.currentHealth / enemy.maxHealth);
+    EXPECT_FLOAT_EQ(enemy.healthBarSlider()->value(), enemy.currentHealth() / enemy.tuning.maxHealth);
 }
 
 TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthUntouched) {
@@ -220,21 +221,21 @@ TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthU
     options.weaponUnlocked = false;
     EnemyScene scene(world, options);
     Enemy& enemy = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
-    enemy.shield->energy = 3;
-    enemy.takeDamage(10, damageSource::gun);
+    enemy.shield()->setEnergy(3);
+    enemy.takeDamage(10, DamageSource::Gun);
 
-    EXPECT_FLOAT_EQ(enemy.shield->energy, -7);
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), -7);
     EXPECT_FALSE(enemy.HasShield());
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 2);
     EXPECT_TRUE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, 600);
-    EXPECT_FALSE(enemy.shieldSlider->gameObject().activeSelf());
-    EXPECT_EQ(enemy.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake) << "parts extended";
-    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
+    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 600);
+    EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
+    EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake) << "parts extended";
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
     // A broken shield is not a wake-up at the line.
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 0);
     EXPECT_EQ(load(keys::firstEnemyAwake), 0);
-    EXPECT_EQ(scene.ship->canEnableWeapon, 0);
+    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::Locked);
 
     const float x = enemy.transform().position().x;
     world.frames(10, kStepFps);
@@ -252,21 +253,21 @@ class ShieldBreakTest : public EnemyKindsTest, public ::testing::WithParamInterf
 TEST_P(ShieldBreakTest, AShieldAtExactlyZeroHoldsAndTheNextHitBreaksIt) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(GetParam().kind, {20, EnemyScene::kRowHeight, 0});
-    enemy.shield->energy = 4;
-    enemy.takeDamage(4, damageSource::laser);
-    EXPECT_FLOAT_EQ(enemy.shield->energy, 0);
+    enemy.shield()->setEnergy(4);
+    enemy.takeDamage(4, DamageSource::Laser);
+    EXPECT_FLOAT_EQ(enemy.shield()->energy(), 0);
     EXPECT_TRUE(enemy.HasShield());
     EXPECT_FALSE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.shieldSlider->value(), 0);
+    EXPECT_FLOAT_EQ(enemy.shieldSlider()->value(), 0);
     EXPECT_EQ(shieldColor(enemy), Color::white()) << "a drained shield is white";
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 0);
 
     const Vector3 at = enemy.transform().position();
-    enemy.takeDamage(0.5f, damageSource::laser);
+    enemy.takeDamage(0.5f, DamageSource::Laser);
     EXPECT_FALSE(enemy.HasShield());
     EXPECT_TRUE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, 600);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, enemy.maxHealth);
+    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 600);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), GetParam().shieldBursts);
     ASSERT_EQ(scene.spawned(poolTags::ShieldExplosionDamage), GetParam().blasts);
     for (const auto& s : scene.spawnLog()) {
@@ -285,12 +286,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShieldBreakTest,
 TEST_F(EnemyKindsTest, AHalfDrainedShieldIsHalfwayToWhite) {
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
-    enemy.takeDamage(enemy.shield->maxEnergy / 2, damageSource::laser);
+    enemy.takeDamage(enemy.shield()->maxEnergy() / 2, DamageSource::Laser);
     const Color c = shieldColor(enemy);
     EXPECT_NEAR(c.r, 0.5f, 1e-4f);
     EXPECT_NEAR(c.g, 1, 1e-4f);
     EXPECT_NEAR(c.b, 0.5f, 1e-4f);
-    EXPECT_NEAR(enemy.shieldSlider->value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(enemy.shieldSlider()->value(), 0.5f, 1e-4f);
 }
 
 // Runs 50 fps frames until `done` or two seconds have gone by.
@@ -309,25 +310,25 @@ TEST_P(RamTest, RammingTheShipCosts8AndTakesTheShieldOrTheEnemy) {
     EnemyScene scene(world);
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
-    if (!shielded) enemy.shield->DisableShield();
-    ASSERT_TRUE(runUntil(world, [&] { return scene.ship->currentHealth < PlayerController::maxHealth; }));
+    if (!shielded) enemy.shield()->DisableShield();
+    ASSERT_TRUE(runUntil(world, [&] { return scene.ship->currentHealth() < PlayerController::maxHealth; }));
 
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth - 8);
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - 8);
     EXPECT_FALSE(enemy.HasShield());
     EXPECT_FALSE(enemy.IsAwake()) << "a ram does not wake it";
     if (shielded) {
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 1);
-        EXPECT_FALSE(enemy.shieldSlider->gameObject().activeSelf());
+        EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
-        EXPECT_EQ(scene.spawner->currentActiveEnemies, 1);
+        EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1);
     } else {
         EXPECT_FALSE(enemy.IsAlive());
         EXPECT_FALSE(enemy.gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "a normal death";
-        EXPECT_EQ(scene.spawner->currentActiveEnemies, 0);
-        EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+        EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
+        EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
     }
 }
 
@@ -339,14 +340,14 @@ TEST_F(EnemyKindsTest, ARamThatEndsTheGameClearsTheEnemyWithoutCountingAKill) {
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     scene.spawner->StartWaves();
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
-    enemy.shield->DisableShield();
-    scene.ship->currentHealth = 5;
-    ASSERT_TRUE(runUntil(world, [&] { return !scene.spawner->inGame; })) << "the ram costs the last health";
+    enemy.shield()->DisableShield();
+    scene.ship->setHealth(5);
+    ASSERT_TRUE(runUntil(world, [&] { return !scene.spawner->inGame(); })) << "the ram costs the last health";
 
     EXPECT_FALSE(enemy.gameObject().activeSelf());
     EXPECT_TRUE(enemy.IsAlive()) << "removed by the clean-up, not killed";
-    EXPECT_EQ(scene.spawner->currentActiveEnemies, 0);
-    EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+    EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
+    EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "the ship's own explosion only";
 }
 
@@ -364,21 +365,21 @@ TEST_P(ShipShieldTouchTest, OnlyTheShielderSurvivesTouchingTheShipsShield) {
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     Enemy& enemy = scene.spawn(GetParam().kind, {7, EnemyScene::kRowHeight, 0});
     ASSERT_TRUE(runUntil(
-        world, [&] { return scene.shipShield->shieldDisabled || !enemy.gameObject().activeSelf(); }));
+        world, [&] { return scene.shipShield->shieldDisabled() || !enemy.gameObject().activeSelf(); }));
 
-    EXPECT_FLOAT_EQ(scene.ship->currentHealth, PlayerController::maxHealth) << "the shield took it";
+    EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth) << "the shield took it";
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosionDamage), 0) << "a full shield leaves no blast";
     if (GetParam().survives) {
-        EXPECT_TRUE(scene.shipShield->shieldDisabled);
-        EXPECT_FALSE(scene.shipShield->col->enabled()) << "knocked out";
+        EXPECT_TRUE(scene.shipShield->shieldDisabled());
+        EXPECT_FALSE(scene.shipShield->wiring.col->enabled()) << "knocked out";
         EXPECT_TRUE(enemy.IsAlive());
         EXPECT_TRUE(enemy.HasShield());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
     } else {
-        EXPECT_FALSE(scene.shipShield->shieldDisabled);
+        EXPECT_FALSE(scene.shipShield->shieldDisabled());
         EXPECT_FALSE(enemy.IsAlive());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "dies with reward";
-        EXPECT_EQ(scene.spawner->currentActiveEnemies, 0);
+        EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
     }
 }
 
@@ -392,23 +393,23 @@ TEST_F(EnemyKindsTest, HealthAtZeroKillsAndFurtherHitsOrDiesInTheSameStepRewardN
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
     Enemy& other = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
-    enemy.shield->DisableShield();
-    enemy.currentHealth = 10;
-    enemy.takeDamage(10, damageSource::gun);
+    enemy.shield()->DisableShield();
+    enemy.setHealth(10);
+    enemy.takeDamage(10, DamageSource::Gun);
     EXPECT_FALSE(enemy.IsAlive()) << "exactly 0 is dead";
-    enemy.takeDamage(5, damageSource::shockWave);
+    enemy.takeDamage(5, DamageSource::ShockWave);
     enemy.Die();
 
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 1);
-    EXPECT_EQ(scene.spawner->currentActiveEnemies, 1);
-    ASSERT_EQ(scene.spawner->enemiesInScene.size(), 1u);
-    EXPECT_EQ(scene.spawner->enemiesInScene.front(), &other.gameObject());
+    EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1);
+    ASSERT_EQ(scene.spawner->enemiesInScene().size(), 1u);
+    EXPECT_EQ(scene.spawner->enemiesInScene().front(), &other.gameObject());
     EXPECT_FALSE(enemy.IsAlive());
     EXPECT_FALSE(enemy.gameObject().activeSelf());
-    EXPECT_FALSE(enemy.healthBarSliderClone->activeSelf());
+    EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
     EXPECT_EQ(enemy.transform().position(), Vector3(-50, 0, 0));
-    EXPECT_FLOAT_EQ(enemy.speed, 4);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, 0);
+    EXPECT_FLOAT_EQ(enemy.speed(), 4);
+    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 0);
     EXPECT_EQ(scene.spawnLog().front().position, Vector3(-20, EnemyScene::kRowHeight, 0))
         << "the explosion is where it died";
 }
@@ -420,24 +421,24 @@ TEST_F(EnemyKindsTest, DieNoRewardOnlyHidesAndDeactivatesKeepingItsStateForTheNe
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
     world.frames(30);
     ASSERT_TRUE(enemy.IsAwake());
-    enemy.speed = 5.5f;
-    const float spin = enemy.weaponRotSpeed;
+    enemy.setSpeed(5.5f);
+    const float spin = enemy.weaponRotSpeed();
     ASSERT_GT(spin, 0);
 
     enemy.DieNoReward();
     EXPECT_FALSE(enemy.gameObject().activeSelf());
-    EXPECT_FALSE(enemy.healthBarSliderClone->activeSelf());
+    EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
     EXPECT_TRUE(enemy.IsAlive());
     EXPECT_TRUE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.speed, 5.5f);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed, spin);
+    EXPECT_FLOAT_EQ(enemy.speed(), 5.5f);
+    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), spin);
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
-    EXPECT_EQ(scene.spawner->currentActiveEnemies, 1) << "the spawner's own clean-up keeps the count";
+    EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1) << "the spawner's own clean-up keeps the count";
 
     Enemy& again = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
     ASSERT_EQ(&again, &enemy);
-    EXPECT_FLOAT_EQ(again.speed, 5.5f) << "the next spawn starts at the speed it had";
-    EXPECT_FLOAT_EQ(again.weaponRotSpeed, spin);
+    EXPECT_FLOAT_EQ(again.speed(), 5.5f) << "the next spawn starts at the speed it had";
+    EXPECT_FLOAT_EQ(again.weaponRotSpeed(), spin);
     EXPECT_FALSE(again.IsAwake());
 }
 
@@ -483,11 +484,11 @@ TEST_P(DropTest, OneDrawDecidesThePowerUpAndTheBarrel) {
     const DropCase& c = GetParam();
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {c.x, EnemyScene::kRowHeight, 0});
-    scene.spawner->currentActiveEnemies = c.active + 1;
-    scene.spawner->scorePercent = c.score;
-    scene.spawner->canSpawnPowerUp = c.gateOpen;
-    scene.ship->remainingBullets = c.lowAmmo ? 9 : 10;
-    scene.ship->remainingLaserEnergy = c.lowEnergy ? 9.5f : 10;
+    scene.spawner->setCurrentActiveEnemies(c.active + 1);
+    scene.spawner->setScorePercent(c.score);
+    scene.spawner->setCanSpawnPowerUp(c.gateOpen);
+    scene.ship->setBullets(c.lowAmmo ? 9 : 10);
+    scene.ship->setLaserEnergy(c.lowEnergy ? 9.5f : 10);
     EnemyScene::seedNextValue(c.r);
     enemy.Die();
 

@@ -67,7 +67,8 @@ constexpr std::string_view kEffectTags[] = {
 EnemyScene::EnemyScene(test::GameWorld& world) : EnemyScene(world, Options{}) {}
 
 EnemyScene::EnemyScene(test::GameWorld& world, Options options) {
-    save(keys::dificulty, options.dificulty);
+    // Any number, as an edited file may hold one.
+    save(keys::dificulty, static_cast<Dificulty>(options.dificulty));
     save(keys::firstEnemyAwake, options.weaponUnlocked ? 1 : 0);
     // The tests check their own time scale; the laser's unlock would slow it down.
     save(keys::unlockLaser, 1);
@@ -95,15 +96,15 @@ void EnemyScene::build(Scene& s, const Options& options) {
     if (options.shipShield) {
         GameObject& shell = s.createObject("Shield", &body.transform());
         shipShield = &shell.addComponent<Shield>();
-        shipShield->col = &shell.addComponent<BoxCollider>();
-        shipShield->col->size = {6, 6, 6};
-        ship->ShieldGO = &shell;
-        ship->shieldScript = shipShield;
+        shipShield->wiring.col = &shell.addComponent<BoxCollider>();
+        shipShield->wiring.col->size = {6, 6, 6};
+        ship->wiring.ShieldGO = &shell;
+        ship->wiring.shieldScript = shipShield;
     }
 
     GameObject& pools = s.createObject("ObjectPooler");
     pooler = &pools.addComponent<ObjectPooler>();
-    pooler->pools.push_back(
+    pooler->wiring.pools.push_back(
         {std::string(poolTags::Enemy), &scenes::enemyTemplate(s, scenes::healthBarTemplate(s)), options.enemyPool});
     for (std::string_view tag : kEffectTags) {
         const std::string name(tag);
@@ -112,7 +113,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
             object.addComponent<SpawnRecorder>(spawnLog_, name);
             return object;
         });
-        pooler->pools.push_back({name, &effect, 2});
+        pooler->wiring.pools.push_back({name, &effect, 2});
     }
     const Template& label = s.addTemplate("InmunityText", [this](Scene& sc) -> GameObject& {
         GameObject& object = sc.createObject("InmunityText");
@@ -121,7 +122,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
         object.addComponent<InmuneText>();
         return object;
     });
-    pooler->pools.push_back({std::string(poolTags::InmunityText), &label, 2});
+    pooler->wiring.pools.push_back({std::string(poolTags::InmunityText), &label, 2});
 
     GameObject& waves = s.createObject("EnemySpawner");
     spawner = &waves.addComponent<EnemySpawner>();
@@ -148,7 +149,7 @@ void EnemyScene::build(Scene& s, const Options& options) {
         GameObject& set = s.createObject("ObjectsInformation");
         for (int i = 0; i < 10; ++i) {
             GameObject& panel = s.createObject("Panel" + std::to_string(i), &set.transform());
-            panel.addComponent<Positioned>().visiblePosition = {0, 300, 0};
+            panel.addComponent<Positioned>().tuning.visiblePosition = {0, 300, 0};
         }
         panels = &set.addComponent<ObjectsInformation>();
     }
@@ -158,8 +159,7 @@ Enemy& EnemyScene::spawn(Enemy::EnemyType kind, const Vector3& position) {
     GameObject* object = pooler->SpawnFromPool(poolTags::Enemy, position, math::identity());
     Enemy& enemy = *object->getComponent<Enemy>();
     enemy.SetEnemyType(kind);
-    spawner->enemiesInScene.push_back(object);
-    spawner->currentActiveEnemies += 1;
+    spawner->track(object);
     return enemy;
 }
 

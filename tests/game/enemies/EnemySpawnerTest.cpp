@@ -61,10 +61,10 @@ TEST_P(WaveSizeTest, GrowsWithProgressWithHalfWeightAtTheBottomAndNineTenthsAtTh
     EnemyScene::Options options;
     options.formations = GetParam().formations;
     EnemyScene scene(world, options);
-    scene.spawner->scorePercent = GetParam().score;
+    scene.spawner->setScorePercent(GetParam().score);
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i)
-        ++counts[scene.spawner->GetFormation()->amount];
+        ++counts[scene.spawner->GetFormation()->amount()];
     expectShares(counts, GetParam().weights, kDraws);
 }
 
@@ -91,7 +91,7 @@ TEST_F(EnemySpawnerTest, OfThreeFormationsOfTheDrawnSizeTheMiddleOneComesHalfThe
     EnemyScene::Options options;
     options.formations = {1, 1, 1};
     EnemyScene scene(world, options);
-    const std::vector<Formation*>& formations = scene.spawner->formations;
+    const std::vector<Formation*>& formations = scene.spawner->formations();
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i) {
         const Formation* f = scene.spawner->GetFormation();
@@ -107,16 +107,16 @@ TEST_F(EnemySpawnerTest, FormationsAreSortedBySizeKeepingSceneOrderAndSkippingIn
         options.formations.push_back(3 - (i * 7) % 3);
     options.inactiveFormation = 1;
     EnemyScene scene(world, options);
-    const std::vector<Formation*>& formations = scene.spawner->formations;
+    const std::vector<Formation*>& formations = scene.spawner->formations();
     ASSERT_EQ(formations.size(), 24u) << "the inactive formation is left out";
     auto sceneIndex = [](const Formation* f) { return std::stoi(f->gameObject().name().substr(9)); };
     for (std::size_t i = 0; i < formations.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(formations[i]->spawnPoints.size()), formations[i]->amount);
-        EXPECT_EQ(formations[i]->amount,
+        EXPECT_EQ(static_cast<int>(formations[i]->spawnPoints().size()), formations[i]->amount());
+        EXPECT_EQ(formations[i]->amount(),
                   options.formations[static_cast<std::size_t>(sceneIndex(formations[i]))]);
         if (i == 0) continue;
-        EXPECT_LE(formations[i - 1]->amount, formations[i]->amount) << "by size";
-        if (formations[i - 1]->amount == formations[i]->amount) {
+        EXPECT_LE(formations[i - 1]->amount(), formations[i]->amount()) << "by size";
+        if (formations[i - 1]->amount() == formations[i]->amount()) {
             EXPECT_LT(sceneIndex(formations[i - 1]), sceneIndex(formations[i]))
                 << "equal sizes in scene order";
         }
@@ -132,7 +132,7 @@ class KindShareTest : public EnemySpawnerTest, public ::testing::WithParamInterf
 
 TEST_P(KindShareTest, SpecialKindsJoinAsProgressRises) {
     EnemyScene scene(world);
-    scene.spawner->scorePercent = GetParam().score;
+    scene.spawner->setScorePercent(GetParam().score);
     std::map<Kind, int> counts;
     for (int i = 0; i < kDraws; ++i)
         ++counts[scene.spawner->GetEnemyType()];
@@ -170,14 +170,14 @@ TEST_P(DelayTest, FollowsTheFormationScaledByProgressAndDifficulty) {
     options.dificulty = c.dificulty;
     options.formations = {c.size};
     EnemyScene scene(world, options);
-    scene.spawner->scorePercent = c.score;
+    scene.spawner->setScorePercent(c.score);
     float shortest = 1e9f, longest = 0;
     for (int i = 0; i < 100; ++i) {
         scene.spawner->Spawn();
-        ASSERT_EQ(scene.spawner->currentActiveEnemies, c.size);
-        ASSERT_EQ(static_cast<int>(scene.spawner->enemiesInScene.size()), c.size);
-        shortest = std::min(shortest, scene.spawner->spawnDelay);
-        longest = std::max(longest, scene.spawner->spawnDelay);
+        ASSERT_EQ(scene.spawner->currentActiveEnemies(), c.size);
+        ASSERT_EQ(static_cast<int>(scene.spawner->enemiesInScene().size()), c.size);
+        shortest = std::min(shortest, scene.spawner->spawnDelay());
+        longest = std::max(longest, scene.spawner->spawnDelay());
         scene.spawner->CleanSceneEnemies();
     }
     EXPECT_GE(shortest, c.low - 1e-4f);
@@ -204,7 +204,7 @@ TEST_F(EnemySpawnerTest, WavesGatherTimeOnlyWhileRunningAndAKillDoesNotHurryTheN
     EnemyScene scene(world, options);
     EnemySpawner& spawner = *scene.spawner;
     world.advance(3, kStepFps);
-    EXPECT_TRUE(spawner.enemiesInScene.empty()) << "no waves before the game starts";
+    EXPECT_TRUE(spawner.enemiesInScene().empty()) << "no waves before the game starts";
 
     // Quarter-second frames add up exactly, so "exactly 1 s" is reached exactly.
     spawner.StartWaves();
@@ -213,21 +213,21 @@ TEST_F(EnemySpawnerTest, WavesGatherTimeOnlyWhileRunningAndAKillDoesNotHurryTheN
     world.frames(20, 4);
     spawner.PauseGame(false);
     world.frames(2, 4); // 1 s, not more
-    EXPECT_TRUE(spawner.enemiesInScene.empty()) << "the paused time did not count";
+    EXPECT_TRUE(spawner.enemiesInScene().empty()) << "the paused time did not count";
     world.frames(1, 4);
-    ASSERT_EQ(spawner.enemiesInScene.size(), 1u) << "the time gathered before the pause did";
+    ASSERT_EQ(spawner.enemiesInScene().size(), 1u) << "the time gathered before the pause did";
 
     // The gathered time starts again from 0; a kill does not bring the next wave sooner.
-    const int due = static_cast<int>(std::floor(spawner.spawnDelay / 0.25f)) + 1;
-    spawner.enemiesInScene.front()->getComponent<Enemy>()->Die();
+    const int due = static_cast<int>(std::floor(spawner.spawnDelay() / 0.25f)) + 1;
+    spawner.enemiesInScene().front()->getComponent<Enemy>()->Die();
     world.frames(due - 1, 4);
-    EXPECT_TRUE(spawner.enemiesInScene.empty());
+    EXPECT_TRUE(spawner.enemiesInScene().empty());
     world.frames(1, 4);
-    EXPECT_EQ(spawner.enemiesInScene.size(), 1u);
+    EXPECT_EQ(spawner.enemiesInScene().size(), 1u);
 
-    spawner.inGame = false;
+    spawner.stopWaves();
     world.advance(10, kStepFps);
-    EXPECT_EQ(spawner.enemiesInScene.size(), 1u) << "no waves once the game is over";
+    EXPECT_EQ(spawner.enemiesInScene().size(), 1u) << "no waves once the game is over";
 }
 
 struct SightingCase {
@@ -242,7 +242,7 @@ TEST_P(FirstSightingTest, TheFirstOfEachKindSetsItsKeyAndShowsItsPanelOnce) {
     EnemyScene::Options options;
     options.informationPanels = true;
     EnemyScene scene(world, options);
-    const std::vector<Positioned*>& panels = scene.panels->ChildList;
+    const std::vector<Positioned*>& panels = scene.panels->hintPanels();
     ASSERT_EQ(panels.size(), 10u);
 
     EXPECT_EQ(scene.spawner->CheckFirstTimeEnemy(GetParam().kind), GetParam().kind);
@@ -272,7 +272,7 @@ TEST_F(EnemySpawnerTest, TheFirstWaveEverShowsTheGenericPanel) {
     EnemyScene scene(world, options);
     scene.spawner->Spawn();
     EXPECT_EQ(load(keys::firstGeneric), 1);
-    EXPECT_TRUE(scene.panels->ChildList[0]->visible);
+    EXPECT_TRUE(scene.panels->hintPanels()[0]->visible);
 }
 
 TEST_F(EnemySpawnerTest, WithThePanelSetGoneNoKeyIsSetAndNoPanelShown) {
@@ -287,18 +287,18 @@ TEST_F(EnemySpawnerTest, WithThePanelSetGoneNoKeyIsSetAndNoPanelShown) {
     EnemyScene scene(world, options);
     ASSERT_EQ(ObjectsInformation::Instance, nullptr);
     scene.spawner->Spawn();
-    ASSERT_EQ(scene.spawner->enemiesInScene.size(), 1u);
+    ASSERT_EQ(scene.spawner->enemiesInScene().size(), 1u);
     EXPECT_EQ(load(keys::firstGeneric), 0);
 }
 
 TEST_F(EnemySpawnerTest, APowerUpClosesTheGateForTenScaledSeconds) {
     EnemyScene scene(world);
-    scene.ship->remainingBullets = 5;
-    scene.spawner->scorePercent = 10;
+    scene.ship->setBullets(5);
+    scene.spawner->setScorePercent(10);
     // A kill at x = 8 with five others around and a draw of 0.55 drops ammunition if it may.
     auto kill = [&] {
         Enemy& enemy = scene.spawn(Kind::generic, {8, EnemyScene::kRowHeight, 0});
-        scene.spawner->currentActiveEnemies = 6;
+        scene.spawner->setCurrentActiveEnemies(6);
         scene.clearSpawnLog();
         EnemyScene::seedNextValue(0.55f);
         enemy.Die();
@@ -328,8 +328,7 @@ TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWa
     const bool endGame = GetParam();
     EnemyScene scene(world);
     scene.spawner->StartWaves();
-    scene.music->inMainMenu = false;
-    scene.music->index = 4;
+    scene.music->playTrack(4);
     std::vector<Enemy*> enemies;
     for (float x : {10.f, 20.f, -20.f})
         enemies.push_back(&scene.spawn(Kind::generic, {x, EnemyScene::kRowHeight, 0}));
@@ -341,14 +340,14 @@ TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWa
         scene.spawner->CleanSceneEnemies();
     for (const Enemy* enemy : enemies) {
         EXPECT_FALSE(enemy->gameObject().activeSelf());
-        EXPECT_FALSE(enemy->healthBarSliderClone->activeSelf());
+        EXPECT_FALSE(enemy->healthBarSliderClone()->activeSelf());
         EXPECT_TRUE(enemy->IsAlive()) << "removed, not killed";
     }
-    EXPECT_EQ(scene.spawner->currentActiveEnemies, 0);
-    EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+    EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
+    EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
-    EXPECT_EQ(scene.spawner->inGame, !endGame);
-    EXPECT_EQ(scene.music->index, endGame ? 0 : 4) << "the music goes back to the menu track at the end";
+    EXPECT_EQ(scene.spawner->inGame(), !endGame);
+    EXPECT_EQ(scene.music->index(), endGame ? 0 : 4) << "the music goes back to the menu track at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, CleanUpTest, ::testing::Bool(),

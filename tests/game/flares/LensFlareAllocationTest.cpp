@@ -21,7 +21,7 @@ namespace {
 
 bool anyShown() {
     for (LensFlareObject* flare : LensFlareObject::All())
-        for (GameObject* o : flare->canvasObjects)
+        for (GameObject* o : flare->canvasObjects())
             if (o->activeSelf()) return true;
     return false;
 }
@@ -51,8 +51,8 @@ TEST(LensFlareAllocation, FramesWithFlaresShowingAllocateNothing) {
         wall.addComponent<BoxCollider>().size = {2, 2, 1};
         GameObject& holder = s.createObject("Flares");
         LensFlareCtrl& ctrl = holder.addComponent<LensFlareCtrl>();
-        ctrl.masterFlare = flare;
-        ctrl.cam = &camera;
+        ctrl.wiring.masterFlare = flare;
+        ctrl.wiring.cam = &camera;
         s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     });
     world.frames(5);

@@ -67,9 +67,9 @@ struct FlareScene {
         if (extra) extra(s);
         GameObject& holder = s.createObject("Flares");
         ctrl = &holder.addComponent<LensFlareCtrl>();
-        ctrl->masterFlare = master;
-        ctrl->flareMaterial = material;
-        if (withCamera) ctrl->cam = camera;
+        ctrl->wiring.masterFlare = master;
+        ctrl->wiring.flareMaterial = material;
+        if (withCamera) ctrl->wiring.cam = camera;
         if (withCanvas) s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     }
     void load(GameWorld& world) {
@@ -87,14 +87,14 @@ GameObject& light(Scene& s, const std::string& name, const Vector3& at, bool sph
 }
 
 LensFlareObject& onlyFlare(const FlareScene& f) {
-    if (f.ctrl->objects.size() != 1) throw std::runtime_error("expected exactly one flare");
-    return *f.ctrl->objects[0];
+    if (f.ctrl->objects().size() != 1) throw std::runtime_error("expected exactly one flare");
+    return *f.ctrl->objects()[0];
 }
 
 bool shown(const LensFlareObject& flare) {
-    for (GameObject* o : flare.canvasObjects)
+    for (GameObject* o : flare.canvasObjects())
         if (!o->activeSelf()) return false;
-    return !flare.canvasObjects.empty();
+    return !flare.canvasObjects().empty();
 }
 
 Vector2 at(const GameObject& o) {
@@ -111,32 +111,32 @@ TEST(LensFlareCtrl, ChoosesTheLightsAndTheirFlares) {
         light(s, "No sphere", {0, 0, 20}, false);
         GameObject& none = light(s, "Refused", {0, 0, 20});
         auto& refused = none.addComponent<LensFlareLightOverrides>();
-        refused.noLensFlare = true;
-        refused.overrideLensFlare = own;
+        refused.tuning.noLensFlare = true;
+        refused.wiring.overrideLensFlare = own;
         light(s, "Empty override", {0, 0, 20}).addComponent<LensFlareLightOverrides>();
-        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().overrideLensFlare = own;
+        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
         light(s, "Switched off", {0, 0, 20}).getComponent<Light>()->setEnabled(false);
     };
     f.load(world);
 
-    ASSERT_EQ(f.ctrl->objects.size(), 3u);
-    EXPECT_EQ(f.ctrl->objects[0]->gameObject().name(), "Lens Flare of Plain");
-    EXPECT_EQ(f.ctrl->objects[0]->flare, f.master);
-    EXPECT_EQ(f.ctrl->objects[1]->gameObject().name(), "Lens Flare of Empty override");
-    EXPECT_EQ(f.ctrl->objects[1]->flare, f.master);
-    EXPECT_EQ(f.ctrl->objects[2]->gameObject().name(), "Lens Flare of Overridden");
-    EXPECT_EQ(f.ctrl->objects[2]->flare, own);
-    EXPECT_EQ(LensFlareObject::Instance, f.ctrl->objects[2]);
+    ASSERT_EQ(f.ctrl->objects().size(), 3u);
+    EXPECT_EQ(f.ctrl->objects()[0]->gameObject().name(), "Lens Flare of Plain");
+    EXPECT_EQ(f.ctrl->objects()[0]->wiring.flare, f.master);
+    EXPECT_EQ(f.ctrl->objects()[1]->gameObject().name(), "Lens Flare of Empty override");
+    EXPECT_EQ(f.ctrl->objects()[1]->wiring.flare, f.master);
+    EXPECT_EQ(f.ctrl->objects()[2]->gameObject().name(), "Lens Flare of Overridden");
+    EXPECT_EQ(f.ctrl->objects()[2]->wiring.flare, own);
+    EXPECT_EQ(LensFlareObject::Instance, f.ctrl->objects()[2]);
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 
     // One element object per element, named after the light, the asset, the index and the kind.
-    const LensFlareObject& overridden = *f.ctrl->objects[2];
-    ASSERT_EQ(overridden.canvasObjects.size(), 2u);
-    EXPECT_EQ(overridden.canvasObjects[1]->name(), "Overridden Own #1 (starburst)");
-    EXPECT_EQ(overridden.canvasObjects[1]->transform().parent(), &f.ctrl->canvas->transform());
-    EXPECT_FALSE(overridden.canvasImages[1]->raycastTarget);
-    ASSERT_TRUE(overridden.canvasImages[0]->hasOwnMaterial() && overridden.canvasImages[1]->hasOwnMaterial());
-    EXPECT_NE(&overridden.canvasImages[0]->material(), &overridden.canvasImages[1]->material());
+    const LensFlareObject& overridden = *f.ctrl->objects()[2];
+    ASSERT_EQ(overridden.canvasObjects().size(), 2u);
+    EXPECT_EQ(overridden.canvasObjects()[1]->name(), "Overridden Own #1 (starburst)");
+    EXPECT_EQ(overridden.canvasObjects()[1]->transform().parent(), &f.ctrl->canvas()->transform());
+    EXPECT_FALSE(overridden.canvasImages()[1]->raycastTarget);
+    ASSERT_TRUE(overridden.canvasImages()[0]->hasOwnMaterial() && overridden.canvasImages()[1]->hasOwnMaterial());
+    EXPECT_NE(&overridden.canvasImages()[0]->material(), &overridden.canvasImages()[1]->material());
 }
 
 TEST(LensFlareCtrl, MissingPiecesAreReported) {
@@ -147,12 +147,12 @@ TEST(LensFlareCtrl, MissingPiecesAreReported) {
         auto own = flareWith({1});
         f.extra = [&](Scene& s) {
             light(s, "Plain", {0, 0, 20});
-            light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().overrideLensFlare = own;
+            light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
         };
         f.load(world);
         EXPECT_EQ(world.countLog(LogLevel::Error, "No master flare scriptable object set in Flares, lens flares wont work"), 1);
-        ASSERT_EQ(f.ctrl->objects.size(), 1u) << "only the light with its own flare";
-        EXPECT_EQ(f.ctrl->objects[0]->gameObject().name(), "Lens Flare of Overridden");
+        ASSERT_EQ(f.ctrl->objects().size(), 1u) << "only the light with its own flare";
+        EXPECT_EQ(f.ctrl->objects()[0]->gameObject().name(), "Lens Flare of Overridden");
     }
     {
         GameWorld world;
@@ -161,7 +161,7 @@ TEST(LensFlareCtrl, MissingPiecesAreReported) {
         f.extra = [&](Scene& s) { light(s, "Plain", {0, 0, 20}); };
         f.load(world);
         EXPECT_EQ(world.countLog(LogLevel::Error, "No Canvas In Child"), 1);
-        EXPECT_TRUE(f.ctrl->objects.empty());
+        EXPECT_TRUE(f.ctrl->objects().empty());
     }
     {
         GameWorld world;
@@ -170,7 +170,7 @@ TEST(LensFlareCtrl, MissingPiecesAreReported) {
         f.extra = [&](Scene& s) { light(s, "Plain", {0, 0, 20}); };
         f.load(world);
         EXPECT_EQ(world.countLog(LogLevel::Error, "Gettin Main Camera"), 1);
-        EXPECT_EQ(f.ctrl->cam, f.camera);
+        EXPECT_EQ(f.ctrl->camera(), f.camera);
     }
 }
 
@@ -179,12 +179,12 @@ TEST(LensFlareCtrl, LensCentreIsTheScreenCentreAndFollowsItsSize) {
     Screen::setSize(1081, 721);
     FlareScene f;
     f.load(world);
-    EXPECT_EQ(f.ctrl->lensCenter, Vector2(540, 360));
-    EXPECT_EQ(f.ctrl->lensCenterV3, Vector3(540, 360, 1));
+    EXPECT_EQ(f.ctrl->lensCenter(), Vector2(540, 360));
+    EXPECT_EQ(f.ctrl->lensCenterV3(), Vector3(540, 360, 1));
     // A resized window and the fullscreen switch both reach the game as a new screen size.
     Screen::setSize(1920, 1080);
     world.frames(1);
-    EXPECT_EQ(f.ctrl->lensCenter, Vector2(960, 540));
+    EXPECT_EQ(f.ctrl->lensCenter(), Vector2(960, 540));
     Screen::setSize(1280, 720);
 }
 
@@ -208,13 +208,13 @@ TEST(LensFlareObject, ElementsLineUpThroughTheLensCentre) {
     ASSERT_TRUE(shown(flare));
     const Vector2 expected[] = {{180, 220}, {720, 430}, {540, 360}, {900, 500}, {1260, 640}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(at(*flare.canvasObjects[i]).x, expected[i].x, 0.05f) << i;
-        EXPECT_NEAR(at(*flare.canvasObjects[i]).y, expected[i].y, 0.05f) << i;
+        EXPECT_NEAR(at(*flare.canvasObjects()[i]).x, expected[i].x, 0.05f) << i;
+        EXPECT_NEAR(at(*flare.canvasObjects()[i]).y, expected[i].y, 0.05f) << i;
     }
 
     sun->transform().setPosition(worldAtPixel(*f.camera, {540, 360}, 30));
     world.frames(1);
-    for (GameObject* o : flare.canvasObjects) {
+    for (GameObject* o : flare.canvasObjects()) {
         EXPECT_NEAR(at(*o).x, 540, 0.05f);
         EXPECT_NEAR(at(*o).y, 360, 0.05f);
     }
@@ -259,7 +259,7 @@ TEST(LensFlareObject, ShowsOnlyWhileInViewInFrontAndUnobstructed) {
         LensFlareObject& flare = onlyFlare(f);
         EXPECT_EQ(shown(flare), c.shown);
         if (!c.shown) {
-            EXPECT_EQ(flare.distanceFactor, 1);
+            EXPECT_EQ(flare.distanceFactor(), 1);
         }
     }
 }
@@ -283,10 +283,10 @@ TEST(LensFlareObject, FadesAndShrinksWithDistance) {
         world.frames(1);
         LensFlareObject& flare = onlyFlare(f);
         ASSERT_TRUE(shown(flare));
-        EXPECT_FLOAT_EQ(flare.distanceFactor, c.distance);
-        EXPECT_NEAR(flare.canvasObjects[0]->transform().localScale().x, c.scale, 1e-5f);
-        EXPECT_NEAR(flare.canvasObjects[0]->transform().localScale().y, c.scale, 1e-5f);
-        const Color got = flare.canvasImages[0]->color;
+        EXPECT_FLOAT_EQ(flare.distanceFactor(), c.distance);
+        EXPECT_NEAR(flare.canvasObjects()[0]->transform().localScale().x, c.scale, 1e-5f);
+        EXPECT_NEAR(flare.canvasObjects()[0]->transform().localScale().y, c.scale, 1e-5f);
+        const Color got = flare.canvasImages()[0]->color;
         EXPECT_NEAR(got.r, c.colour.r, 1e-5f);
         EXPECT_NEAR(got.a, c.colour.a, 1e-5f);
     }
@@ -306,9 +306,9 @@ TEST(LensFlareObject, ElementColourAndSizeWithoutFalloff) {
     f.load(world);
     world.frames(1);
     LensFlareObject& flare = onlyFlare(f);
-    EXPECT_EQ(flare.canvasImages[0]->color, Color(1, 1, 1, 2)) << "default tint plus default colour added";
-    EXPECT_EQ(flare.canvasImages[1]->color, Color(0, 0, 0, 0)) << "a negative intensity counts as 0";
-    EXPECT_EQ(flare.canvasObjects[1]->transform().localScale(), Vector3(3 * 1.5f * 1, 1, 1));
+    EXPECT_EQ(flare.canvasImages()[0]->color, Color(1, 1, 1, 2)) << "default tint plus default colour added";
+    EXPECT_EQ(flare.canvasImages()[1]->color, Color(0, 0, 0, 0)) << "a negative intensity counts as 0";
+    EXPECT_EQ(flare.canvasObjects()[1]->transform().localScale(), Vector3(3 * 1.5f * 1, 1, 1));
 }
 
 // Fewer effects: the flare adds its light at the flash strength; its opacity stays as designed.
@@ -321,7 +321,7 @@ TEST(LensFlareObject, ElementColourFollowsTheFlashStrength) {
     f.load(world);
     Flashes::setStrength(0.35f);
     world.frames(1);
-    const Color dimmed = onlyFlare(f).canvasImages[0]->color;
+    const Color dimmed = onlyFlare(f).canvasImages()[0]->color;
     Flashes::setStrength(1);
     EXPECT_FLOAT_EQ(dimmed.r, 0.35f) << "the default white at 0.35";
     EXPECT_FLOAT_EQ(dimmed.a, 2) << "the default tint's alpha plus the colour added";
@@ -378,7 +378,7 @@ TEST(LensFlareObject, AnEmptyViewShowsNothing) {
         LensFlareObject& flare = onlyFlare(f);
         EXPECT_FALSE(flare.IsVisibleToCamera(0.3f, 0.3f));
         EXPECT_FALSE(shown(flare));
-        EXPECT_EQ(flare.distanceFactor, 1);
+        EXPECT_EQ(flare.distanceFactor(), 1);
     }
 }
 
@@ -399,8 +399,8 @@ TEST(LensFlareSO, RangeIsHeldToItsBounds) {
     f.load(world);
     world.frames(1);
     LensFlareObject& flare = onlyFlare(f);
-    EXPECT_FLOAT_EQ(flare.distanceFactor, 0.8f);
-    EXPECT_TRUE(std::isfinite(flare.canvasObjects[0]->transform().localScale().x));
+    EXPECT_FLOAT_EQ(flare.distanceFactor(), 0.8f);
+    EXPECT_TRUE(std::isfinite(flare.canvasObjects()[0]->transform().localScale().x));
 }
 
 TEST(LensFlareObject, RotationFollowsTheElementOrTurnsToTheLensCentre) {
@@ -415,11 +415,11 @@ TEST(LensFlareObject, RotationFollowsTheElementOrTurnsToTheLensCentre) {
     sun->transform().setPosition(worldAtPixel(*f.camera, {1000, 600}, 30));
     world.frames(1);
     LensFlareObject& flare = onlyFlare(f);
-    const Vector3 fixed = flare.canvasObjects[0]->transform().rotation() * math::kRight;
+    const Vector3 fixed = flare.canvasObjects()[0]->transform().rotation() * math::kRight;
     EXPECT_NEAR(fixed.x, std::cos(30 * math::kDegToRad), 1e-4f);
     EXPECT_NEAR(fixed.y, std::sin(30 * math::kDegToRad), 1e-4f);
-    const Vector3 turned = flare.canvasObjects[1]->transform().rotation() * math::kRight;
-    const Vector2 towards = glm::normalize(f.ctrl->lensCenter - Vector2(1000, 600));
+    const Vector3 turned = flare.canvasObjects()[1]->transform().rotation() * math::kRight;
+    const Vector2 towards = glm::normalize(f.ctrl->lensCenter() - Vector2(1000, 600));
     EXPECT_NEAR(turned.x, towards.x, 1e-4f);
     EXPECT_NEAR(turned.y, towards.y, 1e-4f);
 }
@@ -433,17 +433,17 @@ TEST(LensFlareObject, TheGraphicsSwitchTurnsEveryFlareOff) {
     };
     f.load(world);
     world.frames(1);
-    ASSERT_EQ(f.ctrl->objects.size(), 2u);
+    ASSERT_EQ(f.ctrl->objects().size(), 2u);
     LensFlareObject::SetAllFlaresActive(false);
     world.frames(2);
-    for (LensFlareObject* flare : f.ctrl->objects) {
+    for (LensFlareObject* flare : f.ctrl->objects()) {
         EXPECT_FALSE(flare->gameObject().activeSelf());
         EXPECT_FALSE(shown(*flare));
-        for (GameObject* o : flare->canvasObjects) EXPECT_FALSE(o->activeSelf());
+        for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
     }
     LensFlareObject::SetAllFlaresActive(true);
     world.frames(1);
-    for (LensFlareObject* flare : f.ctrl->objects) EXPECT_TRUE(shown(*flare));
+    for (LensFlareObject* flare : f.ctrl->objects()) EXPECT_TRUE(shown(*flare));
 }
 
 TEST(LensFlareObject, WithoutOwnerItGoes) {
@@ -464,7 +464,7 @@ TEST(LensFlareObject, TheGameSceneSunFlaresOverThePlanet) {
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(LensFlareObject::All().size(), 1u) << "the rim light has no flare";
     EXPECT_TRUE(shown(*sun));
-    EXPECT_LT(sun->distanceFactor, 1) << "the range reaches beyond the camera's distance";
+    EXPECT_LT(sun->distanceFactor(), 1) << "the range reaches beyond the camera's distance";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 }
 
@@ -474,13 +474,13 @@ TEST(LensFlareObject, TheSettingsPanelsGraphicsSwitchTurnsTheGameScenesFlaresOff
     world.frames(3);
     ASSERT_NE(Settings::Instance, nullptr);
     ASSERT_FALSE(LensFlareObject::All().empty());
-    Settings::Instance->graphicsToggle->setIsOn(false);
+    Settings::Instance->wiring.graphicsToggle->setIsOn(false);
     world.frames(2);
     for (LensFlareObject* flare : LensFlareObject::All()) {
         EXPECT_FALSE(flare->gameObject().activeInHierarchy());
-        for (GameObject* o : flare->canvasObjects) EXPECT_FALSE(o->activeSelf());
+        for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
     }
-    Settings::Instance->graphicsToggle->setIsOn(true);
+    Settings::Instance->wiring.graphicsToggle->setIsOn(true);
     world.frames(2);
     for (LensFlareObject* flare : LensFlareObject::All()) EXPECT_TRUE(shown(*flare));
 }

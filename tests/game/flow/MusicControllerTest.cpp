@@ -64,13 +64,13 @@ protected:
             volume = &s.createObject("MusicVolume", &holder.transform()).addComponent<Slider>();
             source = &holder.addComponent<AudioSource>();
             music = &holder.addComponent<MusicController>();
-            music->musicText = label;
-            music->nextButton = &next->gameObject();
-            music->prevButton = &previous->gameObject();
-            music->musicVolumeSlider = volume;
-            music->inMainMenu = inMainMenu;
+            music->wiring.musicText = label;
+            music->wiring.nextButton = &next->gameObject();
+            music->wiring.prevButton = &previous->gameObject();
+            music->wiring.musicVolumeSlider = volume;
+            music->tuning.startsInMainMenu = inMainMenu;
             for (int i = 0; i <= MusicController::kLastTrack; ++i)
-                music->audioClips.push_back(i == missing ? std::string(kTrackFolder) + "missing"
+                music->tuning.audioClips.push_back(i == missing ? std::string(kTrackFolder) + "missing"
                                                          : trackPath(i));
             volume->addValueChangedListener([this](float) { music->SetMusicVolume(); });
         });
@@ -80,8 +80,8 @@ protected:
     static AudioClip* track(int index) { return Resources::load<AudioClip>(trackPath(index)); }
 
     void expectPlaying(int index) {
-        EXPECT_EQ(music->index, index);
-        EXPECT_EQ(music->currentSong, track(index));
+        EXPECT_EQ(music->index(), index);
+        EXPECT_EQ(music->currentSong(), track(index));
         EXPECT_EQ(source->clip, track(index));
         EXPECT_TRUE(source->isPlaying());
     }
@@ -112,9 +112,9 @@ TEST_F(MusicControllerTest, StartGameDrawsAGameTrackWithTheEndsHalfAsLikely) {
     constexpr int kDraws = 12000;
     for (int i = 0; i < kDraws; ++i) {
         music->StartGame();
-        ASSERT_GE(music->index, 1);
-        ASSERT_LE(music->index, 7);
-        ++drawn[static_cast<std::size_t>(music->index)];
+        ASSERT_GE(music->index(), 1);
+        ASSERT_LE(music->index(), 7);
+        ++drawn[static_cast<std::size_t>(music->index())];
     }
     EXPECT_EQ(drawn[0], 0) << "never the menu track";
     for (int index = 1; index <= 7; ++index) {
@@ -122,10 +122,10 @@ TEST_F(MusicControllerTest, StartGameDrawsAGameTrackWithTheEndsHalfAsLikely) {
         EXPECT_NEAR(drawn[static_cast<std::size_t>(index)] / static_cast<double>(kDraws), expected, 0.015)
             << index;
     }
-    EXPECT_FALSE(music->inMainMenu);
+    EXPECT_FALSE(music->inMainMenu());
     EXPECT_TRUE(next->gameObject().activeSelf());
     EXPECT_TRUE(previous->gameObject().activeSelf());
-    expectPlaying(music->index);
+    expectPlaying(music->index());
 }
 
 TEST_F(MusicControllerTest, TheCycleWrapsBetweenTheFirstAndTheLastGameTrack) {
@@ -144,7 +144,7 @@ TEST_F(MusicControllerTest, TheCycleWrapsBetweenTheFirstAndTheLastGameTrack) {
         build();
         world.frames(1);
         music->StartGame();
-        music->index = c.from;
+        music->playTrack(c.from);
         switch (c.step) {
         case Step::Next:
             next->click();
@@ -165,11 +165,11 @@ TEST_F(MusicControllerTest, TheLabelNamesTheTrackThatPlaysAfterEveryChange) {
     build();
     world.frames(1);
     const auto expectNamed = [&](const char* change) {
-        EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(music->index)) << change;
+        EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(music->index())) << change;
     };
     expectNamed("the menu track");
     music->StartGame();
-    EXPECT_NE(music->index, 0);
+    EXPECT_NE(music->index(), 0);
     expectNamed("the first game track");
     next->click();
     expectNamed("a skip forward");
@@ -192,7 +192,7 @@ TEST_F(MusicControllerTest, EndGameGoesBackToTheMenuTrackThenTheCycleGoesOnWithT
     expectPlaying(0);
     EXPECT_FALSE(next->gameObject().activeSelf());
     EXPECT_FALSE(previous->gameObject().activeSelf());
-    EXPECT_FALSE(music->inMainMenu);
+    EXPECT_FALSE(music->inMainMenu());
     world.advance(kTrackSeconds + 0.1f);
     expectPlaying(1);
     EXPECT_EQ(label->text(), "Kestu - Song 1");
@@ -208,13 +208,13 @@ TEST_F(MusicControllerTest, APathNamingNoClipPlaysNothingAndIsRetriedNextFrame) 
         SCOPED_TRACE(c.inMainMenu ? "in the menu" : "in a game");
         build(c.inMainMenu, c.missing);
         world.frames(1);
-        EXPECT_EQ(music->index, c.missing);
-        EXPECT_EQ(music->currentSong, nullptr);
+        EXPECT_EQ(music->index(), c.missing);
+        EXPECT_EQ(music->currentSong(), nullptr);
         EXPECT_EQ(source->clip, nullptr);
         EXPECT_FALSE(source->isPlaying());
         EXPECT_EQ(label->text(), "Scene label");
         world.frames(1);
-        EXPECT_EQ(music->index, c.retried);
+        EXPECT_EQ(music->index(), c.retried);
         if (c.retried != c.missing) {
             expectPlaying(c.retried);
             EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(c.retried));
@@ -228,7 +228,7 @@ TEST_F(MusicControllerTest, ABurstOfEffectsOnEveryVoiceNeitherCutsTheTrackNorMov
     build();
     world.frames(1);
     music->StartGame();
-    const int playing = music->index;
+    const int playing = music->index();
     GameObject& effects = world.scene().createObject("Effects");
     auto& burst = effects.addComponent<AudioSource>();
     AudioClip* bang = track(0);

@@ -31,8 +31,8 @@ protected:
                 GameObject& panel = s.createObject("Panel" + std::to_string(i), &set.transform());
                 closes.push_back(&s.createObject("Close", &panel.transform()).addComponent<Button>());
                 Positioned& slide = panel.addComponent<Positioned>();
-                slide.visiblePosition = shownAt;
-                slide.frezeTimeAtVisible = freezeTime;
+                slide.tuning.visiblePosition = shownAt;
+                slide.tuning.frezeTimeAtVisible = freezeTime;
                 panels.push_back(&slide);
             }
             information = &set.addComponent<ObjectsInformation>();
@@ -74,8 +74,8 @@ TEST_F(ObjectsInformationTest, AnyNineFlagsSetKeepTheSet) {
         ASSERT_NE(set, nullptr);
         world.frames(1);
         EXPECT_NE(world.scene().find("ObjectsInformation"), nullptr);
-        EXPECT_EQ(set->ChildList, panels) << "the panels in hierarchy order";
-        EXPECT_EQ(set->closeInfo.size(), 10u);
+        EXPECT_EQ(set->hintPanels(), panels) << "the panels in hierarchy order";
+        EXPECT_EQ(set->closeInfo().size(), 10u);
     }
 }
 

@@ -39,7 +39,7 @@ protected:
 
     static void closePanels() {
         if (!ObjectsInformation::Instance) return;
-        for (Positioned* panel : ObjectsInformation::Instance->ChildList)
+        for (Positioned* panel : ObjectsInformation::Instance->hintPanels())
             if (panel->visible)
                 if (Button* close = panel->gameObject().getComponentInChildren<Button>()) {
                     close->click();
@@ -50,7 +50,7 @@ protected:
     // Plays until an enemy flies, for at most 30 seconds.
     Enemy* waitForEnemy() {
         for (int i = 0; i < 30 * 60; ++i) {
-            for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
+            for (GameObject* object : EnemySpawner::Instance->enemiesInScene())
                 if (Enemy* enemy = object->getComponent<Enemy>();
                     enemy && enemy->IsAlive() && object->activeSelf())
                     return enemy;
@@ -62,13 +62,13 @@ protected:
     // Hits an enemy until it dies; the shock wave gets through every kind of shield.
     static void destroy(Enemy& enemy) {
         for (int hit = 0; hit < 200 && enemy.IsAlive(); ++hit)
-            enemy.takeDamage(PlayerController::damage, damageSource::shockWave);
+            enemy.takeDamage(PlayerController::damage, DamageSource::ShockWave);
     }
 
     // Hits the ship as enemy fire would, until its health runs out.
     static void hitUntilALifeIsLost(PlayerController& ship, const PlayerHearths& hearts) {
-        const int lives = hearts.lifes;
-        for (int hit = 0; hit < 100 && hearts.lifes == lives; ++hit)
+        const int lives = hearts.lifes();
+        for (int hit = 0; hit < 100 && hearts.lifes() == lives; ++hit)
             ship.takeDamage(10);
     }
 
@@ -76,7 +76,7 @@ protected:
         const Vector3 ship = PlayerController::Instance->transform().position();
         GameObject* nearest = nullptr;
         float best = 0;
-        for (GameObject* object : PlanetController::Instance->NatureObjects) {
+        for (GameObject* object : PlanetController::Instance->natureObjects()) {
             const float distance = math::distance(ship, object->transform().position());
             if (!nearest || distance < best) {
                 nearest = object;
@@ -101,9 +101,9 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     world.loadGame();
     world.frames(2);
     PlanetController& planet = *PlanetController::Instance;
-    ASSERT_EQ(planet.planetTag, "planetfive");
-    ASSERT_EQ(planet.natureObjectsLength, 5);
-    const std::vector<GameObject*> nature = planet.NatureObjects;
+    ASSERT_EQ(planet.planetTag(), "planetfive");
+    ASSERT_EQ(planet.natureObjectsLength(), 5);
+    const std::vector<GameObject*> nature = planet.natureObjects();
     world.startGame();
 
     for (int kill = 1; kill <= 5; ++kill) {
@@ -113,15 +113,15 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
         GameObject* expected = nearestDormant();
         destroy(*enemy);
         ASSERT_FALSE(enemy->IsAlive());
-        ASSERT_EQ(planet.ActiveNatureObjects.size(), static_cast<std::size_t>(kill));
-        EXPECT_EQ(planet.ActiveNatureObjects.back(), expected) << "the nearest dormant object grows";
+        ASSERT_EQ(planet.activeNatureObjects().size(), static_cast<std::size_t>(kill));
+        EXPECT_EQ(planet.activeNatureObjects().back(), expected) << "the nearest dormant object grows";
         EXPECT_TRUE(expected->activeSelf());
         EXPECT_EQ(world.preferences().getInt("planetfive", -1), kill);
         EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), static_cast<float>(kill) / 5.f);
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0);
     }
     EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), 1.f);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
 
     // The sixth point completes the planet.
     Enemy* last = waitForEnemy();
@@ -129,11 +129,11 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     destroy(*last);
     EXPECT_EQ(world.preferences().getInt("planetfive", -1), 6);
     EXPECT_EQ(world.preferences().getFloat("planetfivepercent", -1), 1.f);
-    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty());
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
+    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty());
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
-    EXPECT_EQ(MusicController::Instance->musicVolumeSlider->value(), 0);
-    EXPECT_EQ(MusicController::Instance->audioSource->volume, 0) << "the slider silences the music";
+    EXPECT_EQ(MusicController::Instance->wiring.musicVolumeSlider->value(), 0);
+    EXPECT_EQ(MusicController::Instance->audioSource()->volume, 0) << "the slider silences the music";
 
     world.frames(1);
     GameObject* fade = world.scene().findWithTag("overlayImage");
@@ -141,15 +141,15 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     ImageOverlay* overlay = fade->getComponent<ImageOverlay>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->enabled());
-    EXPECT_TRUE(overlay->fadeIn);
-    float brightness = overlay->a;
+    EXPECT_TRUE(overlay->fadeIn());
+    float brightness = overlay->a();
     int frames = 0;
     while (world.scene().name() == "Game" && frames < 30 * 60) {
         play(1.f / 60);
         ++frames;
         if (world.scene().name() == "Game") {
-            EXPECT_GE(overlay->a, brightness) << "the screen only whitens";
-            brightness = overlay->a;
+            EXPECT_GE(overlay->a(), brightness) << "the screen only whitens";
+            brightness = overlay->a();
         }
     }
     EXPECT_EQ(world.scene().name(), "Main Menu");
@@ -160,14 +160,14 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     world.loadGame();
     world.frames(1);
     PlanetController& again = *PlanetController::Instance;
-    EXPECT_EQ(again.absoluteProgress, 6);
-    EXPECT_TRUE(again.ActiveNatureObjects.empty());
+    EXPECT_EQ(again.absoluteProgress(), 6);
+    EXPECT_TRUE(again.activeNatureObjects().empty());
     std::vector<std::string> listed;
-    for (const GameObject* object : again.NatureObjects)
+    for (const GameObject* object : again.natureObjects())
         listed.push_back(object->name());
     world.advance(0.5f);
     std::vector<std::string> replayed;
-    for (const GameObject* object : again.ActiveNatureObjects)
+    for (const GameObject* object : again.activeNatureObjects())
         replayed.push_back(object->name());
     EXPECT_EQ(replayed, listed) << "every object grows again, in list order";
     EXPECT_EQ(world.preferences().getInt("planetfive", -1), 6) << "a replay saves nothing";
@@ -182,38 +182,38 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     world.startGame();
     PlayerController& ship = *PlayerController::Instance;
     PlayerHearths& hearts = *PlayerHearths::Instance;
-    ASSERT_EQ(hearts.lifes, 3);
+    ASSERT_EQ(hearts.lifes(), 3);
 
     for (int lost = 1; lost <= 3; ++lost) {
         SCOPED_TRACE(lost);
         play(4);
-        ASSERT_TRUE(ship.alive);
-        ASSERT_TRUE(ship.inGame);
+        ASSERT_TRUE(ship.alive());
+        ASSERT_TRUE(ship.inGame());
         hitUntilALifeIsLost(ship, hearts);
-        EXPECT_EQ(hearts.lifes, 3 - lost);
-        EXPECT_EQ(hearts.text->text(), "x" + std::to_string(3 - lost));
-        EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty()) << "a lost life clears the sky";
+        EXPECT_EQ(hearts.lifes(), 3 - lost);
+        EXPECT_EQ(hearts.wiring.text->text(), "x" + std::to_string(3 - lost));
+        EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "a lost life clears the sky";
     }
-    EXPECT_FALSE(ship.inGame);
-    EXPECT_TRUE(ship.GameOverGO->activeSelf());
+    EXPECT_FALSE(ship.inGame());
+    EXPECT_TRUE(ship.wiring.GameOverGO->activeSelf());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf()) << "the start button comes back";
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
-    EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track plays";
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
+    EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track plays";
     play(3);
-    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene.empty()) << "no waves after the game is over";
+    EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "no waves after the game is over";
 
     world.startGame();
-    EXPECT_EQ(hearts.lifes, 3);
-    EXPECT_EQ(hearts.text->text(), "x3");
-    EXPECT_TRUE(ship.inGame);
-    EXPECT_TRUE(ship.alive);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
+    EXPECT_EQ(hearts.lifes(), 3);
+    EXPECT_EQ(hearts.wiring.text->text(), "x3");
+    EXPECT_TRUE(ship.inGame());
+    EXPECT_TRUE(ship.alive());
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
     play(4);
-    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene.empty()) << "the waves come again";
+    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty()) << "the waves come again";
     hitUntilALifeIsLost(ship, hearts);
-    EXPECT_EQ(hearts.lifes, 2);
-    EXPECT_TRUE(ship.inGame) << "one life lost is not the end of the new game";
+    EXPECT_EQ(hearts.lifes(), 2);
+    EXPECT_TRUE(ship.inGame()) << "one life lost is not the end of the new game";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 }
 

@@ -37,8 +37,8 @@ protected:
     ~MainMenuADSManagerTest() override { Advertising::setService(nullptr); }
 
     static MainMenuPlayButton& button() { return *MainMenuPlayButton::Instance; }
-    static std::string label() { return button().text ? button().text->text() : ""; }
-    static bool unlockSoundPlays() { return MainMenuADSManager::Instance->aud->isPlaying(); }
+    static std::string label() { return button().text() ? button().text()->text() : ""; }
+    static bool unlockSoundPlays() { return MainMenuADSManager::Instance->aud()->isPlaying(); }
     DummyPlanet& planet(std::string_view name) {
         GameObject* object = world.scene().find(name);
         DummyPlanet* found = object ? object->getComponent<DummyPlanet>() : nullptr;
@@ -59,7 +59,7 @@ protected:
 TEST_F(MainMenuADSManagerTest, PreparesTheRewardedPlacementAtStart) {
     EXPECT_FALSE(ads.initializations.empty());
     EXPECT_EQ(ads.loads, std::vector<std::string>{"rewardedVideo"});
-    EXPECT_EQ(button().AdManager, MainMenuADSManager::Instance);
+    EXPECT_EQ(button().adManager(), MainMenuADSManager::Instance);
 }
 
 TEST_F(MainMenuADSManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsThePlayTextAtOnce) {
@@ -72,11 +72,11 @@ TEST_F(MainMenuADSManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsTheP
         EXPECT_EQ(label(), "Watch an ad to unlock");
         ads.answer(result);
         const bool finished = result == ShowResult::Finished;
-        EXPECT_EQ(lava.Unlocked, finished);
+        EXPECT_EQ(lava.unlocked(), finished);
         EXPECT_EQ(loadPlanetUnlock("planetlava"), finished ? 1 : 0);
         EXPECT_EQ(unlockSoundPlays(), finished);
         EXPECT_EQ(label(), finished ? "Play" : "Watch an ad to unlock") << "without a new selection";
-        EXPECT_EQ(button().unlocked, finished);
+        EXPECT_EQ(button().unlocked(), finished);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(MainMenuADSManagerTest, NotReadyShowsNothingAndChangesNothing) {
     clickOn(lava);
     clickOn(lava);
     EXPECT_TRUE(ads.shows.empty());
-    EXPECT_FALSE(lava.Unlocked);
+    EXPECT_FALSE(lava.unlocked());
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 0);
     EXPECT_FALSE(unlockSoundPlays());
     EXPECT_EQ(label(), "Watch an ad to unlock") << "the player may click again";
@@ -99,12 +99,12 @@ TEST_F(MainMenuADSManagerTest, TheRewardGoesToThePlanetOfTheShowThatFinished) {
     clickOn(ochre); // a second request while the first is still out
     ASSERT_EQ(ads.openShows(), 2);
     ads.answer(ShowResult::Finished); // the first show, asked for planetlava
-    EXPECT_TRUE(lava.Unlocked);
+    EXPECT_TRUE(lava.unlocked());
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1);
-    EXPECT_FALSE(ochre.Unlocked);
+    EXPECT_FALSE(ochre.unlocked());
     EXPECT_EQ(loadPlanetUnlock("planetochre"), 0);
     ads.answer(ShowResult::Skipped);
-    EXPECT_FALSE(ochre.Unlocked);
+    EXPECT_FALSE(ochre.unlocked());
 }
 
 TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
@@ -114,7 +114,7 @@ TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
     world.frames(2);
     ASSERT_TRUE(ads.answer(ShowResult::Finished));
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 0) << "the old menu's handler did not run";
-    EXPECT_FALSE(planet("planetlava").Unlocked);
+    EXPECT_FALSE(planet("planetlava").unlocked());
 }
 
 TEST_F(MainMenuADSManagerTest, TheSponsorCardShowsThePlanetItUnlocksFirstWithAPadlock) {

@@ -60,7 +60,7 @@ protected:
     }
     static DummyPlanet* selected() {
         MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-        return button ? button->selectedPlanet : nullptr;
+        return button ? button->selectedPlanet() : nullptr;
     }
     static std::string selectedName() {
         const DummyPlanet* planet = selected();
@@ -68,7 +68,7 @@ protected:
     }
     static std::string label() {
         const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-        return button && button->text ? std::string(button->text->text()) : "";
+        return button && button->text() ? std::string(button->text()->text()) : "";
     }
     // A control of the scene by its path of names from a root object.
     template <class T>
@@ -106,7 +106,7 @@ TEST_P(MenuOpeningTest, TheMenuOpensOnTheFirstPlanetStillToRestoreAndEnterPresse
     press(Key::Enter);
     if (GetParam().label == "Play") {
         ASSERT_TRUE(reach(kGameScene, 2));
-        EXPECT_EQ(PlanetController::Instance->planetTag, GetParam().opening);
+        EXPECT_EQ(PlanetController::Instance->planetTag(), GetParam().opening);
         return;
     }
     world.advance(1);
@@ -139,15 +139,15 @@ TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
     EXPECT_TRUE(title && title->label && title->label->text() == "Frost") << "the selected planet is named";
     press(Key::Escape);
     ASSERT_NE(Settings::Instance, nullptr);
-    EXPECT_TRUE(Settings::Instance->openendSettings);
+    EXPECT_TRUE(Settings::Instance->openendSettings());
 }
 
 TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
     openMenu();
     ASSERT_NE(MusicController::Instance, nullptr);
-    EXPECT_TRUE(MusicController::Instance->inMainMenu);
-    EXPECT_EQ(MusicController::Instance->index, 0);
-    EXPECT_TRUE(MusicController::Instance->audioSource->isPlaying());
+    EXPECT_TRUE(MusicController::Instance->inMainMenu());
+    EXPECT_EQ(MusicController::Instance->index(), 0);
+    EXPECT_TRUE(MusicController::Instance->audioSource()->isPlaying());
 }
 
 TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNextGame) {
@@ -158,13 +158,13 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     world.advance(3.5f);
     press(Key::Digit2); // Hard
     ASSERT_TRUE(reach(kGameScene, 2));
-    EXPECT_EQ(load(keys::dificulty), 1);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Hard);
     ASSERT_NE(PlanetController::Instance, nullptr);
-    EXPECT_EQ(PlanetController::Instance->planetTag, "planetgreen");
+    EXPECT_EQ(PlanetController::Instance->planetTag(), "planetgreen");
 
     world.startGame();
     // Every kill adds a point; the point after the last nature object completes the planet.
-    const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength);
+    const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength());
     for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
     ASSERT_TRUE(reach(kMainMenuScene));
     EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
@@ -186,12 +186,12 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     EXPECT_EQ(sponsorCard.openCard(), nullptr);
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1);
     const DummyPlanet* lava = selected();
-    EXPECT_TRUE(lava && lava->Unlocked);
+    EXPECT_TRUE(lava && lava->unlocked());
     EXPECT_EQ(label(), "Play") << "the play text at once, without a new selection";
 
     press(Key::Enter);
     ASSERT_TRUE(reach(kGameScene, 2));
-    EXPECT_EQ(PlanetController::Instance->planetTag, "planetlava");
+    EXPECT_EQ(PlanetController::Instance->planetTag(), "planetlava");
     EXPECT_EQ(load(keys::planetToLoad), "planetlava");
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
     Advertising::setService(nullptr);
@@ -233,10 +233,10 @@ TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHe
     press(Key::Left);
     MainMenuPlayButton& play = *MainMenuPlayButton::Instance;
     auto& button = *play.gameObject().getComponent<Button>();
-    ASSERT_TRUE(play.doneIcon && play.lockedIcon);
+    ASSERT_TRUE(play.wiring.doneIcon && play.wiring.lockedIcon);
     EXPECT_TRUE(button.done);
-    EXPECT_TRUE(play.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
-    EXPECT_FALSE(play.lockedIcon->activeSelf());
+    EXPECT_TRUE(play.wiring.doneIcon->activeSelf()) << "a tick beside \"Completed\"";
+    EXPECT_FALSE(play.wiring.lockedIcon->activeSelf());
     const Vector2 at = play.gameObject().getComponent<UiRect>()->screenCenter();
     world.advance(0.5f); // the arrow's own click is over
     ASSERT_FALSE(buttonSoundPlaying());
@@ -249,7 +249,7 @@ TEST_F(MainMenuSceneTest, ACompletedPlanetShowsDoneTakesNoPressAndAPlayPressIsHe
 
     press(Key::Right);
     EXPECT_FALSE(button.done);
-    EXPECT_FALSE(play.doneIcon->activeSelf());
+    EXPECT_FALSE(play.wiring.doneIcon->activeSelf());
     world.tap(at);
     EXPECT_FALSE(play.gameObject().activeSelf()) << "the button goes as the game loads";
     EXPECT_TRUE(buttonSoundPlaying()) << "its click plays on";
@@ -263,34 +263,34 @@ TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOn
     ASSERT_EQ(marks.size(), 4u) << "six planets, two free from the start";
     PlanetLockMark* lava = nullptr;
     for (PlanetLockMark* mark : marks) {
-        ASSERT_TRUE(mark->planet && mark->badge);
-        EXPECT_FALSE(mark->planet->Unlocked);
+        ASSERT_TRUE(mark->wiring.planet && mark->wiring.badge);
+        EXPECT_FALSE(mark->wiring.planet->unlocked());
         EXPECT_EQ(mark->stage(), PlanetLockMark::Stage::Locked);
-        EXPECT_EQ(mark->badge->activeSelf(), mark->planet->gameObject().activeInHierarchy())
+        EXPECT_EQ(mark->wiring.badge->activeSelf(), mark->wiring.planet->gameObject().activeInHierarchy())
             << "a padlock on each locked planet in sight";
-        ASSERT_TRUE(mark->planet->mat);
-        EXPECT_EQ(mark->planet->mat->color(), mark->planet->lockedShade);
-        if (mark->planet->gameObject().name() == "planetlava") lava = mark;
+        ASSERT_TRUE(mark->wiring.planet->material());
+        EXPECT_EQ(mark->wiring.planet->material()->color(), mark->wiring.planet->tuning.lockedShade);
+        if (mark->wiring.planet->gameObject().name() == "planetlava") lava = mark;
     }
     ASSERT_NE(lava, nullptr);
     const DummyPlanet* ice = selected();
-    ASSERT_TRUE(ice && ice->mat);
-    EXPECT_EQ(ice->mat->color(), Color::white()) << "a free planet in full light";
+    ASSERT_TRUE(ice && ice->material());
+    EXPECT_EQ(ice->material()->color(), Color::white()) << "a free planet in full light";
 
     press(Key::Right);
     press(Key::Enter);
     ASSERT_TRUE(ads.answer(ShowResult::Finished));
     world.frames(1);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Opening);
-    EXPECT_EQ(lava->icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
-    EXPECT_TRUE(lava->caption->activeSelf());
-    EXPECT_EQ(lava->caption->getComponent<Text>()->text(), "Unlocked!");
+    EXPECT_EQ(lava->wiring.icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
+    EXPECT_TRUE(lava->wiring.caption->activeSelf());
+    EXPECT_EQ(lava->wiring.caption->getComponent<Text>()->text(), "Unlocked!");
     world.advance(DummyPlanet::kLightUpSeconds);
-    EXPECT_EQ(lava->planet->mat->color(), Color::white()) << "the planet lights up";
+    EXPECT_EQ(lava->wiring.planet->material()->color(), Color::white()) << "the planet lights up";
     world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds - DummyPlanet::kLightUpSeconds + 0.1f);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Gone);
-    EXPECT_FALSE(lava->badge->activeSelf());
-    EXPECT_FALSE(lava->caption->activeSelf());
+    EXPECT_FALSE(lava->wiring.badge->activeSelf());
+    EXPECT_FALSE(lava->wiring.caption->activeSelf());
 
     // The next visit knows the planet unlocked: no padlock, no moment again.
     openMenu();
@@ -332,7 +332,7 @@ TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSa
     press(Key::Escape);
     EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";
-    EXPECT_FALSE(Settings::Instance->openendSettings) << "the key went to the card, not the settings below";
+    EXPECT_FALSE(Settings::Instance->openendSettings()) << "the key went to the card, not the settings below";
     Advertising::setService(nullptr);
 }
 

@@ -60,9 +60,9 @@ protected:
                 for (int n = 0; n < specs[i].nature; ++n)
                     scene.createObject("Nature", &planet.transform()).addComponent<Nature>();
                 DummyPlanet& dummy = planet.addComponent<DummyPlanet>();
-                dummy.planetProgressTag = specs[i].name;
-                dummy.Unlocked = specs[i].unlocked;
-                dummy.selected = i == 0;
+                dummy.tuning.planetProgressTag = specs[i].name;
+                dummy.tuning.unlockedAtStart = specs[i].unlocked;
+                dummy.tuning.selectedAtStart = i == 0;
                 planets.push_back(&dummy);
             }
             GameObject& eye = scene.createObject("Camera");
@@ -84,14 +84,14 @@ protected:
             words.addComponent<UiRect>().stretch();
             label = &words.addComponent<Text>("");
             button = &face.addComponent<MainMenuPlayButton>();
-            button->selectedPlanet = planets.front();
+            button->wiring.openingPlanet = planets.front();
             press.addClickListener([this] { button->ButtonClick(); });
 
             GameObject& bar = scene.createObject("Progress", &canvas.transform());
             bar.addComponent<UiRect>().setAnchors({1, 1}, {0.5f, 0.5f}, {100, 10}, {-60, -10});
             bar.addComponent<Slider>();
             progress = &bar.addComponent<PlanetProgressSlider>();
-            progress->selectedPlanet = planets.front();
+            progress->wiring.openingPlanet = planets.front();
 
             scene.createObject("Fade").addComponent<SceneTransition>();
         });
@@ -99,7 +99,7 @@ protected:
     }
 
     Vector2 screenPointOf(const DummyPlanet& planet) const {
-        const Vector3 point = selection->cam->worldToScreenPoint(planet.transform().position());
+        const Vector3 point = selection->camera()->worldToScreenPoint(planet.transform().position());
         return {point.x, point.y};
     }
 
@@ -113,7 +113,7 @@ protected:
 
     int selectedCount() const {
         int count = 0;
-        for (const DummyPlanet* planet : planets) count += planet->selected;
+        for (const DummyPlanet* planet : planets) count += planet->selected();
         return count;
     }
 
@@ -154,20 +154,20 @@ TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
     const float before = shared->getFloat(id);
     auto grown = [](const DummyPlanet& planet) {
         int count = 0;
-        for (const Handle<Nature>& handle : planet.nature)
-            if (const Nature* n = handle.get()) count += n->growing;
+        for (const Handle<Nature>& handle : planet.nature())
+            if (const Nature* n = handle.get()) count += n->growing();
         return count;
     };
     EXPECT_EQ(grown(*planets[0]), 0);
-    EXPECT_FLOAT_EQ(planets[0]->mat->getFloat(id), before) << "a fraction of 0 leaves the material as it is";
+    EXPECT_FLOAT_EQ(planets[0]->material()->getFloat(id), before) << "a fraction of 0 leaves the material as it is";
     EXPECT_EQ(grown(*planets[1]), 4);
-    EXPECT_FLOAT_EQ(planets[1]->mat->getFloat(id), 4);
+    EXPECT_FLOAT_EQ(planets[1]->material()->getFloat(id), 4);
     EXPECT_EQ(grown(*planets[2]), 5);
-    EXPECT_FLOAT_EQ(planets[2]->mat->getFloat(id), 8);
+    EXPECT_FLOAT_EQ(planets[2]->material()->getFloat(id), 8);
     EXPECT_EQ(grown(*planets[3]), 4);
     // Once fixed: the planets shared one material, so the last one's tint showed on all of them.
     EXPECT_FLOAT_EQ(shared->getFloat(id), before) << "each planet tints its own copy";
-    EXPECT_NE(planets[1]->mat, planets[2]->mat);
+    EXPECT_NE(planets[1]->material(), planets[2]->material());
 }
 
 TEST_F(PlanetMenuTest, FarPlanetsHideAtStartAndAroundTheSelectedPlanet) {
@@ -177,12 +177,12 @@ TEST_F(PlanetMenuTest, FarPlanetsHideAtStartAndAroundTheSelectedPlanet) {
     EXPECT_TRUE(planets[4]->gameObject().activeSelf()) << "no distance rule but the origin's before a selection";
     // In x order: e (-250), a (0), d (50), b (300), c (300.5).
     selection->SelectNeighbour(1);
-    ASSERT_TRUE(planets[3]->selected);
+    ASSERT_TRUE(planets[3]->selected());
     EXPECT_FALSE(planets[1]->gameObject().activeSelf()) << "exactly 250 from the selected planet is hidden";
     EXPECT_TRUE(planets[0]->gameObject().activeSelf());
     EXPECT_FALSE(planets[4]->gameObject().activeSelf());
     selection->SelectNeighbour(1);
-    ASSERT_TRUE(planets[1]->selected) << "a hidden planet is stepped to and shown";
+    ASSERT_TRUE(planets[1]->selected()) << "a hidden planet is stepped to and shown";
     EXPECT_TRUE(planets[1]->gameObject().activeSelf());
     EXPECT_TRUE(planets[2]->gameObject().activeSelf()) << "the far planet shows once one near it is selected";
     EXPECT_EQ(selectedCount(), 1);
@@ -191,10 +191,10 @@ TEST_F(PlanetMenuTest, FarPlanetsHideAtStartAndAroundTheSelectedPlanet) {
 TEST_F(PlanetMenuTest, ATapSelectsThePlanetAndTheCameraGlidesToIt) {
     build({{"a", {0, 0, 0}}, {"b", {20, 0, 0}, 5, false}});
     click(screenPointOf(*planets[1]));
-    EXPECT_TRUE(planets[1]->selected);
+    EXPECT_TRUE(planets[1]->selected());
     EXPECT_EQ(selectedCount(), 1);
-    EXPECT_EQ(progress->selectedPlanet, planets[1]);
-    EXPECT_EQ(button->selectedPlanet, planets[1]);
+    EXPECT_EQ(progress->selectedPlanet(), planets[1]);
+    EXPECT_EQ(button->selectedPlanet(), planets[1]);
     EXPECT_EQ(label->text(), "Watch an ad to unlock");
     world.advance(2);
     EXPECT_NEAR(selection->transform().position().x, 20, 0.1f);
@@ -210,24 +210,24 @@ TEST_F(PlanetMenuTest, EmptySpaceOtherCollidersAndTheInterfaceChangeNothing) {
     world.frames(2);
     selection->SelectNeighbour(1);
     world.frames(1);
-    const Vector3 target = selection->selectedPlanetPosition;
+    const Vector3 target = selection->selectedPlanetPosition();
     click({5, 700}); // empty space
-    click(selection->cam->worldToScreenPoint({0, 20, 0})); // a collider without a menu planet
+    click(selection->camera()->worldToScreenPoint({0, 20, 0})); // a collider without a menu planet
     click(screenPointOf(*planets[0]));                    // the play button in front of planet a
-    EXPECT_TRUE(planets[1]->selected);
+    EXPECT_TRUE(planets[1]->selected());
     EXPECT_EQ(selectedCount(), 1);
-    EXPECT_EQ(selection->selectedPlanetPosition, target);
+    EXPECT_EQ(selection->selectedPlanetPosition(), target);
 }
 
 TEST_F(PlanetMenuTest, TheSelectionSoundIsNotRestartedWhilePlaying) {
     build({{"a", {0, 0, 0}}, {"b", {20, 0, 0}}});
-    AudioSource& sound = *selection->aud;
+    AudioSource& sound = *selection->aud();
     click(screenPointOf(*planets[1]));
     ASSERT_TRUE(sound.isPlaying());
     world.advance(0.5f);
     const float playedFor = sound.time();
     click(screenPointOf(*planets[1]));
-    EXPECT_TRUE(planets[1]->selected) << "the selected planet is selected again";
+    EXPECT_TRUE(planets[1]->selected()) << "the selected planet is selected again";
     EXPECT_GE(sound.time(), playedFor) << "not started over";
 }
 
@@ -259,33 +259,33 @@ INSTANTIATE_TEST_SUITE_P(States, ButtonStateTest,
 TEST_F(PlanetMenuTest, OpeningOnALockedPlanetAsksForTheUnlock) {
     build({{"a", {0, 0, 0}, 5, false}});
     EXPECT_EQ(label->text(), "Watch an ad to unlock");
-    EXPECT_FALSE(button->unlocked);
+    EXPECT_FALSE(button->unlocked());
     button->ButtonClick();
     world.frames(1);
     EXPECT_TRUE(button->gameObject().activeSelf());
-    EXPECT_FALSE(SceneTransition::Instance->GoToScene);
+    EXPECT_FALSE(SceneTransition::Instance->sceneRequested());
 }
 
 TEST_F(PlanetMenuTest, AStoredUnlockOfOneUnlocksAndTwoDoesNot) {
     Preferences::setInt(keys::planetUnlock("b"), 1);
     Preferences::setInt(keys::planetUnlock("c"), 2);
     build({{"a", {0, 0, 0}}, {"b", {20, 0, 0}, 5, false}, {"c", {40, 0, 0}, 5, false}});
-    EXPECT_TRUE(planets[1]->Unlocked);
-    EXPECT_EQ(planets[1]->unlockTag, "block");
-    EXPECT_FALSE(planets[2]->Unlocked);
-    EXPECT_TRUE(planets[0]->unlockTag.empty()) << "a planet free from the start reads no lock";
+    EXPECT_TRUE(planets[1]->unlocked());
+    EXPECT_EQ(planets[1]->unlockTag(), "block");
+    EXPECT_FALSE(planets[2]->unlocked());
+    EXPECT_TRUE(planets[0]->unlockTag().empty()) << "a planet free from the start reads no lock";
 }
 
 TEST_F(PlanetMenuTest, AnotherDeviceLanguageGetsTheTableRowOrEnglish) {
     SystemLanguage::setOverride(Language::Other); // a Japanese device
     build({{"a", {0, 0, 0}}});
-    EXPECT_EQ(button->playText, "Play");
-    EXPECT_EQ(button->watchAdText, "Watch an ad to unlock");
+    EXPECT_EQ(button->playText(), "Play");
+    EXPECT_EQ(button->watchAdText(), "Watch an ad to unlock");
     EXPECT_EQ(label->text(), "Play");
     SystemLanguage::setOverride(Language::Italian);
     build({{"a", {0, 0, 0}}});
-    EXPECT_EQ(button->watchAdText, "guarda un annuncio da sbloccare");
-    EXPECT_EQ(button->completedText, "Completato");
+    EXPECT_EQ(button->watchAdText(), "guarda un annuncio da sbloccare");
+    EXPECT_EQ(button->completedText(), "Completato");
 }
 
 TEST_F(PlanetMenuTest, PlayStoresThePlanetAndFadesIntoTheGame) {
@@ -294,7 +294,7 @@ TEST_F(PlanetMenuTest, PlayStoresThePlanetAndFadesIntoTheGame) {
     button->ButtonClick();
     EXPECT_EQ(load(keys::planetToLoad), "planetice");
     EXPECT_FALSE(button->gameObject().activeSelf()) << "gone while the fade runs";
-    EXPECT_TRUE(SceneTransition::Instance->GoToScene);
+    EXPECT_TRUE(SceneTransition::Instance->sceneRequested());
 }
 
 TEST(RotateAxisTest, SpinsAboutItsOwnZInDegreesPerSecond) {
@@ -302,7 +302,7 @@ TEST(RotateAxisTest, SpinsAboutItsOwnZInDegreesPerSecond) {
     GameObject* spinner = nullptr;
     world.load([&](Scene& scene) {
         spinner = &scene.createObject("Spinner");
-        spinner->addComponent<RotateAxis>().speed = 30;
+        spinner->addComponent<RotateAxis>().tuning.speed = 30;
     });
     world.advance(1);
     EXPECT_NEAR(math::eulerAngles(spinner->transform().rotation()).z, 30, 0.6f);

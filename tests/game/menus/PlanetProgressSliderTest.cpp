@@ -23,7 +23,7 @@ TEST(PlanetProgressSliderTest, ShowsTheSavedFractionOfTheSelectedPlanet) {
     world.load([&](Scene& s) {
         auto menuPlanet = [&s](const char* name) {
             DummyPlanet& planet = s.createObject(name).addComponent<DummyPlanet>();
-            planet.planetProgressTag = name;
+            planet.tuning.planetProgressTag = name;
             return &planet;
         };
         green = menuPlanet("planetgreen");
@@ -31,14 +31,14 @@ TEST(PlanetProgressSliderTest, ShowsTheSavedFractionOfTheSelectedPlanet) {
         GameObject& holder = s.createObject("PlanetProgress");
         s.createObject("Bar", &holder.transform()).addComponent<Slider>();
         bar = &holder.addComponent<PlanetProgressSlider>();
-        bar->selectedPlanet = green;
+        bar->wiring.openingPlanet = green;
     });
     world.frames(1);
-    ASSERT_NE(bar->slider, nullptr);
-    EXPECT_EQ(bar->slider->value(), 1);
+    ASSERT_NE(bar->slider(), nullptr);
+    EXPECT_EQ(bar->slider()->value(), 1);
     bar->ChangePlanet(ice);
-    EXPECT_EQ(bar->selectedPlanet, ice);
-    EXPECT_FLOAT_EQ(bar->slider->value(), 0.35f);
+    EXPECT_EQ(bar->selectedPlanet(), ice);
+    EXPECT_FLOAT_EQ(bar->slider()->value(), 0.35f);
 }
 
 } // namespace

@@ -62,15 +62,15 @@ TEST_P(SplashDecisionTest, TheChosenDifficultyLetsTheSceneOfThePlannedPlanetTake
     }
     SplashScreen& splash = openSplash();
     world.advance(4);
-    EXPECT_EQ(splash.sceneToLoad, c.scene);
+    EXPECT_EQ(splash.sceneToLoad(), c.scene);
     EXPECT_EQ(activeScene(), kSplashScene) << "the splash never switches without a choice";
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Legendary));
-    EXPECT_EQ(load(keys::dificulty), 2);
+    splash.ChangeDificulty(Dificulty::Legendary);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), c.scene);
     if (c.scene == kGameScene) {
         ASSERT_NE(PlanetController::Instance, nullptr);
-        EXPECT_EQ(PlanetController::Instance->planetTag, c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
+        EXPECT_EQ(PlanetController::Instance->planetTag(), c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
     }
 }
 
@@ -82,26 +82,26 @@ INSTANTIATE_TEST_SUITE_P(StoredPlanet, SplashDecisionTest,
 
 TEST_F(SplashTest, TheNoticeShowsForThreeSecondsOfGameTimeThenThePanel) {
     SplashScreen& splash = openSplash();
-    const Vector3 startScale = splash.UseHeadPhones->transform().localScale();
+    const Vector3 startScale = splash.wiring.UseHeadPhones->transform().localScale();
     // Quarter-second frames add up to exactly 3.
     for (int i = 0; i < 12; ++i) world.frame(0.25f);
-    EXPECT_FLOAT_EQ(splash.nextHide, 3);
-    EXPECT_TRUE(splash.UseHeadPhones->activeSelf()) << "at exactly 3 s the notice still shows";
-    EXPECT_FALSE(splash.selectDificulty->activeSelf());
-    EXPECT_GT(splash.UseHeadPhones->transform().localScale().x, startScale.x) << "the notice grows";
-    EXPECT_LT(splash.UseHeadPhones->transform().localScale().x, 1.3f);
+    EXPECT_FLOAT_EQ(splash.nextHide(), 3);
+    EXPECT_TRUE(splash.wiring.UseHeadPhones->activeSelf()) << "at exactly 3 s the notice still shows";
+    EXPECT_FALSE(splash.wiring.selectDificulty->activeSelf());
+    EXPECT_GT(splash.wiring.UseHeadPhones->transform().localScale().x, startScale.x) << "the notice grows";
+    EXPECT_LT(splash.wiring.UseHeadPhones->transform().localScale().x, 1.3f);
     world.frame(0.25f);
-    EXPECT_FALSE(splash.UseHeadPhones->activeSelf());
-    EXPECT_TRUE(splash.selectDificulty->activeSelf());
+    EXPECT_FALSE(splash.wiring.UseHeadPhones->activeSelf());
+    EXPECT_TRUE(splash.wiring.selectDificulty->activeSelf());
 }
 
 TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
     SplashScreen& splash = openSplash();
     world.frames(1);
-    ASSERT_NE(splash.operation, nullptr);
-    ASSERT_FALSE(splash.operation->isDone());
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Hard));
-    const auto operation = splash.operation;
+    ASSERT_NE(splash.operation(), nullptr);
+    ASSERT_FALSE(splash.operation()->isDone());
+    splash.ChangeDificulty(Dificulty::Hard);
+    const auto operation = splash.operation();
     const int frames = framesUntilSwitch();
     ASSERT_GT(frames, 0);
     EXPECT_TRUE(operation->isDone());
@@ -114,25 +114,25 @@ TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
 TEST_F(SplashTest, OnceTheLoadIsReadyTheBarIsFullAndThePanelSaysSo) {
     SplashScreen& splash = openSplash();
     world.frames(2);
-    ASSERT_TRUE(splash.slider && splash.readyNotice && splash.loadingNotice);
-    EXPECT_GT(splash.slider->value(), 0);
-    EXPECT_LT(splash.slider->value(), 1);
-    EXPECT_FALSE(splash.readyNotice->activeSelf());
-    EXPECT_TRUE(splash.loadingNotice->activeSelf());
+    ASSERT_TRUE(splash.wiring.slider && splash.wiring.readyNotice && splash.wiring.loadingNotice);
+    EXPECT_GT(splash.wiring.slider->value(), 0);
+    EXPECT_LT(splash.wiring.slider->value(), 1);
+    EXPECT_FALSE(splash.wiring.readyNotice->activeSelf());
+    EXPECT_TRUE(splash.wiring.loadingNotice->activeSelf());
     world.advance(4);
     ASSERT_EQ(activeScene(), kSplashScene);
-    EXPECT_EQ(splash.operation->progress(), 0.9f) << "prepared, waiting for the choice";
-    EXPECT_EQ(splash.slider->value(), 1);
-    EXPECT_TRUE(splash.readyNotice->activeInHierarchy()) << "on the difficulty panel, now shown";
-    EXPECT_FALSE(splash.loadingNotice->activeSelf());
+    EXPECT_EQ(splash.operation()->progress(), 0.9f) << "prepared, waiting for the choice";
+    EXPECT_EQ(splash.wiring.slider->value(), 1);
+    EXPECT_TRUE(splash.wiring.readyNotice->activeInHierarchy()) << "on the difficulty panel, now shown";
+    EXPECT_FALSE(splash.wiring.loadingNotice->activeSelf());
 }
 
 // Once fixed: a choice made before the splash's first frame, when the background load did not
 // exist yet, was lost and the splash waited for ever.
 TEST_F(SplashTest, AChoiceBeforeTheLoadExistsIsAppliedWhenItStarts) {
     SplashScreen& splash = openSplash();
-    splash.ChangeDificulty(static_cast<int>(Dificulty::Easy));
-    EXPECT_EQ(splash.operation, nullptr);
+    splash.ChangeDificulty(Dificulty::Easy);
+    EXPECT_EQ(splash.operation(), nullptr);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), kGameScene);
 }
@@ -143,13 +143,13 @@ TEST_F(SplashTest, TheDifficultyButtonsAnswerToKeysOnceThePanelShows) {
     world.frames(2);
     world.holdKey(Key::Digit3, false);
     world.frames(2);
-    EXPECT_EQ(load(keys::dificulty), 0) << "the notice is still up: the hidden buttons take no key";
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Easy) << "the notice is still up: the hidden buttons take no key";
     world.advance(3);
     world.holdKey(Key::Digit3);
     world.frames(1);
     world.holdKey(Key::Digit3, false);
     ASSERT_GT(framesUntilSwitch(), 0);
-    EXPECT_EQ(load(keys::dificulty), 2);
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
 }
 
 struct MenuButtonCase {
@@ -188,7 +188,7 @@ TEST(SceneTransitionTest, FadesToBlackThenLoadsTheGameOnce) {
         extra = &scene.createObject("Shown");
         extra->setActive(false);
         SceneTransition& transition = object.addComponent<SceneTransition>();
-        transition.childsToActivate.push_back(extra);
+        transition.wiring.childsToActivate.push_back(extra);
     });
     world.frames(1);
     ASSERT_NE(SceneTransition::Instance, nullptr);
@@ -196,10 +196,10 @@ TEST(SceneTransitionTest, FadesToBlackThenLoadsTheGameOnce) {
     EXPECT_TRUE(extra->activeSelf());
     world.frames(6); // 0.1 s: half faded
     EXPECT_NEAR(fade->color.a, 0.5f, 0.02f);
-    EXPECT_FALSE(SceneTransition::Instance->startedCourutine);
+    EXPECT_FALSE(SceneTransition::Instance->routineStarted());
     world.frames(7); // past full black
     ASSERT_NE(SceneTransition::Instance, nullptr);
-    EXPECT_TRUE(SceneTransition::Instance->startedCourutine);
+    EXPECT_TRUE(SceneTransition::Instance->routineStarted());
     for (int i = 0; i < 120 && activeScene() != kGameScene; ++i) world.frames(1);
     EXPECT_EQ(activeScene(), kGameScene);
 }
@@ -219,7 +219,7 @@ TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
         GameObject& object = scene.createObject("Link");
         object.addComponent<Image>();
         object.addComponent<Button>();
-        object.addComponent<GoToURL>().URL = GetParam().address;
+        object.addComponent<GoToURL>().tuning.URL = GetParam().address;
     });
     world.frames(1);
     world.scene().findComponent<Button>()->click();

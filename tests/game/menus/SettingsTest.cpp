@@ -69,16 +69,17 @@ protected:
     // Starts a game and plays until enemies are listed.
     void playUntilEnemies() {
         world.startGame();
-        for (int i = 0; i < 20 * 60 && EnemySpawner::Instance->enemiesInScene.size() < 2; ++i) world.frames(1);
-        ASSERT_GE(EnemySpawner::Instance->enemiesInScene.size(), 2u);
+        for (int i = 0; i < 20 * 60 && EnemySpawner::Instance->enemiesInScene().size() < 2; ++i)
+            world.frames(1);
+        ASSERT_GE(EnemySpawner::Instance->enemiesInScene().size(), 2u);
     }
 
-    static bool joystickShown() { return PlayerController::Instance->joystick->gameObject().activeSelf(); }
+    static bool joystickShown() { return PlayerController::Instance->joystick()->gameObject().activeSelf(); }
 
     static int pausedEnemies() {
         int paused = 0;
-        for (GameObject* object : EnemySpawner::Instance->enemiesInScene)
-            if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause;
+        for (GameObject* object : EnemySpawner::Instance->enemiesInScene())
+            if (const Enemy* enemy = object->getComponent<Enemy>()) paused += enemy->inPause();
         return paused;
     }
 
@@ -113,63 +114,63 @@ protected:
 TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFolded) {
     EXPECT_FALSE(joystickShown());
     clickSettings();
-    EXPECT_TRUE(settings->openendSettings);
-    EXPECT_TRUE(settings->positioned->gameObject().activeSelf());
-    EXPECT_TRUE(PlanetController::Instance->ViewPlanet);
-    EXPECT_TRUE(PlayerController::Instance->inPause);
+    EXPECT_TRUE(settings->openendSettings());
+    EXPECT_TRUE(settings->positioned()->gameObject().activeSelf());
+    EXPECT_TRUE(PlanetController::Instance->viewingPlanet());
+    EXPECT_TRUE(PlayerController::Instance->inPause());
     clickSettings();
-    EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "closing hides the panel at once";
+    EXPECT_FALSE(settings->positioned()->gameObject().activeSelf()) << "closing hides the panel at once";
     EXPECT_FALSE(joystickShown());
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
+    EXPECT_FALSE(PlayerController::Instance->inPause());
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
 
 TEST_F(SettingsTest, OpeningInAGamePausesTheListedEnemiesAndTwoClicksRestoreEverything) {
     playUntilEnemies();
-    const int listed = static_cast<int>(EnemySpawner::Instance->enemiesInScene.size());
+    const int listed = static_cast<int>(EnemySpawner::Instance->enemiesInScene().size());
     EXPECT_TRUE(joystickShown());
     clickSettings();
     EXPECT_EQ(pausedEnemies(), listed);
-    EXPECT_TRUE(EnemySpawner::Instance->inPause);
+    EXPECT_TRUE(EnemySpawner::Instance->inPause());
     EXPECT_FALSE(joystickShown());
-    const float waited = EnemySpawner::Instance->nextSpawn;
+    const float waited = EnemySpawner::Instance->nextSpawn();
     world.advance(2);
-    EXPECT_EQ(EnemySpawner::Instance->nextSpawn, waited) << "no wave comes while the panel is open";
+    EXPECT_EQ(EnemySpawner::Instance->nextSpawn(), waited) << "no wave comes while the panel is open";
     clickSettings();
     EXPECT_EQ(pausedEnemies(), 0);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
+    EXPECT_FALSE(PlayerController::Instance->inPause());
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(joystickShown());
 }
 
 TEST_F(SettingsTest, GraphicsLowHidesThePostProcessingAndTellsTheListeners) {
     ASSERT_NE(PostProcessing::active(), nullptr) << "the scene starts on high graphics";
-    EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Graphics: High");
     std::vector<bool> heard;
     settings->addGraphicsListener([&heard](bool high) { heard.push_back(high); });
     clickSettings();
-    settings->graphicsToggle->setIsOn(false);
+    settings->wiring.graphicsToggle->setIsOn(false);
     EXPECT_EQ(PostProcessing::active(), nullptr);
-    EXPECT_EQ(settings->graphicsText->text(), "Graphics: Low");
-    settings->graphicsToggle->setIsOn(true);
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Graphics: Low");
+    settings->wiring.graphicsToggle->setIsOn(true);
     EXPECT_NE(PostProcessing::active(), nullptr);
-    EXPECT_EQ(settings->graphicsText->text(), "Graphics: High");
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Graphics: High");
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 TEST_F(SettingsTest, TheCaptionsItWritesFollowTheLanguage) {
     SystemLanguage::setOverride(Language::German);
     world.frames(1);
-    EXPECT_EQ(settings->graphicsText->text(), "Grafik: hoch");
-    EXPECT_EQ(settings->languageText->text(), "Gerät");
-    settings->graphicsToggle->setIsOn(false);
-    EXPECT_EQ(settings->graphicsText->text(), "Grafik: niedrig");
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Grafik: hoch");
+    EXPECT_EQ(settings->wiring.languageText->text(), "Gerät");
+    settings->wiring.graphicsToggle->setIsOn(false);
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Grafik: niedrig");
     SystemLanguage::setOverride(Language::Russian);
     world.frames(1);
-    EXPECT_EQ(settings->graphicsText->text(), "Графика: низкая");
-    EXPECT_EQ(settings->languageText->text(), "Система");
+    EXPECT_EQ(settings->wiring.graphicsText->text(), "Графика: низкая");
+    EXPECT_EQ(settings->wiring.languageText->text(), "Система");
 }
 
 // Once fixed: the start of a game with the panel open left the ship, the waves and the enemies
@@ -177,18 +178,18 @@ TEST_F(SettingsTest, TheCaptionsItWritesFollowTheLanguage) {
 TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     clickSettings();
     world.startGame();
-    EXPECT_FALSE(settings->openendSettings);
-    EXPECT_FALSE(settings->positioned->visible);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
-    EXPECT_FALSE(PlanetController::Instance->ViewPlanet);
+    EXPECT_FALSE(settings->openendSettings());
+    EXPECT_FALSE(settings->positioned()->visible);
+    EXPECT_FALSE(PlayerController::Instance->inPause());
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
+    EXPECT_FALSE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(joystickShown());
     world.advance(1);
-    EXPECT_FALSE(settings->positioned->gameObject().activeSelf()) << "the panel slides away";
+    EXPECT_FALSE(settings->positioned()->gameObject().activeSelf()) << "the panel slides away";
     world.advance(6);
-    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene.empty());
+    EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty());
     clickSettings();
-    EXPECT_TRUE(settings->openendSettings) << "the next click opens the panel again";
+    EXPECT_TRUE(settings->openendSettings()) << "the next click opens the panel again";
 }
 
 // Once fixed: the lost-life announcement and the settings panel both hold the waves, and the end
@@ -196,36 +197,38 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
 TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     playUntilEnemies();
     PlayerController& ship = *PlayerController::Instance;
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 3; ++hit) ship.takeDamage(10);
-    ASSERT_EQ(PlayerHearths::Instance->lifes, 2);
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 3; ++hit)
+        ship.takeDamage(10);
+    ASSERT_EQ(PlayerHearths::Instance->lifes(), 2);
     world.frames(2);
-    ASSERT_TRUE(EnemySpawner::Instance->inPause) << "the announcement holds the waves";
+    ASSERT_TRUE(EnemySpawner::Instance->inPause()) << "the announcement holds the waves";
     clickSettings();
     world.advance(5); // the announcement is over
-    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "the panel still holds them";
+    EXPECT_TRUE(EnemySpawner::Instance->inPause()) << "the panel still holds them";
     clickSettings();
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes == 2; ++hit) ship.takeDamage(10);
+    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 2; ++hit)
+        ship.takeDamage(10);
     world.frames(2);
     clickSettings();
     clickSettings();
-    EXPECT_TRUE(EnemySpawner::Instance->inPause) << "closing the panel leaves the announcement's pause";
+    EXPECT_TRUE(EnemySpawner::Instance->inPause()) << "closing the panel leaves the announcement's pause";
     world.advance(5);
-    EXPECT_FALSE(EnemySpawner::Instance->inPause);
+    EXPECT_FALSE(EnemySpawner::Instance->inPause());
 }
 
 TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
-    EXPECT_TRUE(settings->screenShakeToggle->isOn()) << "shakes are on by default";
-    EXPECT_FLOAT_EQ(settings->effectsVolumeSlider->value(), 1);
+    EXPECT_TRUE(settings->wiring.screenShakeToggle->isOn()) << "shakes are on by default";
+    EXPECT_FLOAT_EQ(settings->wiring.effectsVolumeSlider->value(), 1);
     AudioSystem& audio = world.systems().audio;
     EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 1);
 
-    settings->screenShakeToggle->setIsOn(false);
+    settings->wiring.screenShakeToggle->setIsOn(false);
     EXPECT_EQ(load(keys::screenShake), 0);
     CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
     EXPECT_EQ(CameraShaker::Instance->activeShakes(), 0);
-    settings->effectsVolumeSlider->setValue(0.25f);
+    settings->wiring.effectsVolumeSlider->setValue(0.25f);
     EXPECT_FLOAT_EQ(load(keys::effectsVolume), 0.25f);
     EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 0.25f);
     EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 1) << "the music keeps its own volume";
@@ -233,10 +236,10 @@ TEST_F(SettingsTest, ScreenShakeAndEffectsVolumeAreSavedAndApplied) {
     // The next visit of the scene starts with the saved choices.
     world.loadGame();
     world.frames(2);
-    EXPECT_FALSE(Settings::Instance->screenShakeToggle->isOn());
-    EXPECT_FLOAT_EQ(Settings::Instance->effectsVolumeSlider->value(), 0.25f);
+    EXPECT_FALSE(Settings::Instance->wiring.screenShakeToggle->isOn());
+    EXPECT_FLOAT_EQ(Settings::Instance->wiring.effectsVolumeSlider->value(), 0.25f);
     EXPECT_FALSE(CameraShaker::Instance->allowed());
-    Settings::Instance->screenShakeToggle->setIsOn(true);
+    Settings::Instance->wiring.screenShakeToggle->setIsOn(true);
     CameraShaker::Instance->shakeOnce(1, 2, 0.1f, 0.3f);
     EXPECT_EQ(CameraShaker::Instance->activeShakes(), 1);
 }
@@ -265,20 +268,20 @@ TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
 }
 
 TEST_F(SettingsTest, TheGraphicsChoiceIsSavedAndTheNextVisitStartsWithIt) {
-    EXPECT_TRUE(settings->graphicsToggle->isOn()) << "high graphics by default";
-    settings->graphicsToggle->setIsOn(false);
+    EXPECT_TRUE(settings->wiring.graphicsToggle->isOn()) << "high graphics by default";
+    settings->wiring.graphicsToggle->setIsOn(false);
     EXPECT_EQ(load(keys::graphics), 0);
 
     world.loadGame();
     world.frames(2);
     Settings& next = *Settings::Instance;
-    EXPECT_FALSE(next.graphicsToggle->isOn());
-    EXPECT_EQ(next.graphicsText->text(), "Graphics: Low");
+    EXPECT_FALSE(next.wiring.graphicsToggle->isOn());
+    EXPECT_EQ(next.wiring.graphicsText->text(), "Graphics: Low");
     EXPECT_EQ(PostProcessing::active(), nullptr);
     ASSERT_FALSE(LensFlareObject::All().empty());
     for (const LensFlareObject* flare : LensFlareObject::All())
         EXPECT_FALSE(flare->gameObject().activeSelf()) << "the lens flares are off";
-    next.graphicsToggle->setIsOn(true);
+    next.wiring.graphicsToggle->setIsOn(true);
     EXPECT_EQ(load(keys::graphics), 1);
     EXPECT_NE(PostProcessing::active(), nullptr);
 }
@@ -287,14 +290,14 @@ TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
     InstantTransfer transfer(world.preferences());
     ProgressTransfer::setService(&transfer);
     clickSettings();
-    auto* buttons = settings->positioned->gameObject().getComponent<ProgressButtons>();
-    ASSERT_TRUE(buttons && buttons->status);
+    auto* buttons = settings->positioned()->gameObject().getComponent<ProgressButtons>();
+    ASSERT_TRUE(buttons && buttons->wiring.status);
     buttons->Export();
     world.frames(1);
-    EXPECT_EQ(buttons->status->text(), "Progress saved: progress.txt");
+    EXPECT_EQ(buttons->wiring.status->text(), "Progress saved: progress.txt");
     SystemLanguage::setOverride(Language::German);
     world.frames(1);
-    EXPECT_EQ(buttons->status->text(), "Fortschritt gespeichert: progress.txt");
+    EXPECT_EQ(buttons->wiring.status->text(), "Fortschritt gespeichert: progress.txt");
     ProgressTransfer::setService(nullptr);
 }
 
@@ -437,12 +440,12 @@ TEST_F(SettingsTest, FewerEffectsTheControlsSizeAndTheirHandAreSavedAndApplied) 
 // under the open panel.
 TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     tap(Key::Escape);
-    ASSERT_TRUE(settings->openendSettings);
+    ASSERT_TRUE(settings->openendSettings());
     auto* screen = settings->gameObject().getComponentInChildren<SettingsScreen>();
     ASSERT_NE(screen, nullptr);
     tap(Key::Enter); // the first key shows the highlight on Resume and presses nothing
-    EXPECT_TRUE(settings->openendSettings);
-    EXPECT_FALSE(EnemySpawner::Instance->inGame) << "Enter started the game under the panel";
+    EXPECT_TRUE(settings->openendSettings());
+    EXPECT_FALSE(EnemySpawner::Instance->inGame()) << "Enter started the game under the panel";
 
     tap(Key::Down);  // the first tab
     tap(Key::Right); // its first row: graphics
@@ -463,16 +466,16 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     world.frames(1);
     Input::setGamepadButton(GamepadButton::B, false);
     world.frames(1);
-    EXPECT_FALSE(settings->openendSettings);
-    EXPECT_FALSE(PlayerController::Instance->inPause);
+    EXPECT_FALSE(settings->openendSettings());
+    EXPECT_FALSE(PlayerController::Instance->inPause());
 
     tap(Key::Escape);
-    ASSERT_TRUE(settings->openendSettings);
+    ASSERT_TRUE(settings->openendSettings());
     tap(Key::Up);    // shows the highlight where it was left: on Resume again after the panel closed
     tap(Key::Enter); // Resume
-    EXPECT_FALSE(settings->openendSettings);
+    EXPECT_FALSE(settings->openendSettings());
     tap(Key::Enter);
-    EXPECT_TRUE(EnemySpawner::Instance->inGame) << "with the panel closed Enter starts the game";
+    EXPECT_TRUE(EnemySpawner::Instance->inGame()) << "with the panel closed Enter starts the game";
 }
 
 } // namespace

@@ -24,10 +24,9 @@ TEST(LevelCompleteTest, ACopyEnablesTheOverlaysClosingFade) {
         fade.addComponent<Image>();
         overlay = &fade.addComponent<ImageOverlay>();
     });
-    // As after the opening fade: the overlay is clear and switched off.
-    overlay->fadeOut = false;
-    overlay->a = 0;
-    overlay->setEnabled(false);
+    // After the opening fade (five seconds): the overlay is clear and switched off.
+    world.advance(5.5f);
+    ASSERT_FALSE(overlay->enabled());
     world.frames(5);
 
     const Template* source = Resources::loadTemplate("LevelComplete");
@@ -36,13 +35,13 @@ TEST(LevelCompleteTest, ACopyEnablesTheOverlaysClosingFade) {
     world.frames(1);
     auto* complete = copy.getComponent<LevelComplete>();
     ASSERT_NE(complete, nullptr);
-    EXPECT_EQ(complete->imageOverlay, overlay);
+    EXPECT_EQ(complete->imageOverlay(), overlay);
     EXPECT_TRUE(overlay->enabled());
-    EXPECT_TRUE(overlay->fadeIn);
-    const float start = overlay->a;
+    EXPECT_TRUE(overlay->fadeIn());
+    const float start = overlay->a();
     world.advance(2);
-    EXPECT_GT(overlay->a, start) << "the screen whitens";
-    EXPECT_EQ(overlay->image->color.r, overlay->a);
+    EXPECT_GT(overlay->a(), start) << "the screen whitens";
+    EXPECT_EQ(overlay->image()->color.r, overlay->a());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     static void startGrowing(const GameObject& o) {
         Nature* n = nature(o);
         ASSERT_NE(n, nullptr);
-        n->growing = true;
+        n->StartGrowing();
     }
 
     test::GameWorld world;
@@ -37,7 +37,7 @@ TEST_F(NatureTest, GrowsToWithinATenthOfFullScaleAndRemovesItselfAtTheEndOfThatF
     GameObject& tree = plant(full);
     EXPECT_EQ(tree.transform().localScale(), Vector3(0, 0, 0)) << "invisible until it grows";
     ASSERT_NE(nature(tree), nullptr);
-    EXPECT_EQ(nature(tree)->originalScale, full);
+    EXPECT_EQ(nature(tree)->originalScale(), full);
     world.frames(30);
     EXPECT_EQ(tree.transform().localScale(), Vector3(0, 0, 0)) << "nothing grows before it is told to";
 

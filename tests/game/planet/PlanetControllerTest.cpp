@@ -36,7 +36,7 @@ std::vector<Vector3> row(int count) {
 
 bool isGrowing(const GameObject& object) {
     const Nature* nature = object.getComponent<Nature>();
-    return nature && nature->growing;
+    return nature && nature->growing();
 }
 
 class PlanetControllerTest : public ::testing::Test {
@@ -68,9 +68,9 @@ TEST_F(PlanetControllerTest, PlanetTagIsTheNameWithEveryCloneRemoved) {
         SCOPED_TRACE(name);
         store.setInt(tag, 2);
         PlanetScene scene = load({.planetName = name, .nature = row(4)});
-        EXPECT_EQ(scene.planet->planetTag, tag);
-        EXPECT_EQ(scene.planet->absoluteProgress, 2) << "the progress key is the tag";
-        EXPECT_EQ(scene.planet->savedAbsoluteProgress, 2);
+        EXPECT_EQ(scene.planet->planetTag(), tag);
+        EXPECT_EQ(scene.planet->absoluteProgress(), 2) << "the progress key is the tag";
+        EXPECT_EQ(scene.planet->savedAbsoluteProgress(), 2);
     }
 }
 
@@ -92,10 +92,11 @@ TEST_F(PlanetControllerTest, TheLaserUnlocksAtTheSecondKillOfTwentyNotTheFirst) 
     scene.planet->AddToProgress(1);
     // 1/20 times 100 is exactly 5 in single precision, and 5 is not above 5.
     EXPECT_EQ(store.countWrites("unlockLaser"), 0);
-    EXPECT_EQ(scene.ship->canEnableLaser, 0);
+    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Locked);
     scene.planet->AddToProgress(1);
     EXPECT_EQ(store.getInt("unlockLaser", 0), 1);
-    EXPECT_EQ(scene.ship->canEnableLaser, 1) << "the ship is told to show its laser";
+    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Unlocked)
+        << "the ship is told to show its laser";
 }
 
 TEST_F(PlanetControllerTest, EachPointGrowsTheNearestDormantObject) {
@@ -109,7 +110,7 @@ TEST_F(PlanetControllerTest, EachPointGrowsTheNearestDormantObject) {
         EXPECT_TRUE(object->activeSelf());
         EXPECT_TRUE(isGrowing(*object));
     }
-    EXPECT_TRUE(scene.planet->NatureObjects.empty());
+    EXPECT_TRUE(scene.planet->natureObjects().empty());
 }
 
 TEST_F(PlanetControllerTest, ATieInDistanceKeepsTheEarlierObject) {
@@ -128,7 +129,7 @@ TEST_F(PlanetControllerTest, AnObject9999OrMoreAwayIsNeverChosen) {
         world.frames(1);
         scene.planet->AddToProgress(1);
         EXPECT_EQ(scene.nature[0]->activeSelf(), chosen);
-        EXPECT_EQ(scene.planet->NatureObjects.size(), chosen ? 0u : 1u);
+        EXPECT_EQ(scene.planet->natureObjects().size(), chosen ? 0u : 1u);
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0) << "a dormant object left means no completion";
         EXPECT_EQ(store.getInt("planettest", 0), 1) << "the point is saved all the same";
         store.clear();
@@ -142,14 +143,14 @@ TEST_F(PlanetControllerTest, SavedPointsReplayInListOrderEveryFiftiethOfASecondW
     PlanetScene scene = load({.nature = {{0, 40, 0}, {0, 30, 0}, {0, 20, 0}, {0, 10, 0}, {0, 1, 0}}});
     world.frames(1, 100);
     const double start = Time::preciseTime();
-    EXPECT_FLOAT_EQ(scene.planet->percentProgress, 3.f / 5.f) << "the fraction is known before the replay";
+    EXPECT_FLOAT_EQ(scene.planet->percentProgress(), 3.f / 5.f) << "the fraction is known before the replay";
     EXPECT_FLOAT_EQ(scene.progressBar->value(), 3.f / 5.f);
     EXPECT_EQ(scene.activeNatureCount(), 0);
 
     std::vector<double> grownAt;
     for (int frame = 0; frame < 40; ++frame) {
         world.frames(1, 100);
-        while (grownAt.size() < scene.planet->ActiveNatureObjects.size())
+        while (grownAt.size() < scene.planet->activeNatureObjects().size())
             grownAt.push_back(Time::preciseTime() - start);
     }
     ASSERT_EQ(grownAt.size(), 3u);
@@ -158,12 +159,12 @@ TEST_F(PlanetControllerTest, SavedPointsReplayInListOrderEveryFiftiethOfASecondW
     EXPECT_EQ(scene.grownOrder(), (std::vector<int>{0, 1, 2}));
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(isGrowing(*scene.nature[i])) << i;
-    EXPECT_EQ(scene.planet->savedAbsoluteProgress, 0);
-    EXPECT_EQ(scene.planet->absoluteProgress, 3);
+    EXPECT_EQ(scene.planet->savedAbsoluteProgress(), 0);
+    EXPECT_EQ(scene.planet->absoluteProgress(), 3);
     EXPECT_EQ(scene.planet->runningRoutineCount("GrowSavedProgressSlowly"), 0);
     EXPECT_TRUE(store.takeWrites().empty()) << "a replay saves nothing";
-    EXPECT_FALSE(scene.camera->lookAtFirstPlant) << "a replay shows no first-growth view";
-    EXPECT_EQ(scene.planet->FirstTime, 0);
+    EXPECT_FALSE(scene.camera->lookAtFirstPlant()) << "a replay shows no first-growth view";
+    EXPECT_EQ(scene.planet->firstTime(), PlanetController::FirstGrowth::NotYet);
 }
 
 TEST_F(PlanetControllerTest, AReplayOfMorePointsThanObjectsEndsWhenNothingDormantIsLeft) {
@@ -172,9 +173,9 @@ TEST_F(PlanetControllerTest, AReplayOfMorePointsThanObjectsEndsWhenNothingDorman
     world.advance(1);
     EXPECT_EQ(scene.grownOrder(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(scene.planet->runningRoutineCount("GrowSavedProgressSlowly"), 0);
-    EXPECT_EQ(scene.planet->savedAbsoluteProgress, 1) << "the surplus is dropped from the replay";
+    EXPECT_EQ(scene.planet->savedAbsoluteProgress(), 1) << "the surplus is dropped from the replay";
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0) << "a replay never completes the planet";
-    EXPECT_FLOAT_EQ(scene.planet->percentProgress, 4.f / 3.f);
+    EXPECT_FLOAT_EQ(scene.planet->percentProgress(), 4.f / 3.f);
 }
 
 // Play saves at most one point past the last of the planet's objects; any other saved count is
@@ -189,10 +190,10 @@ TEST_F(PlanetControllerTest, ASavedCountPlayCannotReachIsClampedAtLoad) {
         store.setInt("planettest", c.saved);
         PlanetScene scene = load({.nature = row(3)});
         world.frames(1);
-        EXPECT_EQ(scene.planet->absoluteProgress, c.loaded);
-        EXPECT_EQ(scene.planet->savedAbsoluteProgress, c.loaded);
-        EXPECT_GE(scene.planet->percentProgress, 0.f);
-        EXPECT_LE(scene.planet->percentProgress, 4.f / 3.f);
+        EXPECT_EQ(scene.planet->absoluteProgress(), c.loaded);
+        EXPECT_EQ(scene.planet->savedAbsoluteProgress(), c.loaded);
+        EXPECT_GE(scene.planet->percentProgress(), 0.f);
+        EXPECT_LE(scene.planet->percentProgress(), 4.f / 3.f);
         scene.planet->AddToProgress(1);
         EXPECT_EQ(store.getInt("planettest", 0), c.loaded + 1) << "the next point counts on from the clamped count";
     }
@@ -204,8 +205,8 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
         world.frames(1);
         scene.planet->AddToProgress(1);
         ASSERT_EQ(scene.grownOrder().size(), 1u);
-        EXPECT_TRUE(scene.camera->lookAtFirstPlant);
-        EXPECT_EQ(scene.camera->firstPlant, &scene.nature[0]->transform());
+        EXPECT_TRUE(scene.camera->lookAtFirstPlant());
+        EXPECT_EQ(scene.camera->firstPlant(), &scene.nature[0]->transform());
         EXPECT_EQ(store.getInt("firstTime", 0), 1);
         scene.planet->AddToProgress(1);
         EXPECT_EQ(store.countWrites("firstTime"), 1);
@@ -213,9 +214,9 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
     // The next run, with the same store.
     PlanetScene again = load({.nature = row(4)});
     world.frames(1);
-    EXPECT_EQ(again.planet->FirstTime, 1);
+    EXPECT_EQ(again.planet->firstTime(), PlanetController::FirstGrowth::Before);
     again.planet->AddToProgress(1);
-    EXPECT_FALSE(again.camera->lookAtFirstPlant);
+    EXPECT_FALSE(again.camera->lookAtFirstPlant());
     EXPECT_EQ(store.countWrites("firstTime"), 1);
 }
 
@@ -225,12 +226,12 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
     scene.planet->AddToProgress(1);
     scene.planet->AddToProgress(1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f) << "the last growth stores exactly 1";
-    EXPECT_TRUE(scene.spawner->inGame);
+    EXPECT_TRUE(scene.spawner->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0);
 
     for (int point = 3; point <= 4; ++point) {
         SCOPED_TRACE(point);
-        scene.spawner->inGame = true;
+        scene.spawner->StartWaves();
         scene.musicVolume->setValueWithoutNotify(0.5f);
         store.takeWrites();
         scene.planet->AddToProgress(1);
@@ -242,10 +243,10 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
                   (std::vector<Write>{{"planettest", static_cast<double>(point), {}},
                                       {"planettestpercent", static_cast<double>(point / 2.f), {}},
                                       {"planettestpercent", 1, {}}}));
-        EXPECT_TRUE(scene.spawner->enemiesInScene.empty());
+        EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
         for (GameObject* enemy : scene.enemies)
             EXPECT_FALSE(enemy->activeSelf()) << "enemies leave without reward";
-        EXPECT_FALSE(scene.spawner->inGame) << "the waves stop";
+        EXPECT_FALSE(scene.spawner->inGame()) << "the waves stop";
         EXPECT_EQ(scene.musicVolume->value(), 0) << "the music is silenced";
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), point - 2);
         GameObject* copy = world.scene().find("LevelComplete(Clone)");
@@ -258,9 +259,9 @@ TEST_F(PlanetControllerTest, APlanetWithoutNatureIsCompleteAtItsFirstPointAndSto
     PlanetScene scene = load({.nature = {}});
     world.frames(1);
     scene.planet->AddToProgress(1);
-    EXPECT_EQ(scene.planet->percentProgress, 1);
+    EXPECT_EQ(scene.planet->percentProgress(), 1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f);
-    EXPECT_FALSE(scene.spawner->inGame);
+    EXPECT_FALSE(scene.spawner->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 1);
 }
 
@@ -296,11 +297,11 @@ TEST_F(PlanetControllerTest, TheOpenViewStopsTheSpin) {
     PlanetScene scene = load({.nature = row(3), .spin = true});
     world.frames(1);
     const PlanetController& planet = *scene.planet;
-    ASSERT_GT(std::abs(planet.xFinalSpeed) + std::abs(planet.yFinalSpeed) + std::abs(planet.zFinalSpeed),
-              0.1f);
-    for (float rate : {planet.xFinalSpeed, planet.yFinalSpeed, planet.zFinalSpeed}) {
-        EXPECT_GE(rate, -planet.speed);
-        EXPECT_LE(rate, planet.speed);
+    const Vector3 rates = planet.turningRates();
+    ASSERT_GT(std::abs(rates.x) + std::abs(rates.y) + std::abs(rates.z), 0.1f);
+    for (float rate : {rates.x, rates.y, rates.z}) {
+        EXPECT_GE(rate, -planet.tuning.speed);
+        EXPECT_LE(rate, planet.tuning.speed);
     }
     const Quaternion before = planet.transform().rotation();
     world.advance(1);

@@ -49,7 +49,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
             GameObject& music = s.createObject("Music");
             musicVolume = &s.createObject("MusicVolume", &music.transform()).addComponent<Slider>();
             musicVolume->setValueWithoutNotify(0.8f);
-            music.addComponent<MusicController>().musicVolumeSlider = musicVolume;
+            music.addComponent<MusicController>().wiring.musicVolumeSlider = musicVolume;
 
             GameObject& fade = s.createObject("FadeImage");
             fade.setTag("overlayImage");
@@ -58,7 +58,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
 
             GameObject& root = s.createObject(setup.planetName);
             PlanetController& controller = root.addComponent<PlanetController>();
-            if (!setup.spin) controller.speed = 0;
+            if (!setup.spin) controller.tuning.speed = 0;
             planet = &controller;
             for (std::size_t i = 0; i < setup.nature.size(); ++i) {
                 GameObject& plant = s.createObject("Nature" + std::to_string(i), &root.transform());
@@ -69,14 +69,14 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
             }
         },
         "PlanetTest");
-    spawner->inGame = true;
-    spawner->enemiesInScene = enemies;
-    spawner->currentActiveEnemies = static_cast<int>(enemies.size());
+    spawner->StartWaves();
+    for (GameObject* enemy : enemies)
+        spawner->track(enemy);
 }
 
 std::vector<int> PlanetScene::grownOrder() const {
     std::vector<int> order;
-    for (const GameObject* object : planet->ActiveNatureObjects) {
+    for (const GameObject* object : planet->activeNatureObjects()) {
         const auto at = std::find(nature.begin(), nature.end(), object);
         order.push_back(at == nature.end() ? -1 : static_cast<int>(at - nature.begin()));
     }

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(SavedKeysTest, EveryKeyReadsItsDefaultOnAnEmptyStore) {
     EXPECT_EQ(load(keys::planetToLoad), "planetgreen");
-    for (const IntKey& key : {keys::dificulty, keys::unlockLaser, keys::firstEnemyAwake})
+    EXPECT_EQ(load(keys::dificulty), Dificulty::Easy) << keys::dificulty.name;
+    for (const IntKey& key : {keys::unlockLaser, keys::firstEnemyAwake})
         EXPECT_EQ(load(key), 0) << key.name;
     for (const IntKey& key : keys::informationFlags)
         EXPECT_EQ(load(key), 0) << key.name;
@@ -91,7 +92,7 @@ TEST(SavedKeysRestartTest, ValuesSurviveARestartOfTheStore) {
     {
         auto store = SqlitePreferenceStore::open(file);
         Preferences::setStore(store.get());
-        save(keys::dificulty, 2);
+        save(keys::dificulty, Dificulty::Legendary);
         save(keys::planetToLoad, "planetice");
         savePlanetProgress("planetice", 7);
         savePlanetPercent("planetice", 0.35f);
@@ -101,7 +102,7 @@ TEST(SavedKeysRestartTest, ValuesSurviveARestartOfTheStore) {
     {
         auto store = SqlitePreferenceStore::open(file);
         Preferences::setStore(store.get());
-        EXPECT_EQ(load(keys::dificulty), 2);
+        EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
         EXPECT_EQ(load(keys::planetToLoad), "planetice");
         EXPECT_EQ(loadPlanetProgress("planetice"), 7);
         EXPECT_EQ(loadPlanetPercent("planetice"), 0.35f);

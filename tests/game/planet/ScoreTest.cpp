@@ -79,7 +79,7 @@ TEST(ScoreTest, TheBarFollowsThePlanetFromTheStartAndAfterEveryPoint) {
     world.preferences().setInt("planettest", 1);
     PlanetScene scene(world, {.nature = {{0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {0, 4, 0}}});
     EXPECT_EQ(Score::Instance, scene.score);
-    EXPECT_EQ(scene.score->slider, scene.progressBar);
+    EXPECT_EQ(scene.score->slider(), scene.progressBar);
     world.frames(1);
     EXPECT_FLOAT_EQ(scene.progressBar->value(), 0.25f);
     scene.planet->AddToProgress(1);

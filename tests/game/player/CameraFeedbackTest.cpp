@@ -49,15 +49,15 @@ protected:
             eye.transform().lookAt(kShip);
             eye.addComponent<Camera>();
             camera = &eye.addComponent<AnimateCamera>();
-            camera->speed = 2;
-            camera->growNatureTutorial = &s.addTemplate("Hint", [](Scene& sc) -> GameObject& {
+            camera->tuning.speed = 2;
+            camera->wiring.growNatureTutorial = &s.addTemplate("Hint", [](Scene& sc) -> GameObject& {
                 GameObject& hint = sc.createObject("Hint");
                 hint.setTag("Hint");
                 return hint;
             });
             GameObject& pause = s.createObject("PausePosition");
             pause.transform().setPosition(kPauseView);
-            camera->pausePosition = &pause.transform();
+            camera->wiring.pausePosition = &pause.transform();
 
             s.createObject("Ship").setTag("Player");
             s.findWithTag("Player")->transform().setPosition(kShip);
@@ -100,13 +100,13 @@ TEST_P(FirstPlantLookTest, LastsFourRealSecondsAndTurnsInGameTime) {
     EXPECT_LT(math::angle(hints()[0]->transform().rotation(), math::identity()), 0.01f);
 
     world.frames(239);
-    EXPECT_TRUE(camera->lookAtFirstPlant);
+    EXPECT_TRUE(camera->lookAtFirstPlant());
     EXPECT_EQ(eye().position(), away) << "the camera does not move during the look";
-    const float factor = camera->speed * kFrame * scale;
+    const float factor = camera->tuning.speed * kFrame * scale;
     EXPECT_NEAR(angleToward(firstPlant->position()), start * std::pow(1 - factor, 239.f),
                 start * 0.02f + 0.01f);
     world.frames(3);
-    EXPECT_FALSE(camera->lookAtFirstPlant);
+    EXPECT_FALSE(camera->lookAtFirstPlant());
 
     // The time is not given back: a second look lasts one frame and places another hint.
     world.frames(30);
@@ -116,7 +116,7 @@ TEST_P(FirstPlantLookTest, LastsFourRealSecondsAndTurnsInGameTime) {
     EXPECT_LT(math::distance(hints()[1]->transform().position(), secondPlant->position()), 1e-4f);
     const Vector3 placed = eye().position();
     world.frames(1);
-    EXPECT_FALSE(camera->lookAtFirstPlant);
+    EXPECT_FALSE(camera->lookAtFirstPlant());
     EXPECT_EQ(eye().position(), placed);
     EXPECT_NEAR(angleToward(secondPlant->position()), before * (1 - factor), 0.01f);
     world.frames(1);
@@ -155,56 +155,56 @@ protected:
 TEST_F(ShipFeedbackTest, TheColourFollowsTheSineOfTimeOffsetAndDistortion) {
     RingController& rings = *rig.rings;
     // An offset that puts the phase where the sine is negative, so that its magnitude matters.
-    rings.hueOffset = 2.5f;
-    rings.hueChangeSpeed = 0.5f;
+    rings.tuning.hueOffset = 2.5f;
+    rings.tuning.hueChangeSpeed = 0.5f;
     for (int frame = 0; frame < 40; ++frame) {
         if (frame == 10 || frame == 11) rings.Distort();
-        const float distortion = rings.distortion;
+        const float distortion = rings.distortion();
         world.frames(1);
         const float hue = std::abs(std::sin(Time::time() * 0.5f + 2.5f + distortion));
-        EXPECT_NEAR(rings.hue, hue, 1e-5f) << "frame " << frame;
-        expectColor(rings.currentColor, math::hsvToRgb(hue, 0.5f, 0.6f));
-        expectColor(rig.ring->material().getColor(Material::emissionColorId()), rings.currentColor);
+        EXPECT_NEAR(rings.hue(), hue, 1e-5f) << "frame " << frame;
+        expectColor(rings.currentColor(), math::hsvToRgb(hue, 0.5f, 0.6f));
+        expectColor(rig.ring->material().getColor(Material::emissionColorId()), rings.currentColor());
     }
 }
 
 TEST_F(ShipFeedbackTest, HitsStackOnTheDistortionWhichSlidesBackToAboutOne) {
     RingController& rings = *rig.rings;
-    ASSERT_FLOAT_EQ(rings.distortion, 1);
+    ASSERT_FLOAT_EQ(rings.distortion(), 1);
     rings.Distort();
-    const float once = rings.distortion;
+    const float once = rings.distortion();
     rings.Distort();
-    const float twice = rings.distortion;
+    const float twice = rings.distortion();
     EXPECT_GE(once - 1, 0.5f);
     EXPECT_LE(once - 1, 1.f);
     EXPECT_GE(twice - once, 0.5f);
     EXPECT_LE(twice - once, 1.f);
 
     world.advance(0.5f);
-    EXPECT_NEAR(rings.distortion, twice - 0.5f, 1e-3f) << "one phase unit per second";
+    EXPECT_NEAR(rings.distortion(), twice - 0.5f, 1e-3f) << "one phase unit per second";
     world.advance(twice - 1.5f + 0.1f);
     // Whole frames come off until it is no longer above 1: it ends a little below.
     float expected = twice - 30 * kFrame;
     while (expected > 1)
         expected -= kFrame;
-    EXPECT_NEAR(rings.distortion, expected, 1e-4f);
-    EXPECT_GT(rings.distortion, 1 - kFrame);
-    const float settled = rings.distortion;
+    EXPECT_NEAR(rings.distortion(), expected, 1e-4f);
+    EXPECT_GT(rings.distortion(), 1 - kFrame);
+    const float settled = rings.distortion();
     world.advance(1);
-    EXPECT_FLOAT_EQ(rings.distortion, settled);
+    EXPECT_FLOAT_EQ(rings.distortion(), settled);
 }
 
 TEST_F(ShipFeedbackTest, TheColourPropertyIsLookedUpOnceAndWrittenThroughTheCachedId) {
     RingController& rings = *rig.rings;
-    ASSERT_EQ(rings.propertyID, std::vector<int>{Material::emissionColorId()});
+    ASSERT_EQ(rings.propertyID(), std::vector<int>{Material::emissionColorId()});
     world.frames(30);
-    ASSERT_EQ(rings.propertyID, std::vector<int>{Material::emissionColorId()});
+    ASSERT_EQ(rings.propertyID(), std::vector<int>{Material::emissionColorId()});
 
     const Color emission = rig.ring->material().getColor(Material::emissionColorId());
-    rings.propertyID[0] = Material::mainColorId();
+    rings.setEmissionColorId(0, Material::mainColorId());
     rings.Distort(); // a visible change of colour
     world.frames(1);
-    expectColor(rig.ring->material().color(), rings.currentColor);
+    expectColor(rig.ring->material().color(), rings.currentColor());
     expectColor(rig.ring->material().getColor(Material::emissionColorId()), emission);
 }
 
@@ -229,15 +229,15 @@ protected:
 
 TEST_F(FadeImageTest, TheOpeningBlackClearsInFiveSecondsThenTheComponentRests) {
     load();
-    expectColor(image->color, Color(0, 0, 0, 255));
+    expectColor(image->color, Color::black());
     world.advance(4.9f);
-    EXPECT_NEAR(overlay->a, 0.02f, 1e-4f);
-    expectColor(image->color, Color(0, 0, 0, overlay->a));
+    EXPECT_NEAR(overlay->a(), 0.02f, 1e-4f);
+    expectColor(image->color, Color(0, 0, 0, overlay->a()));
     EXPECT_TRUE(overlay->enabled());
     world.advance(0.2f);
     EXPECT_FALSE(overlay->enabled());
-    EXPECT_FALSE(overlay->fadeOut);
-    EXPECT_FLOAT_EQ(overlay->a, 0);
+    EXPECT_FALSE(overlay->fadeOut());
+    EXPECT_FLOAT_EQ(overlay->a(), 0);
     expectColor(image->color, Color(0, 0, 0, 0));
 }
 
@@ -254,11 +254,11 @@ TEST_P(ClosingFadeTest, WhitensInTwelveAndAHalfSecondsAndAsksForTheMenuOnce) {
 
     // A completed planet switches the fade on this way.
     overlay->setEnabled(true);
-    overlay->fadeIn = true;
+    overlay->startFadeIn();
     world.advance(12.4f);
-    EXPECT_NEAR(overlay->a, 0.992f, 1e-3f);
-    expectColor(image->color, Color(overlay->a, overlay->a, overlay->a, overlay->a));
-    EXPECT_FALSE(overlay->loaded);
+    EXPECT_NEAR(overlay->a(), 0.992f, 1e-3f);
+    expectColor(image->color, Color(overlay->a(), overlay->a(), overlay->a(), overlay->a()));
+    EXPECT_FALSE(overlay->loaded());
     EXPECT_EQ(world.scene().name(), "Test");
 
     if (menuExists) {
@@ -269,7 +269,7 @@ TEST_P(ClosingFadeTest, WhitensInTwelveAndAHalfSecondsAndAsksForTheMenuOnce) {
     } else {
         // Without a menu to go to, the scene stays and the fade goes on: still a single request.
         world.advance(2);
-        EXPECT_TRUE(overlay->loaded);
+        EXPECT_TRUE(overlay->loaded());
         EXPECT_EQ(world.scene().name(), "Test");
         EXPECT_EQ(world.countLevel(LogLevel::Error), 1);
     }
@@ -281,10 +281,10 @@ TEST_F(FadeImageTest, AClosingFadeAskedForDuringTheOpeningOneWinsAndTheMenuLoads
     load();
     world.advance(1); // the opening black is at 0.8
     overlay->setEnabled(true);
-    overlay->fadeIn = true;
+    overlay->startFadeIn();
     world.frames(1);
-    EXPECT_FALSE(overlay->fadeOut);
-    EXPECT_GT(overlay->a, 0.8f) << "brightening from where the opening fade was";
+    EXPECT_FALSE(overlay->fadeOut());
+    EXPECT_GT(overlay->a(), 0.8f) << "brightening from where the opening fade was";
     world.advance(2.6f);
     EXPECT_EQ(world.scene().name(), "Main Menu");
 }
@@ -306,11 +306,11 @@ class LifeBarTest : public ShipFeedbackTest, public ::testing::WithParamInterfac
 
 TEST_P(LifeBarTest, TheBarShowsHealthAndTheRedOverlayThickensAsItDrops) {
     const Bar b = GetParam();
-    rig.ship->currentHealth = b.health;
+    rig.ship->setHealth(b.health);
     rig.ship->UpdateLifeBarPulseAndOverlay();
-    EXPECT_NEAR(rig.ship->healthPercent, b.fill, 1e-6f);
+    EXPECT_NEAR(rig.ship->healthPercent(), b.fill, 1e-6f);
     EXPECT_NEAR(rig.lifeBar->fillAmount, b.fill, 1e-6f);
-    expectColor(rig.lifeOverlay->color, Color(255, 0, 0, b.alpha), 1e-6f);
+    expectColor(rig.lifeOverlay->color, Color(1, 0, 0, b.alpha), 1e-6f);
     EXPECT_EQ(rig.lifeOverlay->color.a < 0, b.alpha < 0);
 }
 

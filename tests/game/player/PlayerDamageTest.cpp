@@ -43,7 +43,7 @@ protected:
         rig.startGame();
     }
     bool heartsShown() const {
-        for (GameObject* heart : rig.hearts->childs)
+        for (GameObject* heart : rig.hearts->wiring.childs)
             if (heart->activeSelf()) return true;
         return false;
     }
@@ -58,7 +58,7 @@ protected:
         world.holdKey(Key::Space, false);
     }
     // Takes exactly the health the ship has left.
-    void fatalHit() { rig.ship->takeDamage(rig.ship->currentHealth); }
+    void fatalHit() { rig.ship->takeDamage(rig.ship->currentHealth()); }
 
     test::GameWorld world;
     ShipRig rig{world};
@@ -74,11 +74,11 @@ class FatalDamageTest : public PlayerDamageTest, public ::testing::WithParamInte
 
 TEST_P(FatalDamageTest, HealthReachingZeroCostsALife) {
     const Blow b = GetParam();
-    rig.ship->currentHealth = b.health;
+    rig.ship->setHealth(b.health);
     rig.ship->takeDamage(b.damage);
-    EXPECT_EQ(rig.ship->alive, !b.fatal);
-    EXPECT_EQ(rig.hearts->lifes, b.fatal ? 2 : 3);
-    EXPECT_NEAR(rig.ship->healthPercent, b.fatal ? 1 : (b.health - b.damage) / 100, 1e-6f);
+    EXPECT_EQ(rig.ship->alive(), !b.fatal);
+    EXPECT_EQ(rig.hearts->lifes(), b.fatal ? 2 : 3);
+    EXPECT_NEAR(rig.ship->healthPercent(), b.fatal ? 1 : (b.health - b.damage) / 100, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blows, FatalDamageTest,
@@ -96,50 +96,51 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         if (armed) {
             holdButtons();
             world.frames(1);
-            ASSERT_TRUE(rig.fireButton->isPressed && rig.laserButton->isPressed && rig.beam->activeSelf());
+            ASSERT_TRUE(rig.fireButton->isPressed() && rig.laserButton->isPressed() &&
+                        rig.beam->activeSelf());
         } else {
             rig.shield->DisableShield();
         }
         const int explosions = rig.spawned(poolTags::Explosion);
         fatalHit();
 
-        EXPECT_FALSE(ship.alive);
-        EXPECT_TRUE(ship.inGame);
+        EXPECT_FALSE(ship.alive());
+        EXPECT_TRUE(ship.inGame());
         EXPECT_EQ(rig.livesLabel->text(), label);
         EXPECT_TRUE(heartsShown());
         EXPECT_FALSE(rig.shipModel->enabled());
         EXPECT_FALSE(rig.afterBurner->activeSelf());
-        EXPECT_FALSE(rig.ship->ShieldGO->activeSelf()) << "the shield goes with the ship";
+        EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf()) << "the shield goes with the ship";
         EXPECT_FALSE(rig.beam->activeSelf());
-        EXPECT_FALSE(rig.fireButton->isPressed);
-        EXPECT_FALSE(rig.laserButton->isPressed);
+        EXPECT_FALSE(rig.fireButton->isPressed());
+        EXPECT_FALSE(rig.laserButton->isPressed());
         EXPECT_EQ(rig.spawned(poolTags::Explosion), explosions + 1);
         EXPECT_FALSE(enemy.activeSelf()) << "the sky is cleared";
-        EXPECT_TRUE(rig.spawner->enemiesInScene.empty());
-        EXPECT_FLOAT_EQ(ship.currentHealth, 100);
-        EXPECT_TRUE(rig.spawner->inPause);
+        EXPECT_TRUE(rig.spawner->enemiesInScene().empty());
+        EXPECT_FLOAT_EQ(ship.currentHealth(), 100);
+        EXPECT_TRUE(rig.spawner->inPause());
         EXPECT_TRUE(rig.joystick->gameObject().activeSelf()) << "the controls stay";
         releaseButtons();
 
         world.advance(0.95f);
-        EXPECT_FALSE(rig.hearts->aud->isPlaying());
+        EXPECT_FALSE(rig.hearts->aud()->isPlaying());
         world.advance(0.1f);
-        EXPECT_TRUE(rig.hearts->aud->isPlaying());
-        EXPECT_TRUE(rig.hearts->aud->clip == rig.lostLifeSound.get() ||
-                    rig.hearts->aud->clip == rig.otherLostLifeSound.get());
+        EXPECT_TRUE(rig.hearts->aud()->isPlaying());
+        EXPECT_TRUE(rig.hearts->aud()->clip == rig.lostLifeSound.get() ||
+                    rig.hearts->aud()->clip == rig.otherLostLifeSound.get());
         world.advance(1.9f); // 2.95 s
         EXPECT_TRUE(heartsShown());
         world.advance(0.1f);
         EXPECT_FALSE(heartsShown());
         world.advance(0.4f); // 3.45 s
-        EXPECT_FALSE(ship.alive);
-        EXPECT_TRUE(rig.spawner->inPause);
+        EXPECT_FALSE(ship.alive());
+        EXPECT_TRUE(rig.spawner->inPause());
         world.advance(0.1f);
-        EXPECT_TRUE(ship.alive);
-        EXPECT_FALSE(rig.spawner->inPause);
-        EXPECT_TRUE(rig.ship->ShieldGO->activeSelf());
-        EXPECT_TRUE(rig.shield->col->enabled());
-        EXPECT_TRUE(rig.shield->rend->enabled());
+        EXPECT_TRUE(ship.alive());
+        EXPECT_FALSE(rig.spawner->inPause());
+        EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
+        EXPECT_TRUE(rig.shield->wiring.col->enabled());
+        EXPECT_TRUE(rig.shield->wiring.rend->enabled());
         EXPECT_TRUE(rig.afterBurner->activeSelf());
         EXPECT_TRUE(rig.shipModel->enabled());
         EXPECT_EQ(rig.hearts->runningRoutineCount("ContinueGame"), 0);
@@ -151,14 +152,14 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
     EXPECT_FALSE(heartsShown());
     EXPECT_EQ(rig.hearts->runningRoutineCount("ContinueGame"), 0) << "no announcement";
     EXPECT_EQ(rig.spawned(poolTags::Explosion), explosions + 1);
-    EXPECT_FALSE(ship.inGame);
-    EXPECT_TRUE(ship.alive);
-    EXPECT_FLOAT_EQ(ship.currentHealth, 100);
-    EXPECT_FLOAT_EQ(ship.healthPercent, 1);
-    EXPECT_FALSE(rig.spawner->inGame);
+    EXPECT_FALSE(ship.inGame());
+    EXPECT_TRUE(ship.alive());
+    EXPECT_FLOAT_EQ(ship.currentHealth(), 100);
+    EXPECT_FLOAT_EQ(ship.healthPercent(), 1);
+    EXPECT_FALSE(rig.spawner->inGame());
     EXPECT_TRUE(rig.gameOverScreen->activeSelf());
     EXPECT_TRUE(rig.playButton->gameObject().activeSelf());
-    EXPECT_FALSE(ship.LockEnemy);
+    EXPECT_FALSE(ship.LockEnemy());
     // Hidden and shown again by the reset: the joystick and the unlocked buttons are there.
     EXPECT_TRUE(rig.joystick->gameObject().activeSelf());
     EXPECT_TRUE(rig.fireButton->gameObject().activeSelf());
@@ -168,18 +169,18 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
     EXPECT_FALSE(rig.shipModel->enabled());
     world.advance(0.1f);
     EXPECT_TRUE(rig.shipModel->enabled()) << "the model is back a second after the game over";
-    EXPECT_FALSE(rig.spawner->inPause);
+    EXPECT_FALSE(rig.spawner->inPause());
 }
 
 TEST_F(PlayerDamageTest, SlowMotionStretchesTheAnnouncement) {
     Time::setTimeScale(0.4f);
     fatalHit();
     world.advance(8.7f);
-    EXPECT_FALSE(rig.ship->alive);
-    EXPECT_TRUE(rig.spawner->inPause);
+    EXPECT_FALSE(rig.ship->alive());
+    EXPECT_TRUE(rig.spawner->inPause());
     world.advance(0.1f);
-    EXPECT_TRUE(rig.ship->alive) << "3.5 s of game time are 8.75 real seconds at 0.4";
-    EXPECT_FALSE(rig.spawner->inPause);
+    EXPECT_TRUE(rig.ship->alive()) << "3.5 s of game time are 8.75 real seconds at 0.4";
+    EXPECT_FALSE(rig.spawner->inPause());
 }
 
 TEST_F(PlayerDamageTest, AHitDuringTheHitSoundShakesAndJoltsWithoutRestartingIt) {
@@ -189,13 +190,13 @@ TEST_F(PlayerDamageTest, AHitDuringTheHitSoundShakesAndJoltsWithoutRestartingIt)
     const float playedFor = rig.hitSound->time();
     ASSERT_GT(playedFor, 0.1f);
     const int shakes = rig.shaker->activeShakes();
-    const float distortion = rig.rings->distortion;
+    const float distortion = rig.rings->distortion();
 
     rig.ship->takeDamage(1);
     EXPECT_FLOAT_EQ(rig.hitSound->time(), playedFor) << "not restarted";
     EXPECT_EQ(rig.shaker->activeShakes(), shakes + 1);
-    EXPECT_GE(rig.rings->distortion - distortion, 0.5f);
-    EXPECT_LE(rig.rings->distortion - distortion, 1.f);
+    EXPECT_GE(rig.rings->distortion() - distortion, 0.5f);
+    EXPECT_LE(rig.rings->distortion() - distortion, 1.f);
 
     world.advance(0.4f); // the half-second clip is over
     ASSERT_FALSE(rig.hitSound->isPlaying());
@@ -209,17 +210,17 @@ TEST_P(PoisonTest, PoisonHurtsEveryFrameUntilItsTimerEnds) {
     const int fps = GetParam();
     const float frame = 1.f / static_cast<float>(fps);
     PlayerController& ship = *rig.ship;
-    ship.currentHealth = 90;
+    ship.setHealth(90);
     ship.PosionDamage(2, 0.06f);
     EXPECT_TRUE(rig.poisonCloud->activeSelf());
     int frames = 0;
-    while (ship.poisoned && frames < 400) {
-        const float before = ship.currentHealth;
+    while (ship.poisoned() && frames < 400) {
+        const float before = ship.currentHealth();
         world.frames(1, fps);
         ++frames;
         // Regeneration, then a full poison hit, whatever the frame's length.
-        EXPECT_NEAR(ship.currentHealth - before, 0.3f * frame - 0.06f, 1e-4f);
-        if (ship.poisoned) {
+        EXPECT_NEAR(ship.currentHealth() - before, 0.3f * frame - 0.06f, 1e-4f);
+        if (ship.poisoned()) {
             EXPECT_LT(math::distance(rig.poisonCloud->transform().position(), ship.transform().position()),
                       1e-4f);
         }
@@ -227,48 +228,48 @@ TEST_P(PoisonTest, PoisonHurtsEveryFrameUntilItsTimerEnds) {
     // At 60 fps: 120 x 0.06 = 7.2 points; at 30 fps half of it.
     EXPECT_EQ(frames, 2 * fps);
     EXPECT_FALSE(rig.poisonCloud->activeSelf());
-    const float after = ship.currentHealth;
+    const float after = ship.currentHealth();
     world.frames(1, fps);
-    EXPECT_NEAR(ship.currentHealth - after, 0.3f * frame, 1e-5f);
+    EXPECT_NEAR(ship.currentHealth() - after, 0.3f * frame, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, PoisonTest, ::testing::Values(60, 30));
 
 TEST_F(PlayerDamageTest, ASecondPoisonReplacesTheDamageAndEitherTimerEndsIt) {
     PlayerController& ship = *rig.ship;
-    ship.currentHealth = 90;
+    ship.setHealth(90);
     ship.PosionDamage(2, 0.06f);
     world.advance(1);
     ship.PosionDamage(3, 0.12f); // ends 4 s after the first
-    float before = ship.currentHealth;
+    float before = ship.currentHealth();
     world.frames(1);
-    EXPECT_NEAR(ship.currentHealth - before, 0.3f * kFrame - 0.12f, 1e-4f);
+    EXPECT_NEAR(ship.currentHealth() - before, 0.3f * kFrame - 0.12f, 1e-4f);
 
     world.advance(0.9f);
-    EXPECT_TRUE(ship.poisoned);
+    EXPECT_TRUE(ship.poisoned());
     world.advance(0.1f + kFrame);
-    EXPECT_FALSE(ship.poisoned) << "the first timer ends the poison";
+    EXPECT_FALSE(ship.poisoned()) << "the first timer ends the poison";
     EXPECT_FALSE(rig.poisonCloud->activeSelf());
 
     world.advance(1);
     ship.PosionDamage(10, 0.06f); // at 3 s
     world.advance(0.9f);
-    EXPECT_TRUE(ship.poisoned);
+    EXPECT_TRUE(ship.poisoned());
     world.advance(0.1f + kFrame);
-    EXPECT_FALSE(ship.poisoned) << "the second timer, still running, ends the third poison";
-    before = ship.currentHealth;
+    EXPECT_FALSE(ship.poisoned()) << "the second timer, still running, ends the third poison";
+    before = ship.currentHealth();
     world.frames(1);
-    EXPECT_GT(ship.currentHealth, before);
+    EXPECT_GT(ship.currentHealth(), before);
 }
 
 TEST_F(PlayerDamageTest, AGameOverWhilePoisonedTakesNoPoisonDamageButKeepsTheCloud) {
-    rig.hearts->lifes = 1;
+    rig.hearts->setLifes(1);
     rig.ship->PosionDamage(3, 0.5f);
     world.frames(1);
     fatalHit();
-    ASSERT_FALSE(rig.ship->inGame);
+    ASSERT_FALSE(rig.ship->inGame());
     world.advance(2);
-    EXPECT_FLOAT_EQ(rig.ship->currentHealth, 100);
+    EXPECT_FLOAT_EQ(rig.ship->currentHealth(), 100);
     EXPECT_TRUE(rig.poisonCloud->activeSelf());
     world.advance(1);
     EXPECT_FALSE(rig.poisonCloud->activeSelf());
@@ -276,21 +277,21 @@ TEST_F(PlayerDamageTest, AGameOverWhilePoisonedTakesNoPoisonDamageButKeepsTheClo
 
 TEST_F(PlayerDamageTest, AKnockedOutShieldReturnsAfterOneSecondAndKeepsTurning) {
     Shield& shield = *rig.shield;
-    EXPECT_FLOAT_EQ(shield.speed, 80);
+    EXPECT_FLOAT_EQ(shield.speed(), 80);
     const Quaternion start = shield.transform().localRotation();
     shield.DisableShield();
-    EXPECT_FALSE(shield.col->enabled());
-    EXPECT_FALSE(shield.rend->enabled());
+    EXPECT_FALSE(shield.wiring.col->enabled());
+    EXPECT_FALSE(shield.wiring.rend->enabled());
     world.advance(0.5f);
     EXPECT_LT(math::angle(shield.transform().localRotation(), start * math::euler(40, 0, 0)), 0.1f)
         << "80 degrees a second about its own x axis";
-    EXPECT_TRUE(shield.shieldDisabled);
+    EXPECT_TRUE(shield.shieldDisabled());
     world.advance(0.45f);
-    EXPECT_FALSE(shield.col->enabled());
+    EXPECT_FALSE(shield.wiring.col->enabled());
     world.advance(0.1f);
-    EXPECT_FALSE(shield.shieldDisabled);
-    EXPECT_TRUE(shield.col->enabled());
-    EXPECT_TRUE(shield.rend->enabled());
+    EXPECT_FALSE(shield.shieldDisabled());
+    EXPECT_TRUE(shield.wiring.col->enabled());
+    EXPECT_TRUE(shield.wiring.rend->enabled());
 }
 
 TEST_F(PlayerDamageTest, EveryLostLifeClipIsDrawn) {
@@ -300,8 +301,8 @@ TEST_F(PlayerDamageTest, EveryLostLifeClipIsDrawn) {
         rig.hearts->RestoreLives();
         ASSERT_FALSE(rig.hearts->SubtractOneLife());
         world.advance(1.05f);
-        ASSERT_TRUE(rig.hearts->aud->isPlaying());
-        heard.insert(rig.hearts->aud->clip);
+        ASSERT_TRUE(rig.hearts->aud()->isPlaying());
+        heard.insert(rig.hearts->aud()->clip);
         world.advance(2.5f);
     }
     EXPECT_EQ(heard, (std::set<const AudioClip*>{rig.lostLifeSound.get(), rig.otherLostLifeSound.get()}));
@@ -316,24 +317,24 @@ TEST_F(PlayerDamageTest, EveryLostLifeIsFeltAndAHitThatLeavesItIsNot) {
         ASSERT_EQ(vibration.pulses.size(), static_cast<std::size_t>(loss));
         world.advance(4);
     }
-    EXPECT_EQ(rig.hearts->lifes, 0) << "the last one too";
+    EXPECT_EQ(rig.hearts->lifes(), 0) << "the last one too";
     EXPECT_LE(vibration.pulses[0].seconds, 0.3f) << "a short pulse";
 }
 
 TEST_F(PlayerDamageTest, LifeCountsDownToFalseAndResets) {
     Life& life = world.scene().createObject("Crate").addComponent<Life>();
-    life.maxHealth = 50;
-    life.currentHealth = 50;
+    life.tuning.maxHealth = 50;
+    life.ResetLife();
     EXPECT_TRUE(life.takeDamage(20));
     EXPECT_FLOAT_EQ(life.getPercent(), 0.6f);
-    EXPECT_FLOAT_EQ(life.healthPercent, 0.6f);
+    EXPECT_FLOAT_EQ(life.healthPercent(), 0.6f);
     EXPECT_FALSE(life.takeDamage(30)) << "exactly zero is dead";
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(life.takeDamage(i == 1 ? -5.f : 1.f)) << "hit " << i;
-    EXPECT_FALSE(life.alive);
+    EXPECT_FALSE(life.alive());
     life.ResetLife();
-    EXPECT_TRUE(life.alive);
-    EXPECT_FLOAT_EQ(life.currentHealth, 50);
+    EXPECT_TRUE(life.alive());
+    EXPECT_FLOAT_EQ(life.currentHealth(), 50);
     EXPECT_TRUE(life.takeDamage(1));
 }
 

@@ -38,25 +38,25 @@ protected:
 TEST_F(PlayerShipTest, StartFetchesEveryInstanceHidesTheControlsAndFillsHealth) {
     rig.load();
     // Spoiled after creation: only the start hook can put these right.
-    rig.ship->currentHealth = 12;
+    rig.ship->setHealth(12);
     world.frames(1);
     PlayerController& ship = *rig.ship;
-    EXPECT_EQ(ship.cameraShake, rig.shaker);
-    EXPECT_EQ(ship.enemySpawner, rig.spawner);
-    EXPECT_EQ(ship.objectPooler, rig.pooler);
-    EXPECT_EQ(ship.ringController, rig.rings);
+    EXPECT_EQ(ship.cameraShake(), rig.shaker);
+    EXPECT_EQ(ship.enemySpawner(), rig.spawner);
+    EXPECT_EQ(ship.objectPooler(), rig.pooler);
+    EXPECT_EQ(ship.ringController(), rig.rings);
     EXPECT_TRUE(rig.rings->enabled()) << "the rings are switched on by the ship";
-    EXPECT_EQ(ship.playerHearths, rig.hearts);
-    EXPECT_EQ(ship.playButton, rig.playButton);
-    EXPECT_EQ(ship.bulletShootScript, rig.fireButton);
-    EXPECT_EQ(ship.laserShootScript, rig.laserButton);
-    EXPECT_EQ(ship.joystick, rig.joystick);
+    EXPECT_EQ(ship.playerHearths(), rig.hearts);
+    EXPECT_EQ(ship.playButton(), rig.playButton);
+    EXPECT_EQ(ship.bulletShootScript(), rig.fireButton);
+    EXPECT_EQ(ship.laserShootScript(), rig.laserButton);
+    EXPECT_EQ(ship.joystick(), rig.joystick);
     EXPECT_FALSE(shown(rig.fireButton));
     EXPECT_FALSE(shown(rig.laserButton));
     EXPECT_FALSE(shown(rig.joystick));
-    EXPECT_FLOAT_EQ(ship.currentHealth, 100);
-    EXPECT_FALSE(ship.inGame);
-    EXPECT_TRUE(ship.alive);
+    EXPECT_FLOAT_EQ(ship.currentHealth(), 100);
+    EXPECT_FALSE(ship.inGame());
+    EXPECT_TRUE(ship.alive());
     EXPECT_TRUE(shown(rig.playButton));
 }
 
@@ -71,19 +71,19 @@ TEST_P(StartSequenceTest, TheStartButtonStartsShipAndWavesAndShowsOnlyUnlockedBu
     const SavedFlags flags = GetParam();
     rig.load(flags.firstEnemyAwake, flags.unlockLaser);
     world.frames(1);
-    EXPECT_EQ(rig.ship->canEnableWeapon, flags.firstEnemyAwake);
-    EXPECT_EQ(rig.ship->canEnableLaser, flags.unlockLaser);
+    EXPECT_EQ(static_cast<int>(rig.ship->canEnableWeapon()), flags.firstEnemyAwake);
+    EXPECT_EQ(static_cast<int>(rig.ship->canEnableLaser()), flags.unlockLaser);
     rig.gameOverScreen->setActive(true); // as a finished game leaves it
 
     rig.startGame();
     const PlayerController& ship = *rig.ship;
-    EXPECT_TRUE(ship.inGame);
-    EXPECT_TRUE(ship.alive);
-    EXPECT_TRUE(rig.spawner->inGame);
+    EXPECT_TRUE(ship.inGame());
+    EXPECT_TRUE(ship.alive());
+    EXPECT_TRUE(rig.spawner->inGame());
     EXPECT_FALSE(shown(rig.playButton));
     EXPECT_FALSE(rig.gameOverScreen->activeSelf());
     EXPECT_TRUE(rig.afterBurner->activeSelf());
-    EXPECT_FLOAT_EQ(rig.shield->speed, 80);
+    EXPECT_FLOAT_EQ(rig.shield->speed(), 80);
     // Only exactly 1 unlocks a button; the joystick is always there.
     EXPECT_EQ(shown(rig.fireButton), flags.firstEnemyAwake == 1);
     EXPECT_EQ(shown(rig.laserButton), flags.unlockLaser == 1);
@@ -157,14 +157,14 @@ TEST_P(RegenerationTest, HealthUpToAHundredRegrowsOneFramesShare) {
     rig.load();
     world.frames(1);
     rig.startGame();
-    rig.ship->currentHealth = r.health;
+    rig.ship->setHealth(r.health);
     rig.lifeBar->fillAmount = 0.123f;
     world.frames(1, 50);
     if (r.grown) {
-        EXPECT_NEAR(rig.ship->currentHealth, *r.grown, 1e-4f);
+        EXPECT_NEAR(rig.ship->currentHealth(), *r.grown, 1e-4f);
         EXPECT_NEAR(rig.lifeBar->fillAmount, *r.grown / 100, 1e-6f);
     } else {
-        EXPECT_FLOAT_EQ(rig.ship->currentHealth, r.health);
+        EXPECT_FLOAT_EQ(rig.ship->currentHealth(), r.health);
         EXPECT_FLOAT_EQ(rig.lifeBar->fillAmount, 0.123f);
     }
 }
@@ -191,12 +191,12 @@ TEST_P(StandStillTest, NoMovementRegenerationPoisonOrPitchWhileTheCycleIsSkipped
         break;
     case Stillness::LifeLost:
         rig.startGame();
-        ship.takeDamage(ship.currentHealth);
-        ASSERT_FALSE(ship.alive);
+        ship.takeDamage(ship.currentHealth());
+        ASSERT_FALSE(ship.alive());
         break;
     }
     ASSERT_TRUE(shown(rig.joystick));
-    ship.currentHealth = 50;
+    ship.setHealth(50);
     ship.PosionDamage(5, 1);
     rig.hitSound->pitch = 0.7f;
     Time::setTimeScale(0.5f);
@@ -205,7 +205,7 @@ TEST_P(StandStillTest, NoMovementRegenerationPoisonOrPitchWhileTheCycleIsSkipped
 
     world.frames(30);
     EXPECT_FLOAT_EQ(ship.transform().localPosition().y, y);
-    EXPECT_FLOAT_EQ(ship.currentHealth, 50);
+    EXPECT_FLOAT_EQ(ship.currentHealth(), 50);
     EXPECT_FLOAT_EQ(rig.hitSound->pitch, 0.7f);
 }
 

@@ -79,18 +79,18 @@ TEST_P(TargetChoiceTest, ListOrderDecidesAndAwakeEnemiesWinOverSleepingOnes) {
     std::vector<Enemy*> enemies;
     for (std::size_t i = 0; i < listing.enemies.size(); ++i) {
         Enemy& e = rig.addEnemy(ahead(12, -6.f + 6.f * static_cast<float>(i)), listing.enemies[i].awake);
-        e.alive = listing.enemies[i].alive;
+        e.setAlive(listing.enemies[i].alive);
         enemies.push_back(&e);
     }
     holdFire();
     world.frames(1);
-    EXPECT_FALSE(rig.ship->ShieldGO->activeSelf());
+    EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf());
     if (listing.locked < 0) {
-        EXPECT_FALSE(rig.ship->LockEnemy);
-        EXPECT_EQ(rig.ship->lockedEnemy, nullptr);
+        EXPECT_FALSE(rig.ship->LockEnemy());
+        EXPECT_EQ(rig.ship->lockedEnemy(), nullptr);
     } else {
-        EXPECT_TRUE(rig.ship->LockEnemy);
-        EXPECT_EQ(rig.ship->lockedEnemy, &enemies[static_cast<std::size_t>(listing.locked)]->transform());
+        EXPECT_TRUE(rig.ship->LockEnemy());
+        EXPECT_EQ(rig.ship->lockedEnemy(), &enemies[static_cast<std::size_t>(listing.locked)]->transform());
     }
 }
 
@@ -108,24 +108,25 @@ TEST_F(PlayerWeaponsTest, TheChoiceIsRemadeEveryFrameAndTheLockOutlivesAnEmptyLi
     Enemy& second = rig.addEnemy(ahead(12, -6), false);
     holdFire();
     world.frames(1);
-    EXPECT_EQ(rig.ship->lockedEnemy, &first.transform());
+    EXPECT_EQ(rig.ship->lockedEnemy(), &first.transform());
 
-    second.awake = true;
+    second.setAwake(true);
     world.frames(1);
-    EXPECT_EQ(rig.ship->lockedEnemy, &second.transform()) << "an enemy waking takes the lock at once";
+    EXPECT_EQ(rig.ship->lockedEnemy(), &second.transform()) << "an enemy waking takes the lock at once";
 
-    rig.spawner->enemiesInScene.clear();
+    rig.spawner->untrack(&first.gameObject());
+    rig.spawner->untrack(&second.gameObject());
     const float before = angleToward(second.transform().position());
     world.frames(10);
-    EXPECT_TRUE(rig.ship->LockEnemy);
-    EXPECT_EQ(rig.ship->lockedEnemy, &second.transform());
+    EXPECT_TRUE(rig.ship->LockEnemy());
+    EXPECT_EQ(rig.ship->lockedEnemy(), &second.transform());
     EXPECT_LT(angleToward(second.transform().position()), before * 0.5f) << "still turning to the old target";
 
     holdFire(false);
     world.frames(1);
-    EXPECT_FALSE(rig.ship->LockEnemy);
-    EXPECT_EQ(rig.ship->lockedEnemy, &second.transform()) << "releasing drops the lock, not the transform";
-    EXPECT_TRUE(rig.ship->ShieldGO->activeSelf());
+    EXPECT_FALSE(rig.ship->LockEnemy());
+    EXPECT_EQ(rig.ship->lockedEnemy(), &second.transform()) << "releasing drops the lock, not the transform";
+    EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
 }
 
 TEST_F(PlayerWeaponsTest, WithNothingToLockTheHeadingHoldsUntilTheButtonIsReleased) {
@@ -150,23 +151,23 @@ TEST_F(PlayerWeaponsTest, OnlyAnEnemyFirstOnTheRayIsShot) {
     GameObject& wall = rig.addWall(ahead(6));
     holdFire();
     world.advance(1);
-    EXPECT_EQ(rig.ship->remainingBullets, 30);
+    EXPECT_EQ(rig.ship->remainingBullets(), 30);
     EXPECT_EQ(shots(), 0);
     EXPECT_EQ(rig.spawned(poolTags::PlayerHit), 0);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, 1000);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), 1000);
     // Each blocked attempt still spent its turn.
-    EXPECT_GT(rig.ship->nextFire, Time::time());
-    EXPECT_LE(rig.ship->nextFire, Time::time() + 0.2f + 1e-4f);
+    EXPECT_GT(rig.ship->nextFire(), Time::time());
+    EXPECT_LE(rig.ship->nextFire(), Time::time() + 0.2f + 1e-4f);
 
     wall.setActive(false);
     world.advance(1);
     const int fired = shots();
     EXPECT_GE(fired, 4);
-    EXPECT_EQ(rig.ship->remainingBullets, 30 - fired);
+    EXPECT_EQ(rig.ship->remainingBullets(), 30 - fired);
     EXPECT_EQ(rig.spawned(poolTags::PlayerHit), fired);
-    EXPECT_FLOAT_EQ(enemy.currentHealth, 1000 - 10.f * static_cast<float>(fired));
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), 1000 - 10.f * static_cast<float>(fired));
     EXPECT_LT(math::distance(rig.lastSpawned(poolTags::PlayerMuzzle)->transform().position(),
-                             rig.ship->aim->position()),
+                             rig.ship->wiring.aim->position()),
               1e-4f);
     EXPECT_LT(math::distance(rig.lastSpawned(poolTags::PlayerHit)->transform().position(),
                              enemy.transform().position()),
@@ -179,7 +180,7 @@ TEST_F(PlayerWeaponsTest, AKillingShotRetargetsAtOnceAndSparksWhereTheWreckWent)
     holdFire();
     framesUntil([&] { return shots() == 1; }, 60);
     EXPECT_FALSE(doomed.IsAlive());
-    EXPECT_EQ(rig.ship->lockedEnemy, &next.transform()) << "retargeted in the frame of the kill";
+    EXPECT_EQ(rig.ship->lockedEnemy(), &next.transform()) << "retargeted in the frame of the kill";
     const Vector3 wreck = doomed.transform().position();
     EXPECT_GT(math::distance(wreck, ahead(12)), 1.f) << "a destroyed enemy is moved away";
     EXPECT_LT(math::distance(rig.lastSpawned(poolTags::PlayerHit)->transform().position(), wreck), 1e-4f);
@@ -188,24 +189,24 @@ TEST_F(PlayerWeaponsTest, AKillingShotRetargetsAtOnceAndSparksWhereTheWreckWent)
 TEST_F(PlayerWeaponsTest, TheThirtiethBulletEmptiesTheMagazineForTwoSecondsOfReload) {
     Enemy& enemy = rig.addEnemy(ahead(12));
     holdFire();
-    framesUntil([&] { return rig.ship->remainingBullets == 0; });
-    ASSERT_EQ(rig.ship->remainingBullets, 0);
+    framesUntil([&] { return rig.ship->remainingBullets() == 0; });
+    ASSERT_EQ(rig.ship->remainingBullets(), 0);
     EXPECT_EQ(shots(), 30);
     const float emptiedAt = Time::time();
     EXPECT_EQ(rig.ship->runningRoutineCount("ReloadMagazine"), 1);
     // The gauge was set empty and its refill began in the same frame.
-    EXPECT_EQ(rig.fireButton->fakeBullets, 1);
-    EXPECT_NEAR(rig.fireButton->bulletArray->fillAmount, 1.f / 30, 1e-6f);
+    EXPECT_EQ(rig.fireButton->fakeBullets(), 1);
+    EXPECT_NEAR(rig.fireButton->wiring.bulletArray->fillAmount, 1.f / 30, 1e-6f);
     // Without the refill animation, the end of the reload alone shows the gauge full.
     rig.fireButton->stopRoutines("ReloadAnimation");
-    rig.fireButton->bulletArray->fillAmount = 0;
+    rig.fireButton->wiring.bulletArray->fillAmount = 0;
 
-    const float health = enemy.currentHealth;
-    framesUntil([&] { return rig.ship->remainingBullets == 30; });
+    const float health = enemy.currentHealth();
+    framesUntil([&] { return rig.ship->remainingBullets() == 30; });
     EXPECT_NEAR(Time::time() - emptiedAt, 2, kFrame + 1e-3f);
     EXPECT_EQ(shots(), 30) << "nothing fired during the reload";
-    EXPECT_FLOAT_EQ(enemy.currentHealth, health);
-    EXPECT_FLOAT_EQ(rig.fireButton->bulletArray->fillAmount, 1);
+    EXPECT_FLOAT_EQ(enemy.currentHealth(), health);
+    EXPECT_FLOAT_EQ(rig.fireButton->wiring.bulletArray->fillAmount, 1);
     EXPECT_EQ(rig.ship->runningRoutineCount("ReloadMagazine"), 0);
 
     world.advance(0.3f);
@@ -215,28 +216,28 @@ TEST_F(PlayerWeaponsTest, TheThirtiethBulletEmptiesTheMagazineForTwoSecondsOfRel
 TEST_F(PlayerWeaponsTest, UnlimitedAmmunitionDuringAReloadFillsAtOnceAndTheReloadStillEndsAtThirty) {
     rig.addEnemy(ahead(12));
     holdFire();
-    framesUntil([&] { return rig.ship->remainingBullets == 0; });
+    framesUntil([&] { return rig.ship->remainingBullets() == 0; });
     const float emptiedAt = Time::time();
     world.advance(0.1f);
 
     rig.ship->UnlimitedAmmo(true);
-    EXPECT_EQ(rig.ship->remainingBullets, 30);
-    EXPECT_FLOAT_EQ(rig.fireButton->bulletArray->fillAmount, 1);
-    EXPECT_FLOAT_EQ(rig.ship->fireRate, 10);
+    EXPECT_EQ(rig.ship->remainingBullets(), 30);
+    EXPECT_FLOAT_EQ(rig.fireButton->wiring.bulletArray->fillAmount, 1);
+    EXPECT_FLOAT_EQ(rig.ship->fireRate(), 10);
     const int before = shots();
     framesUntil([&] { return shots() > before; }, 30);
-    EXPECT_NEAR(rig.ship->nextFire - Time::time(), 0.1f, 1e-4f) << "ten shots a second";
+    EXPECT_NEAR(rig.ship->nextFire() - Time::time(), 0.1f, 1e-4f) << "ten shots a second";
     world.advance(0.4f);
     EXPECT_GE(shots() - before, 4);
-    EXPECT_EQ(rig.ship->remainingBullets, 30) << "unlimited shots spend nothing";
+    EXPECT_EQ(rig.ship->remainingBullets(), 30) << "unlimited shots spend nothing";
 
     rig.ship->UnlimitedAmmo(false);
-    EXPECT_FLOAT_EQ(rig.ship->fireRate, 5);
-    EXPECT_EQ(rig.ship->remainingBullets, 30);
+    EXPECT_FLOAT_EQ(rig.ship->fireRate(), 5);
+    EXPECT_EQ(rig.ship->remainingBullets(), 30);
     framesUntil([&] { return Time::time() - emptiedAt > 1.9f; });
-    EXPECT_LT(rig.ship->remainingBullets, 30);
+    EXPECT_LT(rig.ship->remainingBullets(), 30);
     framesUntil([&] { return Time::time() - emptiedAt > 2 + kFrame; });
-    EXPECT_EQ(rig.ship->remainingBullets, 30) << "the reload that was running refills the magazine";
+    EXPECT_EQ(rig.ship->remainingBullets(), 30) << "the reload that was running refills the magazine";
 }
 
 // --- laser ---------------------------------------------------------------------------------
@@ -244,52 +245,52 @@ TEST_F(PlayerWeaponsTest, UnlimitedAmmunitionDuringAReloadFillsAtOnceAndTheReloa
 TEST_F(PlayerWeaponsTest, AFullBatteryFiresFiveSecondsAndRechargesTwoPerSecond) {
     holdLaser();
     world.advance(4.9f);
-    EXPECT_NEAR(rig.ship->remainingLaserEnergy, 2, 0.01f);
+    EXPECT_NEAR(rig.ship->remainingLaserEnergy(), 2, 0.01f);
     EXPECT_TRUE(rig.beam->activeSelf());
-    EXPECT_FALSE(rig.ship->ShieldGO->activeSelf());
-    EXPECT_FLOAT_EQ(rig.laserButton->laserArray->fillAmount, rig.ship->remainingLaserEnergy / 100);
+    EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_FLOAT_EQ(rig.laserButton->wiring.laserArray->fillAmount, rig.ship->remainingLaserEnergy() / 100);
 
     const int more = framesUntil([&] { return !rig.beam->activeSelf(); }, 60);
     EXPECT_NEAR(4.9f + static_cast<float>(more) * kFrame, 5, 2 * kFrame);
 
     holdLaser(false);
-    const float empty = rig.ship->remainingLaserEnergy;
+    const float empty = rig.ship->remainingLaserEnergy();
     world.advance(1);
-    EXPECT_NEAR(rig.ship->remainingLaserEnergy - empty, 2, 1e-3f);
+    EXPECT_NEAR(rig.ship->remainingLaserEnergy() - empty, 2, 1e-3f);
     EXPECT_FALSE(rig.beam->activeSelf());
-    EXPECT_TRUE(rig.ship->ShieldGO->activeSelf());
-    EXPECT_FLOAT_EQ(rig.laserButton->laserArray->fillAmount, rig.ship->remainingLaserEnergy / 100);
+    EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_FLOAT_EQ(rig.laserButton->wiring.laserArray->fillAmount, rig.ship->remainingLaserEnergy() / 100);
 
-    rig.ship->remainingLaserEnergy = 99.99f;
+    rig.ship->setLaserEnergy(99.99f);
     world.frames(1);
-    EXPECT_NEAR(rig.ship->remainingLaserEnergy, 99.99f + 2 * kFrame, 1e-4f)
+    EXPECT_NEAR(rig.ship->remainingLaserEnergy(), 99.99f + 2 * kFrame, 1e-4f)
         << "passing full by one frame's share";
-    const float full = rig.ship->remainingLaserEnergy;
+    const float full = rig.ship->remainingLaserEnergy();
     world.advance(2);
-    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, full) << "and no further";
+    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), full) << "and no further";
 }
 
 TEST_F(PlayerWeaponsTest, AnEmptyLaserHeldFlickersForSingleFrames) {
-    rig.ship->remainingLaserEnergy = 0.05f;
+    rig.ship->setLaserEnergy(0.05f);
     holdLaser();
     world.frames(1);
     EXPECT_TRUE(rig.beam->activeSelf());
-    EXPECT_LT(rig.ship->remainingLaserEnergy, 0);
+    EXPECT_LT(rig.ship->remainingLaserEnergy(), 0);
 
     int firing = 0;
     int previousFiring = -10;
     for (int frame = 1; frame < 40; ++frame) {
-        const float before = rig.ship->remainingLaserEnergy;
+        const float before = rig.ship->remainingLaserEnergy();
         world.frames(1);
         const bool on = rig.beam->activeSelf();
         EXPECT_EQ(on, before > 0) << "frame " << frame;
         if (on) {
-            EXPECT_LT(rig.ship->remainingLaserEnergy, 0);
+            EXPECT_LT(rig.ship->remainingLaserEnergy(), 0);
             EXPECT_GT(frame - previousFiring, 1) << "never two frames in a row";
             previousFiring = frame;
             ++firing;
         } else {
-            EXPECT_NEAR(rig.ship->remainingLaserEnergy - before, 2 * kFrame, 1e-5f);
+            EXPECT_NEAR(rig.ship->remainingLaserEnergy() - before, 2 * kFrame, 1e-5f);
         }
     }
     EXPECT_GE(firing, 2);
@@ -304,7 +305,7 @@ class BothButtonsTest : public PlayerWeaponsTest, public ::testing::WithParamInt
 
 TEST_P(BothButtonsTest, TheGunFiresAndTheLaserIsFrozenInItsState) {
     Enemy& enemy = rig.addEnemy(ahead(12));
-    rig.ship->remainingLaserEnergy = 50;
+    rig.ship->setLaserEnergy(50);
     if (GetParam().laserFirst) {
         holdLaser();
         world.advance(0.5f);
@@ -315,19 +316,19 @@ TEST_P(BothButtonsTest, TheGunFiresAndTheLaserIsFrozenInItsState) {
         world.advance(0.5f);
         holdLaser();
     }
-    const float energy = rig.ship->remainingLaserEnergy;
+    const float energy = rig.ship->remainingLaserEnergy();
     const int before = shots();
     world.advance(1);
     EXPECT_GE(shots() - before, 4);
-    EXPECT_LT(enemy.currentHealth, 1000);
+    EXPECT_LT(enemy.currentHealth(), 1000);
     EXPECT_EQ(rig.beam->activeSelf(), GetParam().laserFirst);
-    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, energy) << "neither drained nor recharged";
-    EXPECT_FLOAT_EQ(rig.laserButton->laserArray->fillAmount, energy / 100);
+    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), energy) << "neither drained nor recharged";
+    EXPECT_FLOAT_EQ(rig.laserButton->wiring.laserArray->fillAmount, energy / 100);
 
     holdFire(false);
     world.frames(1);
     EXPECT_TRUE(rig.beam->activeSelf()) << "the laser takes over once the gun is let go";
-    EXPECT_LT(rig.ship->remainingLaserEnergy, energy);
+    EXPECT_LT(rig.ship->remainingLaserEnergy(), energy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, BothButtonsTest,
@@ -338,18 +339,18 @@ INSTANTIATE_TEST_SUITE_P(Orders, BothButtonsTest,
                          });
 
 TEST_F(PlayerWeaponsTest, UnlimitedEnergyFillsTheBatteryAndKeepsItFull) {
-    rig.ship->remainingLaserEnergy = 40;
+    rig.ship->setLaserEnergy(40);
     rig.ship->UnlimitedEnergy(true);
-    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, 100);
+    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100);
     holdLaser();
     world.advance(2);
     EXPECT_TRUE(rig.beam->activeSelf());
-    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, 100);
+    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100);
 
-    rig.ship->remainingLaserEnergy = 30;
+    rig.ship->setLaserEnergy(30);
     rig.ship->UnlimitedEnergy(false);
-    EXPECT_FALSE(rig.ship->unlimitedEnergy);
-    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy, 100) << "full when the power-up ends too";
+    EXPECT_FALSE(rig.ship->unlimitedEnergy());
+    EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100) << "full when the power-up ends too";
 }
 
 // --- unlocks -------------------------------------------------------------------------------
@@ -357,7 +358,7 @@ TEST_F(PlayerWeaponsTest, UnlimitedEnergyFillsTheBatteryAndKeepsItFull) {
 struct Unlock {
     const char* name;
     void (PlayerController::*operation)();
-    int PlayerController::*flag;
+    PlayerController::WeaponUnlock (PlayerController::*flag)() const;
     bool laserButton;
 };
 
@@ -377,7 +378,7 @@ TEST_P(UnlockTest, TheFirstUnlockSlowsTimeForEightRealSecondsThenSetsOne) {
 
     std::invoke(u.operation, rig.ship);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f);
-    EXPECT_EQ(rig.ship->*u.flag, 1);
+    EXPECT_EQ((rig.ship->*u.flag)(), PlayerController::WeaponUnlock::Unlocked);
     EXPECT_TRUE(button->gameObject().activeSelf());
 
     world.advance(3);
@@ -409,14 +410,14 @@ TEST_F(PlayerWeaponsTest, TheRefillAnimationClimbsInThirtyStepsOfAFifteenthOfASe
     BulletShoot& button = *rig.fireButton;
     const float startedAt = Time::time();
     button.StartReloadingAnimation();
-    std::vector<float> fills{button.bulletArray->fillAmount};
+    std::vector<float> fills{button.wiring.bulletArray->fillAmount};
     std::vector<float> times{0};
     // Fine frames, so that a step of another length shows.
     constexpr int kFps = 240;
     for (int frame = 0; frame < 600; ++frame) {
         world.frames(1, kFps);
-        if (button.bulletArray->fillAmount != fills.back()) {
-            fills.push_back(button.bulletArray->fillAmount);
+        if (button.wiring.bulletArray->fillAmount != fills.back()) {
+            fills.push_back(button.wiring.bulletArray->fillAmount);
             times.push_back(Time::time() - startedAt);
         }
     }
@@ -425,7 +426,7 @@ TEST_F(PlayerWeaponsTest, TheRefillAnimationClimbsInThirtyStepsOfAFifteenthOfASe
         EXPECT_NEAR(fills[k], static_cast<float>(k + 1) / 30, 1e-6f) << "step " << k;
         EXPECT_NEAR(times[k], static_cast<float>(k) / 15, 1.f / kFps + 1e-4f) << "step " << k;
     }
-    EXPECT_EQ(button.fakeBullets, 0);
+    EXPECT_EQ(button.fakeBullets(), 0);
     EXPECT_EQ(button.runningRoutineCount("ReloadAnimation"), 0);
 }
 
@@ -450,8 +451,8 @@ TEST_P(FlipBookTest, SpritesRunInOrderWithAnExtraPeriodOnTheLast) {
         image = &o.addComponent<Image>();
         image->sprite = &initial;
         flipBook = &o.addComponent<LaserArrayAnimation>();
-        flipBook->arrayAnimation = {&first, &second, &third};
-        if (period.changeTime > 0) flipBook->changeTime = period.changeTime;
+        flipBook->wiring.arrayAnimation = {&first, &second, &third};
+        if (period.changeTime > 0) flipBook->tuning.changeTime = period.changeTime;
     });
     const std::vector<const Sprite*> cycle = {&first, &second, &third, &third};
     const Sprite* expected = &initial;
@@ -461,7 +462,7 @@ TEST_P(FlipBookTest, SpritesRunInOrderWithAnExtraPeriodOnTheLast) {
             expected = cycle[static_cast<std::size_t>(frame / period.frames - 1) % cycle.size()];
         ASSERT_EQ(image->sprite, expected) << "frame " << frame;
     }
-    EXPECT_EQ(flipBook->index, 1);
+    EXPECT_EQ(flipBook->index(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, FlipBookTest,

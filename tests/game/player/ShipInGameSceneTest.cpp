@@ -30,7 +30,7 @@ protected:
         ship = PlayerController::Instance;
         ASSERT_NE(ship, nullptr);
         ASSERT_NE(PlayerHearths::Instance, nullptr);
-        ASSERT_NE(PlayerHearths::Instance->text, nullptr);
+        ASSERT_NE(PlayerHearths::Instance->wiring.text, nullptr);
     }
     void TearDown() override {
         EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
@@ -48,10 +48,10 @@ protected:
         world.frames(10);
         ship = PlayerController::Instance;
         world.startGame();
-        return ship->laser->getComponent<Laser>();
+        return ship->wiring.laser->getComponent<Laser>();
     }
-    const std::string& livesLabel() const { return PlayerHearths::Instance->text->text(); }
-    void fatalHit() { ship->takeDamage(ship->currentHealth); }
+    const std::string& livesLabel() const { return PlayerHearths::Instance->wiring.text->text(); }
+    void fatalHit() { ship->takeDamage(ship->currentHealth()); }
 
     test::GameWorld world;
     PlayerController* ship = nullptr;
@@ -60,10 +60,10 @@ protected:
 TEST_F(ShipInGameSceneTest, ATapOnTheStartButtonStartsAGameFlownWithTheJoystick) {
     EXPECT_FALSE(FixedJoystick::Instance->gameObject().activeSelf());
     tapStartButton();
-    EXPECT_TRUE(ship->inGame);
+    EXPECT_TRUE(ship->inGame());
     EXPECT_FALSE(PlayButton::Instance->gameObject().activeSelf());
-    EXPECT_TRUE(EnemySpawner::Instance->inGame);
-    EXPECT_GE(MusicController::Instance->index, 1) << "a game track begins";
+    EXPECT_TRUE(EnemySpawner::Instance->inGame());
+    EXPECT_GE(MusicController::Instance->index(), 1) << "a game track begins";
     EXPECT_TRUE(FixedJoystick::Instance->gameObject().activeSelf());
     // Nothing unlocked yet in a fresh store.
     EXPECT_FALSE(BulletShoot::Instance->gameObject().activeSelf());
@@ -83,50 +83,50 @@ TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAg
     for (const char* label : {"x2", "x1"}) {
         fatalHit();
         EXPECT_EQ(livesLabel(), label);
-        EXPECT_FALSE(ship->alive);
+        EXPECT_FALSE(ship->alive());
         world.advance(3.6f);
-        EXPECT_TRUE(ship->alive) << label;
-        EXPECT_TRUE(ship->inGame);
+        EXPECT_TRUE(ship->alive()) << label;
+        EXPECT_TRUE(ship->inGame());
     }
     fatalHit();
     EXPECT_EQ(livesLabel(), "x0");
-    EXPECT_FALSE(ship->inGame);
+    EXPECT_FALSE(ship->inGame());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf());
-    EXPECT_TRUE(ship->GameOverGO->activeSelf());
-    EXPECT_FALSE(EnemySpawner::Instance->inGame);
-    EXPECT_EQ(MusicController::Instance->index, 0) << "the menu track is back";
+    EXPECT_TRUE(ship->wiring.GameOverGO->activeSelf());
+    EXPECT_FALSE(EnemySpawner::Instance->inGame());
+    EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track is back";
     world.advance(1.5f);
 
     tapStartButton();
-    ASSERT_TRUE(ship->inGame);
-    EXPECT_EQ(PlayerHearths::Instance->lifes, 3);
+    ASSERT_TRUE(ship->inGame());
+    EXPECT_EQ(PlayerHearths::Instance->lifes(), 3);
     EXPECT_EQ(livesLabel(), "x3");
     fatalHit();
     EXPECT_EQ(livesLabel(), "x2");
-    EXPECT_TRUE(ship->inGame) << "the first loss of the new game is continued";
+    EXPECT_TRUE(ship->inGame()) << "the first loss of the new game is continued";
     world.advance(3.6f);
-    EXPECT_TRUE(ship->alive);
+    EXPECT_TRUE(ship->alive());
 }
 
 TEST_F(ShipInGameSceneTest, TheLaserSoundsItsHumAndChargeAndAnEmptyOneFlickersWithoutRestartingTheCharge) {
     Laser* beam = unlockedLaser();
-    ASSERT_TRUE(beam && beam->laser && beam->loader);
+    ASSERT_TRUE(beam && beam->wiring.laser && beam->wiring.loader);
     Laser& laser = *beam;
     world.holdKey(Key::L);
     world.frames(3);
-    ASSERT_TRUE(ship->laser->activeSelf());
-    EXPECT_TRUE(laser.laser->isPlaying()) << "the hum";
-    EXPECT_TRUE(laser.loader->isPlaying()) << "the charge";
+    ASSERT_TRUE(ship->wiring.laser->activeSelf());
+    EXPECT_TRUE(laser.wiring.laser->isPlaying()) << "the hum";
+    EXPECT_TRUE(laser.wiring.loader->isPlaying()) << "the charge";
 
     // Held down empty, the beam relights for single frames; the charge sounds at most once.
-    ship->remainingLaserEnergy = 0.05f;
+    ship->setLaserEnergy(0.05f);
     world.frames(2);
     int charges = 0, relights = 0;
-    bool wasOn = ship->laser->activeSelf(), wasCharging = laser.loader->isPlaying();
+    bool wasOn = ship->wiring.laser->activeSelf(), wasCharging = laser.wiring.loader->isPlaying();
     for (int i = 0; i < 180; ++i) {
         world.frames(1);
-        const bool on = ship->laser->activeSelf();
-        const bool charging = laser.loader->isPlaying();
+        const bool on = ship->wiring.laser->activeSelf();
+        const bool charging = laser.wiring.loader->isPlaying();
         relights += on && !wasOn;
         charges += charging && !wasCharging;
         wasOn = on;
@@ -142,13 +142,13 @@ TEST_F(ShipInGameSceneTest, AGameOverTurnsTheLaserBeamOff) {
     for (int life = 0; life < 3; ++life) {
         world.holdKey(Key::L);
         world.frames(3);
-        ASSERT_TRUE(ship->laser->activeSelf()) << life;
+        ASSERT_TRUE(ship->wiring.laser->activeSelf()) << life;
         fatalHit();
         world.holdKey(Key::L, false);
         world.advance(3.6f);
     }
-    EXPECT_FALSE(ship->inGame);
-    EXPECT_FALSE(ship->laser->activeSelf());
+    EXPECT_FALSE(ship->inGame());
+    EXPECT_FALSE(ship->wiring.laser->activeSelf());
 }
 
 } // namespace

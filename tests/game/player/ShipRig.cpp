@@ -88,29 +88,29 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
         rings = &ringHolder.addComponent<RingController>();
         rings->setEnabled(false); // the ship switches them on
         ring = &model(child(s, ringHolder, "Ring"));
-        rings->ringsRenderer.push_back(ring);
+        rings->wiring.ringsRenderer.push_back(ring);
 
         GameObject& base = s.createObject("ShipBase");
         GameObject& body = child(s, base, "Ship", kShipPosition);
         body.setTag("Player");
         body.transform().setRotation(math::euler(0, 90, 0));
         ship = &body.addComponent<PlayerController>();
-        shipModel = ship->rend = &model(body);
-        hitSound = ship->aud = &body.addComponent<AudioSource>();
+        shipModel = ship->wiring.rend = &model(body);
+        hitSound = ship->wiring.aud = &body.addComponent<AudioSource>();
         hitSound->clip = hitClip_.get();
-        ship->aim = &child(s, body, "Aim", {0, 0, 1.5f}).transform();
+        ship->wiring.aim = &child(s, body, "Aim", {0, 0, 1.5f}).transform();
 
         GameObject& shell = child(s, body, "Shield");
         shield = &shell.addComponent<Shield>();
-        shield->rend = &model(shell, ShaderKind::Shield);
-        shield->col = &shell.addComponent<BoxCollider>();
-        ship->ShieldGO = &shell;
-        ship->shieldScript = shield;
+        shield->wiring.rend = &model(shell, ShaderKind::Shield);
+        shield->wiring.col = &shell.addComponent<BoxCollider>();
+        ship->wiring.ShieldGO = &shell;
+        ship->wiring.shieldScript = shield;
 
-        afterBurner = ship->afterBurner = &child(s, body, "AfterBurner", {0, 0, -1});
+        afterBurner = ship->wiring.afterBurner = &child(s, body, "AfterBurner", {0, 0, -1});
         afterBurner->setActive(false);
 
-        beam = ship->laser = &child(s, body, "Laser", {0, 0, 1.5f});
+        beam = ship->wiring.laser = &child(s, body, "Laser", {0, 0, 1.5f});
         BoxCollider& volume = beam->addComponent<BoxCollider>();
         volume.isTrigger = true;
         volume.size = {1, 1, 20};
@@ -118,43 +118,43 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
         beam->addComponent<Laser>();
         beam->setActive(false);
 
-        poisonCloud = ship->posionEffect = &child(s, body, "Poison", {0, 0, 3});
+        poisonCloud = ship->wiring.posionEffect = &child(s, body, "Poison", {0, 0, 3});
         poisonCloud->setActive(false);
 
-        lifeBar = ship->lifeBarPulse = &s.createObject("LifeBar").addComponent<Image>();
-        lifeOverlay = ship->lifeOverlay = &s.createObject("LifeOverlay").addComponent<Image>();
-        gameOverScreen = ship->GameOverGO = &s.createObject("GameOver");
+        lifeBar = ship->wiring.lifeBarPulse = &s.createObject("LifeBar").addComponent<Image>();
+        lifeOverlay = ship->wiring.lifeOverlay = &s.createObject("LifeOverlay").addComponent<Image>();
+        gameOverScreen = ship->wiring.GameOverGO = &s.createObject("GameOver");
         gameOverScreen->setActive(false);
 
         GameObject& fire = s.createObject("FireButton");
         fireButton = &fire.addComponent<BulletShoot>();
         fire.addComponent<AudioSource>();
         fire.addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space});
-        fireButton->bulletArray = &child(s, fire, "BulletGauge").addComponent<Image>();
+        fireButton->wiring.bulletArray = &child(s, fire, "BulletGauge").addComponent<Image>();
 
         GameObject& laserFace = s.createObject("LaserButton");
         laserButton = &laserFace.addComponent<ShootLaser>();
-        laserButton->aud = &laserFace.addComponent<AudioSource>();
+        laserButton->wiring.aud = &laserFace.addComponent<AudioSource>();
         laserFace.addComponent<KeyBinding>(std::initializer_list<Key>{Key::L});
-        laserButton->laserArray = &child(s, laserFace, "LaserGauge").addComponent<Image>();
+        laserButton->wiring.laserArray = &child(s, laserFace, "LaserGauge").addComponent<Image>();
 
         joystick = &s.createObject("Joystick").addComponent<FixedJoystick>();
 
         GameObject& lives = s.createObject("PlayerHearths");
         hearts = &lives.addComponent<PlayerHearths>();
         lives.addComponent<AudioSource>();
-        hearts->sounds = {lostLifeSound.get(), otherLostLifeSound.get()};
+        hearts->wiring.sounds = {lostLifeSound.get(), otherLostLifeSound.get()};
         for (const char* name : {"Heart0", "Heart1", "Heart2"}) {
             GameObject& heart = s.createObject(name);
             heart.setActive(false);
-            hearts->childs.push_back(&heart);
+            hearts->wiring.childs.push_back(&heart);
         }
-        livesLabel = hearts->text = &s.createObject("LivesLabel").addComponent<Text>("x3");
+        livesLabel = hearts->wiring.text = &s.createObject("LivesLabel").addComponent<Text>("x3");
 
         GameObject& start = s.createObject("StartButton");
         startButton = &start.addComponent<Button>();
         playButton = &start.addComponent<PlayButton>();
-        playButton->GameOver = gameOverScreen;
+        playButton->wiring.GameOver = gameOverScreen;
 
         spawner = &s.createObject("EnemySpawner").addComponent<EnemySpawner>();
 
@@ -167,7 +167,7 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
                 o.addComponent<SpawnCounter>().spawns = counter;
                 return o;
             });
-            pooler->pools.push_back({std::string(tag), &effect, 2});
+            pooler->wiring.pools.push_back({std::string(tag), &effect, 2});
         }
 
         enemyTemplate_ = &s.addTemplate("TestEnemy", [this](Scene& sc) -> GameObject& {
@@ -193,10 +193,11 @@ Enemy& ShipRig::addEnemy(const Vector3& position, bool awake, float health) {
     world_.scene().instantiate(*enemyTemplate_, position, math::identity());
     Enemy& enemy = *builtEnemy_;
     enemy.SetEnemyType(Enemy::EnemyType::generic);
-    enemy.inPause = true;
-    enemy.awake = awake;
-    enemy.maxHealth = enemy.currentHealth = health;
-    spawner->enemiesInScene.push_back(&enemy.gameObject());
+    enemy.PauseEnemy(true);
+    enemy.setAwake(awake);
+    enemy.tuning.maxHealth = health;
+    enemy.setHealth(health);
+    spawner->track(&enemy.gameObject());
     return enemy;
 }
 

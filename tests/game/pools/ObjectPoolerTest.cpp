@@ -36,7 +36,8 @@ protected:
                 return o;
             });
             pooler = &s.createObject("pools").addComponent<ObjectPooler>();
-            for (auto& [tag, size] : pools) pooler->pools.push_back({tag, tag == missingTemplate ? nullptr : &probe, size});
+            for (auto& [tag, size] : pools)
+                pooler->wiring.pools.push_back({tag, tag == missingTemplate ? nullptr : &probe, size});
         });
         return *pooler;
     }
@@ -55,7 +56,7 @@ TEST_F(ObjectPoolerTest, FreeCopiesAreHandedOutInRotationAndThePoolKeepsItsSize)
         seen.push_back(o);
         release(o);
     }
-    EXPECT_EQ(p.poolDictionary.at("A").size(), 2u);
+    EXPECT_EQ(p.poolDictionary().at("A").size(), 2u);
     for (int i = 2; i < 10; ++i) EXPECT_EQ(seen[i], seen[i - 2]) << "copies alternate";
     EXPECT_NE(seen[0], seen[1]);
 }
@@ -67,16 +68,16 @@ TEST_F(ObjectPoolerTest, ABusyHeadGrowsThePoolForGood) {
     GameObject* c = p.SpawnFromPool("A", {}, math::identity());
     EXPECT_NE(c, a);
     EXPECT_NE(c, b);
-    EXPECT_EQ(p.poolDictionary.at("A").size(), 3u);
+    EXPECT_EQ(p.poolDictionary().at("A").size(), 3u);
     release(b);
     // The head (a) is still busy: the free copy behind it is not re-used.
     GameObject* d = p.SpawnFromPool("A", {}, math::identity());
     EXPECT_NE(d, b);
-    EXPECT_EQ(p.poolDictionary.at("A").size(), 4u);
-    EXPECT_EQ(p.poolDictionary.at("A").head(), a);
+    EXPECT_EQ(p.poolDictionary().at("A").size(), 4u);
+    EXPECT_EQ(p.poolDictionary().at("A").head(), a);
     for (GameObject* o : {a, c, d}) release(o);
     EXPECT_EQ(p.SpawnFromPool("A", {}, math::identity()), a);
-    EXPECT_EQ(p.poolDictionary.at("A").size(), 4u);
+    EXPECT_EQ(p.poolDictionary().at("A").size(), 4u);
 }
 
 TEST_F(ObjectPoolerTest, TheHookSeesTheObjectActiveAndPlaced) {
@@ -97,7 +98,7 @@ TEST_F(ObjectPoolerTest, UnknownTagWarnsAndCreatesNoQueue) {
     ObjectPooler& p = build();
     EXPECT_EQ(p.SpawnFromPool("Nope", {}, math::identity()), nullptr);
     EXPECT_EQ(world.countLog(LogLevel::Warning, "Pool with tag Nope doesn\u00b4t excist"), 1);
-    EXPECT_EQ(p.poolDictionary.count("Nope"), 0u);
+    EXPECT_EQ(p.poolDictionary().count("Nope"), 0u);
 }
 
 TEST_F(ObjectPoolerTest, AMissingTemplateStopsTheBuildingThere) {
@@ -111,7 +112,7 @@ TEST_F(ObjectPoolerTest, AMissingTemplateStopsTheBuildingThere) {
 
 TEST_F(ObjectPoolerTest, CopiesAreMadeInactiveAndNamedAfterTheirTemplate) {
     ObjectPooler& p = build({{"A", 3}});
-    const PoolQueue& queue = p.poolDictionary.at("A");
+    const PoolQueue& queue = p.poolDictionary().at("A");
     for (std::size_t i = 0; i < queue.size(); ++i) {
         EXPECT_FALSE(queue.at(i)->activeSelf());
         EXPECT_EQ(queue.at(i)->name(), "Probe(Clone)");

@@ -47,7 +47,7 @@ protected:
     // Drops a bomb on the ship and lets the contact detonate it.
     NuclearBomb& detonate() {
         NuclearBomb& bomb = bombAt(game.shipPosition());
-        for (int i = 0; i < 10 && !bomb.activateBomb; ++i) game.world.frames(1);
+        for (int i = 0; i < 10 && !bomb.detonating(); ++i) game.world.frames(1);
         return bomb;
     }
 
@@ -61,18 +61,18 @@ TEST_F(NuclearBombTest, OnlyTheShipsControllerDetonatesIt) {
     stranger.transform().setPosition({20, 110, 0});
     NuclearBomb& bomb = bombAt({20, 110, 0});
     game.world.frames(6);
-    EXPECT_FALSE(bomb.activateBomb);
+    EXPECT_FALSE(bomb.detonating());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     bomb.gameObject().setActive(false);
 
     NuclearBomb& hit = detonate();
-    ASSERT_TRUE(hit.activateBomb);
-    EXPECT_TRUE(hit.child->activeSelf()) << "the shock wave is on";
-    EXPECT_FALSE(hit.rend->enabled());
-    EXPECT_FALSE(hit.col->enabled());
-    EXPECT_TRUE(hit.aud1->isPlaying());
-    EXPECT_TRUE(hit.aud2->isPlaying());
-    EXPECT_NE(hit.aud1->clip, hit.aud2->clip);
+    ASSERT_TRUE(hit.detonating());
+    EXPECT_TRUE(hit.wiring.child->activeSelf()) << "the shock wave is on";
+    EXPECT_FALSE(hit.meshRenderer()->enabled());
+    EXPECT_FALSE(hit.collider()->enabled());
+    EXPECT_TRUE(hit.wiring.aud1->isPlaying());
+    EXPECT_TRUE(hit.wiring.aud2->isPlaying());
+    EXPECT_NE(hit.wiring.aud1->clip, hit.wiring.aud2->clip);
 }
 
 // The wave lights up half the screen at once: drawn at the flash strength of the moment it goes off.
@@ -80,8 +80,8 @@ TEST_F(NuclearBombTest, TheShockWaveIsDrawnAtTheFlashStrength) {
     for (const float strength : {1.f, 0.35f}) {
         Flashes::setStrength(strength);
         NuclearBomb& bomb = detonate();
-        ASSERT_TRUE(bomb.activateBomb);
-        const auto* wave = bomb.child->getComponent<MeshRenderer>();
+        ASSERT_TRUE(bomb.detonating());
+        const auto* wave = bomb.wiring.child->getComponent<MeshRenderer>();
         ASSERT_NE(wave, nullptr);
         ASSERT_NE(wave->sharedMaterial(), nullptr);
         EXPECT_EQ(wave->sharedMaterial()->color(), Color(strength, strength, strength, 1));
@@ -96,7 +96,7 @@ TEST_F(NuclearBombTest, TheBlastIsFeltOnceWhenItGoesOff) {
     game.world.frames(6);
     EXPECT_TRUE(vibration.pulses.empty()) << "a bomb nobody touched";
     bomb.gameObject().setActive(false);
-    ASSERT_TRUE(detonate().activateBomb);
+    ASSERT_TRUE(detonate().detonating());
     game.world.advance(5);
     ASSERT_EQ(vibration.pulses.size(), 1u);
     EXPECT_LE(vibration.pulses[0].seconds, 0.5f) << "a short pulse";
@@ -109,7 +109,7 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     game.world.frame(0.04f / 0.3f);
     EXPECT_NEAR(Time::timeScale(), 0.505f, 1e-5);
-    EXPECT_NEAR(bomb.aud1->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
+    EXPECT_NEAR(bomb.wiring.aud1->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
     const Vector3 restingAt = bomb.transform().position();
     game.world.advance(2);
     EXPECT_EQ(bomb.transform().position(), restingAt) << "a detonating bomb stays put";
@@ -117,14 +117,14 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     EXPECT_LT(Time::timeScale(), 1);
     game.world.advance(4);
     EXPECT_FALSE(bomb.gameObject().activeSelf());
-    EXPECT_FALSE(bomb.activateBomb);
-    EXPECT_FALSE(bomb.child->activeSelf());
+    EXPECT_FALSE(bomb.detonating());
+    EXPECT_FALSE(bomb.wiring.child->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     NuclearBomb& again = sameBombAgain(bomb, {20, 60, 0});
-    EXPECT_TRUE(again.rend->enabled());
-    EXPECT_TRUE(again.col->enabled());
-    EXPECT_EQ(again.nextHide, 0);
+    EXPECT_TRUE(again.meshRenderer()->enabled());
+    EXPECT_TRUE(again.collider()->enabled());
+    EXPECT_EQ(again.nextHide(), 0);
 }
 
 TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEvenShielded) {
@@ -134,27 +134,29 @@ TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEve
     ASSERT_NE(found, nullptr);
     Enemy& enemy = *found;
     enemy.SetEnemyType(Enemy::EnemyType::shielder);
-    enemy.currentHealth = enemy.maxHealth = 1000;
+    enemy.tuning.maxHealth = 1000;
+    enemy.setHealth(1000);
     NuclearBomb& bomb = detonate();
-    ASSERT_TRUE(bomb.activateBomb);
+    ASSERT_TRUE(bomb.detonating());
     object.transform().setPosition(bomb.transform().position() + Vector3(12, 0, 0));
     game.world.frames(2);
-    const float before = enemy.currentHealth;
+    const float before = enemy.currentHealth();
     const int steps = counter.steps;
     game.world.frames(20);
     const int stepped = counter.steps - steps;
     ASSERT_GT(stepped, 2);
-    EXPECT_FLOAT_EQ(before - enemy.currentHealth, 5.f * static_cast<float>(stepped));
+    EXPECT_FLOAT_EQ(before - enemy.currentHealth(), 5.f * static_cast<float>(stepped));
 }
 
 TEST_F(NuclearBombTest, AnUncollectedBombLeavesBelowMinusSixtyAndIsReusedRatherThanGrown) {
-    const std::size_t copies = ObjectPooler::Instance->poolDictionary.find(poolTags::NuclearBomb)->second.size();
+    const std::size_t copies =
+        ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size();
     for (int i = 0; i < 3; ++i) {
         NuclearBomb& bomb = bombAt({40, 60, 0});
         game.world.advance(9);
         EXPECT_FALSE(bomb.gameObject().activeSelf());
     }
-    EXPECT_EQ(ObjectPooler::Instance->poolDictionary.find(poolTags::NuclearBomb)->second.size(), copies);
+    EXPECT_EQ(ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size(), copies);
 }
 
 TEST_F(NuclearBombTest, ABombSwitchedOffMidBlastGivesBackNormalTimeAndComesBackWhole) {
@@ -163,19 +165,19 @@ TEST_F(NuclearBombTest, ABombSwitchedOffMidBlastGivesBackNormalTimeAndComesBackW
     ASSERT_LT(Time::timeScale(), 1);
     bomb.gameObject().setActive(false);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_FALSE(bomb.activateBomb);
+    EXPECT_FALSE(bomb.detonating());
     game.world.frames(3);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     NuclearBomb& again = sameBombAgain(bomb, {40, 60, 0});
-    EXPECT_FALSE(again.child->activeSelf()) << "the wave does not come out with it";
-    EXPECT_TRUE(again.rend->enabled());
-    EXPECT_EQ(again.nextHide, 0);
+    EXPECT_FALSE(again.wiring.child->activeSelf()) << "the wave does not come out with it";
+    EXPECT_TRUE(again.meshRenderer()->enabled());
+    EXPECT_EQ(again.nextHide(), 0);
 }
 
 TEST_F(NuclearBombTest, ABlastOfNoLengthEndsAtItsFirstFrame) {
     NuclearBomb& bomb = bombAt({20, 60, 0});
-    bomb.realtimeDuration = 0;
+    bomb.tuning.realtimeDuration = 0;
     bomb.onTriggerEnter(game.shipBody());
     game.world.frames(1);
     EXPECT_FALSE(bomb.gameObject().activeSelf());
@@ -186,11 +188,11 @@ TEST(NuclearBombFirstTimeTest, TheFirstBombClaimsItsFlagAndShowsItsPanelWhetherO
     PowerUpScene game(false);
     game.spawn(poolTags::NuclearBomb, {40, 60, 0});
     EXPECT_EQ(load(keys::firstBomb), 1);
-    EXPECT_TRUE(ObjectsInformation::Instance->ChildList[8]->visible);
+    EXPECT_TRUE(ObjectsInformation::Instance->hintPanels()[8]->visible);
     ObjectsInformation::Instance->HideInformation();
     game.world.advance(9);
     game.spawn(poolTags::NuclearBomb, {40, 60, 0});
-    EXPECT_FALSE(ObjectsInformation::Instance->ChildList[8]->visible);
+    EXPECT_FALSE(ObjectsInformation::Instance->hintPanels()[8]->visible);
 }
 
 } // namespace

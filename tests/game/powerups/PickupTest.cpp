@@ -55,9 +55,10 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
         GameObject& pickup = game.spawn(kind.tag, away);
         const SpecialObject* special = pickup.getComponent<SpecialObject>();
         ASSERT_NE(special, nullptr);
-        EXPECT_EQ(special->type, kind.type);
-        EXPECT_EQ(special->slider, kind.bar());
-        for (float rate : {special->xRot, special->yRot, special->zRot}) {
+        EXPECT_EQ(special->tuning.type, kind.type);
+        EXPECT_EQ(special->slider(), kind.bar());
+        const Vector3 rates = special->rotationRates();
+        for (float rate : {rates.x, rates.y, rates.z}) {
             EXPECT_GE(rate, 55);
             EXPECT_LE(rate, 70);
         }
@@ -65,19 +66,19 @@ TEST(PickupTest, EachTemplateCarriesItsKindAndBarAndOnlyTheShipCollectsIt) {
         EXPECT_TRUE(pickup.activeSelf()) << "untouched by anything but the ship";
         EXPECT_LT(pickup.transform().position().x, away.x) << "drifting along -x";
         if (PowerUpSlider* bar = kind.bar()) {
-            EXPECT_FALSE(bar->active);
+            EXPECT_FALSE(bar->active());
         }
-        EXPECT_FALSE(game.ship().poisoned);
+        EXPECT_FALSE(game.ship().poisoned());
         pickup.setActive(false);
 
         GameObject& caught = game.collect(kind.tag);
         EXPECT_FALSE(caught.activeSelf()) << "collected by the ship";
         if (PowerUpSlider* bar = kind.bar()) {
-            EXPECT_TRUE(bar->active);
-            EXPECT_EQ(bar->type, kind.type);
-            EXPECT_FLOAT_EQ(bar->duration, 10);
+            EXPECT_TRUE(bar->active());
+            EXPECT_EQ(bar->type(), kind.type);
+            EXPECT_FLOAT_EQ(bar->duration(), 10);
         } else {
-            EXPECT_TRUE(game.ship().poisoned);
+            EXPECT_TRUE(game.ship().poisoned());
         }
     }
 }
@@ -91,14 +92,14 @@ TEST(PickupTest, TheFirstSpawnOfEachKindClaimsItsFlagAndShowsItsPanelCollectedOr
         EXPECT_EQ(load(*kind.flag), 0);
         GameObject& first = game.spawn(kind.tag, {40, 110, 0});
         EXPECT_EQ(load(*kind.flag), 1) << "written at the spawn, never collected";
-        EXPECT_TRUE(panels->ChildList[kind.panel]->visible);
+        EXPECT_TRUE(panels->hintPanels()[kind.panel]->visible);
         first.setActive(false);
         panels->HideInformation();
         game.world.advance(2);
-        EXPECT_FALSE(panels->ChildList[kind.panel]->gameObject().activeSelf());
+        EXPECT_FALSE(panels->hintPanels()[kind.panel]->gameObject().activeSelf());
 
         game.spawn(kind.tag, {40, 110, 0}).setActive(false);
-        EXPECT_FALSE(panels->ChildList[kind.panel]->visible) << "the second spawn shows nothing";
+        EXPECT_FALSE(panels->hintPanels()[kind.panel]->visible) << "the second spawn shows nothing";
     }
 }
 
@@ -106,7 +107,7 @@ TEST(PickupTest, AFirstSlowMotionAfterTheFirstKillShowsNoPanel) {
     PowerUpScene game(false);
     save(keys::firstTime, 1); // the first kill ever writes it
     game.spawn(poolTags::SlowMotionPowerUp, {40, 110, 0});
-    EXPECT_FALSE(ObjectsInformation::Instance->ChildList[9]->visible);
+    EXPECT_FALSE(ObjectsInformation::Instance->hintPanels()[9]->visible);
 }
 
 TEST(PickupTest, TheBarrelPoisonsForTwoSecondsOverTheDifficultysMultiplier) {
@@ -118,15 +119,15 @@ TEST(PickupTest, TheBarrelPoisonsForTwoSecondsOverTheDifficultysMultiplier) {
     for (const Case& c : {Case{"Easy", 1.5f, 0.04f}, Case{"Hard", 1.2f, 0.05f}, Case{"Legendary", 1, 0.06f}}) {
         SCOPED_TRACE(c.name);
         PowerUpScene game;
-        EnemySpawner::Instance->delayMultiplier = c.multiplier;
+        EnemySpawner::Instance->setDelayMultiplier(c.multiplier);
         game.collect(poolTags::HazardBarrel);
         PlayerController& ship = game.ship();
-        ASSERT_TRUE(ship.poisoned);
-        EXPECT_NEAR(ship.damageOverTime, c.perFrame, 1e-6);
+        ASSERT_TRUE(ship.poisoned());
+        EXPECT_NEAR(ship.damageOverTime(), c.perFrame, 1e-6);
         game.world.advance(2 / c.multiplier - 0.1f);
-        EXPECT_TRUE(ship.poisoned);
+        EXPECT_TRUE(ship.poisoned());
         game.world.advance(0.2f);
-        EXPECT_FALSE(ship.poisoned);
+        EXPECT_FALSE(ship.poisoned());
     }
 }
 

@@ -16,7 +16,7 @@ namespace ob::game {
 namespace {
 
 GameObject* activeCopy(std::string_view tag) {
-    const auto found = ObjectPooler::Instance->poolDictionary.find(tag);
+    const auto found = ObjectPooler::Instance->poolDictionary().find(tag);
     for (std::size_t i = 0; i < found->second.size(); ++i)
         if (found->second.at(i)->activeSelf()) return found->second.at(i);
     return nullptr;
@@ -27,15 +27,16 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     game.world.startGame();
     EnemySpawner& spawner = *EnemySpawner::Instance;
     spawner.PauseGame(true);
-    while (spawner.currentActiveEnemies < 12) spawner.Spawn();
+    while (spawner.currentActiveEnemies() < 12)
+        spawner.Spawn();
     PlayerController& ship = game.ship();
     const float lane = game.shipPosition().y;
 
     // Each kill is one draw: with the magazine low, one above a half brings ammunition.
     GameObject* pickup = nullptr;
     for (int kill = 0; kill < 6 && !pickup; ++kill) {
-        ship.remainingBullets = 5;
-        Enemy* enemy = spawner.enemiesInScene.front()->getComponent<Enemy>();
+        ship.setBullets(5);
+        Enemy* enemy = spawner.enemiesInScene().front()->getComponent<Enemy>();
         ASSERT_NE(enemy, nullptr);
         enemy->transform().setPosition({10, lane, 0});
         enemy->Die();
@@ -48,13 +49,13 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;
     for (int frame = 0; frame < 60 * 6 && pickup->activeSelf(); ++frame) game.world.frames(1);
     EXPECT_FALSE(pickup->activeSelf()) << "collected on the way";
-    ASSERT_TRUE(bar.active);
-    EXPECT_TRUE(ship.unlimitedAmmo);
-    EXPECT_EQ(ship.remainingBullets, 30);
+    ASSERT_TRUE(bar.active());
+    EXPECT_TRUE(ship.unlimitedAmmo());
+    EXPECT_EQ(ship.remainingBullets(), 30);
     game.world.advance(10.1f);
-    EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 5);
+    EXPECT_FALSE(bar.active());
+    EXPECT_FALSE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 5);
 }
 
 } // namespace

@@ -25,39 +25,39 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     PowerUpScene game;
     PlayerController& ship = game.ship();
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;
-    ship.remainingBullets = 3;
+    ship.setBullets(3);
     game.collect(poolTags::AmmoPowerUp);
-    ASSERT_TRUE(bar.active);
-    EXPECT_TRUE(bar.icon->activeSelf());
-    EXPECT_TRUE(bar.aud->isPlaying());
-    EXPECT_TRUE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 10);
-    EXPECT_EQ(ship.remainingBullets, 30);
-    const float started = bar.nextHide;
+    ASSERT_TRUE(bar.active());
+    EXPECT_TRUE(bar.wiring.icon->activeSelf());
+    EXPECT_TRUE(bar.aud()->isPlaying());
+    EXPECT_TRUE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 10);
+    EXPECT_EQ(ship.remainingBullets(), 30);
+    const float started = bar.nextHide();
 
     game.world.advance(6 - started);
-    ship.remainingBullets = 12;
+    ship.setBullets(12);
     game.collect(poolTags::AmmoPowerUp);
-    EXPECT_EQ(ship.remainingBullets, 30) << "the magazine is full again";
-    EXPECT_GT(bar.nextHide, 6) << "the count goes on";
-    EXPECT_NEAR(bar.slider->value(), (10 - bar.nextHide) / 10, 1e-5);
+    EXPECT_EQ(ship.remainingBullets(), 30) << "the magazine is full again";
+    EXPECT_GT(bar.nextHide(), 6) << "the count goes on";
+    EXPECT_NEAR(bar.slider()->value(), (10 - bar.nextHide()) / 10, 1e-5);
 
-    game.world.advance(10 - bar.nextHide - 0.05f);
-    EXPECT_TRUE(bar.active);
+    game.world.advance(10 - bar.nextHide() - 0.05f);
+    EXPECT_TRUE(bar.active());
     game.world.advance(0.1f);
-    EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedAmmo);
-    EXPECT_FLOAT_EQ(ship.fireRate, 5);
-    EXPECT_EQ(bar.slider->value(), 0);
-    EXPECT_EQ(bar.nextHide, 0);
-    EXPECT_FALSE(bar.icon->activeSelf());
+    EXPECT_FALSE(bar.active());
+    EXPECT_FALSE(ship.unlimitedAmmo());
+    EXPECT_FLOAT_EQ(ship.fireRate(), 5);
+    EXPECT_EQ(bar.slider()->value(), 0);
+    EXPECT_EQ(bar.nextHide(), 0);
+    EXPECT_FALSE(bar.wiring.icon->activeSelf());
 
     // The next run counts a full ten seconds again.
     bar.Enable(10, SpecialType::UnlimitedAmmo);
     game.world.advance(9.9f);
-    EXPECT_TRUE(bar.active);
+    EXPECT_TRUE(bar.active());
     game.world.advance(0.15f);
-    EXPECT_FALSE(bar.active);
+    EXPECT_FALSE(bar.active());
 }
 
 TEST(PowerUpSliderTest, SlowMotionCountsGameTimeAndStillEndsOnTimeAfterAPanelRestoresNormalSpeed) {
@@ -66,38 +66,38 @@ TEST(PowerUpSliderTest, SlowMotionCountsGameTimeAndStillEndsOnTimeAfterAPanelRes
     bar.Enable(10, SpecialType::SlowMotion);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
     game.world.advance(8); // real seconds: four of game time
-    EXPECT_NEAR(bar.nextHide, 4, 0.05f);
+    EXPECT_NEAR(bar.nextHide(), 4, 0.05f);
     // A panel slides in, then its close button restores normal speed while the bar runs on.
     ObjectsInformation::Instance->ShowBombInformation();
     game.world.advance(1);
     ObjectsInformation::Instance->HideInformation();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    const float left = 10 - bar.nextHide;
+    const float left = 10 - bar.nextHide();
     game.world.advance(left - 0.05f);
-    EXPECT_TRUE(bar.active);
+    EXPECT_TRUE(bar.active());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     game.world.advance(0.1f);
-    EXPECT_FALSE(bar.active);
+    EXPECT_FALSE(bar.active());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 TEST(PowerUpSliderTest, UnlimitedEnergyKeepsTheLaserFullAndEndsWithItFull) {
     PowerUpScene game;
     PlayerController& ship = game.ship();
-    ship.remainingLaserEnergy = 20;
+    ship.setLaserEnergy(20);
     game.collect(poolTags::EnerygPowerUp);
     UnlimitedEnergySlider& bar = *UnlimitedEnergySlider::Instance;
-    ASSERT_TRUE(bar.active);
-    EXPECT_TRUE(ship.unlimitedEnergy);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100);
-    ship.remainingLaserEnergy = 40;
+    ASSERT_TRUE(bar.active());
+    EXPECT_TRUE(ship.unlimitedEnergy());
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100);
+    ship.setLaserEnergy(40);
     game.collect(poolTags::EnerygPowerUp);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100) << "a second pickup applies the effect again";
-    ship.remainingLaserEnergy = 55;
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100) << "a second pickup applies the effect again";
+    ship.setLaserEnergy(55);
     game.world.advance(10.1f);
-    EXPECT_FALSE(bar.active);
-    EXPECT_FALSE(ship.unlimitedEnergy);
-    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy, 100);
+    EXPECT_FALSE(bar.active());
+    EXPECT_FALSE(ship.unlimitedEnergy());
+    EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100);
 }
 
 TEST(PowerUpSliderTest, ARunOfNoLengthEndsAtOnce) {
@@ -111,15 +111,15 @@ TEST(PowerUpSliderTest, ARunOfNoLengthEndsAtOnce) {
                           Case{UnlimitedAmmoSlider::Instance, SpecialType::UnlimitedAmmo, -1},
                           Case{UnlimitedEnergySlider::Instance, SpecialType::UnlimitedEnergy, 0}}) {
         c.bar->Enable(c.duration, c.type);
-        EXPECT_FALSE(c.bar->active);
+        EXPECT_FALSE(c.bar->active());
         game.world.frames(2);
-        EXPECT_FALSE(c.bar->active);
-        EXPECT_EQ(c.bar->slider->value(), 0);
-        EXPECT_FALSE(std::isnan(c.bar->slider->value()));
+        EXPECT_FALSE(c.bar->active());
+        EXPECT_EQ(c.bar->slider()->value(), 0);
+        EXPECT_FALSE(std::isnan(c.bar->slider()->value()));
     }
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    EXPECT_FALSE(game.ship().unlimitedAmmo);
-    EXPECT_FALSE(game.ship().unlimitedEnergy);
+    EXPECT_FALSE(game.ship().unlimitedAmmo());
+    EXPECT_FALSE(game.ship().unlimitedEnergy());
 }
 
 } // namespace

@@ -30,12 +30,12 @@ protected:
     // Starts a game and loses its last life at once.
     void gameOver() {
         world.startGame();
-        PlayerHearths::Instance->lifes = 1;
+        PlayerHearths::Instance->setLifes(1);
         PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
-        ASSERT_FALSE(PlayerController::Instance->inGame);
+        ASSERT_FALSE(PlayerController::Instance->inGame());
     }
-    GameObject& tapToStart() { return *AdManager::Instance->TapToStart; }
-    GameObject& thisAdHelpUs() { return *AdManager::Instance->ThisAdHelpUs; }
+    GameObject& tapToStart() { return *AdManager::Instance->wiring.TapToStart; }
+    GameObject& thisAdHelpUs() { return *AdManager::Instance->wiring.ThisAdHelpUs; }
 
     RecordingAdService ads;
     test::GameWorld world;
@@ -125,7 +125,7 @@ TEST_F(AdManagerTest, AnAdvertisementThatNeverAnswersLeavesTimeAndTheStartButton
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
     ASSERT_TRUE(PlayButton::Instance->gameObject().activeInHierarchy());
     world.startGame();
-    EXPECT_TRUE(PlayerController::Instance->inGame) << "a game starts while the advertisement is still out";
+    EXPECT_TRUE(PlayerController::Instance->inGame()) << "a game starts while the advertisement is still out";
 }
 
 TEST_F(AdManagerTest, AResultArrivingAfterTheSceneIsGoneIsDropped) {

@@ -24,7 +24,7 @@ int firstClaims = 0;
 // Up to the moment the advertisement is asked for, 3 s of game time later: from there on the
 // advertisement covers the screen and play has stopped.
 void loseTheLastLife(test::GameWorld& world) {
-    PlayerHearths::Instance->lifes = 1;
+    PlayerHearths::Instance->setLifes(1);
     PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
     Time::setTimeScale(1);
     world.advance(2.9f);

@@ -25,14 +25,12 @@ using test::GameWorld;
 
 void build(Scene& scene) {
     auto& m = scene.createObject("Reminder").addComponent<MobileNotificationManager>();
-    m.tituloIngles = "en title", m.textoIngles = "en text";
-    m.tituloEspañol = "es title", m.textoEspañol = "es text";
-    m.tituloFrances = "fr title", m.textoFrances = "fr text";
-    m.tituloAleman = "de title", m.textoAleman = "de text";
-    m.tituloRuso = "ru title", m.textoRuso = "ru text";
-    m.tituloPortuges = "pt title", m.textoPortuges = "pt text";
-    m.tituloItaliano = "it title", m.textoItaliano = "it text";
-    m.tituloNeerlandes = "nl title", m.textoNeerlandes = "nl text";
+    // Each language's reminder carries its code ("en title", "ru text"), so a crossed one shows.
+    for (Language language : gameLanguages()) {
+        const std::string code(SystemLanguage::code(language));
+        m.tuning.titles[language] = code + " title";
+        m.tuning.texts[language] = code + " text";
+    }
 }
 
 MobileNotificationManager& manager(GameWorld& world) {
@@ -91,8 +89,8 @@ TEST(MobileNotificationManager, ChoosesTitleAndTextByDeviceLanguage) {
         SystemLanguage::setOverride(SystemLanguage::fromLocale(c.locale));
         world.load(build);
         world.frames(1);
-        EXPECT_EQ(manager(world).titulo, c.title);
-        EXPECT_EQ(manager(world).texto, c.text);
+        EXPECT_EQ(manager(world).title(), c.title);
+        EXPECT_EQ(manager(world).text(), c.text);
         ASSERT_EQ(world.notifications().scheduled().size(), 1u);
         EXPECT_EQ(world.notifications().scheduled()[0].notification.title, c.title);
         EXPECT_EQ(world.notifications().scheduled()[0].notification.text, c.text);
@@ -117,7 +115,7 @@ TEST(MobileNotificationManager, StartRegistersTheChannelAndSchedulesOneReminderF
                  channel.enableVibration);
     EXPECT_EQ(channel.lockScreenVisibility, 0);
     EXPECT_TRUE(channel.vibrationPattern.empty());
-    EXPECT_EQ(manager(world).defaultNotificationChannel.id, "default_channel");
+    EXPECT_EQ(manager(world).defaultNotificationChannel().id, "default_channel");
 
     ASSERT_EQ(world.notifications().scheduled().size(), 1u);
     const auto& sent = world.notifications().scheduled()[0];
@@ -125,7 +123,7 @@ TEST(MobileNotificationManager, StartRegistersTheChannelAndSchedulesOneReminderF
     EXPECT_EQ(sent.notification.smallIcon, "app_icon_small");
     EXPECT_EQ(sent.notification.largeIcon, "app_icon_large");
     EXPECT_EQ(sent.notification.fireTime, start + std::chrono::hours(5));
-    EXPECT_EQ(manager(world).identifier, sent.id);
+    EXPECT_EQ(manager(world).identifier(), sent.id);
     EXPECT_NE(sent.id, 0);
     EXPECT_EQ(world.notifications().subscriberCount(), 1);
 }
@@ -167,7 +165,7 @@ TEST(MobileNotificationManager, ThousandsOfStartsKeepABoundedRecordAndTheNewestR
     }
     EXPECT_EQ(world.notifications().scheduled().size(), RecordingNotificationService::kHistory);
     EXPECT_EQ(world.notifications().channels().size(), RecordingNotificationService::kHistory);
-    EXPECT_EQ(world.notifications().scheduled().back().id, manager(world).identifier);
+    EXPECT_EQ(world.notifications().scheduled().back().id, manager(world).identifier());
 
     world.notifications().advanceClock(std::chrono::hours(6));
     world.notifications().poll();
@@ -178,10 +176,10 @@ TEST(MobileNotificationManager, EveryStartSchedulesAnotherReminderAndLeavesNoHan
     GameWorld world;
     world.load(build, "Reminders");
     world.frames(1);
-    const ReminderId first = manager(world).identifier;
+    const ReminderId first = manager(world).identifier();
     world.load(build, "Reminders");
     world.frames(1);
-    const ReminderId second = manager(world).identifier;
+    const ReminderId second = manager(world).identifier();
 
     ASSERT_EQ(world.notifications().scheduled().size(), 2u);
     EXPECT_NE(first, second);
@@ -226,7 +224,7 @@ TEST(MobileNotificationManager, ReminderThatFallsDueWhileTheGameRunsIsLoggedOnce
     world.notifications().advanceClock(std::chrono::seconds(1));
     world.frames(3);
     ASSERT_EQ(world.countLevel(LogLevel::Info), 1);
-    EXPECT_EQ(world.log()[0].text.rfind("Notification received : " + std::to_string(manager(world).identifier) + "\n", 0),
+    EXPECT_EQ(world.log()[0].text.rfind("Notification received : " + std::to_string(manager(world).identifier()) + "\n", 0),
               0u);
 }
 
@@ -259,7 +257,7 @@ TEST(MobileNotificationManager, RemindersSwitchCancelsPendingAndStopsScheduling)
     world.load(build, "Reminders");
     world.frames(1);
     EXPECT_EQ(world.notifications().scheduled().size(), 1u) << "no reminder while the switch is off";
-    EXPECT_EQ(manager(world).identifier, 0);
+    EXPECT_EQ(manager(world).identifier(), 0);
     EXPECT_EQ(world.notifications().channels().size(), 2u);
 
     MobileNotificationManager::SetRemindersEnabled(true);

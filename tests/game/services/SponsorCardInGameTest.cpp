@@ -29,7 +29,7 @@ protected:
 
     void gameOver() {
         world.startGame();
-        PlayerHearths::Instance->lifes = 1;
+        PlayerHearths::Instance->setLifes(1);
         PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
     }
 
@@ -48,17 +48,17 @@ TEST_F(SponsorCardInGameTest, TheStartKeyWaitsForTheCardAndAGameStartsOnceItIsSk
     world.frames(3);
     world.holdKey(Key::Enter, false);
     world.frames(3);
-    EXPECT_FALSE(PlayerController::Instance->inGame);
+    EXPECT_FALSE(PlayerController::Instance->inGame());
     ASSERT_NE(card.openCard(), nullptr) << "nor does it close the card before its count ends";
 
     app::Autoplayer autoplayer;
     world.engine().addSystem(autoplayer);
     world.advance(1);
     EXPECT_EQ(card.openCard(), nullptr) << "the autoplayer skips a game-over card";
-    EXPECT_TRUE(AdManager::Instance->TapToStart->activeSelf());
-    EXPECT_FALSE(AdManager::Instance->ThisAdHelpUs->activeSelf());
+    EXPECT_TRUE(AdManager::Instance->wiring.TapToStart->activeSelf());
+    EXPECT_FALSE(AdManager::Instance->wiring.ThisAdHelpUs->activeSelf());
     world.advance(2);
-    EXPECT_TRUE(PlayerController::Instance->inGame) << "and goes on to start a new game";
+    EXPECT_TRUE(PlayerController::Instance->inGame()) << "and goes on to start a new game";
     world.engine().removeSystem(autoplayer);
     for (Key key : {Key::Enter, Key::Escape, Key::W, Key::S, Key::Space, Key::L}) Input::setKey(key, false);
 

@@ -83,7 +83,7 @@ TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
     world.load([&](Scene& s) {
         GameObject& object = s.createObject("Label");
         label = &object.addComponent<Text>();
-        Texts::fill(object.addComponent<MultiLanguajeText>(), TextId::GameOver);
+        object.addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
     });
     LanguageChoice::choose(Language::Russian);
     world.frames(1);
@@ -99,7 +99,7 @@ TEST_F(LanguageChoiceTest, ALabelHiddenAtAChoiceShowsItFromTheMomentItIsShownAga
     world.load([&](Scene& s) {
         object = &s.createObject("Label");
         label = &object->addComponent<Text>();
-        Texts::fill(object->addComponent<MultiLanguajeText>(), TextId::GameOver);
+        object->addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
     });
     world.frames(1);
     object->setActive(false);

@@ -29,14 +29,9 @@ struct LanguageCase {
 
 class LanguageTableTest : public ::testing::TestWithParam<LanguageCase> {};
 
-// Each field carries its own language's name, so a crossed field shows at once.
-void fillByName(MultiLanguajeText& l) {
-    l.ingles = "en", l.español = "es", l.frances = "fr", l.aleman = "de";
-    l.ruso = "ru", l.portuges = "pt", l.italiano = "it", l.neerlandes = "nl";
-}
-void fillByName(TextIndicatorPerLanguaje& l) {
-    l.Ingles = "en", l.Español = "es", l.Frances = "fr", l.aleman = "de";
-    l.Russo = "ru", l.Portugese = "pt", l.italiano = "it", l.neerlandes = "nl";
+// Each language's text is its own code, so a crossed language shows at once.
+PerLanguage<std::string> byCode() {
+    return PerLanguage<std::string>::from([](Language language) { return std::string(SystemLanguage::code(language)); });
 }
 
 TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
@@ -47,12 +42,12 @@ TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
     world.load([&](Scene& s) {
         GameObject& a = s.createObject("Screen");
         screen = &a.addComponent<Text>("screen set-up");
-        fillByName(a.addComponent<MultiLanguajeText>());
+        a.addComponent<MultiLanguajeText>().tuning.texts = byCode();
         GameObject& b = s.createObject("InScene");
         inScene = &b.addComponent<WorldText>("scene set-up");
         auto& indicator = b.addComponent<TextIndicatorPerLanguaje>();
-        indicator.text = inScene;
-        fillByName(indicator);
+        indicator.wiring.text = inScene;
+        indicator.tuning.texts = byCode();
     });
     EXPECT_EQ(screen->text(), GetParam().screenText) << "at creation";
     world.frames(1);
@@ -80,12 +75,12 @@ TEST(MultiLanguajeTextTest, RemovesItselfAfterItsTimeOfGameTimeOnlyWhenAsked) {
     world.load([&](Scene& s) {
         GameObject& staying = s.createObject("Staying");
         stayingText = &staying.addComponent<Text>();
-        Texts::fill(staying.addComponent<MultiLanguajeText>(), TextId::LifeLost);
+        staying.addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::LifeLost);
         leaving = &s.createObject("Leaving");
         leaving->addComponent<Text>();
         auto& label = leaving->addComponent<MultiLanguajeText>();
-        Texts::fill(label, TextId::LifeLost);
-        label.autodestroy = true;
+        label.tuning.texts = Texts::inEveryLanguage(TextId::LifeLost);
+        label.tuning.autodestroy = true;
     });
     Time::setTimeScale(0.5f); // six seconds of game time take twelve real ones
     world.advance(11.9f);
@@ -106,7 +101,7 @@ struct IndicatorRig {
             GameObject& object = s.createObject("Indicator");
             object.transform().setLocalScale(scale);
             indicator = &object.addComponent<TextIndicatorPerLanguaje>();
-            indicator->text = &object.addComponent<WorldText>("hint");
+            indicator->wiring.text = &object.addComponent<WorldText>("hint");
         });
     }
     bool present() { return world.scene().find("Indicator") != nullptr; }
@@ -129,12 +124,12 @@ TEST(TextIndicatorPerLanguajeTest, SlowsTheGameInRealTimeThenShrinksAwayAndResto
 
 TEST(TextIndicatorPerLanguajeTest, FollowsAChangeOfLanguageWhileItIsUp) {
     IndicatorRig rig({1, 1, 1});
-    fillByName(*rig.indicator);
+    rig.indicator->tuning.texts = byCode();
     rig.world.frames(1);
-    EXPECT_EQ(rig.indicator->text->text(), "en");
+    EXPECT_EQ(rig.indicator->wiring.text->text(), "en");
     SystemLanguage::setOverride(Language::Russian);
     rig.world.frames(1);
-    EXPECT_EQ(rig.indicator->text->text(), "ru");
+    EXPECT_EQ(rig.indicator->wiring.text->text(), "ru");
 }
 
 TEST(TextIndicatorPerLanguajeTest, AlreadySlowGameKeepsItsSpeedAndASmallLabelGoesInTheFirstFrameAfterItsTime) {

@@ -1,4 +1,4 @@
-// The eight text tables: every text in every language, each once.
+// The text tables: every text in every language, each once.
 #include "game/text/TextEntry.h"
 #include "game/text/Texts.h"
 
@@ -11,35 +11,20 @@
 namespace ob::game {
 namespace {
 
-struct Table {
-    const char* file;
-    Language language;
-    std::span<const TextEntry> entries;
-};
-
-std::array<Table, 8> tables() {
-    return {{{"TextsEnglish.cpp", Language::English, englishTexts()},
-             {"TextsSpanish.cpp", Language::Spanish, spanishTexts()},
-             {"TextsFrench.cpp", Language::French, frenchTexts()},
-             {"TextsGerman.cpp", Language::German, germanTexts()},
-             {"TextsRussian.cpp", Language::Russian, russianTexts()},
-             {"TextsPortuguese.cpp", Language::Portuguese, portugueseTexts()},
-             {"TextsItalian.cpp", Language::Italian, italianTexts()},
-             {"TextsDutch.cpp", Language::Dutch, dutchTexts()}}};
-}
-
 TEST(TextTableTest, EveryLanguageHasEveryTextOnce) {
-    for (const Table& table : tables()) {
+    for (Language language : gameLanguages()) {
+        const std::string table =
+            "the \"" + std::string(SystemLanguage::code(language)) + "\" table (game/text/Texts<Language>.cpp)";
+        ASSERT_FALSE(Texts::table(language).empty()) << table << " is not listed in game/text/Texts.cpp";
         std::set<int> seen;
-        for (const TextEntry& entry : table.entries) {
+        for (const TextEntry& entry : Texts::table(language)) {
             EXPECT_TRUE(seen.insert(static_cast<int>(entry.id)).second)
-                << "text id " << static_cast<int>(entry.id) << " twice in game/text/" << table.file;
-            EXPECT_TRUE(entry.text && *entry.text) << "empty text " << static_cast<int>(entry.id) << " in " << table.file;
+                << "text id " << static_cast<int>(entry.id) << " twice in " << table;
+            EXPECT_TRUE(entry.text && *entry.text) << "empty text " << static_cast<int>(entry.id) << " in " << table;
         }
         for (int id = 0; id < kTextCount; ++id)
-            EXPECT_TRUE(Texts::has(static_cast<TextId>(id), table.language))
-                << "text id " << id << " (see game/text/TextId.h) is missing from game/text/" << table.file
-                << ": add it there";
+            EXPECT_TRUE(Texts::has(static_cast<TextId>(id), language))
+                << "text id " << id << " (see game/text/TextId.h) is missing from " << table << ": add it there";
     }
 }
 

@@ -35,10 +35,20 @@
     loading.hidden = true;
   }
 
+  // A notice goes after its seconds, or at the player's next touch or key, so that it never
+  // stays over a screen the player opens (the settings, a hint) while it is read.
   function showNotice(text, seconds) {
     notice.textContent = text;
     notice.hidden = false;
-    setTimeout(() => (notice.hidden = true), seconds * 1000);
+    const hide = () => {
+      notice.hidden = true;
+      clearTimeout(timer);
+      removeEventListener("pointerdown", hide, true);
+      removeEventListener("keydown", hide, true);
+    };
+    const timer = setTimeout(hide, seconds * 1000);
+    addEventListener("pointerdown", hide, true);
+    addEventListener("keydown", hide, true);
   }
 
   if (!document.createElement("canvas").getContext("webgl2")) {
