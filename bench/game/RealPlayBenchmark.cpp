@@ -5,7 +5,7 @@
 #include "app/Autoplayer.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "scenes/PlanetTemplates.h"

@@ -18,8 +18,8 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
+#include "game/saved/SavedKeys.h"
 #include "scenes/PlanetTemplates.h"
 #include "support/GameWorld.h"
 

@@ -5,20 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/EnemySpawner.h"
-#include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuPlayButton.h"
-#include "game/menus/PlanetSelectionCamera.h"
-#include "game/menus/SplashScreen.h"
-#include "game/planet/PlanetController.h"
-#include "game/player/PlayButton.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
-#include "game/player/ShootLaser.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
-#include "game/services/AdManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/SponsorCard.h"
 
@@ -28,7 +14,7 @@
 
 namespace ob::app {
 
-using namespace ob::game;
+using game::AutoplayView;
 
 namespace {
 constexpr float kSteeringSlack = 0.8f;
@@ -46,37 +32,29 @@ constexpr int kBombCrowd = 10;
 // A short pause between presses of the same key, so each press is seen as one.
 constexpr int kPressInterval = 20;
 
-bool panelShown() {
-    const ObjectsInformation* panels = ObjectsInformation::Instance;
-    if (!panels) return false;
-    for (const Positioned* panel : panels->hintPanels())
-        if (panel->visible && panel->gameObject().activeInHierarchy()) return true;
-    return false;
-}
-
 // The nearest enemy still asleep ahead of the ship, within the laser's reach.
-const GameObject* sleeperInLane(const EnemySpawner& spawner, float shipX) {
-    const GameObject* nearest = nullptr;
+std::size_t sleeperInLane(const AutoplayView& view, float shipX) {
+    std::size_t nearest = AutoplayView::kNone;
     float best = kLaserReach;
-    for (const GameObject* object : spawner.enemiesInScene()) {
-        const Enemy* enemy = object->getComponent<Enemy>();
-        if (!enemy || !enemy->IsAlive() || enemy->IsAwake()) continue;
-        const float ahead = object->transform().position().x - shipX;
+    for (std::size_t i = 0; i < view.enemyCount(); ++i) {
+        const AutoplayView::Enemy enemy = view.enemy(i);
+        if (!enemy.alive || enemy.awake) continue;
+        const float ahead = view.enemyPosition(i).x - shipX;
         if (ahead > 0 && ahead < best) {
             best = ahead;
-            nearest = object;
+            nearest = i;
         }
     }
     return nearest;
 }
 
 // The enemy the ship fights: the first awake one of the list, else the first alive one.
-const GameObject* target(const EnemySpawner& spawner) {
-    for (const GameObject* object : spawner.enemiesInScene())
-        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) return object;
-    for (const GameObject* object : spawner.enemiesInScene())
-        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) return object;
-    return nullptr;
+std::size_t target(const AutoplayView& view) {
+    for (std::size_t i = 0; i < view.enemyCount(); ++i)
+        if (view.enemy(i).awake) return i;
+    for (std::size_t i = 0; i < view.enemyCount(); ++i)
+        if (view.enemy(i).alive) return i;
+    return AutoplayView::kNone;
 }
 } // namespace
 
@@ -104,7 +82,7 @@ bool Autoplayer::watchSponsorCard() {
     press(Key::S, downHeld_, false);
     press(Key::Space, fireHeld_, false);
     press(Key::L, laserHeld_, false);
-    const bool unlocks = card->placement() != AdManager::kPlacement;
+    const bool unlocks = card->placement() != AutoplayView::gameOverAdPlacement();
     if (cardKey_ == Key::Unknown && (!unlocks || card->closeAllowed()))
         cardKey_ = unlocks ? Key::Enter : Key::Escape;
     // Held for a frame, then let go: the release is what presses the control.
@@ -117,14 +95,12 @@ bool Autoplayer::watchSponsorCard() {
 
 void Autoplayer::sceneLoaded(Scene& scene) {
     ++summary_.scenes[scene.name()];
-    splash_ = scene.findComponent<SplashScreen>();
-    menu_ = scene.findComponent<PlanetSelectionCamera>();
+    view_.sceneLoaded(scene);
     unlocked_.clear();
 }
 
 void Autoplayer::sceneUnloaded() {
-    splash_ = nullptr;
-    menu_ = nullptr;
+    view_.sceneUnloaded();
     pickups_.forgetScene();
     planet_ = nullptr;
     hearts_ = nullptr;
@@ -145,16 +121,14 @@ void Autoplayer::tap(Key key) {
 }
 
 Key Autoplayer::splashKey() const {
-    if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy())
-        return Key::Unknown;
-    if (splash_->dificultyChosen()) return Key::Unknown;
+    if (!view_.difficultyChoiceOpen()) return Key::Unknown;
     // The splash's buttons answer to the digits in their order.
     switch (difficulty_) {
-    case Dificulty::Easy:
+    case game::Dificulty::Easy:
         return Key::Digit1;
-    case Dificulty::Hard:
+    case game::Dificulty::Hard:
         return Key::Digit2;
-    case Dificulty::Legendary:
+    case game::Dificulty::Legendary:
         return Key::Digit3;
     }
     return Key::Unknown;
@@ -162,24 +136,21 @@ Key Autoplayer::splashKey() const {
 
 // The menu is up and settled, and shows no planet left to restore.
 bool Autoplayer::everyPlanetRestored() const {
-    const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || menu_->dummyPlanets().empty())
-        return false;
-    return std::none_of(menu_->dummyPlanets().begin(), menu_->dummyPlanets().end(),
-                        [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
+    if (!view_.menuButtonShown() || view_.menuPlanetCount() == 0) return false;
+    for (std::size_t i = 0; i < view_.menuPlanetCount(); ++i)
+        if (view_.menuPlanetToRestore(i)) return false;
+    return true;
 }
 
 // Steps to the first planet still to restore, in the menu's x order, and presses the button on
 // it: play, or the rewarded advertisement that unlocks it.
 Key Autoplayer::menuKey() const {
-    const MainMenuPlayButton* button = MainMenuPlayButton::Instance;
-    if (!menu_ || !button || !button->gameObject().activeInHierarchy() || !button->selectedPlanet())
-        return Key::Unknown;
-    const auto& planets = menu_->dummyPlanets();
-    const auto selected = std::find(planets.begin(), planets.end(), button->selectedPlanet());
-    const auto target = std::find_if(planets.begin(), planets.end(),
-                                     [](const DummyPlanet* planet) { return planet->progressPercent() < 1; });
-    if (target == planets.end() || selected == planets.end()) return Key::Unknown;
+    if (!view_.menuButtonShown() || !view_.menuHasSelection()) return Key::Unknown;
+    const std::size_t selected = view_.selectedMenuPlanet();
+    std::size_t target = AutoplayView::kNone;
+    for (std::size_t i = 0; i < view_.menuPlanetCount() && target == AutoplayView::kNone; ++i)
+        if (view_.menuPlanetToRestore(i)) target = i;
+    if (target == AutoplayView::kNone || selected == AutoplayView::kNone) return Key::Unknown;
     if (target == selected) return Key::Enter;
     return target > selected ? Key::Right : Key::Left;
 }
@@ -193,16 +164,15 @@ void Autoplayer::frameEnd() {
 
     if (released) {
         // A key stays up for a few frames before the next press.
-    } else if (splash_) {
+    } else if (view_.onSplash()) {
         tap(splashKey());
-    } else if (menu_) {
+    } else if (view_.inMenu()) {
         roundOver_ = roundOver_ || everyPlanetRestored();
         tap(menuKey());
     } else {
         // Start a game or close a panel: each is one press of Enter.
-        const PlayButton* start = PlayButton::Instance;
-        const bool startShown = start && start->gameObject().activeInHierarchy();
-        if (startShown || panelShown()) {
+        const bool startShown = view_.startButtonShown();
+        if (startShown || view_.informationPanelShown()) {
             tap(Key::Enter);
             if (startShown && heldKey_ == Key::Enter) ++summary_.games;
         }
@@ -211,40 +181,38 @@ void Autoplayer::frameEnd() {
 }
 
 void Autoplayer::steer() {
-    const PlayerController* ship = PlayerController::Instance;
-    const EnemySpawner* spawner = EnemySpawner::Instance;
+    AutoplayView::Ship ship;
+    AutoplayView::Waves waves;
     bool up = false, down = false, fire = false, laser = false;
-    if (ship && spawner && ship->inGame() && ship->alive()) {
-        const Vector3 at = ship->transform().position();
+    if (view_.readPlay(ship, waves)) {
+        const Vector3 at = ship.position;
         // The laser, without the gun, points the ship straight down the lane: it burns through the
         // enemies still asleep out there, where their drops fall, until its charge runs out.
-        const bool laserShown =
-            ship->laserShootScript() && ship->laserShootScript()->gameObject().activeInHierarchy();
-        if (ship->remainingLaserEnergy() <= 0 && !ship->unlimitedEnergy()) laserResting_ = true;
-        if (ship->remainingLaserEnergy() > kLaserRestedAt) laserResting_ = false;
+        const bool laserShown = ship.laserShown;
+        if (ship.remainingLaserEnergy <= 0 && !ship.unlimitedEnergy) laserResting_ = true;
+        if (ship.remainingLaserEnergy > kLaserRestedAt) laserResting_ = false;
         // What a kill drops depends on the ship's state. At first on a planet the sweep waits for
         // a magazine near empty, whose kills bring ammunition; then it goes whenever it can, and
         // its last kills on an emptying charge bring energy; late on, where slow motion and the
         // bomb may drop, it waits for a crowded sky and a magazine that is not low.
-        const float s = spawner->scorePercent();
+        const float s = waves.scorePercent;
         const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
-        const bool worthIt = s > kLatePercent
-                                 ? spawner->currentActiveEnemies() >= crowd && !ship->IsLowOnAmmo()
+        const bool worthIt = s > kLatePercent ? waves.activeEnemies >= crowd && !ship.lowOnAmmo
                              : s > kAmmoPercent ? true
-                                                : ship->IsLowOnAmmo();
-        const GameObject* sleeper =
-            laserShown && !laserResting_ && worthIt ? sleeperInLane(*spawner, at.x) : nullptr;
-        laser = sleeper != nullptr;
-        const GameObject* enemy = sleeper ? sleeper : target(*spawner);
+                                                : ship.lowOnAmmo;
+        const std::size_t sleeper =
+            laserShown && !laserResting_ && worthIt ? sleeperInLane(view_, at.x) : AutoplayView::kNone;
+        laser = sleeper != AutoplayView::kNone;
+        const std::size_t enemy = laser ? sleeper : target(view_);
         // The gun is held only while it can hit: a held button also keeps the laser from
         // recharging, so it is let go while the magazine reloads or nothing is in reach.
-        fire = !laser && ship->remainingBullets() > 0 && enemy &&
-               math::distance(enemy->transform().position(), at) < kGunReach;
+        fire = !laser && ship.remainingBullets > 0 && enemy != AutoplayView::kNone &&
+               math::distance(view_.enemyPosition(enemy), at) < kGunReach;
         // A power-up drifting along the lane comes first: the enemy will still be there after.
         float height = 0;
         bool steer = pickups_.wantedHeight(at.x, height);
-        if (!steer && enemy) {
-            height = enemy->transform().position().y;
+        if (!steer && enemy != AutoplayView::kNone) {
+            height = view_.enemyPosition(enemy).y;
             steer = true;
         }
         if (steer) {
@@ -260,48 +228,49 @@ void Autoplayer::steer() {
 }
 
 void Autoplayer::track() {
-    if (const PlanetController* planet = PlanetController::Instance) {
-        if (planet != planet_) {
-            planet_ = planet;
-            planetProgress_ = planet->absoluteProgress();
+    if (AutoplayView::Planet planet; view_.readPlanet(planet)) {
+        if (planet.instance != planet_) {
+            planet_ = planet.instance;
+            planetProgress_ = planet.absoluteProgress;
         }
-        summary_.kills += std::max(0, planet->absoluteProgress() - planetProgress_);
-        planetProgress_ = planet->absoluteProgress();
-        summary_.planet = planet->planetTag();
-        summary_.progress = planet->percentProgress();
-        timePlanet(*planet);
+        summary_.kills += std::max(0, planet.absoluteProgress - planetProgress_);
+        planetProgress_ = planet.absoluteProgress;
+        summary_.planet = *planet.tag;
+        summary_.progress = planet.percentProgress;
+        timePlanet(planet);
     }
     trackUnlocks();
-    if (const PlayerHearths* hearts = PlayerHearths::Instance) {
-        if (hearts != hearts_) {
-            hearts_ = hearts;
-            lives_ = hearts->lifes();
+    if (AutoplayView::Lives lives; view_.readLives(lives)) {
+        if (lives.instance != hearts_) {
+            hearts_ = lives.instance;
+            lives_ = lives.count;
         }
-        summary_.livesLost += std::max(0, lives_ - hearts->lifes());
-        lives_ = hearts->lifes();
+        summary_.livesLost += std::max(0, lives_ - lives.count);
+        lives_ = lives.count;
     }
 }
 
 // The menu's planets unlocked during this visit; the first look at a menu is the baseline.
 void Autoplayer::trackUnlocks() {
-    if (!menu_) return;
-    const auto& planets = menu_->dummyPlanets();
+    if (!view_.inMenu()) return;
+    const std::size_t planets = view_.menuPlanetCount();
     const bool baseline = unlocked_.empty();
-    unlocked_.resize(planets.size(), false);
-    for (std::size_t i = 0; i < planets.size(); ++i) {
-        if (planets[i]->unlocked() && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
-        unlocked_[i] = planets[i]->unlocked();
+    unlocked_.resize(planets, false);
+    for (std::size_t i = 0; i < planets; ++i) {
+        const bool unlocked = view_.menuPlanetUnlocked(i);
+        if (unlocked && !unlocked_[i] && !baseline) ++summary_.planetsUnlocked;
+        unlocked_[i] = unlocked;
     }
 }
 
-void Autoplayer::timePlanet(const PlanetController& planet) {
-    if (planet.planetTag() != timedPlanet_) {
-        timedPlanet_ = planet.planetTag();
+void Autoplayer::timePlanet(const AutoplayView::Planet& planet) {
+    if (*planet.tag != timedPlanet_) {
+        timedPlanet_ = *planet.tag;
         planetSeconds_ = 0;
         planetDone_ = false;
     }
     planetSeconds_ += Time::unscaledDeltaTime();
-    if (!planetDone_ && planet.percentProgress() >= 1) {
+    if (!planetDone_ && planet.percentProgress >= 1) {
         planetDone_ = true;
         summary_.restored.emplace_back(timedPlanet_, planetSeconds_ / 60);
     }

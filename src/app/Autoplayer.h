@@ -10,7 +10,8 @@
 #include "app/PickupTally.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Key.h"
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
+#include "game/view/AutoplayView.h"
 
 #include <map>
 #include <string>
@@ -18,15 +19,9 @@
 #include <vector>
 
 namespace ob {
+class Component;
 class SponsorCard;
-}
-
-namespace ob::game {
-class PlanetController;
-class PlanetSelectionCamera;
-class PlayerHearths;
-class SplashScreen;
-} // namespace ob::game
+} // namespace ob
 
 namespace ob::app {
 
@@ -87,13 +82,12 @@ private:
     void steer();
     void track();
     void trackUnlocks();
-    void timePlanet(const game::PlanetController& planet);
+    void timePlanet(const game::AutoplayView::Planet& planet);
 
     Summary summary_;
     game::Dificulty difficulty_ = game::Dificulty::Easy;
     Key heldKey_ = Key::Unknown;
-    game::SplashScreen* splash_ = nullptr;
-    game::PlanetSelectionCamera* menu_ = nullptr;
+    game::AutoplayView view_;
     std::vector<bool> unlocked_;
     bool enterHeld_ = false;
     bool upHeld_ = false;
@@ -105,9 +99,9 @@ private:
     const SponsorCard* card_ = nullptr;
     Key cardKey_ = Key::Unknown; // the key pressed on the open card, Unknown for none yet
     int waitFrames_ = 0;
-    const game::PlanetController* planet_ = nullptr;
+    const Component* planet_ = nullptr;
     int planetProgress_ = 0;
-    const game::PlayerHearths* hearts_ = nullptr;
+    const Component* hearts_ = nullptr;
     int lives_ = 0;
     PickupTally pickups_;
     // Seconds spent on the planet being played, across its scenes, until it is restored.

@@ -1,7 +1,7 @@
 // The command line of the game, parsed into plain values.
 #pragma once
 
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
 
 #include <array>
 #include <cstdint>

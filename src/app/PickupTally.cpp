@@ -1,11 +1,11 @@
 #include "app/PickupTally.h"
 
 #include "engine/core/GameObject.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/powerups/NuclearBomb.h"
-#include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/PickupMotion.h"
-#include "game/powerups/Positioned.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "app/ProgressKeys.h"
 
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "scenes/PlanetTemplates.h"
 
 #include <vector>

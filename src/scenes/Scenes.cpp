@@ -7,7 +7,7 @@
 #include "art/SpriteArt.h"
 #include "engine/core/SceneManager.h"
 #include "game/menus/SceneNames.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "scenes/EnemyLooks.h"
 #include "scenes/GameScene.h"
 #include "scenes/MainMenuScene.h"

@@ -3,9 +3,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/menus/Settings.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // language, saved data, whether the autoplayer plays), the keys pressed, and the moment drawn.
 #pragma once
 
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
 #include "pictures/PictureDriver.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
-#include "game/planet/SavedKeys.h"
 #include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/Settings.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/pools/ObjectPooler.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 

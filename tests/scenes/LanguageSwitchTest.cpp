@@ -5,11 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
+#include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
-#include "game/powerups/ObjectsInformation.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/text/LanguageChoice.h"
 #include "platform/language/SystemLanguage.h"
-#include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 

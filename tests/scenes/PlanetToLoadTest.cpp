@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/menus/SceneNames.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/Settings.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "support/ColourVision.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"

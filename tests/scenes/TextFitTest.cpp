@@ -11,7 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/enemies/Enemy.h"
 #include "game/menus/SceneNames.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "game/text/MultiLanguajeText.h"
 #include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"

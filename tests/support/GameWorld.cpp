@@ -2,19 +2,19 @@
 
 #include "app/EngineSystems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "game/menus/PlayButton.h"
 #include "game/menus/SceneNames.h"
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
-#include "game/player/PlayButton.h"
-#include "scenes/Scenes.h"
-#include "engine/core/Resources.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/prefs/Preferences.h"
+#include "scenes/Scenes.h"
 
 namespace ob::test {
 

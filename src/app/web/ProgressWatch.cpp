@@ -1,6 +1,6 @@
 #include "app/web/ProgressWatch.h"
 
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/prefs/Preferences.h"
 #include "scenes/PlanetTemplates.h"
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Slider.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
-#include "game/player/PlayerController.h"
-#include "game/player/Shield.h"
+#include "game/enemies/ShipShield.h"
+#include "game/enemies/ShipTarget.h"
 #include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 
 #include <cmath>
 #include <vector>
@@ -120,7 +120,7 @@ void Enemy::onCreate() {
 void Enemy::onStart() {
     objectPooler_ = ObjectPooler::Instance;
     spawner_ = EnemySpawner::Instance;
-    playerController_ = PlayerController::Instance;
+    playerController_ = ShipTarget::Instance;
     if (GameObject* ship = scene().findWithTag("Player")) player_ = &ship->transform();
 }
 
@@ -197,8 +197,8 @@ void Enemy::onFrame() {
 void Enemy::AwakeAtDistance() {
     if (!(transform().position().x < awakeAtDistanceInX) || awake_) return;
     awake_ = true;
-    save(keys::firstEnemyAwake, static_cast<int>(PlayerController::WeaponUnlock::Unlocked));
-    if (PlayerController::Instance) PlayerController::Instance->UpdateWeaponShowStatus();
+    save(keys::firstEnemyAwake, static_cast<int>(ShipTarget::WeaponUnlock::Unlocked));
+    if (ShipTarget::Instance) ShipTarget::Instance->UpdateWeaponShowStatus();
     spawnEffect(awakePrefabTag);
     if (shield_) shield_->gameObject().setActive(false);
     AwakePosition();
@@ -221,7 +221,7 @@ void Enemy::RotateWeaponAndShoot() {
         if (wiring.aim &&
             Physics::raycast(Ray{wiring.aim->position(), wiring.aim->forward()}, kShotRange, hit) &&
             hit.bodyObject) {
-            if (PlayerController* ship = hit.bodyObject->getComponent<PlayerController>()) {
+            if (ShipTarget* ship = hit.bodyObject->getComponent<ShipTarget>()) {
                 if (ObjectPooler* pools = pooler())
                     pools->SpawnFromPool(MuzzlePrefabTag, wiring.aim->position(), wiring.aim->rotation());
                 ship->takeDamage(tuning.damage);
@@ -427,7 +427,7 @@ void Enemy::ShowInmunity() {
 void Enemy::onCollisionBegin(const Collision& collision) {
     GameObject* other = collision.gameObject;
     if (!other) return;
-    if (Shield* shipShield = other->getComponent<Shield>()) {
+    if (ShipShield* shipShield = other->getComponent<ShipShield>()) {
         if (type_ == EnemyType::shielder) {
             shipShield->DisableShield();
         } else if (type_ == EnemyType::exploder) {
@@ -438,7 +438,7 @@ void Enemy::onCollisionBegin(const Collision& collision) {
         }
         return;
     }
-    if (PlayerController* ship = other->getComponent<PlayerController>()) {
+    if (ShipTarget* ship = other->getComponent<ShipTarget>()) {
         const bool wasShielded = HasShield();
         ship->takeDamage(kRamDamage);
         if (wasShielded) {
@@ -478,7 +478,7 @@ void Enemy::SpawnPowerUps() {
     const int a = spawner_->currentActiveEnemies();
     const float s = spawner_->scorePercent();
     const float x = transform().position().x;
-    const PlayerController* ship = playerController_ ? playerController_ : PlayerController::Instance;
+    const ShipTarget* ship = playerController_ ? playerController_ : ShipTarget::Instance;
 
     if (x > 0 && a >= kDropCrowd && spawner_->CanSpawnPowerUps()) {
         std::string_view powerUp;

@@ -21,7 +21,7 @@ namespace ob::game {
 class EnemyShield;
 class EnemySpawner;
 class ObjectPooler;
-class PlayerController;
+class ShipTarget;
 
 // What dealt a hit: the kinds' shields tell them apart.
 enum class DamageSource { Gun, Laser, ShockWave };
@@ -140,7 +140,7 @@ private:
     Transform* canvas_ = nullptr;
     EnemySpawner* spawner_ = nullptr;
     ObjectPooler* objectPooler_ = nullptr;
-    PlayerController* playerController_ = nullptr;
+    ShipTarget* playerController_ = nullptr;
     EnemyShield* shield_ = nullptr;
     Rigidbody* rigidbody_ = nullptr;
     Camera* camera_ = nullptr;

@@ -5,10 +5,10 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
-#include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/enemies/PlanetProgress.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/pools/ObjectPooler.h"
-#include "game/powerups/ObjectsInformation.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,13 +66,13 @@ void EnemySpawner::onCreate() {
 void EnemySpawner::onStart() {
     objectPooler_ = ObjectPooler::Instance;
     musicController_ = MusicController::Instance;
-    planetController_ = PlanetController::Instance;
+    planetController_ = PlanetProgress::Instance;
     enemiesInformation_ = ObjectsInformation::Instance;
     formations_.clear();
     gameObject().getComponentsInChildren<Formation>(formations_);
     std::stable_sort(formations_.begin(), formations_.end(),
                      [](const Formation* a, const Formation* b) { return a->amount() < b->amount(); });
-    scorePercent_ = planetController_ ? planetController_->percentProgress() * 100 : 0;
+    scorePercent_ = planetController_ ? planetController_->progressFraction() * 100 : 0;
     spawnDelay_ = 1;
 }
 
@@ -94,7 +94,7 @@ void EnemySpawner::PauseFor(PauseReason reason, bool state) {
 void EnemySpawner::Spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.
-    if (planetController_) scorePercent_ = planetController_->percentProgress() * 100;
+    if (planetController_) scorePercent_ = planetController_->progressFraction() * 100;
     Formation* formation = GetFormation();
     if (!formation || !objectPooler_) return;
     for (Transform* point : formation->spawnPoints()) {
@@ -174,7 +174,7 @@ void EnemySpawner::EnemyKilled(GameObject* enemyKilled) {
     currentActiveEnemies_ -= 1;
     if (planetController_) {
         planetController_->AddToProgress(1);
-        scorePercent_ = planetController_->percentProgress() * 100;
+        scorePercent_ = planetController_->progressFraction() * 100;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SingleInstance.h"
 #include "game/enemies/Enemy.h"
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ class Formation;
 class MusicController;
 class ObjectPooler;
 class ObjectsInformation;
-class PlanetController;
+class PlanetProgress;
 
 class EnemySpawner : public Component, public SingleInstance<EnemySpawner> {
 public:
@@ -78,7 +78,7 @@ private:
     Routine EnablePowerUps();
 
     ObjectPooler* objectPooler_ = nullptr;
-    PlanetController* planetController_ = nullptr;
+    PlanetProgress* planetController_ = nullptr;
     // Empty once the panel set has removed itself, every hint having been seen.
     Handle<ObjectsInformation> enemiesInformation_;
     MusicController* musicController_ = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/PlayerController.h"
+#include "game/enemies/ShipTarget.h"
 
 namespace ob::game {
 
@@ -40,8 +40,7 @@ void ShieldExplosionDamage::onFrame() {
 }
 
 void ShieldExplosionDamage::onTriggerStay(Collider& other) {
-    if (PlayerController* ship = other.gameObject().getComponent<PlayerController>())
-        ship->takeDamage(kDamagePerStep);
+    if (ShipTarget* ship = other.gameObject().getComponent<ShipTarget>()) ship->takeDamage(kDamagePerStep);
 }
 
 } // namespace ob::game

@@ -8,7 +8,7 @@
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetSurfaceTint.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuADSManager.h"
 #include "game/menus/SceneTransition.h"
-#include "game/planet/SavedKeys.h"
-#include "game/services/MainMenuADSManager.h"
+#include "game/saved/SavedKeys.h"
 #include "game/text/Texts.h"
 
 namespace ob::game {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/planet/PlanetProgressSlider.h"
+#include "game/menus/PlanetProgressSlider.h"
 
 #include <algorithm>
 

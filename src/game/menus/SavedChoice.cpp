@@ -7,7 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/menus/ChoiceLabel.h"
 #include "game/menus/Settings.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <cmath>
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
 
 #include <memory>
 #include <string>

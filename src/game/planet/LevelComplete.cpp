@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/player/ImageOverlay.h"
+#include "game/panels/ImageOverlay.h"
 
 namespace ob::game {
 

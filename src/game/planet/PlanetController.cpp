@@ -9,10 +9,10 @@
 #include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/planet/Nature.h"
-#include "game/planet/SavedKeys.h"
 #include "game/planet/Score.h"
 #include "game/player/AnimateCamera.h"
 #include "game/player/PlayerController.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 #include <string_view>
@@ -38,7 +38,8 @@ void startGrowing(GameObject& object) {
 } // namespace
 
 void PlanetController::onCreate() {
-    registerInstance(this);
+    SingleInstance<PlanetController>::registerInstance(this);
+    PlanetProgress::registerInstance(this);
     planetTag_ = withoutCloneSuffix(gameObject().name());
     keys_ = PlanetKeys(planetTag_);
     reserveKeysOfPlay(keys_);
@@ -95,6 +96,8 @@ void PlanetController::CheckLaserUnlock() {
     save(keys::unlockLaser, 1);
     if (playerController_) playerController_->UpdateLaserShowStatus();
 }
+
+Vector3 PlanetController::planetPosition() const { return transform().position(); }
 
 void PlanetController::AddToProgress(int amount) {
     absoluteProgress_ += amount;

@@ -5,7 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
-#include "game/planet/SavedKeys.h"
+#include "game/enemies/PlanetProgress.h"
+#include "game/saved/SavedKeys.h"
 
 #include <cstdint>
 #include <string>
@@ -21,8 +22,10 @@ namespace ob::game {
 class PlayerController;
 class Score;
 
-class PlanetController : public Component, public SingleInstance<PlanetController> {
+class PlanetController : public Component, public SingleInstance<PlanetController>, public PlanetProgress {
 public:
+    using SingleInstance<PlanetController>::Instance;
+
     // Grown objects below this height are out of the ship's view, and are switched off while the
     // whole planet is not on show.
     static constexpr float kOccludeBelowHeight = 50;
@@ -56,7 +59,9 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void AddToProgress(int amount);
+    void AddToProgress(int amount) override;
+    float progressFraction() const override { return percentProgress_; }
+    Vector3 planetPosition() const override;
     void GrowNearestToPlayer();
     void PlanetViewChange(bool state);
     void UpdatePlanetPercent();

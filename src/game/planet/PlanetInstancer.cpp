@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

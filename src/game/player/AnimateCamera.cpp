@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/enemies/PlanetProgress.h"
+#include "game/saved/SavedKeys.h"
 
 #include <utility>
 
@@ -26,7 +26,7 @@ void AnimateCamera::onCreate() {
 
 void AnimateCamera::onStart() {
     if (GameObject* ship = scene().findWithTag("Player")) player_ = &ship->transform();
-    planetController_ = PlanetController::Instance;
+    planetController_ = PlanetProgress::Instance;
 }
 
 void AnimateCamera::turnTowards(const Vector3& target) {
@@ -49,7 +49,7 @@ void AnimateCamera::onFrame() {
         if (wiring.pausePosition)
             transform().setPosition(
                 math::lerp(transform().position(), wiring.pausePosition->position(), glide));
-        if (planetController_) turnTowards(planetController_->transform().position());
+        if (planetController_) turnTowards(planetController_->planetPosition());
         return;
     }
     transform().setPosition(math::lerp(transform().position(), originalPosition_, glide));

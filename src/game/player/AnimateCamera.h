@@ -15,7 +15,7 @@ class Transform;
 
 namespace ob::game {
 
-class PlanetController;
+class PlanetProgress;
 
 class AnimateCamera : public Component, public SingleInstance<AnimateCamera> {
 public:
@@ -45,7 +45,7 @@ private:
     void turnTowards(const Vector3& target);
 
     Transform* player_ = nullptr;
-    PlanetController* planetController_ = nullptr;
+    PlanetProgress* planetController_ = nullptr;
     Vector3 originalPosition_{0, 0, 0}; // the camera's home, where it follows the ship from
     bool pauseMenu_ = false;
     bool lookAtFirstPlant_ = false;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiRect.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include <algorithm>
 

@@ -10,14 +10,14 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/BulletShoot.h"
-#include "game/player/PlayButton.h"
 #include "game/player/PlayerHearths.h"
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShootLaser.h"
+#include "game/player/StartButton.h"
 #include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "game/services/AdManager.h"
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
@@ -59,7 +59,9 @@ void setActive(GameObject* object, bool active) {
 // --- wiring, flight ------------------------------------------------------------------------
 
 void PlayerController::onCreate() {
-    registerInstance(this);
+    SingleInstance<PlayerController>::registerInstance(this);
+    ShipTarget::registerInstance(this);
+    PlaySession::registerInstance(this);
 }
 
 void PlayerController::onStart() {
@@ -72,7 +74,7 @@ void PlayerController::onStart() {
     canEnableWeapon_ = savedUnlock(keys::firstEnemyAwake);
     canEnableLaser_ = savedUnlock(keys::unlockLaser);
     playerHearths_ = PlayerHearths::Instance;
-    playButton_ = PlayButton::Instance;
+    playButton_ = StartButton::Instance;
     bulletShoot_ = BulletShoot::Instance;
     shootLaser_ = ShootLaser::Instance;
     joystick_ = FixedJoystick::Instance;
@@ -86,7 +88,7 @@ void PlayerController::StartGame() {
     alive_ = true;
     inGame_ = true;
     ShowInputButtons();
-    if (playButton_) playButton_->gameObject().setActive(false);
+    if (playButton_) playButton_->setShown(false);
     setActive(wiring.afterBurner, true);
     if (wiring.shieldScript) wiring.shieldScript->StartRotating();
     gameObject().setActive(true);
@@ -333,7 +335,7 @@ void PlayerController::Die() {
     inGame_ = false;
     if (enemySpawner_) enemySpawner_->EndGame();
     currentHealth_ = maxHealth;
-    if (playButton_) playButton_->gameObject().setActive(true);
+    if (playButton_) playButton_->setShown(true);
     HideInputButtons();
     healthPercent_ = getPercent();
     Disengage();

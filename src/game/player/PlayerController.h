@@ -5,6 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/SingleInstance.h"
+#include "game/enemies/ShipTarget.h"
+#include "game/services/PlaySession.h"
 
 namespace ob {
 class AudioSource;
@@ -22,14 +24,19 @@ class AdManager;
 class BulletShoot;
 class EnemySpawner;
 class ObjectPooler;
-class PlayButton;
 class PlayerHearths;
 class RingController;
 class Shield;
 class ShootLaser;
+class StartButton;
 
-class PlayerController : public Component, public SingleInstance<PlayerController> {
+class PlayerController : public Component,
+                         public SingleInstance<PlayerController>,
+                         public ShipTarget,
+                         public PlaySession {
 public:
+    using SingleInstance<PlayerController>::Instance;
+
     // The ship's fixed rules; the buttons' gauges and the power-ups read them too.
     static constexpr int totalBullets = 30; // bullets in a full magazine
     static constexpr float maxHealth = 100; // health of a full bar
@@ -43,10 +50,6 @@ public:
     static constexpr int kLowOnAmmo = 10; // bullets
     static constexpr float kLowOnEnergy = 10; // laser energy
     static constexpr float kLowOnHealth = 0.5f; // share of a full bar
-
-    // Whether a weapon's button may show, as saved: 0 never unlocked (its first unlock slows time),
-    // 1 unlocked. Another saved value (an edited file) is kept as it is and is neither.
-    enum class WeaponUnlock { Locked = 0, Unlocked = 1 };
 
     struct Tuning {
         float fireRate = 5; // gun shots a second, above 0
@@ -94,15 +97,16 @@ public:
     void UpdateLaser();
     void UnlimitedAmmo(bool state);
     void UnlimitedEnergy(bool state);
-    bool IsLowOnAmmo() const { return remainingBullets_ < kLowOnAmmo; }
-    bool IsLowOnEnergy() const { return remainingLaserEnergy_ < kLowOnEnergy; }
-    void UpdateWeaponShowStatus();
+    bool IsLowOnAmmo() const override { return remainingBullets_ < kLowOnAmmo; }
+    bool IsLowOnEnergy() const override { return remainingLaserEnergy_ < kLowOnEnergy; }
+    void UpdateWeaponShowStatus() override;
     void UpdateLaserShowStatus();
     Routine ReloadMagazine();
     Routine SlowMotionForSeconds();
 
     // Damage, lives and continue.
-    void takeDamage(float damage);
+    void takeDamage(float damage) override;
+    bool inPlay() const override { return inGame_; }
     void PosionDamage(float _duration, float _damageOverTime);
     void CalculatePosionDamage();
     void Die();
@@ -145,7 +149,7 @@ public:
     ObjectPooler* objectPooler() const { return objectPooler_; }
     RingController* ringController() const { return ringController_; }
     PlayerHearths* playerHearths() const { return playerHearths_; }
-    PlayButton* playButton() const { return playButton_; }
+    StartButton* playButton() const { return playButton_; }
     BulletShoot* bulletShootScript() const { return bulletShoot_; }
     ShootLaser* laserShootScript() const { return shootLaser_; }
     FixedJoystick* joystick() const { return joystick_; }
@@ -160,7 +164,7 @@ private:
     void rotateTowards(const Quaternion& target);
 
     ObjectPooler* objectPooler_ = nullptr;
-    PlayButton* playButton_ = nullptr;
+    StartButton* playButton_ = nullptr;
     EnemySpawner* enemySpawner_ = nullptr;
     AdManager* adManager_ = nullptr;
     RingController* ringController_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/enemies/ShipShield.h"
 
 namespace ob {
 class BoxCollider;
@@ -11,7 +12,7 @@ class MeshRenderer;
 
 namespace ob::game {
 
-class Shield : public Component, public SingleInstance<Shield> {
+class Shield : public Component, public SingleInstance<Shield>, public ShipShield {
 public:
     static constexpr float kRestingSpeed = 1; // degrees a second before the first game
     static constexpr float kRotatingSpeed = 80; // degrees a second while a game runs
@@ -25,7 +26,7 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    void DisableShield();
+    void DisableShield() override;
     void StartRotating() { speed_ = kRotatingSpeed; }
     void StopRotating() { speed_ = 0; }
 

@@ -7,10 +7,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Flashes.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/player/PlayerController.h"
-#include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/PickupMotion.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

@@ -4,13 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
 #include "game/player/PlayerController.h"
-#include "game/powerups/ObjectsInformation.h"
 #include "game/powerups/PickupMotion.h"
 #include "game/powerups/SlowMotionSlider.h"
 #include "game/powerups/UnlimitedAmmoSlider.h"
 #include "game/powerups/UnlimitedEnergySlider.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

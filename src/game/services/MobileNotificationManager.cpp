@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PrintableText.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/language/SystemLanguage.h"
 #include "platform/notifications/NotificationService.h"
 #include "platform/notifications/Notifications.h"

@@ -2,14 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/player/PlayerController.h"
 #include "game/services/AdManager.h"
+#include "game/services/PlaySession.h"
 
 namespace ob::game {
 
 void ShowDelayedAd::onFrame() {
     if (gameObject().isBeingDestroyed()) return;
-    if (const PlayerController* ship = PlayerController::Instance; ship && ship->inGame()) {
+    if (const PlaySession* session = PlaySession::Instance; session && session->inPlay()) {
         finish();
         return;
     }

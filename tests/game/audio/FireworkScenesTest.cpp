@@ -6,8 +6,8 @@
 #include "engine/core/Template.h"
 #include "game/audio/FireWorksSound.h"
 #include "game/menus/SceneNames.h"
-#include "game/planet/SavedKeys.h"
 #include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "scenes/Scenes.h"
 #include "support/GameWorld.h"
 

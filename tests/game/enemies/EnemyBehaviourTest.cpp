@@ -9,9 +9,9 @@
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Formation.h"
-#include "game/pools/ObjectPooler.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
+#include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/pools/ObjectPooler.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/PlayerController.h"
+#include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>

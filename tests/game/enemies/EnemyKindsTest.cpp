@@ -10,10 +10,10 @@
 #include "engine/ui/Slider.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/pools/ObjectPooler.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Shield.h"
+#include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <cmath>

@@ -7,11 +7,11 @@
 #include "engine/core/Time.h"
 #include "game/audio/MusicController.h"
 #include "game/enemies/Formation.h"
-#include "game/pools/ObjectPooler.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
+#include "game/pools/ObjectPooler.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>

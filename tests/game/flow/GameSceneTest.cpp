@@ -1,8 +1,8 @@
 // The real "Game" scene headless: it loads, waits for the start button, and a game can start.
 #include "engine/core/GameObject.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/menus/PlayButton.h"
 #include "game/planet/PlanetController.h"
-#include "game/player/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "support/GameWorld.h"
 

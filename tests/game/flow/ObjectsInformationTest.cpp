@@ -1,14 +1,14 @@
 // The first-time information panels: the set removing itself once every flag is set, panels shown
 // together and closed together, the slow-down while a panel arrives, and a panel hiding itself.
-#include "game/powerups/ObjectsInformation.h"
+#include "game/panels/ObjectsInformation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
-#include "game/powerups/Positioned.h"
+#include "game/panels/Positioned.h"
+#include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -10,13 +10,13 @@
 #include "game/audio/MusicController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/menus/PlayButton.h"
+#include "game/panels/ImageOverlay.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/planet/PlanetController.h"
-#include "game/player/ImageOverlay.h"
-#include "game/player/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The real "Main Menu" scene, and the whole way through the game from the splash: a difficulty,
 // a planet restored, the menu, a locked planet unlocked by the sponsor card watched to the end,
 // and a game on that planet.
+#include "art/SpriteArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -10,24 +11,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "art/SpriteArt.h"
 #include "game/audio/MusicController.h"
 #include "game/menus/DummyPlanet.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/PlanetLockMark.h"
+#include "game/menus/PlayButton.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SplashScreen.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
-#include "game/player/PlayButton.h"
+#include "game/saved/SavedKeys.h"
 #include "game/text/Texts.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "platform/ads/SponsorCard.h"
-#include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
 #include "scenes/SelectedPlanetTitle.h"
+#include "scenes/SponsorCardLook.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "game/menus/SceneTransition.h"
 #include "game/menus/SplashScreen.h"
 #include "game/planet/PlanetController.h"
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/url/RecordingUrlOpener.h"
 #include "platform/url/WebAddress.h"
 #include "scenes/Scenes.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/player/ImageOverlay.h"
+#include "game/panels/ImageOverlay.h"
 #include "scenes/PlanetTemplates.h"
 #include "support/GameWorld.h"
 

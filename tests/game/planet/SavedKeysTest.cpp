@@ -1,6 +1,6 @@
 // The saved keys: defaults on an empty store, the show-once protocol, the planet keys as kills
 // write them, and values surviving a restart of the real store.
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include "PlanetScene.h"
 #include "RecordingPreferenceStore.h"

@@ -13,12 +13,12 @@
 #include "engine/render/Flashes.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/Enemy.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/powerups/NuclearBomb.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
+#include "game/saved/SavedKeys.h"
 #include "support/RecordingVibration.h"
 
 #include <gtest/gtest.h>

@@ -7,15 +7,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/planet/SavedKeys.h"
+#include "game/panels/ObjectsInformation.h"
+#include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/ObjectPooler.h"
-#include "game/powerups/ObjectsInformation.h"
-#include "game/powerups/Positioned.h"
 #include "game/powerups/SlowMotionSlider.h"
 #include "game/powerups/SpecialObject.h"
 #include "game/powerups/UnlimitedAmmoSlider.h"
 #include "game/powerups/UnlimitedEnergySlider.h"
+#include "game/saved/SavedKeys.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

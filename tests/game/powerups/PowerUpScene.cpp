@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/planet/SavedKeys.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/powerups/NuclearBomb.h"
+#include "game/saved/SavedKeys.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // when it is asked for, what its result changes, and the requests and results that are dropped.
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/player/PlayButton.h"
+#include "game/menus/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
 #include "game/services/AdManager.h"

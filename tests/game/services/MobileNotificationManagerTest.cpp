@@ -3,10 +3,10 @@
 // the received-notification log message, the opening intent and the reminders switch.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/planet/SavedKeys.h"
-#include "game/services/MobileNotificationManager.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/Settings.h"
+#include "game/saved/SavedKeys.h"
+#include "game/services/MobileNotificationManager.h"
 #include "platform/language/SystemLanguage.h"
 #include "support/GameWorld.h"
 

@@ -4,7 +4,7 @@
 #include "app/Autoplayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/player/PlayButton.h"
+#include "game/menus/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearths.h"
 #include "game/services/AdManager.h"

@@ -1,10 +1,10 @@
-#include "game/powerups/ObjectsInformation.h"
+#include "game/panels/ObjectsInformation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/planet/SavedKeys.h"
-#include "game/powerups/Positioned.h"
+#include "game/panels/Positioned.h"
+#include "game/saved/SavedKeys.h"
 
 namespace ob::game {
 

@@ -1,4 +1,4 @@
-#include "game/player/ImageOverlay.h"
+#include "game/panels/ImageOverlay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

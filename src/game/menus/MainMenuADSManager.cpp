@@ -1,4 +1,4 @@
-#include "game/services/MainMenuADSManager.h"
+#include "game/menus/MainMenuADSManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

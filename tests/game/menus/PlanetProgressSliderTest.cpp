@@ -1,6 +1,6 @@
 // The menu's progress bar: it shows the saved fraction of the planet selected first, then of each
 // planet chosen.
-#include "game/planet/PlanetProgressSlider.h"
+#include "game/menus/PlanetProgressSlider.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

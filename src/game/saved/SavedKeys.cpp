@@ -1,4 +1,4 @@
-#include "game/planet/SavedKeys.h"
+#include "game/saved/SavedKeys.h"
 
 #include "platform/prefs/Preferences.h"
 

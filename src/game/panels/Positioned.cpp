@@ -1,4 +1,4 @@
-#include "game/powerups/Positioned.h"
+#include "game/panels/Positioned.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

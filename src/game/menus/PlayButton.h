@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SingleInstance.h"
+#include "game/player/StartButton.h"
 
 namespace ob {
 class GameObject;
@@ -15,14 +16,17 @@ class MusicController;
 class PlayerController;
 class Settings;
 
-class PlayButton : public Component, public SingleInstance<PlayButton> {
+class PlayButton : public Component, public SingleInstance<PlayButton>, public StartButton {
 public:
+    using SingleInstance<PlayButton>::Instance;
+
     struct Wiring {
         GameObject* GameOver = nullptr; // the game-over panel, hidden as a game starts
     };
     Wiring wiring;
 
     void onCreate() override;
+    void setShown(bool shown) override;
     void onStart() override;
 
     void StartGame();

@@ -1,4 +1,4 @@
-#include "game/planet/PlanetProgressSlider.h"
+#include "game/menus/PlanetProgressSlider.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"

@@ -1,4 +1,4 @@
-#include "game/player/PlayButton.h"
+#include "game/menus/PlayButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,8 +10,11 @@
 namespace ob::game {
 
 void PlayButton::onCreate() {
-    registerInstance(this);
+    SingleInstance<PlayButton>::registerInstance(this);
+    StartButton::registerInstance(this);
 }
+
+void PlayButton::setShown(bool shown) { gameObject().setActive(shown); }
 
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });

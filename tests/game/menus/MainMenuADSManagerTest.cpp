@@ -6,15 +6,15 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
+#include "game/menus/MainMenuADSManager.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/SceneNames.h"
-#include "game/planet/SavedKeys.h"
-#include "game/services/MainMenuADSManager.h"
+#include "game/saved/SavedKeys.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "platform/ads/SponsorCardService.h"
-#include "scenes/SponsorCardLook.h"
 #include "scenes/Scenes.h"
+#include "scenes/SponsorCardLook.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

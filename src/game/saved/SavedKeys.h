@@ -2,7 +2,7 @@
 // spelled anywhere else in the game.
 #pragma once
 
-#include "game/planet/Difficulty.h"
+#include "game/saved/Difficulty.h"
 #include "platform/prefs/PreferenceValue.h"
 
 #include <array>

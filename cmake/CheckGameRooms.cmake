@@ -1,0 +1,47 @@
+# Holds every include between the game's rooms against the links that src/game/CMakeLists.txt
+# declares: a room includes only itself and the rooms it links, and every folder is a declared room.
+# Run by CTest as: cmake -DGAME_DIR=<src/game> -DROOM_LINKS=<room:a,b|room:...> -P CheckGameRooms.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" declared "${ROOM_LINKS}")
+set(rooms "")
+foreach(entry IN LISTS declared)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 room)
+  list(LENGTH parts count)
+  set(links_${room} "")
+  if(count GREATER 1)
+    list(GET parts 1 links)
+    string(REPLACE "," ";" links_${room} "${links}")
+  endif()
+  list(APPEND rooms ${room})
+endforeach()
+
+set(faults "")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${GAME_DIR} ${GAME_DIR}/*)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${GAME_DIR}/${folder} AND NOT folder IN_LIST rooms)
+    list(APPEND faults "src/game/${folder} is no declared room: declare it with ob_game_room")
+  endif()
+endforeach()
+
+foreach(room IN LISTS rooms)
+  file(GLOB_RECURSE files RELATIVE ${GAME_DIR} ${GAME_DIR}/${room}/*.h ${GAME_DIR}/${room}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${GAME_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]game/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"<]*[\"<]game/([^/]+)/.*$" "\\1" target "${line}")
+      if(NOT target STREQUAL room AND NOT target IN_LIST links_${room})
+        list(APPEND faults "src/game/${file} includes game/${target}, which room '${room}' does not link")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " report)
+  message(FATAL_ERROR "The game's rooms are out of order:\n  ${report}\n"
+                      "Link the room in src/game/CMakeLists.txt if it is below, or offer an interface or a "
+                      "callback in the lower room instead of including the higher one.")
+endif()
+list(LENGTH rooms count)
+message(STATUS "${count} game rooms, every include down the declared links")
