@@ -52,7 +52,7 @@ public:
     // With `bigPlanet`, a bare planet of many nature objects stands in for the real one, so that
     // kills go on for long before it is complete.
     explicit Battle(bool bigPlanet = false) {
-        save(keys::dificulty, Dificulty::Legendary);
+        save(keys::difficulty, Difficulty::Legendary);
         save(keys::firstEnemyAwake, 1);
         save(keys::unlockLaser, 1);
         // Every hint seen: no panel slows the game down.
@@ -76,12 +76,12 @@ public:
         world_.startGame();
 
         EnemySpawner& spawner = *EnemySpawner::Instance;
-        spawner.PauseGame(true);
+        spawner.pauseGame(true);
         while (spawner.currentActiveEnemies() < kEnemies)
-            spawner.Spawn();
+            spawner.spawn();
         while (spawner.currentActiveEnemies() > kEnemies) {
             GameObject* extra = spawner.enemiesInScene().back();
-            if (Enemy* enemy = extra->getComponent<Enemy>()) enemy->DieNoReward();
+            if (Enemy* enemy = extra->getComponent<Enemy>()) enemy->dieNoReward();
             spawner.untrack(extra);
         }
         placeOnGrid(spawner);
@@ -100,14 +100,14 @@ public:
         const GameObject& anyEnemy = *spawner.enemiesInScene().front();
         const auto* sphere = anyEnemy.getComponent<SphereCollider>();
         const Shield* shield = Shield::Instance;
-        if (!sphere || !shield || !shield->wiring.col)
+        if (!sphere || !shield || !shield->wiring.collider)
             fail("the enemy's sphere or the ship's shield box is missing");
         const Vector3 scale = anyEnemy.transform().lossyScale();
         const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
         const float width = 2 * radius + 0.5f;
         // Half the diagonal of the shield's box: what it sweeps as it turns.
         const float shieldReach =
-            0.5f * math::length(shield->wiring.col->size * shield->transform().lossyScale());
+            0.5f * math::length(shield->wiring.collider->size * shield->transform().lossyScale());
         const Vector3 shipAt = ship().transform().position();
         int columns = 0;
         while (Enemy::awakeAtDistanceInX - 1 - width * static_cast<float>(columns) - radius >
@@ -149,7 +149,7 @@ public:
     }
     std::size_t pooledObjects() const {
         std::size_t count = 0;
-        for (const auto& [tag, queue] : ObjectPooler::Instance->poolDictionary())
+        for (const auto& [tag, queue] : ObjectPooler::Instance->poolsByTag())
             count += queue.size();
         return count;
     }
@@ -183,7 +183,7 @@ void measureFrames(benchmark::State& state, Battle& battle, BeforeFrame beforeFr
         static_cast<double>(AllocationCounter::allocations() - before) / frames;
     state.counters["frames with allocations"] = static_cast<double>(framesWithAllocations);
     state.counters["enemies"] = static_cast<double>(battle.spawner().currentActiveEnemies());
-    state.counters["awake"] = battle.countEnemies([](const Enemy& e) { return e.IsAwake(); });
+    state.counters["awake"] = battle.countEnemies([](const Enemy& e) { return e.isAwake(); });
     state.counters["progress %"] = battle.spawner().scorePercent();
     state.counters["ship damage/s"] = (healthBefore - battle.ship().currentHealth()) * kFps / frames;
     for (const auto& [kind, name] : {std::pair{Enemy::EnemyType::teleporter, "teleporters"},
@@ -218,11 +218,11 @@ class PowerUpShow {
 public:
     explicit PowerUpShow(Battle& battle) : battle_(battle) {
         constexpr float kForever = 1e6f;
-        SlowMotionSlider::Instance->Enable(kForever, SpecialType::SlowMotion);
-        UnlimitedAmmoSlider::Instance->Enable(kForever, SpecialType::UnlimitedAmmo);
-        UnlimitedEnergySlider::Instance->Enable(kForever, SpecialType::UnlimitedEnergy);
+        SlowMotionSlider::Instance->enable(kForever, SpecialType::SlowMotion);
+        UnlimitedAmmoSlider::Instance->enable(kForever, SpecialType::UnlimitedAmmo);
+        UnlimitedEnergySlider::Instance->enable(kForever, SpecialType::UnlimitedEnergy);
         // Behind the ship, where its wave meets none of the enemies, which would all die in it.
-        GameObject* dropped = ObjectPooler::Instance->SpawnFromPool(poolTags::NuclearBomb, shipAt() + kBehind,
+        GameObject* dropped = ObjectPooler::Instance->spawnFromPool(poolTags::NuclearBomb, shipAt() + kBehind,
                                                                     math::identity());
         bomb_ = dropped ? dropped->getComponent<NuclearBomb>() : nullptr;
         auto* body = battle.ship().gameObject().getComponent<BoxCollider>();
@@ -240,7 +240,7 @@ public:
         if (frame % kEvery != 0) return;
         const int turn = frame / kEvery;
         const Vector3 at = turn % 2 == 0 ? shipAt() : shipAt() + Vector3(30, 14, 0);
-        ObjectPooler::Instance->SpawnFromPool(kKinds[turn % 4], at, math::identity());
+        ObjectPooler::Instance->spawnFromPool(kKinds[turn % 4], at, math::identity());
         ++spawned_;
     }
 
@@ -249,7 +249,7 @@ public:
 
 private:
     static constexpr std::string_view kKinds[] = {poolTags::AmmoPowerUp, poolTags::HazardBarrel,
-                                                  poolTags::EnerygPowerUp, poolTags::SlowMotionPowerUp};
+                                                  poolTags::EnergyPowerUp, poolTags::SlowMotionPowerUp};
     static constexpr int kEvery = 45;
     static constexpr int kWarmUpFrames = 20 * kFps;
 

@@ -60,7 +60,7 @@ public:
     RealPlay() : store_(SqlitePreferenceStore::open(folder_.path() / "preferences.db")) {
         Preferences::setStore(store_.get());
         const scenes::PlanetDefinition& planet = largestPlanet();
-        save(keys::dificulty, Dificulty::Legendary);
+        save(keys::difficulty, Difficulty::Legendary);
         save(keys::planetToLoad, std::string(planet.name));
         savePlanetProgress(planet.name, static_cast<int>(std::lround(kProgressAtStart * planet.natureObjects)));
         store_->commitFrame();

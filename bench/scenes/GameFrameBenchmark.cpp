@@ -64,7 +64,7 @@ class RenderedGame {
 public:
     RenderedGame() {
         const scenes::PlanetDefinition& planet = largestPlanet();
-        game::save(game::keys::dificulty, game::Dificulty::Legendary);
+        game::save(game::keys::difficulty, game::Difficulty::Legendary);
         game::save(game::keys::firstEnemyAwake, 1);
         for (const game::IntKey& flag : game::keys::informationFlags)
             game::save(flag, 1);

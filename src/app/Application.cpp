@@ -171,7 +171,7 @@ void Application::seedAndLog() {
                         : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Drawn from the seeded source, so a seed also picks the difficulty of an autoplayed run.
     if (o.autoplay) s.autoplayer.setDifficulty(o.difficulty ? *o.difficulty
-                                                       : static_cast<game::Dificulty>(Random::range(0, 3)));
+                                                       : static_cast<game::Difficulty>(Random::range(0, 3)));
 
     Log::setSink([&autoplayer = s.autoplayer](LogLevel level, std::string_view text) {
         autoplayer.countLog(level == LogLevel::Warning, level == LogLevel::Error);

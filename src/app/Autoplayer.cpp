@@ -124,11 +124,11 @@ Key Autoplayer::splashKey() const {
     if (!view_.difficultyChoiceOpen()) return Key::Unknown;
     // The splash's buttons answer to the digits in their order.
     switch (difficulty_) {
-    case game::Dificulty::Easy:
+    case game::Difficulty::Easy:
         return Key::Digit1;
-    case game::Dificulty::Hard:
+    case game::Difficulty::Hard:
         return Key::Digit2;
-    case game::Dificulty::Legendary:
+    case game::Difficulty::Legendary:
         return Key::Digit3;
     }
     return Key::Unknown;

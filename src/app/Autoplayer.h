@@ -47,7 +47,7 @@ public:
     };
 
     // The difficulty chosen on the splash.
-    void setDifficulty(game::Dificulty difficulty) { difficulty_ = difficulty; }
+    void setDifficulty(game::Difficulty difficulty) { difficulty_ = difficulty; }
 
     // Keys are set at the end of a frame, so the next frame's interface sees them.
     void frameEnd() override;
@@ -85,7 +85,7 @@ private:
     void timePlanet(const game::AutoplayView::Planet& planet);
 
     Summary summary_;
-    game::Dificulty difficulty_ = game::Dificulty::Easy;
+    game::Difficulty difficulty_ = game::Difficulty::Easy;
     Key heldKey_ = Key::Unknown;
     game::AutoplayView view_;
     std::vector<bool> unlocked_;

@@ -276,8 +276,8 @@ std::string apply(int code, const std::string& text, Options& o, TimeWords& time
     if (applyFlag(code, o)) return {};
     switch (code) {
     case kDifficulty:
-        for (const auto& [name, level] : {std::pair{"easy", game::Dificulty::Easy}, {"hard", game::Dificulty::Hard},
-                                           {"legendary", game::Dificulty::Legendary}})
+        for (const auto& [name, level] : {std::pair{"easy", game::Difficulty::Easy}, {"hard", game::Difficulty::Hard},
+                                           {"legendary", game::Difficulty::Legendary}})
             if (text == name) {
                 o.difficulty = level;
                 return {};

@@ -28,7 +28,7 @@ struct Options {
     std::string dataDirectory;
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
-    std::optional<game::Dificulty> difficulty; // the autoplayer's choice on the splash
+    std::optional<game::Difficulty> difficulty; // the autoplayer's choice on the splash
     std::string scene; // start in this scene instead of the default
     std::string language; // "en", "fr", ... instead of the device language
     bool mute = false;

@@ -15,7 +15,7 @@ namespace ob::app {
 using namespace ob::game;
 
 namespace {
-constexpr std::array<std::string_view, PickupTally::kKinds> kTags{poolTags::AmmoPowerUp, poolTags::EnerygPowerUp,
+constexpr std::array<std::string_view, PickupTally::kKinds> kTags{poolTags::AmmoPowerUp, poolTags::EnergyPowerUp,
                                                                  poolTags::SlowMotionPowerUp, poolTags::HazardBarrel,
                                                                  poolTags::NuclearBomb};
 constexpr int kBarrel = 3;
@@ -31,8 +31,8 @@ const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(con
     if (queuesOf_ != &pooler) {
         queuesOf_ = &pooler;
         for (std::size_t kind = 0; kind < queues_.size(); ++kind) {
-            auto found = pooler.poolDictionary().find(kTags[kind]);
-            queues_[kind] = found == pooler.poolDictionary().end() ? nullptr : &found->second;
+            auto found = pooler.poolsByTag().find(kTags[kind]);
+            queues_[kind] = found == pooler.poolsByTag().end() ? nullptr : &found->second;
         }
     }
     return queues_;
@@ -59,7 +59,7 @@ void PickupTally::forgetScene() {
 void PickupTally::track() {
     if (const ObjectPooler* pooler = ObjectPooler::Instance) {
         std::size_t copies = 0;
-        for (const auto& [tag, queue] : pooler->poolDictionary())
+        for (const auto& [tag, queue] : pooler->poolsByTag())
             copies += queue.size();
         if (poolCopies_ > 0) poolGrowth_ += static_cast<int>(copies - poolCopies_);
         poolCopies_ = copies;

@@ -10,7 +10,7 @@ namespace ob::app {
 void ScreenWakeKeeper::frameEnd() {
     const game::EnemySpawner* waves = game::EnemySpawner::Instance;
     const game::Settings* settings = game::Settings::Instance;
-    Screen::setKeepAwake(waves && waves->inGame() && !(settings && settings->openendSettings()));
+    Screen::setKeepAwake(waves && waves->inGame() && !(settings && settings->settingsOpen()));
 }
 
 } // namespace ob::app

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "game/audio/FireWorksSound.h"
+#include "game/audio/FireworksSound.h"
 #include "game/audio/PooledSound.h"
 #include "game/pools/ObjectPooler.h"
 #include "scenes/SceneAssets.h"
@@ -54,9 +54,9 @@ GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPositi
     rockets.material = std::move(preset.material);
     rockets.burstInto = &sparks;
 
-    auto& sound = launcher.addComponent<game::FireWorksSound>();
-    addClips(sound.wiring.born, {"firework_launch_1", "firework_launch_2"});
-    addClips(sound.wiring.die, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
+    auto& sound = launcher.addComponent<game::FireworksSound>();
+    addClips(sound.wiring.birthSounds, {"firework_launch_1", "firework_launch_2"});
+    addClips(sound.wiring.deathSounds, {"firework_pop_1", "firework_pop_2", "firework_pop_3"});
     return launcher;
 }
 
@@ -74,7 +74,7 @@ void buildFireworkSoundPool(Scene& scene) {
     // The menu's fireworks over six restored planets keep up to 63 sounds going at once (6000 s of
     // autoplay); the pool is not to grow while the menu runs.
     pooler.wiring.pools.push_back(
-        {std::string(game::poolTags::FireWorkSound), &fireworkSoundTemplate(scene), 72});
+        {std::string(game::poolTags::FireworkSound), &fireworkSoundTemplate(scene), 72});
 }
 
 } // namespace ob::scenes

@@ -8,11 +8,11 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "game/menus/Settings.h"
-#include "game/flares/LensFlareCtrl.h"
-#include "game/flares/LensFlareElementSO.h"
+#include "game/flares/LensFlareController.h"
+#include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareLightOverrides.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareSO.h"
+#include "game/flares/LensFlareAsset.h"
 #include "scenes/GameLayout.h"
 
 #include <memory>
@@ -23,16 +23,16 @@ namespace {
 
 using art::FlareArt;
 using art::FlareElement;
-using game::LensFlareElementSO;
+using game::LensFlareElementAsset;
 using game::LensFlareElementType;
 
 constexpr float kSunDistance = 1500; // in front of the stars, far beyond every ship
 constexpr float kSunRadius = 40;
 
-std::shared_ptr<const LensFlareElementSO> element(LensFlareElementType type, FlareElement picture, float distance,
+std::shared_ptr<const LensFlareElementAsset> element(LensFlareElementType type, FlareElement picture, float distance,
                                                   float size, Color tint, float aspectRatio = 1, float rotation = 0,
                                                   bool towardsCentre = false) {
-    auto e = std::make_shared<LensFlareElementSO>();
+    auto e = std::make_shared<LensFlareElementAsset>();
     e->objectName = std::string(FlareArt::name(picture));
     e->type = type;
     e->sprite = FlareArt::sprite(picture);
@@ -48,9 +48,9 @@ std::shared_ptr<const LensFlareElementSO> element(LensFlareElementType type, Fla
 
 // A warm sun: a glow, rays and a long thin streak on the light, a faint halo round it, and
 // coloured ghosts strung through the centre of the screen to the far side.
-std::shared_ptr<const game::LensFlareSO> sunFlare() {
+std::shared_ptr<const game::LensFlareAsset> sunFlare() {
     using Type = LensFlareElementType;
-    auto flare = std::make_shared<game::LensFlareSO>();
+    auto flare = std::make_shared<game::LensFlareAsset>();
     flare->objectName = "Sun Flare";
     flare->range = 4000;
     flare->scaleFalloff = game::FloatCurve{{0, 0}, {0.5f, 0.85f}, {1, 1}};
@@ -84,15 +84,15 @@ void makeNoFlare(GameObject& light) { light.addComponent<game::LensFlareLightOve
 
 void addLensFlares(Scene& scene) {
     GameObject& holder = scene.createObject("LensFlareCtrl");
-    game::LensFlareCtrl& ctrl = holder.addComponent<game::LensFlareCtrl>();
+    game::LensFlareController& ctrl = holder.addComponent<game::LensFlareController>();
     ctrl.wiring.masterFlare = sunFlare();
     ctrl.wiring.flareMaterial = std::make_shared<Material>(ShaderKind::Additive);
-    if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.wiring.cam = camera->getComponent<Camera>();
+    if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.wiring.camera = camera->getComponent<Camera>();
     // Under the interface: the flares light the scene, never the buttons.
     scene.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>().sortOrder = -1;
     // The graphics switch turns every flare off, not only the one made last.
     if (game::Settings* settings = scene.findComponent<game::Settings>())
-        settings->addGraphicsListener([](bool high) { game::LensFlareObject::SetAllFlaresActive(high); });
+        settings->addGraphicsListener([](bool high) { game::LensFlareObject::setAllFlaresActive(high); });
 }
 
 } // namespace ob::scenes

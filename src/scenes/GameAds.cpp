@@ -25,7 +25,7 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
     GameObject& holder = scene.createObject("AdManager");
     game::AdManager& ads = holder.addComponent<game::AdManager>();
     ads.tuning.testMode = Advertising::settings().testMode;
-    ads.wiring.adPrefab = &scene.addTemplate("AdPrefab", [](Scene& s) -> GameObject& {
+    ads.wiring.adTemplate = &scene.addTemplate("AdPrefab", [](Scene& s) -> GameObject& {
         GameObject& copy = s.createObject("AdPrefab");
         copy.addComponent<game::ShowDelayedAd>();
         return copy;
@@ -38,8 +38,8 @@ void placeGameAds(Scene& scene, GameObject& gameOver) {
     plate(scene, notice, {.name = "Back", .at = anchor::center, .size = {580, 48}});
     label(scene, notice, game::TextId::AdFollows,
           {.name = "Text", .at = anchor::center, .size = {560, 40}, .fontSize = kSmallestText});
-    ads.wiring.ThisAdHelpUs = &notice;
-    ads.wiring.TapToStart = startHint(scene);
+    ads.wiring.adHelpsUsNotice = &notice;
+    ads.wiring.tapToStart = startHint(scene);
 }
 
 } // namespace ob::scenes

@@ -20,7 +20,7 @@
 #include "game/player/BulletShoot.h"
 #include "game/player/ControlLayout.h"
 #include "game/player/LaserArrayAnimation.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/ShootLaser.h"
 #include "game/powerups/SlowMotionSlider.h"
 #include "game/powerups/UnlimitedAmmoSlider.h"
@@ -103,7 +103,7 @@ GameObject& fireButton(Scene& scene, GameObject& canvas) {
     gauge.fillMethod = Image::Horizontal;
     BulletShoot& fire = face.gameObject().addComponent<BulletShoot>();
     fire.wiring.bulletArray = &gauge;
-    fire.wiring.ReloadMagazine = clip("reload");
+    fire.wiring.reloadSound = clip("reload");
     face.gameObject().addComponent<AudioSource>();
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space},
                                                std::initializer_list<GamepadButton>{GamepadButton::A});
@@ -134,8 +134,8 @@ GameObject& laserButton(Scene& scene, GameObject& canvas) {
         flipBook.wiring.arrayAnimation.push_back(frame.get());
     ShootLaser& laser = face.gameObject().addComponent<ShootLaser>();
     laser.wiring.laserArray = &gauge;
-    laser.wiring.aud = &face.gameObject().addComponent<AudioSource>();
-    laser.wiring.ReloadLaser = clip("laser_recharge");
+    laser.wiring.audioSource = &face.gameObject().addComponent<AudioSource>();
+    laser.wiring.reloadSound = clip("laser_recharge");
     face.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::L},
                                                std::initializer_list<GamepadButton>{GamepadButton::X});
     return face.gameObject();
@@ -207,7 +207,7 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
     Text& count = label(
         scene, canvas, "x3",
         {.name = "LivesLabel", .at = anchor::topLeft, .size = {48, 34}, .offset = {80, -36}, .fontSize = 24});
-    PlayerHearths& hearts = holder.addComponent<PlayerHearths>();
+    PlayerHearts& hearts = holder.addComponent<PlayerHearts>();
     LastLifeLook& warning = holder.addComponent<LastLifeLook>();
     warning.wiring.hearts = &hearts;
     warning.wiring.plate = &status;
@@ -239,7 +239,7 @@ void lives(Scene& scene, GameObject& canvas, Image& status) {
            .fontSize = 30,
            .color = Color(1, 0.75f, 0.78f, 1)});
     announcement.setActive(false);
-    hearts.wiring.childs.push_back(&announcement);
+    hearts.wiring.children.push_back(&announcement);
 }
 
 // The music's volume between the skip buttons, a track `length` long at `y`.
@@ -306,10 +306,10 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     MusicController& controller = holder.addComponent<MusicController>();
     controller.wiring.musicText = &name;
     controller.wiring.nextButton = &next.gameObject();
-    controller.wiring.prevButton = &previous.gameObject();
+    controller.wiring.previousButton = &previous.gameObject();
     controller.wiring.musicVolumeSlider = &volume;
     for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
-    volume.addValueChangedListener([&controller](float) { controller.SetMusicVolume(); });
+    volume.addValueChangedListener([&controller](float) { controller.setMusicVolume(); });
 }
 
 namespace {
@@ -326,7 +326,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
                {.name = "Icon", .icon = sprite(SpriteKind::Play), .size = {104, 104}, .offset = {8, 0}});
     plate(scene, start.gameObject(),
           {.name = "HintBack", .at = anchor::bottom, .size = {400, 52}, .offset = {0, -44}});
-    label(scene, start.gameObject(), game::TextId::TapToStart,
+    label(scene, start.gameObject(), game::TextId::tapToStart,
           {.name = "Hint", .at = anchor::bottom, .size = {380, 40}, .offset = {0, -44}, .fontSize = 28});
     // The title stands high enough to leave room for the game-over plate between it and the button.
     label(scene, start.gameObject(), "ORBITAL BLOOM",
@@ -337,7 +337,7 @@ void startButton(Scene& scene, GameObject& canvas, GameObject& gameOver) {
            .fontSize = 54,
            .color = Color(0.75f, 1, 0.85f, 1)});
     PlayButton& play = start.gameObject().addComponent<PlayButton>();
-    play.wiring.GameOver = &gameOver;
+    play.wiring.gameOverPanel = &gameOver;
     start.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter},
                                                 std::initializer_list<GamepadButton>{GamepadButton::Start});
 }
@@ -388,8 +388,8 @@ void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind i
     Slider& slider = holder.addComponent<Slider>();
     slider.fillRect = front.gameObject().getComponent<UiRect>();
     slider.setValueWithoutNotify(0);
-    AudioSource& aud = holder.addComponent<AudioSource>();
-    aud.clip = clip(sound);
+    AudioSource& audioSource = holder.addComponent<AudioSource>();
+    audioSource.clip = clip(sound);
     Bar& timer = holder.addComponent<Bar>();
     timer.wiring.icon = &shown;
     seconds.wiring.countdown = &timer;
@@ -477,7 +477,7 @@ void informationPanel(Scene& scene, GameObject& set, const PanelText& text) {
                                                 std::initializer_list<GamepadButton>{GamepadButton::B});
     Positioned& slide = panel.gameObject().addComponent<Positioned>();
     slide.tuning.visiblePosition = {0, -425, 0};
-    slide.tuning.frezeTimeAtVisible = true;
+    slide.tuning.freezeTimeWhenVisible = true;
 }
 
 void informationPanels(Scene& scene, GameObject& canvas) {

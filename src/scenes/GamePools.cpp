@@ -19,7 +19,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyShield.h"
 #include "game/enemies/ExplosionObject.h"
-#include "game/enemies/InmuneText.h"
+#include "game/enemies/ImmuneText.h"
 #include "game/enemies/ShieldExplosionDamage.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/powerups/NuclearBomb.h"
@@ -108,8 +108,8 @@ const Template& bombTemplate(Scene& scene) {
         trigger.radius = kPickupReach;
         NuclearBomb& bomb = root.addComponent<NuclearBomb>();
         // Heard everywhere: the blast is the loudest moment of the game.
-        bomb.wiring.aud1 = &sound(root, "bomb_blast", 1, 0);
-        bomb.wiring.aud2 = &sound(root, "bomb_wave", 0.9f, 0);
+        bomb.wiring.blastSound = &sound(root, "bomb_blast", 1, 0);
+        bomb.wiring.waveSound = &sound(root, "bomb_wave", 0.9f, 0);
 
         GameObject& wave = s.createObject("ShockWave", &root.transform());
         wave.transform().setLocalScale(Vector3(kShockWaveRadius / kPickupScale));
@@ -158,7 +158,7 @@ const Template& immuneLabelTemplate(Scene& scene) {
                .size = {160, 36},
                .fontSize = 24,
                .color = Color(0.55f, 0.95f, 1, 1)});
-        root.addComponent<InmuneText>();
+        root.addComponent<ImmuneText>();
         return root;
     });
 }
@@ -251,7 +251,7 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         EnemyShield& shield = shell.addComponent<EnemyShield>();
         for (std::size_t kind = 0; kind < shield.wiring.kindShells.size(); ++kind)
             shield.wiring.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
-        enemy.wiring.healthBarSliderPrefab = &healthBar;
+        enemy.wiring.healthBarTemplate = &healthBar;
         return root;
     });
 }
@@ -288,7 +288,7 @@ ObjectPooler& buildPools(Scene& scene) {
          effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f, enemy), 36);
     pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}, 1, enemy), 36);
     pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy), 12);
-    pool(poolTags::InmunityText, immuneLabelTemplate(scene), 40);
+    pool(poolTags::ImmunityText, immuneLabelTemplate(scene), 40);
     pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 24);
     pool(poolTags::ShieldExplosion,
          effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 16);
@@ -296,7 +296,7 @@ ObjectPooler& buildPools(Scene& scene) {
     // One power-up at a time (the spawner waits 10 s after each); barrels drift out in about 8 s,
     // but a bomb's shock wave may leave several at once, and as many explosions.
     pool(poolTags::AmmoPowerUp, pickupTemplate(scene, "AmmoPowerUp", art::Prop::Ammo, SpecialType::UnlimitedAmmo), 2);
-    pool(poolTags::EnerygPowerUp,
+    pool(poolTags::EnergyPowerUp,
          pickupTemplate(scene, "EnerygPowerUp", art::Prop::Energy, SpecialType::UnlimitedEnergy), 2);
     pool(poolTags::SlowMotionPowerUp,
          pickupTemplate(scene, "SlowMotionPowerUp", art::Prop::SlowMotion, SpecialType::SlowMotion), 2);
@@ -309,7 +309,7 @@ ObjectPooler& buildPools(Scene& scene) {
          effect(scene, "PlayerMuzzle", ParticleEffect::PlayerMuzzle, {"player_shot"}, 0.5f, ship), 24);
     pool(poolTags::PlayerHit, effect(scene, "PlayerHit", ParticleEffect::HitSpark, {"hit"}, 0.6f, enemy), 24);
     // The closing fireworks over a restored planet keep up to 34 sounds going.
-    pool(poolTags::FireWorkSound, fireworkSoundTemplate(scene), 40);
+    pool(poolTags::FireworkSound, fireworkSoundTemplate(scene), 40);
     return pooler;
 }
 

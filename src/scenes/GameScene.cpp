@@ -111,7 +111,7 @@ void rings(Scene& scene) {
         GameObject& ring = scene.createObject("Ring", &holder.transform());
         ring.transform().setLocalRotation(math::euler(tilt));
         ring.transform().setLocalScale({radius, radius, radius * 0.6f});
-        controller.wiring.ringsRenderer.push_back(&ring.addComponent<MeshRenderer>(
+        controller.wiring.ringRenderers.push_back(&ring.addComponent<MeshRenderer>(
             art::PropArt::mesh(art::Prop::Ring), art::PropArt::material(art::Prop::Ring)));
     }
 }
@@ -130,11 +130,11 @@ MeshRenderer& model(GameObject& object, ShipPart part) {
 void shipShield(Scene& scene, GameObject& body, PlayerController& controller) {
     GameObject& shell = child(scene, body, "Shield");
     Shield& shield = shell.addComponent<Shield>();
-    shield.wiring.rend = &model(shell, ShipPart::Shield);
-    shield.wiring.col = &shell.addComponent<BoxCollider>();
-    shield.wiring.col->size = Vector3(2 * ShipArt::kShieldRadius);
-    controller.wiring.ShieldGO = &shell;
-    controller.wiring.shieldScript = &shield;
+    shield.wiring.meshRenderer = &model(shell, ShipPart::Shield);
+    shield.wiring.collider = &shell.addComponent<BoxCollider>();
+    shield.wiring.collider->size = Vector3(2 * ShipArt::kShieldRadius);
+    controller.wiring.shieldObject = &shell;
+    controller.wiring.shield = &shield;
 }
 
 void afterBurner(Scene& scene, GameObject& hull, PlayerController& controller) {
@@ -178,7 +178,7 @@ void poisonCloud(Scene& scene, GameObject& body, PlayerController& controller) {
     art::ParticleArt::apply(fumes, art::ParticleEffect::PoisonCloud);
     scaleParticles(fumes, layout::kShipScale / layout::kArtShipLength);
     poison.setActive(false);
-    controller.wiring.posionEffect = &poison;
+    controller.wiring.poisonEffect = &poison;
 }
 
 void ship(Scene& scene, const Hud& hud) {
@@ -194,11 +194,11 @@ void ship(Scene& scene, const Hud& hud) {
     // top and wings instead of a thin side view, whatever heading the weapons give the body.
     GameObject& hull = child(scene, body, "Model");
     hull.transform().setLocalRotation(math::euler(0, 0, layout::kShipBank));
-    controller.wiring.rend = &model(hull, ShipPart::Body);
+    controller.wiring.meshRenderer = &model(hull, ShipPart::Body);
     body.addComponent<Rigidbody>().isKinematic = true;
     body.addComponent<BoxCollider>().size = {2.4f, 0.8f, 2.2f};
-    controller.wiring.aud = &body.addComponent<AudioSource>();
-    controller.wiring.aud->clip = clip("ship_hit");
+    controller.wiring.audioSource = &body.addComponent<AudioSource>();
+    controller.wiring.audioSource->clip = clip("ship_hit");
     controller.wiring.aim = &child(scene, body, "Aim", ShipArt::mounts().muzzle).transform();
 
     shipShield(scene, body, controller);
@@ -207,7 +207,7 @@ void ship(Scene& scene, const Hud& hud) {
     poisonCloud(scene, body, controller);
     controller.wiring.lifeBarPulse = hud.lifeBar;
     controller.wiring.lifeOverlay = hud.lifeOverlay;
-    controller.wiring.GameOverGO = hud.gameOver;
+    controller.wiring.gameOverPanel = hud.gameOver;
 }
 
 // Wave shapes by size, as (x, height) offsets from the spawn line; several of each size.

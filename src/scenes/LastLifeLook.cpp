@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ void LastLifeLook::onStart() {
 }
 
 void LastLifeLook::onFrame() {
-    warning_ = wiring.hearts && wiring.hearts->lifes() == 1;
+    warning_ = wiring.hearts && wiring.hearts->lives() == 1;
     if (wiring.plate) wiring.plate->color = warning_ ? tuning.warningColor : normalColor_;
     if (!wiring.heart) return;
     // In real time, so the warning beats on through slow motion and the information panels.

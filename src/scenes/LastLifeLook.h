@@ -11,7 +11,7 @@ class Transform;
 } // namespace ob
 
 namespace ob::game {
-class PlayerHearths;
+class PlayerHearts;
 }
 
 namespace ob::scenes {
@@ -19,7 +19,7 @@ namespace ob::scenes {
 class LastLifeLook : public Component {
 public:
     struct Wiring {
-        const game::PlayerHearths* hearts = nullptr; // whose count is watched
+        const game::PlayerHearts* hearts = nullptr; // whose count is watched
         Image* plate = nullptr; // the counter's plate, recoloured
         Transform* heart = nullptr; // the heart icon, scaled to beat
     };

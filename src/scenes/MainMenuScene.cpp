@@ -19,7 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuADSManager.h"
+#include "game/menus/MainMenuAdManager.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/PlanetLockMark.h"
 #include "game/menus/PlanetProgressSlider.h"
@@ -189,7 +189,7 @@ void arrow(Scene& scene, GameObject& canvas, game::PlanetSelectionCamera& select
                 .icon = sprite(right ? SpriteKind::ArrowRight : SpriteKind::ArrowLeft),
                 .size = {52, 52},
                 .offset = {right ? 4.f : -4.f, 0}});
-    press.addClickListener([&selection, step] { selection.SelectNeighbour(step); });
+    press.addClickListener([&selection, step] { selection.selectNeighbour(step); });
     if (right)
         press.gameObject().addComponent<KeyBinding>(
             std::initializer_list<Key>{Key::Right, Key::D},
@@ -267,7 +267,7 @@ void playButton(Scene& scene, GameObject& canvas, game::DummyPlanet& opening) {
     play.wiring.openingPlanet = &opening;
     play.wiring.lockedIcon = &lock;
     play.wiring.doneIcon = &done;
-    press.addClickListener([&play] { play.ButtonClick(); });
+    press.addClickListener([&play] { play.buttonClick(); });
     press.gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Enter, Key::Space},
                                                 std::initializer_list<GamepadButton>{GamepadButton::A});
 }
@@ -295,7 +295,7 @@ void buildMainMenuScene(Scene& scene) {
     buildFireworkSoundPool(scene);
     GameObject& ads = scene.createObject("MainMenuADSManager");
     ads.addComponent<AudioSource>().clip = clip("unlock");
-    ads.addComponent<game::MainMenuADSManager>();
+    ads.addComponent<game::MainMenuAdManager>();
 
     GameObject& root = canvas(scene, "Canvas");
     label(scene, root, TextId::MenuTitle,

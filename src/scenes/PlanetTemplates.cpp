@@ -13,7 +13,7 @@
 #include "game/planet/Nature.h"
 #include "game/planet/PlanetController.h"
 #include "game/planet/PlanetSurfaceTint.h"
-#include "game/text/TextIndicatorPerLanguaje.h"
+#include "game/text/SlowMotionLabel.h"
 #include "game/text/Texts.h"
 #include "scenes/Fireworks.h"
 #include "scenes/GameLayout.h"
@@ -142,7 +142,7 @@ const Template& natureHintTemplate(Scene& scene) {
         text.size = 3.5f;
         text.color = Color(0.6f, 1, 0.6f, 1);
         // The hint holds the game slow while the camera looks at the first plant, then shrinks away.
-        auto& indicator = root.addComponent<game::TextIndicatorPerLanguaje>();
+        auto& indicator = root.addComponent<game::SlowMotionLabel>();
         indicator.wiring.text = &text;
         indicator.tuning.texts = game::Texts::inEveryLanguage(game::TextId::NatureGrowsBack);
         return root;

@@ -334,7 +334,7 @@ void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
     SettingsRows rows(scene, page, keys);
     settings.wiring.graphicsToggle =
         &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.wiring.graphicsText);
-    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.TogglePostProcess(); });
+    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.togglePostProcess(); });
     SavedChoice::bind(rows.toggle("ReduceEffects", game::TextId::ReduceEffects, false),
                       game::keys::reduceEffects);
     settings.wiring.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
@@ -378,15 +378,15 @@ void generalPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
     SettingsRows rows(scene, page, keys);
     rows.choice("Language", game::TextId::LanguageRow,
                 game::LanguageChoice::label(game::LanguageChoice::stored()), &settings.wiring.languageText)
-        .addClickListener([&settings] { settings.ChooseNextLanguage(); });
+        .addClickListener([&settings] { settings.chooseNextLanguage(); });
     using game::MobileNotificationManager;
-    rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::RemindersEnabled())
-        .addValueChangedListener([](bool on) { MobileNotificationManager::SetRemindersEnabled(on); });
+    rows.toggle("Reminders", game::TextId::Reminders, MobileNotificationManager::remindersEnabled())
+        .addValueChangedListener([](bool on) { MobileNotificationManager::setRemindersEnabled(on); });
     auto& progress = panel.addComponent<game::ProgressButtons>();
     const auto [exportButton, importButton] = rows.pair("ExportProgress", game::TextId::ExportProgress,
                                                         "ImportProgress", game::TextId::ImportProgress);
-    exportButton->addClickListener([&progress] { progress.Export(); });
-    importButton->addClickListener([&progress] { progress.Import(); });
+    exportButton->addClickListener([&progress] { progress.exportProgress(); });
+    importButton->addClickListener([&progress] { progress.importProgress(); });
     progress.wiring.status = &rows.note("ProgressStatus");
 }
 
@@ -431,7 +431,7 @@ Button& titleAndResume(Scene& scene, GameObject& panel, game::Settings& settings
                                  .role = family::kPrimary});
     buttonLabel(scene, resume, pausesGame ? game::TextId::Resume : game::TextId::SettingsDone,
                 {.size = {kSideWidth - 40, 60}, .fontSize = 34});
-    resume.addClickListener([&settings] { settings.TogglePositioned(); });
+    resume.addClickListener([&settings] { settings.togglePositioned(); });
     return resume;
 }
 
@@ -461,8 +461,8 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
                                     .size = kPageSize,
                                     .offset = {kPageX, 0}});
         screen.wiring.tabs.push_back({&page, &tab});
-        tab.addClickListener([&screen, i] { screen.ShowPage(i); });
-        keys.columns[0].push_back({{&tab.gameObject(), [&screen, i] { screen.ShowPage(i); }}});
+        tab.addClickListener([&screen, i] { screen.showPage(i); });
+        keys.columns[0].push_back({{&tab.gameObject(), [&screen, i] { screen.showPage(i); }}});
     }
     Navigation::Column& rows = keys.columns[1];
     displayPage(scene, *screen.wiring.tabs[0].page, rows, settings);
@@ -474,7 +474,7 @@ void sideAndPages(Scene& scene, GameObject& panel, game::Settings& settings, boo
     screen.wiring.settings = &settings;
     screen.tuning.chosenLook = family::look(family::kSecondary);
     screen.tuning.otherLook = otherTabLook();
-    screen.ShowPage(0);
+    screen.showPage(0);
 }
 
 } // namespace
@@ -531,7 +531,7 @@ void buildMenuButton(Scene& scene, GameObject& canvas) {
                                .role = family::kSecondary});
     buttonLabel(scene, back, game::TextId::BackToMenu, {.size = {104, 40}, .fontSize = 24});
     game::GoToMainMenu& menu = back.gameObject().addComponent<game::GoToMainMenu>();
-    back.addClickListener([&menu] { menu.ChangeScene(); });
+    back.addClickListener([&menu] { menu.changeScene(); });
 }
 
 } // namespace ob::scenes

@@ -22,7 +22,7 @@
 
 namespace ob::scenes {
 
-using game::Dificulty;
+using game::Difficulty;
 using game::TextId;
 
 namespace {
@@ -32,7 +32,7 @@ const Color kTitleColor{0.75f, 1, 0.85f, 1};
 const Color kTrack{0.02f, 0.04f, 0.09f, 0.8f};
 
 struct DifficultyButton {
-    Dificulty level;
+    Difficulty level;
     TextId text;
     Color color;
     float x;
@@ -69,7 +69,7 @@ void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splas
                                 .offset = {d.x, -30},
                                 .role = d.color});
     buttonLabel(scene, press, d.text, {.size = {230, 60}, .fontSize = 34});
-    press.addClickListener([&splash, level = d.level] { splash.ChangeDificulty(level); });
+    press.addClickListener([&splash, level = d.level] { splash.changeDifficulty(level); });
     press.gameObject().addComponent<KeyBinding>(d.keys, d.pad);
 }
 
@@ -86,21 +86,21 @@ GameObject& headphonesNotice(Scene& scene, GameObject& root) {
 Text& difficultyChoice(Scene& scene, GameObject& panel, game::SplashScreen& splash) {
     // Enter and A choose Easy, the choice of a new player; the digits follow the buttons' order.
     difficultyButton(scene, panel, splash,
-                     {Dificulty::Easy,
+                     {Difficulty::Easy,
                       TextId::DifficultyEasy,
                       Color(0.4f, 0.95f, 0.5f, 1),
                       -290,
                       {Key::Digit1, Key::Enter},
                       {GamepadButton::A}});
     difficultyButton(scene, panel, splash,
-                     {Dificulty::Hard,
+                     {Difficulty::Hard,
                       TextId::DifficultyHard,
                       Color(1, 0.75f, 0.3f, 1),
                       0,
                       {Key::Digit2},
                       {GamepadButton::X}});
     difficultyButton(scene, panel, splash,
-                     {Dificulty::Legendary,
+                     {Difficulty::Legendary,
                       TextId::DifficultyLegendary,
                       Color(1, 0.4f, 0.45f, 1),
                       290,
@@ -150,8 +150,8 @@ void buildSplashScene(Scene& scene) {
     splash.wiring.slider = &loading.bar;
     splash.wiring.readyNotice = &ready.gameObject();
     splash.wiring.loadingNotice = &loading.caption;
-    splash.wiring.UseHeadPhones = &notice;
-    splash.wiring.selectDificulty = &panel;
+    splash.wiring.headphonesNotice = &notice;
+    splash.wiring.difficultyChoice = &panel;
 }
 
 } // namespace ob::scenes

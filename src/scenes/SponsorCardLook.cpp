@@ -10,7 +10,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuADSManager.h"
+#include "game/menus/MainMenuAdManager.h"
 #include "game/saved/SavedKeys.h"
 #include "game/text/Texts.h"
 #include "scenes/PlanetTemplates.h"
@@ -62,8 +62,8 @@ std::vector<const PlanetDefinition*> planetsToShow(std::string_view unlocking) {
 
 // The planet the menu asked this rewarded card for, or none.
 std::string_view planetToUnlock(std::string_view placement) {
-    const game::MainMenuADSManager* ads = game::MainMenuADSManager::Instance;
-    if (placement != game::MainMenuADSManager::kPlacement || !ads || !ads->currentPlanet()) return {};
+    const game::MainMenuAdManager* ads = game::MainMenuAdManager::Instance;
+    if (placement != game::MainMenuAdManager::kPlacement || !ads || !ads->currentPlanet()) return {};
     return ads->currentPlanet()->gameObject().name();
 }
 
@@ -162,7 +162,7 @@ void headings(Scene& scene, GameObject& card, bool rewarded) {
 } // namespace
 
 SponsorCardParts buildSponsorCard(Scene& scene, GameObject& card, std::string_view placement) {
-    const bool rewarded = placement == game::MainMenuADSManager::kPlacement;
+    const bool rewarded = placement == game::MainMenuAdManager::kPlacement;
     headings(scene, card, rewarded);
     Image* lock = planetRow(scene, card, planetToUnlock(placement));
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UiRect.h"
-#include "game/text/MultiLanguajeText.h"
+#include "game/text/MultilingualText.h"
 #include "game/text/Texts.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ Text& label(Scene& scene, GameObject& parent, std::string_view text, const Label
 
 Text& label(Scene& scene, GameObject& parent, game::TextId text, const LabelOptions& options) {
     Text& words = label(scene, parent, game::Texts::get(text, Language::English), options);
-    words.gameObject().addComponent<game::MultiLanguajeText>().tuning.texts = game::Texts::inEveryLanguage(text);
+    words.gameObject().addComponent<game::MultilingualText>().tuning.texts = game::Texts::inEveryLanguage(text);
     return words;
 }
 

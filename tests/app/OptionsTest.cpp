@@ -24,8 +24,8 @@ TEST(OptionsTest, AcceptedForms) {
     EXPECT_FALSE(parseOptions({}).options.fullscreen.has_value());
     EXPECT_EQ(parseOptions({"--language", "pt_BR"}).options.language, "pt_BR");
     EXPECT_FALSE(parseOptions({}).options.difficulty.has_value());
-    EXPECT_EQ(parseOptions({"--difficulty", "easy"}).options.difficulty, game::Dificulty::Easy);
-    EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, game::Dificulty::Legendary);
+    EXPECT_EQ(parseOptions({"--difficulty", "easy"}).options.difficulty, game::Difficulty::Easy);
+    EXPECT_EQ(parseOptions({"--difficulty", "legendary"}).options.difficulty, game::Difficulty::Legendary);
     EXPECT_EQ(parseOptions({"--deliver-reminder", "7"}).options.deliverReminder, 7);
     EXPECT_EQ(parseOptions({"--opened-by-reminder", "12"}).options.openedByReminder, 12);
     // Reminder numbers are 64-bit, as the saved schedule numbers them.

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/menus/Settings.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/saved/SavedKeys.h"
 #include "support/GameWorld.h"
 
@@ -31,7 +31,7 @@ TEST(ScreenWakeKeeperTest, TheScreenStaysLitWhileAGameIsPlayedAndPausedOrOverItM
     clickSettings();
     EXPECT_TRUE(Screen::keepAwake());
 
-    game::PlayerHearths::Instance->setLifes(1);
+    game::PlayerHearts::Instance->setLives(1);
     game::PlayerController& ship = *game::PlayerController::Instance;
     ship.takeDamage(ship.currentHealth());
     world.frames(2);

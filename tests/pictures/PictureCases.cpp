@@ -36,7 +36,7 @@ bool fromTheStart(const Scene&) {
 
 bool difficultyAsked(const Scene& scene) {
     const SplashScreen* splash = scene.findComponent<SplashScreen>();
-    return splash && splash->wiring.selectDificulty && splash->wiring.selectDificulty->activeInHierarchy();
+    return splash && splash->wiring.difficultyChoice && splash->wiring.difficultyChoice->activeInHierarchy();
 }
 
 // Whether any live component of kind T in the scene passes `test`.
@@ -69,11 +69,11 @@ bool bombGoingOff(const Scene& scene) {
 
 bool gameOverShown(const Scene&) {
     const PlayerController* ship = PlayerController::Instance;
-    return ship && ship->wiring.GameOverGO && ship->wiring.GameOverGO->activeInHierarchy();
+    return ship && ship->wiring.gameOverPanel && ship->wiring.gameOverPanel->activeInHierarchy();
 }
 
 bool settingsOpen(const Scene&) {
-    return Settings::Instance && Settings::Instance->openendSettings();
+    return Settings::Instance && Settings::Instance->settingsOpen();
 }
 
 bool planetRestored(const Scene&) {
@@ -115,7 +115,7 @@ void menuHalfWay() {
 // The ship waits on Legendary without firing until its last life is gone.
 void legendaryWithoutPanels() {
     panelsSeen();
-    save(keys::dificulty, Dificulty::Legendary);
+    save(keys::difficulty, Difficulty::Legendary);
 }
 
 std::vector<PictureCase> makeCases() {
@@ -137,7 +137,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "a power-up bar runs",
          .seed = 42,
          .autoplay = true,
-         .difficulty = game::Dificulty::Easy,
+         .difficulty = game::Difficulty::Easy,
          .script = {{}, barRunning, 2.0},
          .limit = 300},
         {.name = "ship_damaged",
@@ -145,7 +145,7 @@ std::vector<PictureCase> makeCases() {
          .momentText = "the ship is below half health",
          .seed = 42,
          .autoplay = true,
-         .difficulty = game::Dificulty::Easy,
+         .difficulty = game::Difficulty::Easy,
          .script = {{}, shipHurt, 1.0},
          .limit = 300,
          .weighTint = true},

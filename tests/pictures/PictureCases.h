@@ -22,7 +22,7 @@ struct PictureCase {
     std::string scene{}; // empty: the splash, where the game starts
     std::uint64_t seed = 1;
     bool autoplay = false;
-    std::optional<game::Dificulty> difficulty{}; // the autoplayer's choice on the splash
+    std::optional<game::Difficulty> difficulty{}; // the autoplayer's choice on the splash
     std::string language = "en";
     // Writes the saved keys the run starts from into the (empty) store; none when unset.
     std::function<void()> savedData{};

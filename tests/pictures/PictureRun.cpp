@@ -26,13 +26,13 @@ struct RunReport {
 };
 static_assert(std::is_trivially_copyable_v<RunReport>);
 
-const char* difficultyName(game::Dificulty difficulty) {
+const char* difficultyName(game::Difficulty difficulty) {
     switch (difficulty) {
-    case game::Dificulty::Easy:
+    case game::Difficulty::Easy:
         return "easy";
-    case game::Dificulty::Hard:
+    case game::Difficulty::Hard:
         return "hard";
-    case game::Dificulty::Legendary:
+    case game::Difficulty::Legendary:
         return "legendary";
     }
     return "";

@@ -75,7 +75,7 @@ TEST_F(BarFigureWorldTest, CountsAPowerUpsSecondsDown) {
         figure.wiring.countdown = timer;
     });
     world.frames(1);
-    timer->Enable(10, game::SpecialType::HazardBarrel);
+    timer->enable(10, game::SpecialType::HazardBarrel);
     world.frames(1);
     EXPECT_EQ(label->text(), "10 s");
     world.advance(3.5f);

@@ -92,7 +92,7 @@ protected:
         world.startGame();
         // No waves: the enemies drawn are the ones placed here.
         game::EnemySpawner::Instance->stopWaves();
-        game::EnemySpawner::Instance->CleanSceneEnemies();
+        game::EnemySpawner::Instance->cleanSceneEnemies();
         world.advance(6, 60);
         for (const KindSpot& spot : kKinds) {
             Enemy* enemy = place(spot);
@@ -106,14 +106,14 @@ protected:
     }
 
     static Enemy* place(const KindSpot& spot) {
-        GameObject* object = game::ObjectPooler::Instance->SpawnFromPool(game::poolTags::Enemy, spot.at, {});
+        GameObject* object = game::ObjectPooler::Instance->spawnFromPool(game::poolTags::Enemy, spot.at, {});
         Enemy* enemy = object ? object->getComponent<Enemy>() : nullptr;
         if (!enemy) return nullptr;
-        enemy->SetEnemyType(spot.kind);
+        enemy->setEnemyType(spot.kind);
         // Held where they are, asleep, their bars over them.
-        enemy->PauseEnemy(true);
+        enemy->pauseEnemy(true);
         enemy->healthBarSliderClone()->setActive(true);
-        enemy->UpdateHealthBarPosition();
+        enemy->updateHealthBarPosition();
         return enemy;
     }
 
@@ -252,7 +252,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
     }
     // Drained to nothing, a shield has faded all the way to white (the shielder's never wears).
     for (Enemy* enemy : enemies)
-        if (enemy->type() != Kind::shielder) enemy->shield()->TakeDamage(enemy->shield()->energy());
+        if (enemy->type() != Kind::shielder) enemy->shield()->takeDamage(enemy->shield()->energy());
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("worn", vision);
@@ -271,7 +271,7 @@ TEST_F(EnemyKindLookTest, EveryPairOfKindsDiffersInPatternFreshAndWornUnderEvery
 TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColour) {
     const game::Shield* shipShield = game::Shield::Instance;
     ASSERT_NE(shipShield, nullptr);
-    ASSERT_NE(shipShield->wiring.rend, nullptr);
+    ASSERT_NE(shipShield->wiring.meshRenderer, nullptr);
     auto hideAllBut = [](GameObject& holder, const MeshRenderer* kept) {
         std::vector<MeshRenderer*> renderers;
         holder.getComponentsInChildren<MeshRenderer>(renderers, true);
@@ -284,14 +284,14 @@ TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColou
     };
     GameObject* ship = world.scene().findWithTag("Player");
     ASSERT_NE(ship, nullptr);
-    hideAllBut(*ship, shipShield->wiring.rend);
+    hideAllBut(*ship, shipShield->wiring.meshRenderer);
     Enemy& teleporter = *enemies.front();
     hideAllBut(teleporter.gameObject(), &shellOf(teleporter));
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("shells", vision);
         EXPECT_LT(
-            correlation(pattern(*shipShield->wiring.rend, vision), pattern(shellOf(teleporter), vision)),
+            correlation(pattern(*shipShield->wiring.meshRenderer, vision), pattern(shellOf(teleporter), vision)),
             kAlike)
             << "under " << test::name(vision) << " the ship's shield looks like a teleporter's";
     }

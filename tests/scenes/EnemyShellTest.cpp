@@ -61,10 +61,10 @@ TEST(EnemyShellTest, EveryKindHasItsOwnShellAndItHoldsTheWholeShip) {
     std::set<const Mesh*> shapes;
     for (Kind kind : {Kind::teleporter, Kind::shielder, Kind::exploder, Kind::runner, Kind::generic}) {
         GameObject* object =
-            game::ObjectPooler::Instance->SpawnFromPool(game::poolTags::Enemy, {30, 112, 0}, {});
+            game::ObjectPooler::Instance->spawnFromPool(game::poolTags::Enemy, {30, 112, 0}, {});
         ASSERT_NE(object, nullptr);
         Enemy& enemy = *object->getComponent<Enemy>();
-        enemy.SetEnemyType(kind);
+        enemy.setEnemyType(kind);
         const auto* shell = enemy.shield()->gameObject().getComponent<MeshRenderer>();
         ASSERT_NE(shell, nullptr);
         shapes.insert(shell->mesh.get());
@@ -89,7 +89,7 @@ TEST(EnemyShellTest, EveryKindHasItsOwnShellAndItHoldsTheWholeShip) {
                         << art::EnemyArt::name(piece) << " pokes out of the " << art::EnemyArt::name(look);
                 }
         }
-        enemy.DieNoReward();
+        enemy.dieNoReward();
     }
     EXPECT_EQ(shapes.size(), 5u) << "kinds share a shape";
 }

@@ -80,7 +80,7 @@ TEST_F(GameScreenLayersTest, TheGearAndTheSettingsPanelCoverTheBarsAndLabelsOfEn
     world.startGame();
     ASSERT_NE(game::Settings::Instance, nullptr);
     game::Settings& settings = *game::Settings::Instance;
-    settings.TogglePositioned();
+    settings.togglePositioned();
     world.advance(3); // the opening fade clears
     // Where the panel slides to, so that it stands still from frame to frame.
     settings.positioned()->transform().setLocalPosition(settings.positioned()->tuning.visiblePosition);
@@ -92,8 +92,8 @@ TEST_F(GameScreenLayersTest, TheGearAndTheSettingsPanelCoverTheBarsAndLabelsOfEn
     ASSERT_NE(bar, nullptr);
     bar->gameObject().setActive(true);
     bar->setPosition({gear.x + gear.width / 2, gear.y + gear.height / 2, 0});
-    GameObject* label = game::ObjectPooler::Instance->SpawnFromPool(
-        game::poolTags::InmunityText, {panel.x + panel.width / 2, panel.y + panel.height / 2, 0},
+    GameObject* label = game::ObjectPooler::Instance->spawnFromPool(
+        game::poolTags::ImmunityText, {panel.x + panel.width / 2, panel.y + panel.height / 2, 0},
         math::identity());
     ASSERT_NE(label, nullptr);
     label->transform().setParent(&canvas(), true);
@@ -117,7 +117,7 @@ TEST_F(GameScreenLayersTest, AnOpenHintPanelHidesTheProgressLabelUnderIt) {
     // A hint panel held over the progress label, which it passes on its way in and out.
     hint.tuning.visiblePosition.y = -250;
     world.advance(3); // the opening fade clears
-    game::ObjectsInformation::Instance->ShowGenericEnemy();
+    game::ObjectsInformation::Instance->showGenericEnemy();
     world.frames(1);
     hint.transform().setLocalPosition(hint.tuning.visiblePosition);
     const Rect under = screenRect(progress->gameObject());

@@ -14,14 +14,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/InmuneText.h"
+#include "game/enemies/ImmuneText.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/SceneTransition.h"
 #include "game/menus/Settings.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/panels/ObjectsInformation.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/powerups/SlowMotionSlider.h"
 #include "game/powerups/UnlimitedAmmoSlider.h"
 #include "game/powerups/UnlimitedEnergySlider.h"
@@ -121,10 +121,10 @@ void setActive(Scene& scene, std::string_view name, bool active) {
 
 // The paused screen open on one of its pages.
 void openSettings(test::GameWorld& world, std::size_t page) {
-    game::Settings::Instance->TogglePositioned();
+    game::Settings::Instance->togglePositioned();
     world.advance(1.5f);
     if (auto* screen = game::Settings::Instance->gameObject().getComponentInChildren<game::SettingsScreen>())
-        screen->ShowPage(page);
+        screen->showPage(page);
 }
 
 const std::vector<ContrastCase>& cases() {
@@ -165,12 +165,12 @@ const std::vector<ContrastCase>& cases() {
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
-             game::PlayerHearths::Instance->setLifes(1);
-             game::PlayerHearths::Instance->wiring.text->setText("x1");
+             game::PlayerHearts::Instance->setLives(1);
+             game::PlayerHearts::Instance->wiring.text->setText("x1");
              game::PlayerController::Instance->takeDamage(60);
-             game::SlowMotionSlider::Instance->Enable(10, game::SpecialType::SlowMotion);
-             game::UnlimitedAmmoSlider::Instance->Enable(10, game::SpecialType::UnlimitedAmmo);
-             game::UnlimitedEnergySlider::Instance->Enable(10, game::SpecialType::UnlimitedEnergy);
+             game::SlowMotionSlider::Instance->enable(10, game::SpecialType::SlowMotion);
+             game::UnlimitedAmmoSlider::Instance->enable(10, game::SpecialType::UnlimitedAmmo);
+             game::UnlimitedEnergySlider::Instance->enable(10, game::SpecialType::UnlimitedEnergy);
          },
          {"LivesLabel", "Figure", "Score", "MusicLabel"}},
         {"GameLifeLost",
@@ -186,7 +186,7 @@ const std::vector<ContrastCase>& cases() {
          6,
          [](test::GameWorld& world) {
              startPlaying(world);
-             game::ObjectsInformation::Instance->ShowGenericEnemy();
+             game::ObjectsInformation::Instance->showGenericEnemy();
              world.advance(20);
          },
          {"Title", "Body"}},
@@ -205,11 +205,11 @@ const std::vector<ContrastCase>& cases() {
              for (Transform* root : world.scene().roots())
                  if (auto* enemy = root->gameObject().getComponent<game::Enemy>()) {
                      enemy->transform().setPosition({0, 120, 0});
-                     enemy->ShowInmunity();
+                     enemy->showImmunity();
                      // Held where it appears: it rises a step every frame.
-                     std::vector<game::InmuneText*> rising;
+                     std::vector<game::ImmuneText*> rising;
                      world.scene().findComponents(rising);
-                     for (game::InmuneText* label : rising)
+                     for (game::ImmuneText* label : rising)
                          label->setEnabled(false);
                      break;
                  }

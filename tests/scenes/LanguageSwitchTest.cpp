@@ -60,12 +60,12 @@ Labels visit(const Visit& how, Language first, Language then) {
     if (how.play) {
         world.startGame();
         world.advance(3);
-        if (game::ObjectsInformation::Instance) game::ObjectsInformation::Instance->ShowGenericEnemy();
-        settings->TogglePositioned();
+        if (game::ObjectsInformation::Instance) game::ObjectsInformation::Instance->showGenericEnemy();
+        settings->togglePositioned();
         world.frames(1);
     }
     while (game::LanguageChoice::stored() != then)
-        settings->ChooseNextLanguage();
+        settings->chooseNextLanguage();
     world.frames(1);
     return labelsOf(world.scene());
 }

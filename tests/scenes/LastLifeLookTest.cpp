@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "support/GameWorld.h"
 
 #include <algorithm>
@@ -31,11 +31,11 @@ TEST(LastLifeLookTest, TheLastLifeTurnsThePlateRedAndMakesTheHeartBeat) {
     };
     EXPECT_FLOAT_EQ(largestHeart(), 1);
 
-    game::PlayerHearths::Instance->setLifes(1);
+    game::PlayerHearts::Instance->setLives(1);
     EXPECT_GT(largestHeart(), 1.15f) << "the heart beats within a second";
     EXPECT_GT(plate->color.r, 3 * std::max(plate->color.g, plate->color.b)) << "the plate is red";
 
-    game::PlayerHearths::Instance->RestoreLives();
+    game::PlayerHearts::Instance->restoreLives();
     EXPECT_FLOAT_EQ(largestHeart(), 1);
     EXPECT_EQ(plate->color, normal);
 }

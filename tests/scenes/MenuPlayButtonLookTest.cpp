@@ -46,7 +46,7 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     for (game::DummyPlanet* planet : planets)
         if (!planet->unlocked() && planet->progressPercent() < 1) locked = planet;
     ASSERT_NE(locked, nullptr);
-    game::MainMenuPlayButton::Instance->ChangeSelectedPlanet(locked);
+    game::MainMenuPlayButton::Instance->changeSelectedPlanet(locked);
     world.frames(1);
     ASSERT_TRUE(button->wiring.lockedIcon->activeSelf());
     const Rect iconBox = icon->screenRect();

@@ -122,7 +122,7 @@ TEST_P(SettingsTouchTest, EveryWidgetIsAThumbWideAndThePanelFitsOverTheHints) {
         world.engine().loadSceneNow(sceneName);
         world.frames(2);
         game::ObjectsInformation* hints = game::ObjectsInformation::Instance;
-        if (hints) hints->ShowGenericEnemy();
+        if (hints) hints->showGenericEnemy();
         world.advance(1, 20);
 
         game::Settings& settings = *game::Settings::Instance;
@@ -133,7 +133,7 @@ TEST_P(SettingsTouchTest, EveryWidgetIsAThumbWideAndThePanelFitsOverTheHints) {
         auto* screen = settings.gameObject().getComponentInChildren<game::SettingsScreen>();
         ASSERT_NE(screen, nullptr);
         for (std::size_t page = 0; page < screen->wiring.tabs.size(); ++page) {
-            screen->ShowPage(page);
+            screen->showPage(page);
             checkWidgets(root, display, language);
         }
 

@@ -12,7 +12,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/menus/SceneNames.h"
 #include "game/saved/SavedKeys.h"
-#include "game/text/MultiLanguajeText.h"
+#include "game/text/MultilingualText.h"
 #include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
 #include "scenes/Scenes.h"
@@ -92,7 +92,7 @@ protected:
     static void immuneLabel(Scene& scene) {
         for (const Transform* root : scene.roots())
             if (auto* enemy = root->gameObject().getComponent<game::Enemy>()) {
-                enemy->ShowInmunity();
+                enemy->showImmunity();
                 return;
             }
     }
@@ -105,7 +105,7 @@ protected:
         const auto* label = object.getComponent<Text>();
         const auto* rect = object.getComponent<UiRect>();
         if (label && rect && onCanvas(node)) {
-            const auto* localized = object.getComponent<game::MultiLanguajeText>();
+            const auto* localized = object.getComponent<game::MultilingualText>();
             // A label not yet shown has not chosen its text: take the one it will show.
             const std::string& shown = localized ? localized->textFor(language) : label->text();
             if (!shown.empty()) check(ShownLabel{*label, *rect, shown, pathOf(node)});

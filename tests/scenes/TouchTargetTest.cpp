@@ -152,7 +152,7 @@ const std::vector<TouchCase>& cases() {
          game::kGameScene,
          [](test::GameWorld& world) {
              world.startGame();
-             game::ObjectsInformation::Instance->ShowGenericEnemy();
+             game::ObjectsInformation::Instance->showGenericEnemy();
              // It slides in as the game slows to a tenth.
              world.advance(20);
          },

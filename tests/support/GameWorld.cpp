@@ -60,7 +60,7 @@ void GameWorld::usePlanet(const std::string& name, const std::vector<Vector3>& n
 }
 
 void GameWorld::startGame() {
-    if (game::PlayButton::Instance) game::PlayButton::Instance->StartGame();
+    if (game::PlayButton::Instance) game::PlayButton::Instance->startGame();
     frames(1);
 }
 

@@ -31,21 +31,21 @@ void MusicController::onStart() {
     if (audioSource_) audioSource_->protectedVoice = true;
     if (wiring.nextButton)
         if (auto* button = wiring.nextButton->getComponent<Button>())
-            button->addClickListener([this] { PlayNext(); });
-    if (wiring.prevButton)
-        if (auto* button = wiring.prevButton->getComponent<Button>())
-            button->addClickListener([this] { PlayPrevious(); });
+            button->addClickListener([this] { playNext(); });
+    if (wiring.previousButton)
+        if (auto* button = wiring.previousButton->getComponent<Button>())
+            button->addClickListener([this] { playPrevious(); });
     setShown(wiring.nextButton, false);
-    setShown(wiring.prevButton, false);
+    setShown(wiring.previousButton, false);
     // Every track is opened now, with its decoder kept for its first play, so that the first
     // change of track in play does not open a file and allocate a decoder mid-frame.
     for (const std::string& clip : tuning.audioClips)
         Resources::preload(clip);
     label_.reserve(64);
-    LoadSong();
+    loadSong();
 }
 
-void MusicController::LoadSong() {
+void MusicController::loadSong() {
     currentSong_ = index_ >= 0 && index_ < static_cast<int>(tuning.audioClips.size())
                        ? Resources::load<AudioClip>(tuning.audioClips[static_cast<std::size_t>(index_)])
                        : nullptr;
@@ -68,47 +68,47 @@ void MusicController::onFrame() {
     if (Time::realtimeSinceStartup() < kPitchFollowsTimeScaleUntil) audioSource_->pitch = Time::timeScale();
     if (audioSource_->isPlaying()) return;
     if (!inMainMenu_) index_ = index_ >= kLastTrack ? 1 : index_ + 1;
-    LoadSong();
+    loadSong();
     playCurrent();
 }
 
-void MusicController::StartGame() {
+void MusicController::startGame() {
     inMainMenu_ = false;
     index_ = Random::roundToInt(Random::range(1.f, static_cast<float>(kLastTrack)));
-    setShown(wiring.prevButton, true);
+    setShown(wiring.previousButton, true);
     setShown(wiring.nextButton, true);
-    LoadSong();
+    loadSong();
     playCurrent();
 }
 
 void MusicController::playTrack(int track) {
     inMainMenu_ = false;
     index_ = track;
-    LoadSong();
+    loadSong();
     playCurrent();
 }
 
-void MusicController::PlayNext() {
+void MusicController::playNext() {
     index_ = index_ + 1 > kLastTrack ? 1 : index_ + 1;
-    LoadSong();
+    loadSong();
     playCurrent();
 }
 
-void MusicController::PlayPrevious() {
+void MusicController::playPrevious() {
     index_ = index_ - 1 < 1 ? kLastTrack : index_ - 1;
-    LoadSong();
+    loadSong();
     playCurrent();
 }
 
-void MusicController::EndGame() {
+void MusicController::endGame() {
     index_ = 0;
-    LoadSong();
+    loadSong();
     setShown(wiring.nextButton, false);
-    setShown(wiring.prevButton, false);
+    setShown(wiring.previousButton, false);
     playCurrent();
 }
 
-void MusicController::SetMusicVolume() {
+void MusicController::setMusicVolume() {
     if (audioSource_ && wiring.musicVolumeSlider) audioSource_->volume = wiring.musicVolumeSlider->value();
 }
 

@@ -34,7 +34,7 @@ public:
     struct Wiring {
         Text* musicText = nullptr; // the label that names the playing track
         GameObject* nextButton = nullptr; // the skip buttons, shown only in a game
-        GameObject* prevButton = nullptr;
+        GameObject* previousButton = nullptr;
         Slider* musicVolumeSlider = nullptr; // 0..1, the music's volume
     };
     Wiring wiring;
@@ -51,12 +51,12 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void StartGame();
-    void EndGame();
-    void PlayNext();
-    void PlayPrevious();
-    void SetMusicVolume();
-    void LoadSong();
+    void startGame();
+    void endGame();
+    void playNext();
+    void playPrevious();
+    void setMusicVolume();
+    void loadSong();
     // Plays a track of the game's cycle now, as a skip does; the cycle goes on from it.
     void playTrack(int track);
 

@@ -96,8 +96,8 @@ void Enemy::onCreate() {
     rigidbody_ = gameObject().getComponent<Rigidbody>();
     camera_ = Camera::main();
     if (GameObject* canvasObject = scene().findWithTag("canvas")) canvas_ = &canvasObject->transform();
-    if (wiring.healthBarSliderPrefab && canvas_) {
-        healthBarSliderClone_ = &scene().instantiate(*wiring.healthBarSliderPrefab, canvas_);
+    if (wiring.healthBarTemplate && canvas_) {
+        healthBarSliderClone_ = &scene().instantiate(*wiring.healthBarTemplate, canvas_);
         // First child of the canvas: the bars draw behind the rest of the interface.
         healthBarSliderClone_->transform().setAsFirstSibling();
         std::vector<Slider*> sliders;
@@ -113,8 +113,8 @@ void Enemy::onCreate() {
     if (wiring.propulsorRight) propulsorRightStart_ = wiring.propulsorRight->localPosition();
     if (wiring.weapon) weaponStart_ = wiring.weapon->localPosition();
     shield_ = gameObject().getComponentInChildren<EnemyShield>(true);
-    SetDificultyModifiers();
-    UpdateHealthBarPosition();
+    setDifficultyModifiers();
+    updateHealthBarPosition();
 }
 
 void Enemy::onStart() {
@@ -124,23 +124,23 @@ void Enemy::onStart() {
     if (GameObject* ship = scene().findWithTag("Player")) player_ = &ship->transform();
 }
 
-void Enemy::SetDificultyModifiers() {
+void Enemy::setDifficultyModifiers() {
     const LevelRule* rule = nullptr;
-    switch (load(keys::dificulty)) {
-    case Dificulty::Easy:
+    switch (load(keys::difficulty)) {
+    case Difficulty::Easy:
         rule = &kEasyRule;
         break;
-    case Dificulty::Hard:
+    case Difficulty::Hard:
         rule = &kHardRule;
         break;
-    case Dificulty::Legendary:
+    case Difficulty::Legendary:
         rule = &kLegendaryRule;
         break;
     }
     if (!rule) return; // an unknown level keeps the defaults
-    tuning.dificultyModifier = rule->modifier;
+    tuning.difficultyModifier = rule->modifier;
     tuning.fireRate = Random::range(rule->fireRateLow, rule->fireRateHigh);
-    tuning.weaponRotAcc = Random::range(rule->spinUpLow, rule->spinUpHigh);
+    tuning.weaponSpinAcceleration = Random::range(rule->spinUpLow, rule->spinUpHigh);
 }
 
 Quaternion Enemy::sleepingRotation() {
@@ -163,11 +163,11 @@ Color Enemy::shieldColor(EnemyType kind) {
     return Color::white();
 }
 
-void Enemy::RandomStartRotation() {
+void Enemy::randomStartRotation() {
     transform().setRotation(sleepingRotation());
 }
 
-void Enemy::SleepPosition() {
+void Enemy::sleepPosition() {
     if (wiring.propulsorLeft && wiring.sleepLeft)
         wiring.propulsorLeft->setLocalPosition(wiring.sleepLeft->localPosition());
     if (wiring.propulsorRight && wiring.sleepRight)
@@ -176,7 +176,7 @@ void Enemy::SleepPosition() {
         wiring.weapon->setLocalPosition(wiring.sleepWeapon->localPosition());
 }
 
-void Enemy::AwakePosition() {
+void Enemy::awakePosition() {
     if (wiring.propulsorLeft) wiring.propulsorLeft->setLocalPosition(propulsorLeftStart_);
     if (wiring.propulsorRight) wiring.propulsorRight->setLocalPosition(propulsorRightStart_);
     if (wiring.weapon) wiring.weapon->setLocalPosition(weaponStart_);
@@ -186,25 +186,25 @@ void Enemy::AwakePosition() {
 void Enemy::onFrame() {
     if (inPause_) return;
     if (awake_) {
-        LookToPlayer();
-        RotateWeaponAndShoot();
+        lookToPlayer();
+        rotateWeaponAndShoot();
     } else {
-        AwakeAtDistance();
+        awakeAtDistance();
     }
-    UpdateHealthBarPosition();
+    updateHealthBarPosition();
 }
 
-void Enemy::AwakeAtDistance() {
+void Enemy::awakeAtDistance() {
     if (!(transform().position().x < awakeAtDistanceInX) || awake_) return;
     awake_ = true;
-    save(keys::firstEnemyAwake, static_cast<int>(ShipTarget::WeaponUnlock::Unlocked));
-    if (ShipTarget::Instance) ShipTarget::Instance->UpdateWeaponShowStatus();
-    spawnEffect(awakePrefabTag);
+    save(keys::firstEnemyAwake, static_cast<int>(ShipTarget::WeaponUnlock::unlocked));
+    if (ShipTarget::Instance) ShipTarget::Instance->updateWeaponShowStatus();
+    spawnEffect(kAwakePoolTag);
     if (shield_) shield_->gameObject().setActive(false);
-    AwakePosition();
+    awakePosition();
 }
 
-void Enemy::LookToPlayer() {
+void Enemy::lookToPlayer() {
     if (!player_) return;
     const Vector3 direction = player_->position() - transform().position();
     if (glm::dot(direction, direction) < 1e-10f) return;
@@ -212,9 +212,9 @@ void Enemy::LookToPlayer() {
                                         kTurnFactor * Time::deltaTime()));
 }
 
-void Enemy::RotateWeaponAndShoot() {
-    if (weaponSpinSpeed_ < weaponRotMaxSpeed) {
-        weaponSpinSpeed_ += tuning.weaponRotAcc * Time::deltaTime();
+void Enemy::rotateWeaponAndShoot() {
+    if (weaponSpinSpeed_ < weaponMaxSpinSpeed) {
+        weaponSpinSpeed_ += tuning.weaponSpinAcceleration * Time::deltaTime();
     } else if (Time::time() > nextFire_) {
         nextFire_ = Time::time() + 1 / tuning.fireRate;
         RaycastHit hit;
@@ -223,11 +223,11 @@ void Enemy::RotateWeaponAndShoot() {
             hit.bodyObject) {
             if (ShipTarget* ship = hit.bodyObject->getComponent<ShipTarget>()) {
                 if (ObjectPooler* pools = pooler())
-                    pools->SpawnFromPool(MuzzlePrefabTag, wiring.aim->position(), wiring.aim->rotation());
+                    pools->spawnFromPool(kMuzzlePoolTag, wiring.aim->position(), wiring.aim->rotation());
                 ship->takeDamage(tuning.damage);
                 const Transform& struck = hit.bodyObject->transform();
                 if (ObjectPooler* pools = pooler())
-                    pools->SpawnFromPool(HitPrefabTag, struck.position(), struck.rotation());
+                    pools->spawnFromPool(kHitPoolTag, struck.position(), struck.rotation());
             }
         }
     }
@@ -236,10 +236,10 @@ void Enemy::RotateWeaponAndShoot() {
 
 void Enemy::onPhysicsStep() {
     if (inPause_) return;
-    TranslateTowardsPlayer();
+    translateTowardsPlayer();
 }
 
-void Enemy::TranslateTowardsPlayer() {
+void Enemy::translateTowardsPlayer() {
     if (!rigidbody_) return;
     const Vector3 p = transform().position();
     if (p.x > awakeAtDistanceInX) {
@@ -250,7 +250,7 @@ void Enemy::TranslateTowardsPlayer() {
     rigidbody_->setVelocity(rigidbody_->velocity() * kVelocityDamping);
 }
 
-void Enemy::UpdateHealthBarPosition() {
+void Enemy::updateHealthBarPosition() {
     if (!camera_) camera_ = Camera::main();
     if (!healthBarSliderClone_ || !camera_) return;
     Vector3 screen = camera_->worldToScreenPoint(transform().position());
@@ -258,23 +258,23 @@ void Enemy::UpdateHealthBarPosition() {
     healthBarSliderClone_->transform().setPosition(screen + Vector3(0, kHealthBarRise, 0));
 }
 
-void Enemy::PauseEnemy(bool state) {
+void Enemy::pauseEnemy(bool state) {
     inPause_ = state;
     if (healthBarSliderClone_) healthBarSliderClone_->setActive(!state);
 }
 
-bool Enemy::HasShield() const {
+bool Enemy::hasShield() const {
     return shield_ && shield_->gameObject().activeSelf();
 }
 
 // --- kinds, damage and death ----------------------------------------------------------------------
 
-void Enemy::SetEnemyType(EnemyType _type) {
-    type_ = _type;
+void Enemy::setEnemyType(EnemyType kind) {
+    type_ = kind;
     if (!shield_) shield_ = gameObject().getComponentInChildren<EnemyShield>(true);
     if (!spawner_) spawner_ = EnemySpawner::Instance;
     const float s = spawner_ ? spawner_->scorePercent() : 0;
-    const float m = tuning.dificultyModifier;
+    const float m = tuning.difficultyModifier;
 
     bool known = true;
     switch (type_) {
@@ -289,7 +289,7 @@ void Enemy::SetEnemyType(EnemyType _type) {
         break;
     case EnemyType::runner:
         tuning.maxSpeed = topSpeed(kRunnerSpeed, s) * m;
-        weaponSpinSpeed_ = weaponRotMaxSpeed;
+        weaponSpinSpeed_ = weaponMaxSpinSpeed;
         break;
     case EnemyType::generic:
         tuning.maxSpeed = topSpeed(kGenericSpeed, s);
@@ -298,8 +298,8 @@ void Enemy::SetEnemyType(EnemyType _type) {
         known = false;
     }
     if (known && shield_) {
-        shield_->SetType(shieldColor(type_), s, m);
-        shield_->SetShape(type_);
+        shield_->setType(shieldColor(type_), s, m);
+        shield_->setShape(type_);
     }
 
     if (healthBarSlider_) healthBarSlider_->setValue(1);
@@ -311,32 +311,32 @@ void Enemy::SetEnemyType(EnemyType _type) {
     alive_ = true;
     awake_ = false;
     if (shield_) shield_->gameObject().setActive(true);
-    RandomStartRotation();
-    SleepPosition();
+    randomStartRotation();
+    sleepPosition();
 }
 
 void Enemy::takeDamage(float amount, DamageSource source) {
     switch (type_) {
     case EnemyType::teleporter:
-        BasicDamage(amount, source);
-        TeleportPerk();
+        basicDamage(amount, source);
+        teleportPerk();
         break;
     case EnemyType::shielder:
-        ShielderDamage(amount, source);
+        shielderDamage(amount, source);
         break;
     case EnemyType::exploder:
-        GenericDamage(amount, source);
-        ExploderPerk();
+        genericDamage(amount, source);
+        exploderPerk();
         break;
     case EnemyType::runner:
-        GenericDamage(amount, source);
-        if (shield_ && shield_->energy() < 0 && HasShield()) DestroyShield();
+        genericDamage(amount, source);
+        if (shield_ && shield_->energy() < 0 && hasShield()) destroyShield();
         break;
     case EnemyType::generic:
-        GenericDamage(amount, source);
-        if (shield_ && shield_->energy() < 0 && HasShield()) {
+        genericDamage(amount, source);
+        if (shield_ && shield_->energy() < 0 && hasShield()) {
             spawnEffect(poolTags::ShieldExplosion);
-            DestroyShield();
+            destroyShield();
         }
         break;
     default:
@@ -344,44 +344,44 @@ void Enemy::takeDamage(float amount, DamageSource source) {
     }
 }
 
-void Enemy::HealthDamage(float amount) {
+void Enemy::healthDamage(float amount) {
     currentHealth_ -= amount;
     if (healthBarSlider_) healthBarSlider_->setValue(currentHealth_ / tuning.maxHealth);
-    if (currentHealth_ <= 0 && alive_) Die();
+    if (currentHealth_ <= 0 && alive_) die();
 }
 
-void Enemy::ShieldDamage(float amount) {
-    shield_->TakeDamage(amount);
+void Enemy::shieldDamage(float amount) {
+    shield_->takeDamage(amount);
     if (shieldSlider_) shieldSlider_->setValue(shield_->energy() / shield_->maxEnergy());
 }
 
-void Enemy::GenericDamage(float amount, DamageSource) {
-    if (HasShield())
-        ShieldDamage(amount);
+void Enemy::genericDamage(float amount, DamageSource) {
+    if (hasShield())
+        shieldDamage(amount);
     else
-        HealthDamage(amount);
+        healthDamage(amount);
 }
 
-void Enemy::BasicDamage(float amount, DamageSource source) {
-    if (!HasShield()) {
-        HealthDamage(amount);
+void Enemy::basicDamage(float amount, DamageSource source) {
+    if (!hasShield()) {
+        healthDamage(amount);
     } else if (source == DamageSource::Gun) {
-        ShowInmunity();
+        showImmunity();
     } else {
-        ShieldDamage(amount);
+        shieldDamage(amount);
     }
 }
 
-void Enemy::ShielderDamage(float amount, DamageSource source) {
-    if (HasShield() && source != DamageSource::ShockWave)
-        ShowInmunity();
+void Enemy::shielderDamage(float amount, DamageSource source) {
+    if (hasShield() && source != DamageSource::ShockWave)
+        showImmunity();
     else
-        HealthDamage(amount);
+        healthDamage(amount);
 }
 
-void Enemy::TeleportPerk() {
-    if (shield_ && shield_->energy() < 0 && HasShield()) DestroyShield();
-    if (!HasShield()) return;
+void Enemy::teleportPerk() {
+    if (shield_ && shield_->energy() < 0 && hasShield()) destroyShield();
+    if (!hasShield()) return;
     const float r = Random::range(-kTeleportDraw, kTeleportDraw);
     const Vector3 p = transform().position();
     float dy;
@@ -395,28 +395,28 @@ void Enemy::TeleportPerk() {
     transform().setPosition({p.x + kTeleportReachX * r, p.y + dy, p.z});
 }
 
-void Enemy::ExploderPerk() {
-    if (!(shield_ && shield_->energy() < 0 && HasShield())) return;
+void Enemy::exploderPerk() {
+    if (!(shield_ && shield_->energy() < 0 && hasShield())) return;
     spawnEffect(poolTags::ShieldExplosionDamage);
-    DestroyShield();
+    destroyShield();
 }
 
-void Enemy::DestroyShield() {
+void Enemy::destroyShield() {
     setShown(shieldSlider_, false);
-    if (shield_) shield_->DisableShield();
+    if (shield_) shield_->disableShield();
     spawnEffect(poolTags::ShieldExplosion);
     awake_ = true;
-    weaponSpinSpeed_ = weaponRotMaxSpeed;
-    AwakePosition();
+    weaponSpinSpeed_ = weaponMaxSpinSpeed;
+    awakePosition();
 }
 
-void Enemy::ShowInmunity() {
+void Enemy::showImmunity() {
     if (!camera_) camera_ = Camera::main();
     ObjectPooler* pools = pooler();
     if (!pools || !camera_) return;
     Vector3 screen = camera_->worldToScreenPoint(transform().position());
     screen.z = 0;
-    GameObject* label = pools->SpawnFromPool(poolTags::InmunityText, screen, math::identity());
+    GameObject* label = pools->spawnFromPool(poolTags::ImmunityText, screen, math::identity());
     if (!label || !canvas_) return;
     // Placed in screen pixels, then sized by the canvas like every other label, so it reads as
     // well on a phone's dense screen as in a desktop window.
@@ -429,50 +429,50 @@ void Enemy::onCollisionBegin(const Collision& collision) {
     if (!other) return;
     if (ShipShield* shipShield = other->getComponent<ShipShield>()) {
         if (type_ == EnemyType::shielder) {
-            shipShield->DisableShield();
+            shipShield->disableShield();
         } else if (type_ == EnemyType::exploder) {
-            ExploderPerk();
-            Die();
+            exploderPerk();
+            die();
         } else {
-            Die();
+            die();
         }
         return;
     }
     if (ShipTarget* ship = other->getComponent<ShipTarget>()) {
-        const bool wasShielded = HasShield();
+        const bool wasShielded = hasShield();
         ship->takeDamage(kRamDamage);
         if (wasShielded) {
             spawnEffect(poolTags::ShieldExplosion);
             setShown(shieldSlider_, false);
             if (shield_) shield_->gameObject().setActive(false);
         } else {
-            Die();
+            die();
         }
     }
 }
 
-void Enemy::Die() {
+void Enemy::die() {
     // A removed enemy is not killed again: a ram that costs the ship a life clears the sky
-    // (DieNoReward) before the rammer's own death would count a kill below zero enemies.
+    // (dieNoReward) before the rammer's own death would count a kill below zero enemies.
     if (!alive_ || !gameObject().activeSelf()) return;
     speed_ = kStartSpeed;
-    if (spawner_) spawner_->EnemyKilled(&gameObject());
+    if (spawner_) spawner_->onEnemyKilled(&gameObject());
     spawnEffect(poolTags::Explosion);
     if (healthBarSliderClone_) healthBarSliderClone_->setActive(false);
-    SpawnPowerUps();
+    spawnPowerUps();
     alive_ = false;
     weaponSpinSpeed_ = 0;
     transform().setPosition(kGraveyard);
-    UpdateHealthBarPosition();
+    updateHealthBarPosition();
     gameObject().setActive(false);
 }
 
-void Enemy::DieNoReward() {
+void Enemy::dieNoReward() {
     if (healthBarSliderClone_) healthBarSliderClone_->setActive(false);
     gameObject().setActive(false);
 }
 
-void Enemy::SpawnPowerUps() {
+void Enemy::spawnPowerUps() {
     if (!spawner_) return;
     const float r = Random::value();
     const int a = spawner_->currentActiveEnemies();
@@ -480,19 +480,19 @@ void Enemy::SpawnPowerUps() {
     const float x = transform().position().x;
     const ShipTarget* ship = playerController_ ? playerController_ : ShipTarget::Instance;
 
-    if (x > 0 && a >= kDropCrowd && spawner_->CanSpawnPowerUps()) {
+    if (x > 0 && a >= kDropCrowd && spawner_->canSpawnPowerUps()) {
         std::string_view powerUp;
-        if (r > kAmmoDraw && ship && ship->IsLowOnAmmo())
+        if (r > kAmmoDraw && ship && ship->isLowOnAmmo())
             powerUp = poolTags::AmmoPowerUp;
-        else if (r > kEnergyDraw && ship && ship->IsLowOnEnergy() && s > kEnergyPast)
-            powerUp = poolTags::EnerygPowerUp;
+        else if (r > kEnergyDraw && ship && ship->isLowOnEnergy() && s > kEnergyPast)
+            powerUp = poolTags::EnergyPowerUp;
         else if (r > kSlowMotionDraw && s > kSlowMotionPast) {
             if (a >= kSlowMotionCrowd) powerUp = poolTags::SlowMotionPowerUp;
         } else if (r > kBombDraw && a >= kBombCrowd && s > kBombPast)
             powerUp = poolTags::NuclearBomb;
         if (!powerUp.empty()) {
             spawnEffect(powerUp);
-            spawner_->SpawnedAPowerUp();
+            spawner_->spawnedAPowerUp();
             return;
         }
     }
@@ -506,7 +506,7 @@ ObjectPooler* Enemy::pooler() {
 
 void Enemy::spawnEffect(std::string_view tag) {
     if (ObjectPooler* pools = pooler())
-        pools->SpawnFromPool(tag, transform().position(), transform().rotation());
+        pools->spawnFromPool(tag, transform().position(), transform().rotation());
 }
 
 } // namespace ob::game

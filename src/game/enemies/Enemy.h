@@ -35,21 +35,21 @@ public:
     static constexpr float maxY = 120;
     static constexpr float kStartSpeed = 4; // world units a second each life starts at
     static constexpr float speedIncrease = 4; // world units a second gained each second
-    static constexpr float weaponRotMaxSpeed = 600; // degrees a second the weapon spins at to fire
+    static constexpr float weaponMaxSpinSpeed = 600; // degrees a second the weapon spins at to fire
     static constexpr float awakeAtDistanceInX = -15; // world x past which an enemy wakes and halts
-    static constexpr std::string_view MuzzlePrefabTag = "EnemyMuzzle";
-    static constexpr std::string_view HitPrefabTag = "EnemyHit";
-    static constexpr std::string_view awakePrefabTag = "AwakeEnemy";
+    static constexpr std::string_view kMuzzlePoolTag = "EnemyMuzzle";
+    static constexpr std::string_view kHitPoolTag = "EnemyHit";
+    static constexpr std::string_view kAwakePoolTag = "AwakeEnemy";
 
     // Drawn for each copy at creation from the difficulty, then set from the kind and the planet's
     // progress each time the copy is sent in; a rig may tune them after that.
     struct Tuning {
-        float dificultyModifier = 0.5f; // factor on health, shield and a runner's speed, 0.5..1.2
+        float difficultyModifier = 0.5f; // factor on health, shield and a runner's speed, 0.5..1.2
         float damage = 1; // health a shot takes from the ship, above 0
         float maxSpeed = 8; // top speed, world units a second
         float fireRate = 1; // shots a second once the weapon has spun up, above 0
         float maxHealth = 30; // health of a fresh enemy, above 0
-        float weaponRotAcc = 100; // degrees a second gained each second as the weapon spins up
+        float weaponSpinAcceleration = 100; // degrees a second gained each second as the weapon spins up
     };
     // The parts of the model the set-up hands in.
     struct Wiring {
@@ -62,7 +62,7 @@ public:
         Transform* sleepWeapon = nullptr;
         Transform* aim = nullptr; // the muzzle: shots go along its forward axis
         // The health bar, with the shield bar as a child, copied under the canvas.
-        const Template* healthBarSliderPrefab = nullptr;
+        const Template* healthBarTemplate = nullptr;
     };
     Tuning tuning;
     Wiring wiring;
@@ -74,37 +74,37 @@ public:
     void onCollisionBegin(const Collision& collision) override;
 
     // Behaviour.
-    void SetDificultyModifiers();
-    // The turn every enemy sleeps in, set by RandomStartRotation.
+    void setDifficultyModifiers();
+    // The turn every enemy sleeps in, set by randomStartRotation.
     static Quaternion sleepingRotation();
     // The colour of a kind's shield (values may lie far above 1; they saturate on screen).
     static Color shieldColor(EnemyType kind);
-    void RandomStartRotation();
-    void SleepPosition();
-    void AwakePosition();
-    void AwakeAtDistance();
-    void LookToPlayer();
-    void RotateWeaponAndShoot();
-    void TranslateTowardsPlayer();
-    void UpdateHealthBarPosition();
-    void PauseEnemy(bool state);
-    bool IsAwake() const { return awake_; }
-    bool IsAlive() const { return alive_; }
-    bool HasShield() const;
+    void randomStartRotation();
+    void sleepPosition();
+    void awakePosition();
+    void awakeAtDistance();
+    void lookToPlayer();
+    void rotateWeaponAndShoot();
+    void translateTowardsPlayer();
+    void updateHealthBarPosition();
+    void pauseEnemy(bool state);
+    bool isAwake() const { return awake_; }
+    bool isAlive() const { return alive_; }
+    bool hasShield() const;
 
     // Kinds, damage and death.
-    void SetEnemyType(EnemyType _type);
+    void setEnemyType(EnemyType kind);
     void takeDamage(float damage, DamageSource source);
-    void GenericDamage(float damage, DamageSource source);
-    void BasicDamage(float damage, DamageSource source);
-    void ShielderDamage(float damage, DamageSource source);
-    void TeleportPerk();
-    void ExploderPerk();
-    void DestroyShield();
-    void ShowInmunity();
-    void Die();
-    void DieNoReward();
-    void SpawnPowerUps();
+    void genericDamage(float damage, DamageSource source);
+    void basicDamage(float damage, DamageSource source);
+    void shielderDamage(float damage, DamageSource source);
+    void teleportPerk();
+    void exploderPerk();
+    void destroyShield();
+    void showImmunity();
+    void die();
+    void dieNoReward();
+    void spawnPowerUps();
     // The share of health left, 1 full.
     float getPercent() const { return currentHealth_ / tuning.maxHealth; }
 
@@ -113,7 +113,7 @@ public:
     // World units a second now; it ramps up to the tuning's top speed.
     float speed() const { return speed_; }
     // Degrees a second the weapon spins at now.
-    float weaponRotSpeed() const { return weaponSpinSpeed_; }
+    float weaponSpinSpeed() const { return weaponSpinSpeed_; }
     // Game time of the next try at a shot.
     float nextFire() const { return nextFire_; }
     bool inPause() const { return inPause_; }
@@ -130,8 +130,8 @@ public:
     void setSpeed(float speed) { speed_ = speed; }
 
 private:
-    void HealthDamage(float damage);
-    void ShieldDamage(float damage);
+    void healthDamage(float damage);
+    void shieldDamage(float damage);
     void spawnEffect(std::string_view tag);
     ObjectPooler* pooler();
 

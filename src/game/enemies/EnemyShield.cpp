@@ -17,13 +17,13 @@ void EnemyShield::onCreate() {
     if (renderer_) materialInstance_ = &renderer_->material();
 }
 
-void EnemyShield::SetType(const Color& _newColor, float scorePercent, float dificulty) {
-    startColor_ = _newColor;
-    energy_ = maxEnergy_ = tuning.baseLife * std::pow(kEnergyGrowth, scorePercent) * dificulty;
+void EnemyShield::setType(const Color& color, float scorePercent, float difficulty) {
+    startColor_ = color;
+    energy_ = maxEnergy_ = tuning.baseLife * std::pow(kEnergyGrowth, scorePercent) * difficulty;
     if (materialInstance_) materialInstance_->setColor(Material::mainColorId(), startColor_);
 }
 
-float EnemyShield::TakeDamage(float damage) {
+float EnemyShield::takeDamage(float damage) {
     energy_ -= damage;
     // A full shield shows its kind's colour and pales to white as it drains.
     if (materialInstance_)
@@ -32,11 +32,11 @@ float EnemyShield::TakeDamage(float damage) {
     return energy_;
 }
 
-void EnemyShield::DisableShield() {
+void EnemyShield::disableShield() {
     gameObject().setActive(false);
 }
 
-void EnemyShield::SetShape(Enemy::EnemyType kind) {
+void EnemyShield::setShape(Enemy::EnemyType kind) {
     const int index = static_cast<int>(kind);
     if (!renderer_ || index < 0 || index >= kKindCount || !wiring.kindShells[static_cast<std::size_t>(index)])
         return;

@@ -35,11 +35,11 @@ public:
 
     void onCreate() override;
 
-    void SetType(const Color& _newColor, float scorePercent, float dificulty);
-    float TakeDamage(float damage);
-    void DisableShield();
+    void setType(const Color& color, float scorePercent, float difficulty);
+    float takeDamage(float damage);
+    void disableShield();
     // Takes the shell of its kind; a value outside the kinds changes nothing.
-    void SetShape(Enemy::EnemyType kind);
+    void setShape(Enemy::EnemyType kind);
 
     float energy() const { return energy_; }
     float maxEnergy() const { return maxEnergy_; }

@@ -23,11 +23,11 @@ constexpr std::size_t kExpectedEnemies = 64;
 constexpr float kWaveDelayShrink = 0.9985f;
 
 // The difficulty's factor on the wait between waves; an unknown level waits as long as Easy.
-float waveDelayFactor(Dificulty level) {
+float waveDelayFactor(Difficulty level) {
     switch (level) {
-    case Dificulty::Hard:
+    case Difficulty::Hard:
         return 1.2f;
-    case Dificulty::Legendary:
+    case Difficulty::Legendary:
         return 1.0f;
     default:
         return 1.5f;
@@ -58,8 +58,8 @@ constexpr KindDraw kKindDraws[] = {{Enemy::EnemyType::shielder, 0.9f, 40},
 
 void EnemySpawner::onCreate() {
     registerInstance(this);
-    selectedDificulty_ = load(keys::dificulty);
-    delayMultiplier_ = waveDelayFactor(selectedDificulty_);
+    selectedDifficulty_ = load(keys::difficulty);
+    delayMultiplier_ = waveDelayFactor(selectedDifficulty_);
     enemiesInScene_.reserve(kExpectedEnemies);
 }
 
@@ -81,37 +81,37 @@ void EnemySpawner::onFrame() {
     nextSpawn_ += Time::deltaTime();
     if (nextSpawn_ > spawnDelay_) {
         nextSpawn_ = 0;
-        Spawn();
+        spawn();
     }
 }
 
-void EnemySpawner::PauseFor(PauseReason reason, bool state) {
+void EnemySpawner::pauseFor(PauseReason reason, bool state) {
     const auto bit = static_cast<unsigned>(reason);
     pauseReasons_ = state ? pauseReasons_ | bit : pauseReasons_ & ~bit;
     inPause_ = pauseReasons_ != 0;
 }
 
-void EnemySpawner::Spawn() {
+void EnemySpawner::spawn() {
     // The planet works out its share of saved progress in its own start hook, which can run after
     // this spawner's: read it again, so that progress from earlier games counts from the first wave.
     if (planetController_) scorePercent_ = planetController_->progressFraction() * 100;
-    Formation* formation = GetFormation();
+    Formation* formation = getFormation();
     if (!formation || !objectPooler_) return;
     for (Transform* point : formation->spawnPoints()) {
         GameObject* object =
-            objectPooler_->SpawnFromPool(poolTags::Enemy, point->position(), point->rotation());
+            objectPooler_->spawnFromPool(poolTags::Enemy, point->position(), point->rotation());
         if (!object) continue;
         Enemy* enemy = object->getComponent<Enemy>();
-        const Enemy::EnemyType kind = CheckFirstTimeEnemy(GetEnemyType());
-        if (enemy) enemy->SetEnemyType(kind);
+        const Enemy::EnemyType kind = checkFirstTimeEnemy(getEnemyType());
+        if (enemy) enemy->setEnemyType(kind);
         enemiesInScene_.push_back(object);
         currentActiveEnemies_ += 1;
     }
     spawnDelay_ =
-        formation->GetNextSpawnTime() * std::pow(kWaveDelayShrink, scorePercent_) * delayMultiplier_;
+        formation->getNextSpawnTime() * std::pow(kWaveDelayShrink, scorePercent_) * delayMultiplier_;
 }
 
-Formation* EnemySpawner::GetFormation() {
+Formation* EnemySpawner::getFormation() {
     if (formations_.empty()) return nullptr;
     float largest = kFirstWavesLargest;
     for (const WaveSize& step : kWaveSizes)
@@ -133,7 +133,7 @@ Formation* EnemySpawner::GetFormation() {
     return *(first + index);
 }
 
-Enemy::EnemyType EnemySpawner::GetEnemyType() {
+Enemy::EnemyType EnemySpawner::getEnemyType() {
     const float r = Random::value();
     Enemy::EnemyType kind = Enemy::EnemyType::generic;
     for (const KindDraw& draw : kKindDraws)
@@ -144,62 +144,62 @@ Enemy::EnemyType EnemySpawner::GetEnemyType() {
     return kind;
 }
 
-Enemy::EnemyType EnemySpawner::CheckFirstTimeEnemy(Enemy::EnemyType kind) {
+Enemy::EnemyType EnemySpawner::checkFirstTimeEnemy(Enemy::EnemyType kind) {
     ObjectsInformation* panels = enemiesInformation_.get();
     if (!panels) return kind;
     switch (kind) {
     case Enemy::EnemyType::teleporter:
-        if (claimFirstTime(keys::firstTeleporter)) panels->ShowTeleporterEnemy();
+        if (claimFirstTime(keys::firstTeleporter)) panels->showTeleporterEnemy();
         break;
     case Enemy::EnemyType::shielder:
-        if (claimFirstTime(keys::firstShielder)) panels->ShowShielderEnemy();
+        if (claimFirstTime(keys::firstShielder)) panels->showShielderEnemy();
         break;
     case Enemy::EnemyType::exploder:
-        if (claimFirstTime(keys::firstExploder)) panels->ShowExploderEnemy();
+        if (claimFirstTime(keys::firstExploder)) panels->showExploderEnemy();
         break;
     case Enemy::EnemyType::runner:
-        if (claimFirstTime(keys::firstRunner)) panels->ShowRunnerEnemy();
+        if (claimFirstTime(keys::firstRunner)) panels->showRunnerEnemy();
         break;
     case Enemy::EnemyType::generic:
-        if (claimFirstTime(keys::firstGeneric)) panels->ShowGenericEnemy();
+        if (claimFirstTime(keys::firstGeneric)) panels->showGenericEnemy();
         break;
     }
     return kind;
 }
 
-void EnemySpawner::EnemyKilled(GameObject* enemyKilled) {
+void EnemySpawner::onEnemyKilled(GameObject* enemyKilled) {
     if (auto it = std::find(enemiesInScene_.begin(), enemiesInScene_.end(), enemyKilled);
         it != enemiesInScene_.end())
         enemiesInScene_.erase(it);
     currentActiveEnemies_ -= 1;
     if (planetController_) {
-        planetController_->AddToProgress(1);
+        planetController_->addToProgress(1);
         scorePercent_ = planetController_->progressFraction() * 100;
     }
 }
 
-void EnemySpawner::SpawnedAPowerUp() {
+void EnemySpawner::spawnedAPowerUp() {
     canSpawnPowerUp_ = false;
-    startRoutine("EnablePowerUps", EnablePowerUps());
+    startRoutine("EnablePowerUps", enablePowerUps());
 }
 
-Routine EnemySpawner::EnablePowerUps() {
+Routine EnemySpawner::enablePowerUps() {
     co_await WaitSeconds{kPowerUpGateSeconds};
     canSpawnPowerUp_ = true;
     stopRoutines("EnablePowerUps");
 }
 
-void EnemySpawner::CleanSceneEnemies() {
+void EnemySpawner::cleanSceneEnemies() {
     for (GameObject* object : enemiesInScene_)
-        if (Enemy* enemy = object->getComponent<Enemy>()) enemy->DieNoReward();
+        if (Enemy* enemy = object->getComponent<Enemy>()) enemy->dieNoReward();
     currentActiveEnemies_ = 0;
     enemiesInScene_.clear();
 }
 
-void EnemySpawner::EndGame() {
-    CleanSceneEnemies();
+void EnemySpawner::endGame() {
+    cleanSceneEnemies();
     inGame_ = false;
-    if (musicController_) musicController_->EndGame();
+    if (musicController_) musicController_->endGame();
 }
 
 void EnemySpawner::track(GameObject* enemy) {

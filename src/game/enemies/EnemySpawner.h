@@ -28,25 +28,25 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void Spawn();
+    void spawn();
     // Each draws from the random source: a formation of a size the progress allows, and a kind.
-    Formation* GetFormation();
-    Enemy::EnemyType GetEnemyType();
+    Formation* getFormation();
+    Enemy::EnemyType getEnemyType();
     // Flags a kind's first sighting (saved) and shows its hint; returns the kind.
-    Enemy::EnemyType CheckFirstTimeEnemy(Enemy::EnemyType kind);
-    void EnemyKilled(GameObject* enemyKilled);
-    bool CanSpawnPowerUps() const { return canSpawnPowerUp_; }
-    void SpawnedAPowerUp();
-    void CleanSceneEnemies();
-    void EndGame();
-    void StartWaves() { inGame_ = true; }
+    Enemy::EnemyType checkFirstTimeEnemy(Enemy::EnemyType kind);
+    void onEnemyKilled(GameObject* enemyKilled);
+    bool canSpawnPowerUps() const { return canSpawnPowerUp_; }
+    void spawnedAPowerUp();
+    void cleanSceneEnemies();
+    void endGame();
+    void startWaves() { inGame_ = true; }
     // The waves stop with the enemies already in the sky left as they are.
     void stopWaves() { inGame_ = false; }
-    void PauseGame(bool state) { inPause_ = state; }
+    void pauseGame(bool state) { inPause_ = state; }
     // The settings panel and the lost-life announcement each hold the waves still on their own:
     // the waves stay paused while either holds them, so the end of one does not release the other.
     enum class PauseReason : unsigned { Settings = 1, LifeLost = 2 };
-    void PauseFor(PauseReason reason, bool state);
+    void pauseFor(PauseReason reason, bool state);
 
     bool inGame() const { return inGame_; }
     bool inPause() const { return inPause_; }
@@ -55,7 +55,7 @@ public:
     int currentActiveEnemies() const { return currentActiveEnemies_; }
     // The planet's progress in percent as the waves last read it, 0..100.
     float scorePercent() const { return scorePercent_; }
-    Dificulty selectedDificulty() const { return selectedDificulty_; }
+    Difficulty selectedDifficulty() const { return selectedDifficulty_; }
     // The difficulty's factor on the wait between waves (1.5 easy, 1.2 hard, 1 legendary).
     float delayMultiplier() const { return delayMultiplier_; }
     // Seconds to the next wave, and seconds gathered towards it.
@@ -75,7 +75,7 @@ public:
     void setDelayMultiplier(float multiplier) { delayMultiplier_ = multiplier; }
 
 private:
-    Routine EnablePowerUps();
+    Routine enablePowerUps();
 
     ObjectPooler* objectPooler_ = nullptr;
     PlanetProgress* planetController_ = nullptr;
@@ -89,7 +89,7 @@ private:
     float nextSpawn_ = 0;
     float scorePercent_ = 0;
     int currentActiveEnemies_ = 0;
-    Dificulty selectedDificulty_ = Dificulty::Easy;
+    Difficulty selectedDifficulty_ = Difficulty::Easy;
     float delayMultiplier_ = 1;
     bool inPause_ = false;
     bool inGame_ = false;

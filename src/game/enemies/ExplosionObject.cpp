@@ -15,7 +15,7 @@ void ExplosionObject::onStart() {
     audioSource_ = gameObject().getComponent<AudioSource>();
 }
 
-void ExplosionObject::OnObjectSpawn() {
+void ExplosionObject::onObjectSpawn() {
     // The hook can run before the start hook of a fresh copy.
     if (!audioSource_) audioSource_ = gameObject().getComponent<AudioSource>();
     if (!audioSource_) return;
@@ -28,7 +28,7 @@ void ExplosionObject::OnObjectSpawn() {
 void ExplosionObject::onFrame() {
     if (audioSource_) audioSource_->pitch = Time::timeScale();
     shownFor_ += Time::deltaTime();
-    if (shownFor_ > tuning.TimeToHide) {
+    if (shownFor_ > tuning.hideAfter) {
         shownFor_ = 0;
         transform().setPosition(kParking);
         gameObject().setActive(false);

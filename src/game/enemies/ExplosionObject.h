@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 
 #include <vector>
 
@@ -14,10 +14,10 @@ class AudioSource;
 
 namespace ob::game {
 
-class ExplosionObject : public Component, public IPooledObject {
+class ExplosionObject : public Component, public PooledObject {
 public:
     struct Tuning {
-        float TimeToHide = 2; // seconds of game time shown, 0 or more
+        float hideAfter = 2; // seconds of game time shown, 0 or more
     };
     struct Wiring {
         std::vector<AudioClip*> clips; // one is drawn for each showing; none keeps the source's own
@@ -27,7 +27,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
-    void OnObjectSpawn() override;
+    void onObjectSpawn() override;
 
 private:
     AudioSource* audioSource_ = nullptr;

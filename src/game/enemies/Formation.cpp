@@ -10,8 +10,8 @@ void Formation::onCreate() {
     amount_ = static_cast<int>(spawnPoints_.size());
 }
 
-float Formation::GetNextSpawnTime() const {
-    const float x = tuning.dificultyPercent * static_cast<float>(amount_) / 100.f;
+float Formation::getNextSpawnTime() const {
+    const float x = tuning.difficultyPercent * static_cast<float>(amount_) / 100.f;
     return Random::range(x, x + 1);
 }
 

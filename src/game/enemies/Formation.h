@@ -16,14 +16,14 @@ public:
     struct Tuning {
         // Seconds of wait before the next wave per spawn point, in percent of a second, 0..200;
         // the wait drawn is that sum plus up to one second.
-        float dificultyPercent = 100;
+        float difficultyPercent = 100;
     };
     Tuning tuning;
 
     void onCreate() override;
 
     // Seconds to the next wave before the progress and difficulty factors.
-    float GetNextSpawnTime() const;
+    float getNextSpawnTime() const;
     // The spawn points, in the order of the children, and how many there are.
     const std::vector<Transform*>& spawnPoints() const { return spawnPoints_; }
     int amount() const { return amount_; }

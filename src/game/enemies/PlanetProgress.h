@@ -11,7 +11,7 @@ class PlanetProgress : public SingleInstance<PlanetProgress> {
 public:
     // 0 to 1.
     virtual float progressFraction() const = 0;
-    virtual void AddToProgress(int amount) = 0;
+    virtual void addToProgress(int amount) = 0;
     virtual Vector3 planetPosition() const = 0;
 
 protected:

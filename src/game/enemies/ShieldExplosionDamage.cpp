@@ -25,7 +25,7 @@ void ShieldExplosionDamage::onCreate() {
     audioSource_ = gameObject().getComponent<AudioSource>();
 }
 
-void ShieldExplosionDamage::OnObjectSpawn() {
+void ShieldExplosionDamage::onObjectSpawn() {
     transform().setLocalScale(startScale_);
     if (audioSource_) audioSource_->play();
 }

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 
 namespace ob {
 class AudioSource;
@@ -12,7 +12,7 @@ class Material;
 
 namespace ob::game {
 
-class ShieldExplosionDamage : public Component, public IPooledObject {
+class ShieldExplosionDamage : public Component, public PooledObject {
 public:
     struct Tuning {
         float maxScale = 45; // the full size, in multiples of the template's own scale; above 1
@@ -23,7 +23,7 @@ public:
     void onCreate() override;
     void onFrame() override;
     void onTriggerStay(Collider& other) override;
-    void OnObjectSpawn() override;
+    void onObjectSpawn() override;
 
     // The copy of the material this blast colours; null without a mesh renderer.
     const Material* materialInstance() const { return materialInstance_; }

@@ -5,7 +5,7 @@ namespace ob::game {
 
 class ShipShield {
 public:
-    virtual void DisableShield() = 0;
+    virtual void disableShield() = 0;
 
 protected:
     ~ShipShield() = default;

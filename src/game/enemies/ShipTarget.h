@@ -10,13 +10,13 @@ class ShipTarget : public SingleInstance<ShipTarget> {
 public:
     // Whether a weapon's button may show, as saved: 0 never unlocked (its first unlock slows time),
     // 1 unlocked. Another saved value (an edited file) is kept as it is and is neither.
-    enum class WeaponUnlock { Locked = 0, Unlocked = 1 };
+    enum class WeaponUnlock { Locked = 0, unlocked = 1 };
 
     virtual void takeDamage(float damage) = 0;
-    virtual bool IsLowOnAmmo() const = 0;
-    virtual bool IsLowOnEnergy() const = 0;
+    virtual bool isLowOnAmmo() const = 0;
+    virtual bool isLowOnEnergy() const = 0;
     // A first enemy awake lets the ship show its weapon.
-    virtual void UpdateWeaponShowStatus() = 0;
+    virtual void updateWeaponShowStatus() = 0;
 
 protected:
     ~ShipTarget() = default;

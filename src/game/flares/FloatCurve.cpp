@@ -10,7 +10,7 @@ FloatCurve::FloatCurve(std::initializer_list<Key> keys) : keys_(keys) {
 
 FloatCurve FloatCurve::linear() { return FloatCurve{{0, 0}, {1, 1}}; }
 
-float FloatCurve::Evaluate(float time) const {
+float FloatCurve::evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (!(time > keys_.front().time)) return keys_.front().value; // also catches NaN
     if (time >= keys_.back().time) return keys_.back().value;

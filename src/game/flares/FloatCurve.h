@@ -20,7 +20,7 @@ class FloatCurve {
     // The straight line through (0, 0) and (1, 1).
     static FloatCurve linear();
 
-    float Evaluate(float time) const;
+    float evaluate(float time) const;
     const std::vector<Key>& keys() const { return keys_; }
 
   private:

@@ -7,7 +7,7 @@
 
 namespace ob::game {
 
-class LensFlareSO;
+class LensFlareAsset;
 
 class LensFlareLightOverrides : public Component {
 public:
@@ -18,7 +18,7 @@ public:
 
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        std::shared_ptr<const LensFlareSO> overrideLensFlare; // empty: the controller's master flare
+        std::shared_ptr<const LensFlareAsset> overrideLensFlare; // empty: the controller's master flare
     };
     Wiring wiring;
 };

@@ -10,9 +10,9 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/flares/LensFlareCtrl.h"
-#include "game/flares/LensFlareElementSO.h"
-#include "game/flares/LensFlareSO.h"
+#include "game/flares/LensFlareController.h"
+#include "game/flares/LensFlareElementAsset.h"
+#include "game/flares/LensFlareAsset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +47,11 @@ LensFlareObject::~LensFlareObject() {
     std::erase(registry(), this);
 }
 
-const std::vector<LensFlareObject*>& LensFlareObject::All() {
+const std::vector<LensFlareObject*>& LensFlareObject::all() {
     return registry();
 }
 
-void LensFlareObject::SetAllFlaresActive(bool on) {
+void LensFlareObject::setAllFlaresActive(bool on) {
     for (LensFlareObject* flare : registry()) {
         flare->gameObject().setActive(on);
         // Switched on, the images wait for their flare's next frame to decide whether they show,
@@ -82,10 +82,10 @@ void LensFlareObject::onStart() {
     canvasObjects_.reserve(count);
     canvasImages_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const LensFlareElementAsset& element = *wiring.flare->elements[i];
         GameObject& object = scene().createObject(wiring.owner->gameObject().name() + " " +
                                                   wiring.flare->objectName + " #" + std::to_string(i) + " (" +
-                                                  std::string(LensFlareElementTypeName(element.type)) + ")");
+                                                  std::string(lensFlareElementTypeName(element.type)) + ")");
         Image& image = object.addComponent<Image>();
         image.raycastTarget = false;
         image.setSharedMaterial(material);
@@ -100,28 +100,28 @@ void LensFlareObject::onStart() {
 }
 
 void LensFlareObject::onFrame() {
-    if (wiring.control) wiring.control->FollowScreenSize();
-    if (wiring.flare && IsVisibleToCamera(wiring.flare->borderWidth, wiring.flare->borderHeight) &&
-        IsNotOccluded()) {
-        distanceFactor_ = GetDistanceFromCamera01();
+    if (wiring.control) wiring.control->followScreenSize();
+    if (wiring.flare && isVisibleToCamera(wiring.flare->borderWidth, wiring.flare->borderHeight) &&
+        isNotOccluded()) {
+        distanceFactor_ = distanceFromCamera01();
         for (GameObject* element : canvasObjects_)
             element->setActive(true);
-        UpdateElementColors();
-        UpdateElementPositions();
-        UpdateElementsRotation(0);
-        UpdateElementSizes();
+        updateElementColors();
+        updateElementPositions();
+        updateElementsRotation(0);
+        updateElementSizes();
     } else {
-        Hide();
+        hide();
     }
 }
 
-void LensFlareObject::Hide() {
+void LensFlareObject::hide() {
     distanceFactor_ = 1;
     for (GameObject* element : canvasObjects_)
         element->setActive(false);
 }
 
-bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) const {
+bool LensFlareObject::isVisibleToCamera(float borderWidth, float borderHeight) const {
     if (!camera_ || !wiring.owner) return false;
     const Vector3 v = camera_->worldToViewportPoint(wiring.owner->transform().position());
     if (!(v.z >= 0)) return false;
@@ -132,28 +132,28 @@ bool LensFlareObject::IsVisibleToCamera(float borderWidth, float borderHeight) c
            r.y / r.height - borderHeight <= v.y && v.y <= (r.y + r.height) / r.height + borderHeight;
 }
 
-bool LensFlareObject::IsNotOccluded() const {
+bool LensFlareObject::isNotOccluded() const {
     const Vector3 from = camera_->transform().position();
     const Vector3 towards = wiring.owner->transform().position() - from;
     const float length = math::length(towards);
     if (!(length > 0)) return true;
     RaycastHit hit;
-    if (!Physics::raycast(Ray{from, towards / length}, wiring.flare->ClampedRange(), hit)) return true;
+    if (!Physics::raycast(Ray{from, towards / length}, wiring.flare->clampedRange(), hit)) return true;
     return hit.gameObject == &wiring.owner->gameObject();
 }
 
-float LensFlareObject::GetDistanceFromCamera01() const {
+float LensFlareObject::distanceFromCamera01() const {
     return math::distance(camera_->transform().position(), wiring.owner->transform().position()) /
-           wiring.flare->ClampedRange();
+           wiring.flare->clampedRange();
 }
 
-void LensFlareObject::UpdateElementColors() {
+void LensFlareObject::updateElementColors() {
     const float fade =
         wiring.flare->useIntensityFalloff
-            ? std::clamp(wiring.flare->intensityFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
+            ? std::clamp(wiring.flare->intensityFalloff.evaluate(1 - distanceFactor_), 0.f, 1.f)
             : 1.f;
     for (std::size_t i = 0; i < canvasImages_.size(); ++i) {
-        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const LensFlareElementAsset& element = *wiring.flare->elements[i];
         const float m = std::max(0.f, element.intensity);
         Color c{(element.tint.r + element.colorAdd.r) * m, (element.tint.g + element.colorAdd.g) * m,
                 (element.tint.b + element.colorAdd.b) * m, (element.tint.a + element.colorAdd.a) * m};
@@ -164,7 +164,7 @@ void LensFlareObject::UpdateElementColors() {
     }
 }
 
-void LensFlareObject::UpdateElementPositions() {
+void LensFlareObject::updateElementPositions() {
     const Vector3 screen = camera_->worldToScreenPoint(wiring.owner->transform().position());
     const Vector2 p{screen.x, screen.y};
     const Vector2 centre = wiring.control ? wiring.control->lensCenter() : Vector2(0, 0);
@@ -174,10 +174,10 @@ void LensFlareObject::UpdateElementPositions() {
     }
 }
 
-void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
-    const Vector3 centre = wiring.control ? wiring.control->lensCenterV3() : Vector3(0, 0, 1);
+void LensFlareObject::updateElementsRotation(float rotationOffset) {
+    const Vector3 centre = wiring.control ? wiring.control->lensCenter3() : Vector3(0, 0, 1);
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
-        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const LensFlareElementAsset& element = *wiring.flare->elements[i];
         Transform& t = canvasObjects_[i]->transform();
         // An element turned towards the centre takes only that turn (its position does not
         // depend on its own rotation).
@@ -190,12 +190,12 @@ void LensFlareObject::UpdateElementsRotation(float rotationOffset) {
     }
 }
 
-void LensFlareObject::UpdateElementSizes() {
+void LensFlareObject::updateElementSizes() {
     const float f = wiring.flare->useScaleFalloff
-                        ? std::clamp(wiring.flare->scaleFalloff.Evaluate(1 - distanceFactor_), 0.f, 1.f)
+                        ? std::clamp(wiring.flare->scaleFalloff.evaluate(1 - distanceFactor_), 0.f, 1.f)
                         : 1.f;
     for (std::size_t i = 0; i < canvasObjects_.size(); ++i) {
-        const LensFlareElementSO& element = *wiring.flare->elements[i];
+        const LensFlareElementAsset& element = *wiring.flare->elements[i];
         const float s = f * wiring.flare->scale * element.size;
         canvasObjects_[i]->transform().setLocalScale(
             {element.aspectRatio * wiring.flare->aspectRatio * s, s, 1});

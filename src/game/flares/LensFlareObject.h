@@ -16,16 +16,16 @@ class Light;
 
 namespace ob::game {
 
-class LensFlareCtrl;
-class LensFlareSO;
+class LensFlareController;
+class LensFlareAsset;
 
 class LensFlareObject : public Component, public SingleInstance<LensFlareObject> {
 public:
     // The objects it works with, as the controller that makes it hands them in.
     struct Wiring {
-        LensFlareCtrl* control = nullptr; // its controller: the canvas, camera and lens centre
+        LensFlareController* control = nullptr; // its controller: the canvas, camera and lens centre
         Light* owner = nullptr; // the light it flares; none, and it removes itself
-        std::shared_ptr<const LensFlareSO> flare; // the look
+        std::shared_ptr<const LensFlareAsset> flare; // the look
     };
     Wiring wiring;
 
@@ -35,19 +35,19 @@ public:
     // The light's distance as a share of the flare's range, this frame; 1 while hidden.
     float distanceFactor() const { return distanceFactor_; }
 
-    bool IsVisibleToCamera(float borderWidth, float borderHeight) const;
-    bool IsNotOccluded() const;
-    float GetDistanceFromCamera01() const;
-    void UpdateElementColors();
-    void UpdateElementPositions();
-    void UpdateElementsRotation(float rotationOffset);
-    void UpdateElementSizes();
+    bool isVisibleToCamera(float borderWidth, float borderHeight) const;
+    bool isNotOccluded() const;
+    float distanceFromCamera01() const;
+    void updateElementColors();
+    void updateElementPositions();
+    void updateElementsRotation(float rotationOffset);
+    void updateElementSizes();
 
     // The graphics switch: every flare of the scene and all its images on or off. (`Instance`
     // is only the flare made last; a scene may have several.)
-    static void SetAllFlaresActive(bool on);
+    static void setAllFlaresActive(bool on);
     // Every flare object that exists.
-    static const std::vector<LensFlareObject*>& All();
+    static const std::vector<LensFlareObject*>& all();
 
     LensFlareObject();
     ~LensFlareObject() override;
@@ -57,7 +57,7 @@ public:
     void onFrame() override;
 
 private:
-    void Hide();
+    void hide();
 
     Camera* camera_ = nullptr;
     std::vector<GameObject*> canvasObjects_;

@@ -43,7 +43,7 @@ void DummyPlanet::onStart() {
     }
     mainMenuPlayButton_ = MainMenuPlayButton::Instance;
     if (!unlocked_) {
-        unlockTag_ = GetUnlockTag();
+        unlockTag_ = getUnlockTag();
         if (loadPlanetUnlock(tuning.planetProgressTag) == 1) unlocked_ = true;
     }
     light_ = unlocked_ ? 1.f : 0.f;
@@ -51,22 +51,22 @@ void DummyPlanet::onStart() {
     xRotation_ = Random::range(-1.f, 1.f) * kSpin;
     yRotation_ = Random::range(-1.f, 1.f) * kSpin;
     zRotation_ = Random::range(-1.f, 1.f) * kSpin;
-    GrowNatureToProgress();
+    growNatureToProgress();
     // The button may have started before this planet read its lock: the selected planet hands
     // itself over again now that its state is known.
-    if (selected_ && mainMenuPlayButton_) mainMenuPlayButton_->ChangeSelectedPlanet(this);
+    if (selected_ && mainMenuPlayButton_) mainMenuPlayButton_->changeSelectedPlanet(this);
     if (math::length(transform().position()) > kShownWithin) gameObject().setActive(false);
 }
 
-int DummyPlanet::NatureToGrow(float fraction, int natureCount) {
+int DummyPlanet::natureToGrow(float fraction, int natureCount) {
     const int count = Random::roundToInt(fraction * static_cast<float>(natureCount));
     return std::clamp(count, 0, natureCount);
 }
 
-void DummyPlanet::GrowNatureToProgress() {
-    const int count = NatureToGrow(progressPercent_, static_cast<int>(nature_.size()));
+void DummyPlanet::growNatureToProgress() {
+    const int count = natureToGrow(progressPercent_, static_cast<int>(nature_.size()));
     for (int i = 0; i < count; ++i)
-        if (Nature* plant = nature_[static_cast<std::size_t>(i)].get()) plant->StartGrowing();
+        if (Nature* plant = nature_[static_cast<std::size_t>(i)].get()) plant->startGrowing();
 }
 
 void DummyPlanet::onFrame() {
@@ -75,17 +75,17 @@ void DummyPlanet::onFrame() {
         showLight();
     }
     if (selected_)
-        Grow();
+        grow();
     else
-        Shrink();
+        shrink();
 }
 
-void DummyPlanet::Shrink() {
+void DummyPlanet::shrink() {
     transform().setLocalScale(
         math::lerp(transform().localScale(), startScale_ * tuning.smallSize, Time::deltaTime() * kResize));
 }
 
-void DummyPlanet::Grow() {
+void DummyPlanet::grow() {
     transform().setLocalScale(math::lerp(transform().localScale(), startScale_, Time::deltaTime() * kResize));
     transform().rotate({xRotation_, yRotation_, zRotation_});
 }
@@ -95,13 +95,13 @@ void DummyPlanet::showLight() {
         material_->setColor(math::lerp(tuning.lockedShade, Color::white(), light_));
 }
 
-std::string DummyPlanet::GetUnlockTag() const {
+std::string DummyPlanet::getUnlockTag() const {
     return keys::planetUnlock(tuning.planetProgressTag);
 }
 
-void DummyPlanet::Select() {
+void DummyPlanet::select() {
     selected_ = true;
-    if (mainMenuPlayButton_) mainMenuPlayButton_->ChangeSelectedPlanet(this);
+    if (mainMenuPlayButton_) mainMenuPlayButton_->changeSelectedPlanet(this);
 }
 
 } // namespace ob::game

@@ -52,18 +52,18 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    std::string GetUnlockTag() const;
-    void Select();
-    void Unselect() { selected_ = false; }
+    std::string getUnlockTag() const;
+    void select();
+    void unselect() { selected_ = false; }
     // Unlocked for good (the advertisement's reward): it lights up over kLightUpSeconds.
     void unlock() { unlocked_ = true; }
-    void GrowNatureToProgress();
-    void Grow();
-    void Shrink();
+    void growNatureToProgress();
+    void grow();
+    void shrink();
 
     // How many nature objects a fraction grows: halves go to the even count, and a stored
     // fraction outside 0..1 grows none or all of them instead of running past the list.
-    static int NatureToGrow(float fraction, int natureCount);
+    static int natureToGrow(float fraction, int natureCount);
 
 private:
     void showLight();

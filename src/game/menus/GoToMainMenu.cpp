@@ -11,6 +11,6 @@ void GoToMainMenu::onStart() {
     if (loadPlanetPercent(keys::kStartingPlanet) != 1) gameObject().destroy();
 }
 
-void GoToMainMenu::ChangeScene() { SceneManager::loadScene(kMainMenuScene); }
+void GoToMainMenu::changeScene() { SceneManager::loadScene(kMainMenuScene); }
 
 } // namespace ob::game

@@ -9,7 +9,7 @@ class GoToMainMenu : public Component {
 public:
     void onStart() override;
 
-    void ChangeScene();
+    void changeScene();
 };
 
 } // namespace ob::game

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuADSManager.h"
+#include "game/menus/MainMenuAdManager.h"
 #include "game/menus/SceneTransition.h"
 #include "game/saved/SavedKeys.h"
 #include "game/text/Texts.h"
@@ -22,11 +22,11 @@ void MainMenuPlayButton::onStart() {
     if (const UiRect* rect = text_ ? text_->gameObject().getComponent<UiRect>() : nullptr)
         labelBesideIcon_ = rect->anchoredPosition();
     button_ = gameObject().getComponent<Button>();
-    adManager_ = MainMenuADSManager::Instance;
+    adManager_ = MainMenuAdManager::Instance;
     readTexts();
     // The state is worked out for the planet the menu opens on, so a locked one there asks for
     // the advertisement instead of being played without an unlock.
-    if (selectedPlanet_) ChangeSelectedPlanet(selectedPlanet_);
+    if (selectedPlanet_) changeSelectedPlanet(selectedPlanet_);
 }
 
 void MainMenuPlayButton::readTexts() {
@@ -54,7 +54,7 @@ void MainMenuPlayButton::showLabel() {
         rect->setAnchoredPosition(besideIcon ? labelBesideIcon_ : Vector2(0, labelBesideIcon_.y));
 }
 
-void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {
+void MainMenuPlayButton::changeSelectedPlanet(DummyPlanet* planet) {
     selectedPlanet_ = planet;
     if (!planet) return;
     if (planet->progressPercent() == 1) {
@@ -67,15 +67,15 @@ void MainMenuPlayButton::ChangeSelectedPlanet(DummyPlanet* planet) {
     showLabel();
 }
 
-void MainMenuPlayButton::ButtonClick() {
+void MainMenuPlayButton::buttonClick() {
     if (completed_ || !selectedPlanet_) return;
     if (unlocked_) {
         save(keys::planetToLoad, selectedPlanet_->gameObject().name());
-        if (SceneTransition::Instance) SceneTransition::Instance->LoadScene();
+        if (SceneTransition::Instance) SceneTransition::Instance->loadScene();
         gameObject().setActive(false);
         return;
     }
-    if (adManager_) adManager_->ShowRewardedAd(selectedPlanet_->GetUnlockTag(), selectedPlanet_);
+    if (adManager_) adManager_->showRewardedAd(selectedPlanet_->getUnlockTag(), selectedPlanet_);
 }
 
 } // namespace ob::game

@@ -20,7 +20,7 @@ class Text;
 namespace ob::game {
 
 class DummyPlanet;
-class MainMenuADSManager;
+class MainMenuAdManager;
 
 class MainMenuPlayButton : public Component, public SingleInstance<MainMenuPlayButton> {
 public:
@@ -36,7 +36,7 @@ public:
 
     DummyPlanet* selectedPlanet() const { return selectedPlanet_; }
     // The menu's advertising, which a locked planet's press asks; found at start.
-    MainMenuADSManager* adManager() const { return adManager_; }
+    MainMenuAdManager* adManager() const { return adManager_; }
     // The selected planet's state, as the label shows it.
     bool unlocked() const { return unlocked_; }
     bool completed() const { return completed_; }
@@ -50,14 +50,14 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void ChangeSelectedPlanet(DummyPlanet* planet);
-    void ButtonClick();
+    void changeSelectedPlanet(DummyPlanet* planet);
+    void buttonClick();
 
 private:
     void readTexts();
     void showLabel();
 
-    MainMenuADSManager* adManager_ = nullptr;
+    MainMenuAdManager* adManager_ = nullptr;
     Text* text_ = nullptr;
     bool unlocked_ = true;
     DummyPlanet* selectedPlanet_ = nullptr;

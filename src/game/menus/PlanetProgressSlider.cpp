@@ -16,8 +16,8 @@ void PlanetProgressSlider::onStart() {
     if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 
-void PlanetProgressSlider::ChangePlanet(DummyPlanet* _newPlanet) {
-    selectedPlanet_ = _newPlanet;
+void PlanetProgressSlider::changePlanet(DummyPlanet* planet) {
+    selectedPlanet_ = planet;
     if (slider_ && selectedPlanet_) slider_->setValue(selectedPlanet_->progressPercent());
 }
 

@@ -27,7 +27,7 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    void ChangePlanet(DummyPlanet* _newPlanet);
+    void changePlanet(DummyPlanet* planet);
 
 private:
     DummyPlanet* selectedPlanet_ = nullptr;

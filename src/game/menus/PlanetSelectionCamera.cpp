@@ -26,14 +26,14 @@ void PlanetSelectionCamera::onCreate() {
     offset_ = transform().position();
     dummyPlanets_.clear();
     scene().findComponents<DummyPlanet>(dummyPlanets_);
-    SortDummyPlanets();
+    sortDummyPlanets();
 }
 
 void PlanetSelectionCamera::onStart() {
     planetProgressSlider_ = PlanetProgressSlider::Instance;
 }
 
-void PlanetSelectionCamera::SortDummyPlanets() {
+void PlanetSelectionCamera::sortDummyPlanets() {
     std::stable_sort(dummyPlanets_.begin(), dummyPlanets_.end(),
                      [](const DummyPlanet* a, const DummyPlanet* b) {
                          return a->transform().position().x < b->transform().position().x;
@@ -41,16 +41,16 @@ void PlanetSelectionCamera::SortDummyPlanets() {
 }
 
 void PlanetSelectionCamera::onFrame() {
-    if (Input::mouseButtonDown(0)) SelectByRaycast(Input::mousePosition());
+    if (Input::mouseButtonDown(0)) selectByRaycast(Input::mousePosition());
     transform().setPosition(
         math::lerp(transform().position(), offset_ + selectedPlanetPosition_, Time::deltaTime() * kGlide));
 }
 
 void PlanetSelectionCamera::onGui() {
-    if (Input::touchCount() > 0) SelectByRaycast(Input::touch(0).position);
+    if (Input::touchCount() > 0) selectByRaycast(Input::touch(0).position);
 }
 
-void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
+void PlanetSelectionCamera::selectByRaycast(const Vector2& originPoint) {
     if (!camera_) return;
     // A press on the interface in front of a planet belongs to the interface (the play button
     // over a planet must not also select the planet behind it).
@@ -63,7 +63,7 @@ void PlanetSelectionCamera::SelectByRaycast(const Vector2& originPoint) {
     select(*planet, hit.gameObject->transform().position());
 }
 
-void PlanetSelectionCamera::SelectNeighbour(int step) {
+void PlanetSelectionCamera::selectNeighbour(int step) {
     const auto current = std::find_if(dummyPlanets_.begin(), dummyPlanets_.end(),
                                       [](const DummyPlanet* planet) { return planet->selected(); });
     if (current == dummyPlanets_.end()) return;
@@ -75,20 +75,20 @@ void PlanetSelectionCamera::SelectNeighbour(int step) {
 
 void PlanetSelectionCamera::select(DummyPlanet& planet, const Vector3& position) {
     for (DummyPlanet* each : dummyPlanets_)
-        each->Unselect();
-    planet.Select();
-    if (planetProgressSlider_) planetProgressSlider_->ChangePlanet(&planet);
+        each->unselect();
+    planet.select();
+    if (planetProgressSlider_) planetProgressSlider_->changePlanet(&planet);
     selectedPlanetPosition_ = position;
     if (audioSource_ && !audioSource_->isPlaying()) audioSource_->play();
-    OcludePlanets();
+    occludePlanets();
 }
 
-void PlanetSelectionCamera::OcludePlanets() {
+void PlanetSelectionCamera::occludePlanets() {
     for (DummyPlanet* planet : dummyPlanets_)
-        OcludeToCamera(planet->transform(), kShownWithin);
+        occludeToCamera(planet->transform(), kShownWithin);
 }
 
-void PlanetSelectionCamera::OcludeToCamera(Transform& planet, float threshold) {
+void PlanetSelectionCamera::occludeToCamera(Transform& planet, float threshold) {
     planet.gameObject().setActive(math::distance(planet.position(), selectedPlanetPosition_) < threshold);
 }
 

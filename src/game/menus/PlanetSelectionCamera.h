@@ -30,20 +30,20 @@ public:
     const Vector3& selectedPlanetPosition() const { return selectedPlanetPosition_; }
     // The Camera and the selection's sound on its object, found at creation.
     Camera* camera() const { return camera_; }
-    AudioSource* aud() const { return audioSource_; }
+    AudioSource* audioSource() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void onGui() override;
 
-    void SortDummyPlanets();
-    void SelectByRaycast(const Vector2& originPoint);
-    void OcludePlanets();
-    void OcludeToCamera(Transform& planet, float threshold);
+    void sortDummyPlanets();
+    void selectByRaycast(const Vector2& originPoint);
+    void occludePlanets();
+    void occludeToCamera(Transform& planet, float threshold);
 
     // Selects the next planet to the right (+1) or left (-1) of the selected one, in x order.
-    void SelectNeighbour(int step);
+    void selectNeighbour(int step);
 
 private:
     void select(DummyPlanet& planet, const Vector3& position);

@@ -17,7 +17,7 @@ void PlayButton::onCreate() {
 void PlayButton::setShown(bool shown) { gameObject().setActive(shown); }
 
 void PlayButton::onStart() {
-    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { StartGame(); });
+    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { startGame(); });
     buttonObject_ = &gameObject();
     settings_ = Settings::Instance;
     musicController_ = MusicController::Instance;
@@ -25,12 +25,12 @@ void PlayButton::onStart() {
     playerController_ = PlayerController::Instance;
 }
 
-void PlayButton::StartGame() {
-    if (musicController_) musicController_->StartGame();
-    if (enemySpawner_) enemySpawner_->StartWaves();
-    if (playerController_) playerController_->StartGame();
-    if (settings_) settings_->StartGame();
-    if (wiring.GameOver) wiring.GameOver->setActive(false);
+void PlayButton::startGame() {
+    if (musicController_) musicController_->startGame();
+    if (enemySpawner_) enemySpawner_->startWaves();
+    if (playerController_) playerController_->startGame();
+    if (settings_) settings_->startGame();
+    if (wiring.gameOverPanel) wiring.gameOverPanel->setActive(false);
     if (buttonObject_) buttonObject_->setActive(false);
 }
 

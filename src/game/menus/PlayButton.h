@@ -21,7 +21,7 @@ public:
     using SingleInstance<PlayButton>::Instance;
 
     struct Wiring {
-        GameObject* GameOver = nullptr; // the game-over panel, hidden as a game starts
+        GameObject* gameOverPanel = nullptr; // the game-over panel, hidden as a game starts
     };
     Wiring wiring;
 
@@ -29,7 +29,7 @@ public:
     void setShown(bool shown) override;
     void onStart() override;
 
-    void StartGame();
+    void startGame();
 
 private:
     MusicController* musicController_ = nullptr;

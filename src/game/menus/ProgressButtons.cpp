@@ -42,11 +42,11 @@ ProgressTransfer::Done ProgressButtons::reporter() const {
     };
 }
 
-void ProgressButtons::Export() {
+void ProgressButtons::exportProgress() {
     if (ProgressTransfer* transfer = ProgressTransfer::service()) transfer->exportProgress(reporter());
 }
 
-void ProgressButtons::Import() {
+void ProgressButtons::importProgress() {
     if (ProgressTransfer* transfer = ProgressTransfer::service()) transfer->importProgress(reporter());
 }
 

@@ -25,8 +25,8 @@ public:
 
     void onFrame() override;
 
-    void Export();
-    void Import();
+    void exportProgress();
+    void importProgress();
 
 private:
     ProgressTransfer::Done reporter() const;

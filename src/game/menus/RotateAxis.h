@@ -14,7 +14,7 @@ public:
 
     void onFrame() override;
 
-    void ChangeSpeed(float newSpeed) { tuning.speed = newSpeed; }
+    void changeSpeed(float newSpeed) { tuning.speed = newSpeed; }
 };
 
 } // namespace ob::game

@@ -37,7 +37,7 @@ void cycle(Button& button, Text& label, const Key& key, std::span<const Value> v
     button.addClickListener([&shown, &key, values] {
         save(key, values[(nearest(values, load(key)) + 1) % values.size()]);
         shown.show();
-        Settings::ApplySavedChoices();
+        Settings::applySavedChoices();
     });
 }
 
@@ -47,7 +47,7 @@ void SavedChoice::bind(Toggle& toggle, const IntKey& key) {
     toggle.setIsOnWithoutNotify(load(key) == 1);
     toggle.addValueChangedListener([&key](bool on) {
         save(key, on ? 1 : 0);
-        Settings::ApplySavedChoices();
+        Settings::applySavedChoices();
     });
 }
 
@@ -55,7 +55,7 @@ void SavedChoice::bind(Slider& slider, const FloatKey& key) {
     slider.setValueWithoutNotify(load(key));
     slider.addValueChangedListener([&key](float value) {
         save(key, value);
-        Settings::ApplySavedChoices();
+        Settings::applySavedChoices();
     });
 }
 

@@ -21,8 +21,8 @@ void SceneTransition::onStart() {
     image_ = gameObject().getComponent<Image>();
 }
 
-void SceneTransition::LoadScene() {
-    for (GameObject* child : wiring.childsToActivate)
+void SceneTransition::loadScene() {
+    for (GameObject* child : wiring.childrenToActivate)
         if (child) child->setActive(true);
     sceneRequested_ = true;
     if (wiring.slider) wiring.slider->gameObject().setActive(true);
@@ -34,11 +34,11 @@ void SceneTransition::onFrame() {
     if (image_) image_->color = Color(0, 0, 0, opacity_);
     if (opacity_ > 1 && !routineStarted_) {
         routineStarted_ = true;
-        startRoutine("LoadAsyncScene", LoadAsyncScene());
+        startRoutine("LoadAsyncScene", loadAsyncScene());
     }
 }
 
-Routine SceneTransition::LoadAsyncScene() {
+Routine SceneTransition::loadAsyncScene() {
     const auto operation = SceneManager::loadSceneAsync(kGameScene);
     if (!operation) co_return;
     while (!operation->isDone()) {

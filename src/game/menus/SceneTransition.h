@@ -20,7 +20,7 @@ public:
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
         Slider* slider = nullptr; // the loading bar, shown once the fade starts
-        std::vector<GameObject*> childsToActivate; // switched on when the fade starts
+        std::vector<GameObject*> childrenToActivate; // switched on when the fade starts
     };
     Wiring wiring;
 
@@ -34,8 +34,8 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void LoadScene();
-    Routine LoadAsyncScene();
+    void loadScene();
+    Routine loadAsyncScene();
 
 private:
     bool sceneRequested_ = false;

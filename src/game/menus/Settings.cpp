@@ -30,16 +30,16 @@ void Settings::onStart() {
     enemySpawner_ = EnemySpawner::Instance;
     playerController_ = PlayerController::Instance;
     planetController_ = PlanetController::Instance;
-    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { TogglePositioned(); });
+    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { togglePositioned(); });
     if (wiring.screenShakeToggle) {
         wiring.screenShakeToggle->setIsOnWithoutNotify(load(keys::screenShake) == 1);
-        wiring.screenShakeToggle->addValueChangedListener([this](bool) { ToggleScreenShake(); });
+        wiring.screenShakeToggle->addValueChangedListener([this](bool) { toggleScreenShake(); });
     }
     if (wiring.effectsVolumeSlider) {
         wiring.effectsVolumeSlider->setValueWithoutNotify(load(keys::effectsVolume));
-        wiring.effectsVolumeSlider->addValueChangedListener([this](float) { SetEffectsVolume(); });
+        wiring.effectsVolumeSlider->addValueChangedListener([this](float) { setEffectsVolume(); });
     }
-    ApplySavedChoices();
+    applySavedChoices();
     if (wiring.graphicsToggle) {
         wiring.graphicsToggle->setIsOnWithoutNotify(load(keys::graphics) == 1);
         applyGraphics(wiring.graphicsToggle->isOn());
@@ -55,32 +55,32 @@ void Settings::showCaptions() {
     if (wiring.languageText) wiring.languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
 }
 
-void Settings::TogglePositioned() {
-    openendSettings_ = !openendSettings_;
+void Settings::togglePositioned() {
+    settingsOpen_ = !settingsOpen_;
     if (positioned_) {
-        positioned_->gameObject().setActive(openendSettings_);
-        positioned_->visible = openendSettings_;
+        positioned_->gameObject().setActive(settingsOpen_);
+        positioned_->visible = settingsOpen_;
     }
-    pauseEverything(openendSettings_);
+    pauseEverything(settingsOpen_);
     if (playerController_) {
-        if (enemySpawner_ && enemySpawner_->inGame() && !openendSettings_)
-            playerController_->ShowInputButtons();
+        if (enemySpawner_ && enemySpawner_->inGame() && !settingsOpen_)
+            playerController_->showInputButtons();
         else
-            playerController_->HideInputButtons();
+            playerController_->hideInputButtons();
     }
 }
 
 void Settings::pauseEverything(bool state) {
     holdsPause_ = state;
-    if (planetController_) planetController_->PlanetViewChange(state);
-    if (playerController_) playerController_->PauseGame(state);
+    if (planetController_) planetController_->planetViewChange(state);
+    if (playerController_) playerController_->pauseGame(state);
     if (!enemySpawner_) return;
-    enemySpawner_->PauseFor(EnemySpawner::PauseReason::Settings, state);
+    enemySpawner_->pauseFor(EnemySpawner::PauseReason::Settings, state);
     for (GameObject* object : enemySpawner_->enemiesInScene())
-        if (Enemy* enemy = object->getComponent<Enemy>()) enemy->PauseEnemy(state);
+        if (Enemy* enemy = object->getComponent<Enemy>()) enemy->pauseEnemy(state);
 }
 
-void Settings::TogglePostProcess() {
+void Settings::togglePostProcess() {
     const bool on = wiring.graphicsToggle && wiring.graphicsToggle->isOn();
     save(keys::graphics, on ? 1 : 0);
     applyGraphics(on);
@@ -100,38 +100,38 @@ void Settings::addGraphicsListener(std::function<void(bool)> listener) {
     graphicsListeners_.push_back(std::move(listener));
 }
 
-void Settings::StartGame() {
-    openendSettings_ = false;
+void Settings::startGame() {
+    settingsOpen_ = false;
     if (positioned_) positioned_->visible = false;
     // A game started with the panel open would otherwise stay frozen until two more clicks of the
     // settings button: the pauses this panel set end with it.
     if (holdsPause_) pauseEverything(false);
 }
 
-void Settings::ToggleScreenShake() {
+void Settings::toggleScreenShake() {
     if (wiring.screenShakeToggle) save(keys::screenShake, wiring.screenShakeToggle->isOn() ? 1 : 0);
-    ApplySavedChoices();
+    applySavedChoices();
 }
 
-void Settings::SetEffectsVolume() {
+void Settings::setEffectsVolume() {
     if (wiring.effectsVolumeSlider) save(keys::effectsVolume, wiring.effectsVolumeSlider->value());
-    ApplySavedChoices();
+    applySavedChoices();
 }
 
-void Settings::ChooseNextLanguage() {
+void Settings::chooseNextLanguage() {
     LanguageChoice::chooseNext();
     // The row names the choice at once; every other label follows in the next frame.
     showCaptions();
 }
 
-void Settings::ApplySavedChoices() {
+void Settings::applySavedChoices() {
     if (CameraShaker* shaker = CameraShaker::Instance) shaker->setAllowed(load(keys::screenShake) == 1);
     if (AudioSystem* audio = AudioSystem::instance()) {
         audio->setGroupVolume(AudioGroup::Effects, load(keys::effectsVolume));
         audio->setGroupVolume(AudioGroup::Music, load(keys::musicVolume));
     }
     Flashes::setStrength(load(keys::reduceEffects) == 1 ? kReducedFlashStrength : 1);
-    if (ControlLayout* controls = ControlLayout::Instance) controls->ApplySaved();
+    if (ControlLayout* controls = ControlLayout::Instance) controls->applySaved();
     if (RenderSystem* render = RenderSystem::instance())
         render->setSceneScaleSetting(load(keys::renderScale));
     Screen::setFrameRateCap(load(keys::frameRateCap));

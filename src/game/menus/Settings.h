@@ -41,7 +41,7 @@ public:
     Wiring wiring;
 
     // Whether the panel is open now.
-    bool openendSettings() const { return openendSettings_; }
+    bool settingsOpen() const { return settingsOpen_; }
     // The sliding panel under the button, found at start; null when the scene has none.
     Positioned* positioned() const { return positioned_; }
 
@@ -49,13 +49,13 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void TogglePositioned();
-    void TogglePostProcess();
-    void StartGame();
-    void ToggleScreenShake();
-    void SetEffectsVolume();
+    void togglePositioned();
+    void togglePostProcess();
+    void startGame();
+    void toggleScreenShake();
+    void setEffectsVolume();
     // The language row's press: the next language of its cycle, stored and shown at once.
-    void ChooseNextLanguage();
+    void chooseNextLanguage();
 
     // Called with the new state whenever the graphics switch changes (the lens flares follow it).
     void addGraphicsListener(std::function<void(bool high)> listener);
@@ -64,7 +64,7 @@ public:
     // reduced effects to the flashes, the controls' size and hand to the controls, the render
     // scale and the frame-rate cap to the frame, the vibration switch to the device; the splash
     // calls it too, so the choices hold from the first frame of a run.
-    static void ApplySavedChoices();
+    static void applySavedChoices();
     // The share of their strength flashes keep when the player asks for fewer effects.
     static constexpr float kReducedFlashStrength = 0.35f;
     // The graphics switch's caption for each state, in the player's language.
@@ -77,7 +77,7 @@ private:
     // The captions this panel writes itself, in the language the player reads now.
     void showCaptions();
 
-    bool openendSettings_ = false;
+    bool settingsOpen_ = false;
     Positioned* positioned_ = nullptr;
     PlayerController* playerController_ = nullptr;
     PlanetController* planetController_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace ob::game {
 
-void SettingsScreen::ShowPage(std::size_t index) {
+void SettingsScreen::showPage(std::size_t index) {
     if (index >= wiring.tabs.size()) return;
     page_ = index;
     for (std::size_t i = 0; i < wiring.tabs.size(); ++i) {
@@ -19,8 +19,8 @@ void SettingsScreen::ShowPage(std::size_t index) {
 }
 
 void SettingsScreen::onEnable() {
-    ShowPage(page_);
-    hold(wiring.settings && wiring.settings->openendSettings());
+    showPage(page_);
+    hold(wiring.settings && wiring.settings->settingsOpen());
 }
 
 void SettingsScreen::onDisable() {
@@ -30,9 +30,9 @@ void SettingsScreen::onDisable() {
 // The panel stays shown while it slides away after a game started with it open: the dim and the
 // hold on the keys end with the pause, not with the slide.
 void SettingsScreen::onFrame() {
-    const bool open = wiring.settings && wiring.settings->openendSettings();
+    const bool open = wiring.settings && wiring.settings->settingsOpen();
     hold(open);
-    if (open && Input::gamepadButtonDown(GamepadButton::B)) wiring.settings->TogglePositioned();
+    if (open && Input::gamepadButtonDown(GamepadButton::B)) wiring.settings->togglePositioned();
 }
 
 void SettingsScreen::hold(bool open) {

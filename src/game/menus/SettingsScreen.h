@@ -47,7 +47,7 @@ public:
     Tuning tuning;
 
     // Shows that tab's page alone and marks the tab as chosen.
-    void ShowPage(std::size_t index);
+    void showPage(std::size_t index);
     std::size_t page() const { return page_; }
 
     void onEnable() override;

@@ -26,11 +26,11 @@ void SplashScreen::onStart() {
     const float fraction = loadPlanetPercent(planet);
     sceneToLoad_ = std::string(fraction < 1 ? kGameScene : kMainMenuScene);
     // The player's saved sound and shake choices hold from the first sound of the run.
-    Settings::ApplySavedChoices();
-    startRoutine("LoadAsyncScene", LoadAsyncScene());
+    Settings::applySavedChoices();
+    startRoutine("LoadAsyncScene", loadAsyncScene());
 }
 
-Routine SplashScreen::LoadAsyncScene() {
+Routine SplashScreen::loadAsyncScene() {
     operation_ = SceneManager::loadSceneAsync(sceneToLoad_);
     if (!operation_) co_return;
     // A choice made before the load existed is applied now instead of going to an empty operation_.
@@ -51,20 +51,20 @@ void SplashScreen::showProgress(float progress) {
 }
 
 void SplashScreen::onFrame() {
-    if (wiring.UseHeadPhones) {
-        Transform& notice = wiring.UseHeadPhones->transform();
+    if (wiring.headphonesNotice) {
+        Transform& notice = wiring.headphonesNotice->transform();
         notice.setLocalScale(
             math::lerp(notice.localScale(), kNoticeFullScale, Time::deltaTime() * kNoticeGrowth));
     }
     nextHide_ += Time::deltaTime();
-    if (nextHide_ > tuning.dificultyTimer) {
-        if (wiring.selectDificulty) wiring.selectDificulty->setActive(true);
-        if (wiring.UseHeadPhones) wiring.UseHeadPhones->setActive(false);
+    if (nextHide_ > tuning.difficultyTimer) {
+        if (wiring.difficultyChoice) wiring.difficultyChoice->setActive(true);
+        if (wiring.headphonesNotice) wiring.headphonesNotice->setActive(false);
     }
 }
 
-void SplashScreen::ChangeDificulty(Dificulty dificultyReference) {
-    save(keys::dificulty, dificultyReference);
+void SplashScreen::changeDifficulty(Difficulty choice) {
+    save(keys::difficulty, choice);
     chosen_ = true;
     if (operation_) operation_->allowSceneActivation = true;
 }

@@ -21,15 +21,15 @@ namespace ob::game {
 class SplashScreen : public Component {
 public:
     struct Tuning {
-        float dificultyTimer = 3; // seconds of game time the notice is up before the panel
+        float difficultyTimer = 3; // seconds of game time the notice is up before the panel
     };
     Tuning tuning;
 
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
         Slider* slider = nullptr; // the loading bar
-        GameObject* UseHeadPhones = nullptr; // the notice that grows first
-        GameObject* selectDificulty = nullptr; // the difficulty panel that replaces it
+        GameObject* headphonesNotice = nullptr; // the notice that grows first
+        GameObject* difficultyChoice = nullptr; // the difficulty panel that replaces it
         // Shown once the load is ready (a line of the difficulty panel), and hidden then (the
         // bar's "Loading..." caption).
         GameObject* readyNotice = nullptr;
@@ -48,11 +48,11 @@ public:
     void onFrame() override;
 
     // The difficulty panel's buttons: saves the choice and lets the loaded scene in.
-    void ChangeDificulty(Dificulty dificultyReference);
-    Routine LoadAsyncScene();
+    void changeDifficulty(Difficulty choice);
+    Routine loadAsyncScene();
 
     // Whether a difficulty was chosen in this visit.
-    bool dificultyChosen() const { return chosen_; }
+    bool difficultyChosen() const { return chosen_; }
 
 private:
     void showProgress(float progress);

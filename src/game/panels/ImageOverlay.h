@@ -29,7 +29,7 @@ public:
 
     Image* image() const { return image_; }
     // The fade's opacity now, 0 clear; the closing fade goes on above 1.
-    float a() const { return opacity_; }
+    float opacity() const { return opacity_; }
     bool fadeIn() const { return fadeIn_; }
     bool fadeOut() const { return fadeOut_; }
     // The closing fade has asked for the main menu.

@@ -15,11 +15,11 @@ void ObjectsInformation::onCreate() {
     gameObject().getComponentsInChildren<Positioned>(hintPanels_);
     gameObject().getComponentsInChildren<Button>(closeInfo_);
     for (Button* button : closeInfo_)
-        button->addClickListener([this] { HideInformation(); });
-    CheckIfAlreadyDisplayed();
+        button->addClickListener([this] { hideInformation(); });
+    checkIfAlreadyDisplayed();
 }
 
-void ObjectsInformation::CheckIfAlreadyDisplayed() {
+void ObjectsInformation::checkIfAlreadyDisplayed() {
     int seen = 0;
     for (const IntKey& flag : keys::informationFlags)
         seen += load(flag);
@@ -36,7 +36,7 @@ void ObjectsInformation::show(Panel panel) {
     hintPanels_[index]->gameObject().setActive(true);
 }
 
-void ObjectsInformation::HideInformation() {
+void ObjectsInformation::hideInformation() {
     for (Positioned* panel : hintPanels_)
         panel->visible = false;
     Time::setTimeScale(1);

@@ -37,19 +37,19 @@ public:
 
     void onCreate() override;
 
-    void ShowGenericEnemy() { show(Panel::GenericEnemy); }
-    void ShowRunnerEnemy() { show(Panel::RunnerEnemy); }
-    void ShowShielderEnemy() { show(Panel::ShielderEnemy); }
-    void ShowTeleporterEnemy() { show(Panel::TeleporterEnemy); }
-    void ShowExploderEnemy() { show(Panel::ExploderEnemy); }
-    void ShowBarrelInformation() { show(Panel::Barrel); }
-    void ShowUnlimitedAmmoInformation() { show(Panel::UnlimitedAmmo); }
-    void ShowUnlimitedEnergyInformation() { show(Panel::UnlimitedEnergy); }
-    void ShowBombInformation() { show(Panel::Bomb); }
-    void ShowSlowMotionInformation() { show(Panel::SlowMotion); }
+    void showGenericEnemy() { show(Panel::GenericEnemy); }
+    void showRunnerEnemy() { show(Panel::RunnerEnemy); }
+    void showShielderEnemy() { show(Panel::ShielderEnemy); }
+    void showTeleporterEnemy() { show(Panel::TeleporterEnemy); }
+    void showExploderEnemy() { show(Panel::ExploderEnemy); }
+    void showBarrelInformation() { show(Panel::Barrel); }
+    void showUnlimitedAmmoInformation() { show(Panel::UnlimitedAmmo); }
+    void showUnlimitedEnergyInformation() { show(Panel::UnlimitedEnergy); }
+    void showBombInformation() { show(Panel::Bomb); }
+    void showSlowMotionInformation() { show(Panel::SlowMotion); }
 
-    void HideInformation();
-    void CheckIfAlreadyDisplayed();
+    void hideInformation();
+    void checkIfAlreadyDisplayed();
 
 private:
     void show(Panel panel);

@@ -15,7 +15,7 @@ void Positioned::onFrame() {
     const float factor = kSlideFactor * Time::deltaTime();
     if (visible) {
         transform().setLocalPosition(math::lerp(transform().localPosition(), tuning.visiblePosition, factor));
-        if (tuning.frezeTimeAtVisible) {
+        if (tuning.freezeTimeWhenVisible) {
             // The game slows as the panel arrives and settles at a tenth of normal speed.
             const float remaining = math::distance(transform().localPosition(), tuning.visiblePosition);
             const float span = math::length(tuning.visiblePosition);

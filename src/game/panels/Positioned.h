@@ -11,7 +11,7 @@ class Positioned : public Component {
 public:
     struct Tuning {
         Vector3 visiblePosition{0, 0, 0}; // the shown place, in its parent's units
-        bool frezeTimeAtVisible = false; // whether the game slows to a tenth while it arrives
+        bool freezeTimeWhenVisible = false; // whether the game slows to a tenth while it arrives
     };
     Tuning tuning;
 

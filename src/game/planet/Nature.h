@@ -11,7 +11,7 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    void StartGrowing() { growing_ = true; }
+    void startGrowing() { growing_ = true; }
     bool growing() const { return growing_; }
     // Its full size: the scale it was made with, taken at creation.
     const Vector3& originalScale() const { return originalScale_; }

@@ -33,7 +33,7 @@ std::string withoutCloneSuffix(std::string name) {
 
 void startGrowing(GameObject& object) {
     object.setActive(true);
-    if (Nature* nature = object.getComponent<Nature>()) nature->StartGrowing();
+    if (Nature* nature = object.getComponent<Nature>()) nature->startGrowing();
 }
 } // namespace
 
@@ -68,9 +68,9 @@ void PlanetController::onStart() {
     activeNatureObjects_.reserve(natureObjects_.size());
 
     score_ = Score::Instance;
-    GrowSavedProgress();
-    UpdatePlanetPercent();
-    UpdateScore();
+    growSavedProgress();
+    updatePlanetPercent();
+    updateScore();
 }
 
 void PlanetController::onFrame() {
@@ -79,37 +79,37 @@ void PlanetController::onFrame() {
     transform().rotate(xFinalSpeed_ * dt, yFinalSpeed_ * dt, zFinalSpeed_ * dt);
 }
 
-void PlanetController::UpdatePlanetPercent() {
+void PlanetController::updatePlanetPercent() {
     if (absoluteProgress_ == 0) return;
     // A planet with nothing to grow is complete; points over nothing would be an endless fraction.
     percentProgress_ =
         natureObjectsLength_ > 0 ? static_cast<float>(absoluteProgress_) / natureObjectsLength_ : 1.f;
 }
 
-void PlanetController::UpdateScore() {
+void PlanetController::updateScore() {
     if (score_ && score_->slider()) score_->slider()->setValue(percentProgress_);
 }
 
-void PlanetController::CheckLaserUnlock() {
+void PlanetController::checkLaserUnlock() {
     const float percent = percentProgress_ * 100.f; // single precision on purpose: 1/20 gives exactly 5
     if (!(percent > 5)) return;
     save(keys::unlockLaser, 1);
-    if (playerController_) playerController_->UpdateLaserShowStatus();
+    if (playerController_) playerController_->updateLaserShowStatus();
 }
 
 Vector3 PlanetController::planetPosition() const { return transform().position(); }
 
-void PlanetController::AddToProgress(int amount) {
+void PlanetController::addToProgress(int amount) {
     absoluteProgress_ += amount;
-    UpdatePlanetPercent();
-    CheckLaserUnlock();
+    updatePlanetPercent();
+    checkLaserUnlock();
     savePlanetProgress(keys_, absoluteProgress_);
     savePlanetPercent(keys_, percentProgress_);
-    UpdateScore();
-    GrowNearestToPlayer();
+    updateScore();
+    growNearestToPlayer();
 }
 
-void PlanetController::GrowNearestToPlayer() {
+void PlanetController::growNearestToPlayer() {
     if (natureObjects_.empty()) {
         completeLevel();
         return;
@@ -129,7 +129,7 @@ void PlanetController::GrowNearestToPlayer() {
     natureObjects_.erase(std::find(natureObjects_.begin(), natureObjects_.end(), candidate));
     activeNatureObjects_.push_back(candidate);
     if (firstTime_ == FirstGrowth::NotYet) {
-        if (AnimateCamera::Instance) AnimateCamera::Instance->FirstEnemyKilled(&candidate->transform());
+        if (AnimateCamera::Instance) AnimateCamera::Instance->firstEnemyKilled(&candidate->transform());
         firstTime_ = FirstGrowth::ThisScene;
         save(keys::firstTime, 1);
     }
@@ -137,7 +137,7 @@ void PlanetController::GrowNearestToPlayer() {
 
 void PlanetController::completeLevel() {
     if (EnemySpawner* spawner = EnemySpawner::Instance) {
-        spawner->CleanSceneEnemies();
+        spawner->cleanSceneEnemies();
         spawner->stopWaves();
     }
     if (const Template* levelComplete = Resources::loadTemplate("LevelComplete"))
@@ -147,13 +147,13 @@ void PlanetController::completeLevel() {
     savePlanetPercent(keys_, 1);
 }
 
-void PlanetController::GrowSavedProgress() {
+void PlanetController::growSavedProgress() {
     if (savedAbsoluteProgress_ == 0) return;
-    startRoutine("GrowSavedProgressSlowly", GrowSavedProgressSlowly());
-    startRoutine("OccludeNature", OccludeNature());
+    startRoutine("GrowSavedProgressSlowly", growSavedProgressSlowly());
+    startRoutine("OccludeNature", occludeNature());
 }
 
-Routine PlanetController::GrowSavedProgressSlowly() {
+Routine PlanetController::growSavedProgressSlowly() {
     co_await WaitSeconds{kReplayStepSeconds};
     if (savedAbsoluteProgress_ < 1 || natureObjects_.empty()) {
         stopRoutines("GrowSavedProgressSlowly");
@@ -164,18 +164,18 @@ Routine PlanetController::GrowSavedProgressSlowly() {
     activeNatureObjects_.push_back(object);
     natureObjects_.erase(natureObjects_.begin());
     savedAbsoluteProgress_ -= 1;
-    startRoutine("GrowSavedProgressSlowly", GrowSavedProgressSlowly());
+    startRoutine("GrowSavedProgressSlowly", growSavedProgressSlowly());
 }
 
-Routine PlanetController::OccludeNature() {
+Routine PlanetController::occludeNature() {
     co_await WaitSeconds{kOcclusionPassSeconds};
     if (!viewingPlanet_)
         for (GameObject* object : activeNatureObjects_)
             object->setActive(!(object->transform().position().y < kOccludeBelowHeight));
-    startRoutine("OccludeNature", OccludeNature());
+    startRoutine("OccludeNature", occludeNature());
 }
 
-void PlanetController::PlanetViewChange(bool state) {
+void PlanetController::planetViewChange(bool state) {
     viewingPlanet_ = state;
     if (state)
         for (GameObject* object : activeNatureObjects_)

@@ -59,19 +59,19 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void AddToProgress(int amount) override;
+    void addToProgress(int amount) override;
     float progressFraction() const override { return percentProgress_; }
     Vector3 planetPosition() const override;
-    void GrowNearestToPlayer();
-    void PlanetViewChange(bool state);
-    void UpdatePlanetPercent();
-    void UpdateScore();
-    void CheckLaserUnlock();
-    void GrowSavedProgress();
+    void growNearestToPlayer();
+    void planetViewChange(bool state);
+    void updatePlanetPercent();
+    void updateScore();
+    void checkLaserUnlock();
+    void growSavedProgress();
 
 private:
-    Routine GrowSavedProgressSlowly();
-    Routine OccludeNature();
+    Routine growSavedProgressSlowly();
+    Routine occludeNature();
     void completeLevel();
 
     PlanetKeys keys_;

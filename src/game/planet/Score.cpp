@@ -33,7 +33,7 @@ void Score::showIfChanged() {
         text_->setText(Texts::get(TextId::ProgressOfThePlanet, language));
 }
 
-void Score::UpdateProgress(float percentProgress) {
+void Score::updateProgress(float percentProgress) {
     if (slider_) slider_->setValue(percentProgress);
 }
 

@@ -23,7 +23,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void UpdateProgress(float percentProgress);
+    void updateProgress(float percentProgress);
 
 private:
     void showIfChanged();

@@ -56,7 +56,7 @@ void AnimateCamera::onFrame() {
     if (player_) turnTowards(player_->position());
 }
 
-void AnimateCamera::FirstEnemyKilled(Transform* lookAt) {
+void AnimateCamera::firstEnemyKilled(Transform* lookAt) {
     lookAtFirstPlant_ = true;
     firstPlant_ = lookAt;
     if (!wiring.growNatureTutorial || !lookAt) return;

@@ -33,8 +33,8 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void TogglePauseMenu() { pauseMenu_ = !pauseMenu_; }
-    void FirstEnemyKilled(Transform* lookAt);
+    void togglePauseMenu() { pauseMenu_ = !pauseMenu_; }
+    void firstEnemyKilled(Transform* lookAt);
 
     bool pauseMenu() const { return pauseMenu_; }
     // The look at the first plant that grows back, and the plant it turns to.

@@ -28,28 +28,28 @@ void BulletShoot::onPointerUp(const PointerEvent&) {
     isPressed_ = false;
 }
 
-void BulletShoot::UpdateBulletArray(int remainingBullets) {
+void BulletShoot::updateBulletArray(int remainingBullets) {
     if (wiring.bulletArray)
         wiring.bulletArray->fillAmount =
             static_cast<float>(remainingBullets) / static_cast<float>(PlayerController::totalBullets);
 }
 
-void BulletShoot::StartReloadingAnimation() {
-    startRoutine("ReloadAnimation", ReloadAnimation());
+void BulletShoot::startReloadingAnimation() {
+    startRoutine("ReloadAnimation", reloadAnimation());
 }
 
-void BulletShoot::PlayReloadMagazineSound() {
-    if (!audioSource_ || !wiring.ReloadMagazine) return;
-    audioSource_->clip = wiring.ReloadMagazine;
+void BulletShoot::playReloadMagazineSound() {
+    if (!audioSource_ || !wiring.reloadSound) return;
+    audioSource_->clip = wiring.reloadSound;
     audioSource_->play();
 }
 
-Routine BulletShoot::ReloadAnimation() {
+Routine BulletShoot::reloadAnimation() {
     fakeBullets_ += 1;
-    UpdateBulletArray(fakeBullets_);
+    updateBulletArray(fakeBullets_);
     co_await WaitSeconds{kRefillStepSeconds};
     if (fakeBullets_ < PlayerController::totalBullets) {
-        startRoutine("ReloadAnimation", ReloadAnimation());
+        startRoutine("ReloadAnimation", reloadAnimation());
     } else {
         fakeBullets_ = 0;
         stopRoutines("ReloadAnimation");

@@ -17,7 +17,7 @@ class BulletShoot : public Component, public PointerHandler, public SingleInstan
 public:
     struct Wiring {
         Image* bulletArray = nullptr; // the magazine gauge, filled by the share of bullets left
-        AudioClip* ReloadMagazine = nullptr; // played on the button's own source as a reload starts
+        AudioClip* reloadSound = nullptr; // played on the button's own source as a reload starts
     };
     Wiring wiring;
 
@@ -26,9 +26,9 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
 
-    void UpdateBulletArray(int remainingBullets);
-    void StartReloadingAnimation();
-    void PlayReloadMagazineSound();
+    void updateBulletArray(int remainingBullets);
+    void startReloadingAnimation();
+    void playReloadMagazineSound();
     // Lets go of the button as a lifted finger would: a lost ship stops firing.
     void release() { isPressed_ = false; }
 
@@ -37,7 +37,7 @@ public:
     int fakeBullets() const { return fakeBullets_; }
 
 private:
-    Routine ReloadAnimation();
+    Routine reloadAnimation();
 
     AudioSource* audioSource_ = nullptr;
     bool isPressed_ = false;

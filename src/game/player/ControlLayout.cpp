@@ -13,14 +13,14 @@ void ControlLayout::onCreate() {
 }
 
 void ControlLayout::onStart() {
-    ApplySaved();
+    applySaved();
 }
 
 void ControlLayout::add(UiRect& control) {
     placements_.push_back({&control, control.anchorMin, control.anchoredPosition()});
 }
 
-void ControlLayout::Apply(float size, bool mirrored) {
+void ControlLayout::apply(float size, bool mirrored) {
     for (const Placement& placement : placements_) {
         UiRect& control = *placement.control;
         const Vector2 anchor{mirrored ? 1 - placement.anchor.x : placement.anchor.x, placement.anchor.y};
@@ -33,8 +33,8 @@ void ControlLayout::Apply(float size, bool mirrored) {
 }
 
 // A size from an imported file is held to what the settings offer, and a little more.
-void ControlLayout::ApplySaved() {
-    Apply(std::clamp(load(keys::controlSize), kSmallest, kLargest), load(keys::leftHanded) == 1);
+void ControlLayout::applySaved() {
+    apply(std::clamp(load(keys::controlSize), kSmallest, kLargest), load(keys::leftHanded) == 1);
 }
 
 } // namespace ob::game

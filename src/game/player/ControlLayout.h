@@ -21,9 +21,9 @@ public:
     void add(UiRect& control);
     // Each control at `size` times its built size and distance from its corner, and on the other
     // side of the screen when mirrored.
-    void Apply(float size, bool mirrored);
+    void apply(float size, bool mirrored);
     // The saved choices, applied.
-    void ApplySaved();
+    void applySaved();
     static constexpr float kSmallest = 0.5f;
     static constexpr float kLargest = 2;
 

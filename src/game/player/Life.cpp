@@ -12,7 +12,7 @@ bool Life::takeDamage(float damage) {
     return alive_;
 }
 
-void Life::ResetLife() {
+void Life::resetLife() {
     alive_ = true;
     currentHealth_ = tuning.maxHealth;
     healthPercent_ = getPercent();

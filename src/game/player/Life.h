@@ -15,7 +15,7 @@ public:
     // False once the health has reached 0, and from then on.
     bool takeDamage(float damage);
     // Whole and alive again.
-    void ResetLife();
+    void resetLife();
 
     // The share of health left, 1 whole, as it is now.
     float getPercent() const { return currentHealth_ / tuning.maxHealth; }

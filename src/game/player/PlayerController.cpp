@@ -11,7 +11,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/player/BulletShoot.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShootLaser.h"
@@ -73,37 +73,37 @@ void PlayerController::onStart() {
     if (ringController_) ringController_->setEnabled(true);
     canEnableWeapon_ = savedUnlock(keys::firstEnemyAwake);
     canEnableLaser_ = savedUnlock(keys::unlockLaser);
-    playerHearths_ = PlayerHearths::Instance;
+    playerHearts_ = PlayerHearts::Instance;
     playButton_ = StartButton::Instance;
     bulletShoot_ = BulletShoot::Instance;
     shootLaser_ = ShootLaser::Instance;
     joystick_ = FixedJoystick::Instance;
-    HideInputButtons();
+    hideInputButtons();
     currentHealth_ = maxHealth;
 }
 
-void PlayerController::StartGame() {
+void PlayerController::startGame() {
     // A game that ended with every life lost gives way to a new one with a full count.
-    if (playerHearths_ && playerHearths_->lifes() <= 0) playerHearths_->RestoreLives();
+    if (playerHearts_ && playerHearts_->lives() <= 0) playerHearts_->restoreLives();
     alive_ = true;
     inGame_ = true;
-    ShowInputButtons();
+    showInputButtons();
     if (playButton_) playButton_->setShown(false);
     setActive(wiring.afterBurner, true);
-    if (wiring.shieldScript) wiring.shieldScript->StartRotating();
+    if (wiring.shield) wiring.shield->startRotating();
     gameObject().setActive(true);
 }
 
 void PlayerController::onFrame() {
     if (inPause_ || !inGame_ || !alive_) return;
-    if (wiring.aud) wiring.aud->pitch = Time::timeScale();
-    UpdateMovement();
-    RegenerateHealth();
-    UpdateWeapon();
-    CalculatePosionDamage();
+    if (wiring.audioSource) wiring.audioSource->pitch = Time::timeScale();
+    updateMovement();
+    regenerateHealth();
+    updateWeapon();
+    calculatePoisonDamage();
 }
 
-void PlayerController::UpdateMovement() {
+void PlayerController::updateMovement() {
     if (!joystick_) return;
     // Climbing stops at maxY and sinking at minY, judged on the height before this frame's move.
     const float d = joystick_->direction().y;
@@ -113,23 +113,23 @@ void PlayerController::UpdateMovement() {
             math::lerp(p, p + Vector3(0, kClimbStep * d, 0), kClimbFactor * Time::deltaTime()));
 }
 
-void PlayerController::RegenerateHealth() {
+void PlayerController::regenerateHealth() {
     if (currentHealth_ > maxHealth) return;
     currentHealth_ += kRegenerationPerSecond * Time::deltaTime();
-    UpdateLifeBarPulseAndOverlay();
+    updateLifeBarPulseAndOverlay();
 }
 
 void PlayerController::setButtonShown(Component* button, bool shown) {
     if (button) button->gameObject().setActive(shown);
 }
 
-void PlayerController::ShowInputButtons() {
-    if (canEnableLaser_ == WeaponUnlock::Unlocked) setButtonShown(shootLaser_, true);
-    if (canEnableWeapon_ == WeaponUnlock::Unlocked) setButtonShown(bulletShoot_, true);
+void PlayerController::showInputButtons() {
+    if (canEnableLaser_ == WeaponUnlock::unlocked) setButtonShown(shootLaser_, true);
+    if (canEnableWeapon_ == WeaponUnlock::unlocked) setButtonShown(bulletShoot_, true);
     setButtonShown(joystick_, true);
 }
 
-void PlayerController::HideInputButtons() {
+void PlayerController::hideInputButtons() {
     setButtonShown(shootLaser_, false);
     setButtonShown(bulletShoot_, false);
     setButtonShown(joystick_, false);
@@ -137,34 +137,34 @@ void PlayerController::HideInputButtons() {
 
 // --- weapons and targeting -----------------------------------------------------------------
 
-void PlayerController::UpdateWeapon() {
+void PlayerController::updateWeapon() {
     if (bulletShoot_ && bulletShoot_->isPressed()) {
-        setActive(wiring.ShieldGO, false);
-        SearchAndEngage();
+        setActive(wiring.shieldObject, false);
+        searchAndEngage();
         if (lockedOnEnemy_) {
-            RotateToTarget();
-            ShootToEnemy();
+            rotateToTarget();
+            shootToEnemy();
         }
     } else {
-        setActive(wiring.ShieldGO, true);
-        RotateForwards();
-        Disengage();
+        setActive(wiring.shieldObject, true);
+        rotateForwards();
+        disengage();
     }
-    UpdateLaser();
+    updateLaser();
 }
 
-void PlayerController::SearchAndEngage() {
-    setActive(wiring.ShieldGO, false);
+void PlayerController::searchAndEngage() {
+    setActive(wiring.shieldObject, false);
     if (!enemySpawner_) return;
     // List order decides, and an awake enemy always wins over a sleeping one.
     for (GameObject* object : enemySpawner_->enemiesInScene())
-        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAwake()) {
+        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->isAwake()) {
             lockedOnEnemy_ = true;
             lockedEnemy_ = &object->transform();
             return;
         }
     for (GameObject* object : enemySpawner_->enemiesInScene())
-        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->IsAlive()) {
+        if (const Enemy* enemy = object->getComponent<Enemy>(); enemy && enemy->isAlive()) {
             lockedOnEnemy_ = true;
             lockedEnemy_ = &object->transform();
             return;
@@ -175,23 +175,23 @@ void PlayerController::rotateTowards(const Quaternion& target) {
     transform().setRotation(math::slerp(transform().rotation(), target, kTurnFactor * Time::deltaTime()));
 }
 
-void PlayerController::RotateToTarget() {
+void PlayerController::rotateToTarget() {
     if (!lockedEnemy_) return;
     const Vector3 direction = lockedEnemy_->position() - transform().position();
     if (glm::dot(direction, direction) < 1e-10f) return;
     rotateTowards(math::lookRotation(direction, math::kUp));
 }
 
-void PlayerController::RotateForwards() {
+void PlayerController::rotateForwards() {
     rotateTowards(math::euler(0, 90, 0));
 }
 
-void PlayerController::Disengage() {
-    if (wiring.shieldScript) wiring.shieldScript->gameObject().setActive(true);
+void PlayerController::disengage() {
+    if (wiring.shield) wiring.shield->gameObject().setActive(true);
     lockedOnEnemy_ = false;
 }
 
-void PlayerController::ShootToEnemy() {
+void PlayerController::shootToEnemy() {
     if (!(Time::time() > nextFire_)) return;
     nextFire_ = Time::time() + 1 / fireRate();
     if (!wiring.aim) return;
@@ -202,32 +202,32 @@ void PlayerController::ShootToEnemy() {
     if (!enemy || remainingBullets_ == 0) return;
 
     if (objectPooler_)
-        objectPooler_->SpawnFromPool(poolTags::PlayerMuzzle, wiring.aim->position(), wiring.aim->rotation());
+        objectPooler_->spawnFromPool(poolTags::PlayerMuzzle, wiring.aim->position(), wiring.aim->rotation());
     if (!unlimitedAmmo_) remainingBullets_ -= 1;
     enemy->takeDamage(damage, DamageSource::Gun);
-    if (bulletShoot_) bulletShoot_->UpdateBulletArray(remainingBullets_);
-    if (remainingBullets_ == 0) startRoutine("ReloadMagazine", ReloadMagazine());
-    if (!enemy->IsAlive()) SearchAndEngage();
+    if (bulletShoot_) bulletShoot_->updateBulletArray(remainingBullets_);
+    if (remainingBullets_ == 0) startRoutine("ReloadMagazine", reloadMagazine());
+    if (!enemy->isAlive()) searchAndEngage();
     // Read now: a killing shot has already moved the dying enemy away.
     const Transform& struck = hit.bodyObject->transform();
     if (objectPooler_)
-        objectPooler_->SpawnFromPool(poolTags::PlayerHit, struck.position(), struck.rotation());
+        objectPooler_->spawnFromPool(poolTags::PlayerHit, struck.position(), struck.rotation());
 }
 
-Routine PlayerController::ReloadMagazine() {
+Routine PlayerController::reloadMagazine() {
     if (bulletShoot_) {
-        bulletShoot_->StartReloadingAnimation();
-        bulletShoot_->PlayReloadMagazineSound();
+        bulletShoot_->startReloadingAnimation();
+        bulletShoot_->playReloadMagazineSound();
     }
     co_await WaitSeconds{kReloadSeconds};
     remainingBullets_ = totalBullets;
-    if (bulletShoot_) bulletShoot_->UpdateBulletArray(totalBullets);
+    if (bulletShoot_) bulletShoot_->updateBulletArray(totalBullets);
     stopRoutines("ReloadMagazine");
 }
 
-void PlayerController::UpdateLaser() {
+void PlayerController::updateLaser() {
     auto showGauge = [this] {
-        if (shootLaser_) shootLaser_->UpdateLaserArray(remainingLaserEnergy_ / totalLaserEnergy);
+        if (shootLaser_) shootLaser_->updateLaserArray(remainingLaserEnergy_ / totalLaserEnergy);
     };
     if (bulletShoot_ && bulletShoot_->isPressed()) {
         // The gun has the ship: the laser is frozen in whatever state it had.
@@ -236,7 +236,7 @@ void PlayerController::UpdateLaser() {
     }
     if (shootLaser_ && shootLaser_->isPressed() && remainingLaserEnergy_ > 0) {
         if (!unlimitedEnergy_) remainingLaserEnergy_ -= laserDischargeSpeed * Time::deltaTime();
-        setActive(wiring.ShieldGO, false);
+        setActive(wiring.shieldObject, false);
         setActive(wiring.laser, true);
         showGauge();
         return;
@@ -247,34 +247,34 @@ void PlayerController::UpdateLaser() {
     showGauge();
 }
 
-void PlayerController::UnlimitedAmmo(bool state) {
+void PlayerController::setUnlimitedAmmo(bool state) {
     // The gun fires at the unlimited rate while this lasts (see fireRate()).
     unlimitedAmmo_ = state;
     if (state) {
         remainingBullets_ = totalBullets;
-        if (bulletShoot_) bulletShoot_->UpdateBulletArray(totalBullets);
+        if (bulletShoot_) bulletShoot_->updateBulletArray(totalBullets);
     }
 }
 
-void PlayerController::UnlimitedEnergy(bool state) {
+void PlayerController::setUnlimitedEnergy(bool state) {
     unlimitedEnergy_ = state;
     remainingLaserEnergy_ = totalLaserEnergy;
 }
 
-void PlayerController::UpdateWeaponShowStatus() {
+void PlayerController::updateWeaponShowStatus() {
     if (canEnableWeapon_ == WeaponUnlock::Locked)
-        startRoutine("SlowMotionForSeconds", SlowMotionForSeconds());
-    canEnableWeapon_ = WeaponUnlock::Unlocked;
+        startRoutine("SlowMotionForSeconds", slowMotionForSeconds());
+    canEnableWeapon_ = WeaponUnlock::unlocked;
     setButtonShown(bulletShoot_, true);
 }
 
-void PlayerController::UpdateLaserShowStatus() {
-    if (canEnableLaser_ == WeaponUnlock::Locked) startRoutine("SlowMotionForSeconds", SlowMotionForSeconds());
-    canEnableLaser_ = WeaponUnlock::Unlocked;
+void PlayerController::updateLaserShowStatus() {
+    if (canEnableLaser_ == WeaponUnlock::Locked) startRoutine("SlowMotionForSeconds", slowMotionForSeconds());
+    canEnableLaser_ = WeaponUnlock::unlocked;
     setButtonShown(shootLaser_, true);
 }
 
-Routine PlayerController::SlowMotionForSeconds() {
+Routine PlayerController::slowMotionForSeconds() {
     Time::setTimeScale(kUnlockSlowMotion);
     co_await WaitRealSeconds{kUnlockSlowMotionRealSeconds};
     Time::setTimeScale(1);
@@ -283,103 +283,103 @@ Routine PlayerController::SlowMotionForSeconds() {
 // --- damage, lives and continue ------------------------------------------------------------
 
 void PlayerController::takeDamage(float amount) {
-    if (wiring.aud && !wiring.aud->isPlaying()) wiring.aud->play();
+    if (wiring.audioSource && !wiring.audioSource->isPlaying()) wiring.audioSource->play();
     currentHealth_ -= amount;
     healthPercent_ = currentHealth_ / maxHealth;
     if (cameraShake_)
         cameraShake_->shakeOnce(kHitShake.magnitude, kHitShake.roughness, kHitShake.fadeIn,
                                 kHitShake.fadeOut);
-    if (ringController_) ringController_->Distort();
+    if (ringController_) ringController_->distort();
     if (currentHealth_ > 0) return;
     alive_ = false;
-    if (!playerHearths_ || playerHearths_->SubtractOneLife())
-        Die();
+    if (!playerHearts_ || playerHearts_->subtractOneLife())
+        die();
     else
-        DieOneLife();
+        dieOneLife();
 }
 
-void PlayerController::DieOneLife() {
-    if (wiring.rend) wiring.rend->setEnabled(false);
+void PlayerController::dieOneLife() {
+    if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(false);
     if (shootLaser_) shootLaser_->release();
     setActive(wiring.laser, false);
     if (bulletShoot_) bulletShoot_->release();
     setActive(wiring.afterBurner, false);
-    setActive(wiring.ShieldGO, false);
+    setActive(wiring.shieldObject, false);
     if (objectPooler_)
-        objectPooler_->SpawnFromPool(poolTags::Explosion, transform().position(), transform().rotation());
-    if (enemySpawner_) enemySpawner_->CleanSceneEnemies();
+        objectPooler_->spawnFromPool(poolTags::Explosion, transform().position(), transform().rotation());
+    if (enemySpawner_) enemySpawner_->cleanSceneEnemies();
     currentHealth_ = maxHealth;
-    UpdateLifeBarPulseAndOverlay();
+    updateLifeBarPulseAndOverlay();
 }
 
-void PlayerController::ContinueGame() {
-    setActive(wiring.ShieldGO, true);
-    if (wiring.shieldScript) {
-        if (wiring.shieldScript->wiring.col) wiring.shieldScript->wiring.col->setEnabled(true);
-        if (wiring.shieldScript->wiring.rend) wiring.shieldScript->wiring.rend->setEnabled(true);
+void PlayerController::continueGame() {
+    setActive(wiring.shieldObject, true);
+    if (wiring.shield) {
+        if (wiring.shield->wiring.collider) wiring.shield->wiring.collider->setEnabled(true);
+        if (wiring.shield->wiring.meshRenderer) wiring.shield->wiring.meshRenderer->setEnabled(true);
     }
     setActive(wiring.afterBurner, true);
     alive_ = true;
-    if (wiring.rend) wiring.rend->setEnabled(true);
+    if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(true);
 }
 
-void PlayerController::Die() {
-    if (adManager_) adManager_->InstantiateAd();
+void PlayerController::die() {
+    if (adManager_) adManager_->instantiateAd();
     if (shootLaser_) shootLaser_->release();
     if (bulletShoot_) bulletShoot_->release();
     // The next game's first laser frame would be the first to turn a beam left on here off.
     setActive(wiring.laser, false);
-    setActive(wiring.GameOverGO, true);
+    setActive(wiring.gameOverPanel, true);
     if (objectPooler_)
-        objectPooler_->SpawnFromPool(poolTags::Explosion, transform().position(), transform().rotation());
+        objectPooler_->spawnFromPool(poolTags::Explosion, transform().position(), transform().rotation());
     inGame_ = false;
-    if (enemySpawner_) enemySpawner_->EndGame();
+    if (enemySpawner_) enemySpawner_->endGame();
     currentHealth_ = maxHealth;
     if (playButton_) playButton_->setShown(true);
-    HideInputButtons();
+    hideInputButtons();
     healthPercent_ = getPercent();
-    Disengage();
-    ResetLife();
-    UpdateLifeBarPulseAndOverlay();
-    if (wiring.rend) wiring.rend->setEnabled(false);
-    startRoutine("EnableRenderer", EnableRenderer());
+    disengage();
+    resetLife();
+    updateLifeBarPulseAndOverlay();
+    if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(false);
+    startRoutine("EnableRenderer", enableRenderer());
 }
 
-void PlayerController::ResetLife() {
+void PlayerController::resetLife() {
     currentHealth_ = maxHealth;
     healthPercent_ = 1;
-    ShowInputButtons();
+    showInputButtons();
     alive_ = true;
 }
 
-Routine PlayerController::EnableRenderer() {
+Routine PlayerController::enableRenderer() {
     co_await WaitSeconds{kRespawnSeconds};
-    if (wiring.rend) wiring.rend->setEnabled(true);
+    if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(true);
     stopRoutines("EnableRenderer");
 }
 
-void PlayerController::PosionDamage(float _duration, float _damageOverTime) {
+void PlayerController::poisonDamage(float seconds, float damagePerStep) {
     poisoned_ = true;
-    setActive(wiring.posionEffect, true);
-    damageOverTime_ = _damageOverTime;
-    startRoutine(DisablePosionDamage(_duration));
+    setActive(wiring.poisonEffect, true);
+    damageOverTime_ = damagePerStep;
+    startRoutine(disablePoisonDamage(seconds));
 }
 
-Routine PlayerController::DisablePosionDamage(float _duration) {
-    co_await WaitSeconds{_duration};
+Routine PlayerController::disablePoisonDamage(float seconds) {
+    co_await WaitSeconds{seconds};
     poisoned_ = false;
-    setActive(wiring.posionEffect, false);
+    setActive(wiring.poisonEffect, false);
 }
 
-void PlayerController::CalculatePosionDamage() {
+void PlayerController::calculatePoisonDamage() {
     if (!poisoned_) return;
     takeDamage(damageOverTime_);
-    if (wiring.posionEffect) wiring.posionEffect->transform().setPosition(transform().position());
+    if (wiring.poisonEffect) wiring.poisonEffect->transform().setPosition(transform().position());
 }
 
 // --- screen feedback -----------------------------------------------------------------------
 
-void PlayerController::UpdateLifeBarPulseAndOverlay() {
+void PlayerController::updateLifeBarPulseAndOverlay() {
     healthPercent_ = currentHealth_ / maxHealth;
     if (wiring.lifeOverlay)
         wiring.lifeOverlay->color =

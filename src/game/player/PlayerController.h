@@ -24,7 +24,7 @@ class AdManager;
 class BulletShoot;
 class EnemySpawner;
 class ObjectPooler;
-class PlayerHearths;
+class PlayerHearts;
 class RingController;
 class Shield;
 class ShootLaser;
@@ -60,14 +60,14 @@ public:
         Image* lifeBarPulse = nullptr; // the life bar, filled by the share of health left
         Image* lifeOverlay = nullptr; // the full-screen red that thickens as health drops
         GameObject* afterBurner = nullptr; // the engine flame, on while the ship flies
-        GameObject* GameOverGO = nullptr; // the game-over panel
-        GameObject* ShieldGO = nullptr; // the shield's shell, down while a weapon fires
-        Shield* shieldScript = nullptr;
+        GameObject* gameOverPanel = nullptr; // the game-over panel
+        GameObject* shieldObject = nullptr; // the shield's shell, down while a weapon fires
+        Shield* shield = nullptr;
         GameObject* laser = nullptr; // the beam, on while the laser fires
         Transform* aim = nullptr; // the muzzle: shots go along its forward axis
-        MeshRenderer* rend = nullptr; // the hull, hidden while the ship is lost
-        AudioSource* aud = nullptr; // plays the hit sound
-        GameObject* posionEffect = nullptr; // the poison cloud, following the ship while poisoned
+        MeshRenderer* meshRenderer = nullptr; // the hull, hidden while the ship is lost
+        AudioSource* audioSource = nullptr; // plays the hit sound
+        GameObject* poisonEffect = nullptr; // the poison cloud, following the ship while poisoned
     };
     Tuning tuning;
     Wiring wiring;
@@ -77,47 +77,47 @@ public:
     void onFrame() override;
 
     // Flight.
-    void StartGame();
-    void UpdateMovement();
-    void RegenerateHealth();
-    void HideInputButtons();
-    void ShowInputButtons();
-    void PauseGame(bool state) { inPause_ = state; }
+    void startGame();
+    void updateMovement();
+    void regenerateHealth();
+    void hideInputButtons();
+    void showInputButtons();
+    void pauseGame(bool state) { inPause_ = state; }
     // The share of health left, 1 full, as it is now.
     float getPercent() const { return currentHealth_ / maxHealth; }
-    bool IsLowOnHealht() const { return healthPercent_ < kLowOnHealth; }
+    bool isLowOnHealth() const { return healthPercent_ < kLowOnHealth; }
 
     // Weapons and targeting.
-    void UpdateWeapon();
-    void SearchAndEngage();
-    void RotateToTarget();
-    void ShootToEnemy();
-    void RotateForwards();
-    void Disengage();
-    void UpdateLaser();
-    void UnlimitedAmmo(bool state);
-    void UnlimitedEnergy(bool state);
-    bool IsLowOnAmmo() const override { return remainingBullets_ < kLowOnAmmo; }
-    bool IsLowOnEnergy() const override { return remainingLaserEnergy_ < kLowOnEnergy; }
-    void UpdateWeaponShowStatus() override;
-    void UpdateLaserShowStatus();
-    Routine ReloadMagazine();
-    Routine SlowMotionForSeconds();
+    void updateWeapon();
+    void searchAndEngage();
+    void rotateToTarget();
+    void shootToEnemy();
+    void rotateForwards();
+    void disengage();
+    void updateLaser();
+    void setUnlimitedAmmo(bool state);
+    void setUnlimitedEnergy(bool state);
+    bool isLowOnAmmo() const override { return remainingBullets_ < kLowOnAmmo; }
+    bool isLowOnEnergy() const override { return remainingLaserEnergy_ < kLowOnEnergy; }
+    void updateWeaponShowStatus() override;
+    void updateLaserShowStatus();
+    Routine reloadMagazine();
+    Routine slowMotionForSeconds();
 
     // Damage, lives and continue.
     void takeDamage(float damage) override;
     bool inPlay() const override { return inGame_; }
-    void PosionDamage(float _duration, float _damageOverTime);
-    void CalculatePosionDamage();
-    void Die();
-    void DieOneLife();
-    void ContinueGame();
-    void ResetLife();
-    Routine EnableRenderer();
-    Routine DisablePosionDamage(float _duration);
+    void poisonDamage(float seconds, float damagePerStep);
+    void calculatePoisonDamage();
+    void die();
+    void dieOneLife();
+    void continueGame();
+    void resetLife();
+    Routine enableRenderer();
+    Routine disablePoisonDamage(float seconds);
 
     // Screen feedback.
-    void UpdateLifeBarPulseAndOverlay();
+    void updateLifeBarPulseAndOverlay();
 
     // State.
     bool alive() const { return alive_; }
@@ -129,7 +129,7 @@ public:
     int remainingBullets() const { return remainingBullets_; }
     float remainingLaserEnergy() const { return remainingLaserEnergy_; }
     // An enemy is locked on, and the last one that was (kept after the lock is dropped).
-    bool LockEnemy() const { return lockedOnEnemy_; }
+    bool lockedOnEnemy() const { return lockedOnEnemy_; }
     Transform* lockedEnemy() const { return lockedEnemy_; }
     // Gun shots a second now.
     float fireRate() const { return unlimitedAmmo_ ? tuning.unlimitedAmmoFireRate : tuning.fireRate; }
@@ -148,10 +148,10 @@ public:
     EnemySpawner* enemySpawner() const { return enemySpawner_; }
     ObjectPooler* objectPooler() const { return objectPooler_; }
     RingController* ringController() const { return ringController_; }
-    PlayerHearths* playerHearths() const { return playerHearths_; }
+    PlayerHearts* playerHearts() const { return playerHearts_; }
     StartButton* playButton() const { return playButton_; }
-    BulletShoot* bulletShootScript() const { return bulletShoot_; }
-    ShootLaser* laserShootScript() const { return shootLaser_; }
+    BulletShoot* bulletShoot() const { return bulletShoot_; }
+    ShootLaser* shootLaser() const { return shootLaser_; }
     FixedJoystick* joystick() const { return joystick_; }
 
     // Direct state for test rigs and benchmarks; play itself never calls these.
@@ -172,7 +172,7 @@ private:
     ShootLaser* shootLaser_ = nullptr;
     CameraShaker* cameraShake_ = nullptr;
     FixedJoystick* joystick_ = nullptr;
-    PlayerHearths* playerHearths_ = nullptr;
+    PlayerHearts* playerHearts_ = nullptr;
 
     bool alive_ = true;
     bool inGame_ = false;

@@ -21,7 +21,7 @@ void RingController::onCreate() {
 void RingController::onStart() {
     // Looked up once by name; the frame loop writes through the cached ids.
     emissionColorIds_.clear();
-    for (MeshRenderer* ring : wiring.ringsRenderer)
+    for (MeshRenderer* ring : wiring.ringRenderers)
         emissionColorIds_.push_back(
             ring && ring->sharedMaterial() ? ring->sharedMaterial()->findProperty("_EmissionColor") : -1);
 }
@@ -29,14 +29,14 @@ void RingController::onStart() {
 void RingController::onFrame() {
     hue_ = std::abs(std::sin(Time::time() * tuning.hueChangeSpeed + tuning.hueOffset + distortion_));
     currentColor_ = math::hsvToRgb(hue_, tuning.saturation, tuning.value);
-    const std::size_t count = std::min(wiring.ringsRenderer.size(), emissionColorIds_.size());
+    const std::size_t count = std::min(wiring.ringRenderers.size(), emissionColorIds_.size());
     for (std::size_t i = 0; i < count; ++i)
-        if (wiring.ringsRenderer[i] && emissionColorIds_[i] >= 0)
-            wiring.ringsRenderer[i]->material().setColor(emissionColorIds_[i], currentColor_);
+        if (wiring.ringRenderers[i] && emissionColorIds_[i] >= 0)
+            wiring.ringRenderers[i]->material().setColor(emissionColorIds_[i], currentColor_);
     if (distortion_ > 1) distortion_ -= Time::deltaTime();
 }
 
-void RingController::Distort() {
+void RingController::distort() {
     distortion_ += Random::range(kJoltLow, kJoltHigh);
 }
 

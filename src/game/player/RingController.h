@@ -23,7 +23,7 @@ public:
         float hueOffset = 0; // phase at time 0, radians
     };
     struct Wiring {
-        std::vector<MeshRenderer*> ringsRenderer; // each takes the colour as its emission
+        std::vector<MeshRenderer*> ringRenderers; // each takes the colour as its emission
     };
     Tuning tuning;
     Wiring wiring;
@@ -33,13 +33,13 @@ public:
     void onFrame() override;
 
     // A hit's jolt to the phase; it slides back by one each second until it is no longer above 1.
-    void Distort();
+    void distort();
 
     float hue() const { return hue_; }
     const Color& currentColor() const { return currentColor_; }
     float distortion() const { return distortion_; }
     // The emission colour's id in each ring's material, looked up once at start (-1 for none).
-    const std::vector<int>& propertyID() const { return emissionColorIds_; }
+    const std::vector<int>& emissionColorIds() const { return emissionColorIds_; }
 
     // Direct state for test rigs: the colour is written through this id from the next frame on.
     void setEmissionColorId(std::size_t ring, int id) { emissionColorIds_.at(ring) = id; }

@@ -21,14 +21,14 @@ void Shield::onFrame() {
     disableTime_ -= Time::deltaTime();
     if (disableTime_ < 0) {
         shieldDisabled_ = false;
-        if (wiring.col) wiring.col->setEnabled(true);
-        if (wiring.rend) wiring.rend->setEnabled(true);
+        if (wiring.collider) wiring.collider->setEnabled(true);
+        if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(true);
     }
 }
 
-void Shield::DisableShield() {
-    if (wiring.col) wiring.col->setEnabled(false);
-    if (wiring.rend) wiring.rend->setEnabled(false);
+void Shield::disableShield() {
+    if (wiring.collider) wiring.collider->setEnabled(false);
+    if (wiring.meshRenderer) wiring.meshRenderer->setEnabled(false);
     disableTime_ = kKnockOutSeconds;
     shieldDisabled_ = true;
 }

@@ -18,17 +18,17 @@ public:
     static constexpr float kRotatingSpeed = 80; // degrees a second while a game runs
 
     struct Wiring {
-        BoxCollider* col = nullptr; // switched off while knocked out
-        MeshRenderer* rend = nullptr; // hidden while knocked out
+        BoxCollider* collider = nullptr; // switched off while knocked out
+        MeshRenderer* meshRenderer = nullptr; // hidden while knocked out
     };
     Wiring wiring;
 
     void onCreate() override;
     void onFrame() override;
 
-    void DisableShield() override;
-    void StartRotating() { speed_ = kRotatingSpeed; }
-    void StopRotating() { speed_ = 0; }
+    void disableShield() override;
+    void startRotating() { speed_ = kRotatingSpeed; }
+    void stopRotating() { speed_ = 0; }
 
     // Degrees a second about its own x axis.
     float speed() const { return speed_; }

@@ -16,14 +16,14 @@ void ShootLaser::onPointerUp(const PointerEvent&) {
     isPressed_ = false;
 }
 
-void ShootLaser::UpdateLaserArray(float percent) {
+void ShootLaser::updateLaserArray(float percent) {
     if (wiring.laserArray) wiring.laserArray->fillAmount = percent;
 }
 
-void ShootLaser::PlayReloadLaserSound() {
-    if (!wiring.aud || !wiring.ReloadLaser) return;
-    wiring.aud->clip = wiring.ReloadLaser;
-    wiring.aud->play();
+void ShootLaser::playReloadLaserSound() {
+    if (!wiring.audioSource || !wiring.reloadSound) return;
+    wiring.audioSource->clip = wiring.reloadSound;
+    wiring.audioSource->play();
 }
 
 } // namespace ob::game

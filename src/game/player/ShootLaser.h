@@ -17,8 +17,8 @@ class ShootLaser : public Component, public PointerHandler, public SingleInstanc
 public:
     struct Wiring {
         Image* laserArray = nullptr; // the energy gauge, filled by the share of energy left
-        AudioSource* aud = nullptr; // plays the recharge sound
-        AudioClip* ReloadLaser = nullptr; // the recharge sound
+        AudioSource* audioSource = nullptr; // plays the recharge sound
+        AudioClip* reloadSound = nullptr; // the recharge sound
     };
     Wiring wiring;
 
@@ -26,8 +26,8 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     void onPointerUp(const PointerEvent& event) override;
 
-    void UpdateLaserArray(float percent);
-    void PlayReloadLaserSound();
+    void updateLaserArray(float percent);
+    void playReloadLaserSound();
     // Lets go of the button as a lifted finger would: a lost ship stops its beam.
     void release() { isPressed_ = false; }
 

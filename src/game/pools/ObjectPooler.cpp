@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 
 namespace ob::game {
 
@@ -47,13 +47,13 @@ void ObjectPooler::place(GameObject& object, const Vector3& position, const Quat
     object.transform().setPosition(position);
     object.transform().setRotation(rotation);
     for (const auto& component : object.components())
-        if (auto* hook = dynamic_cast<IPooledObject*>(component.get())) {
-            hook->OnObjectSpawn();
+        if (auto* hook = dynamic_cast<PooledObject*>(component.get())) {
+            hook->onObjectSpawn();
             break;
         }
 }
 
-GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation) {
+GameObject* ObjectPooler::spawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation) {
     auto found = poolsByTag_.find(tag);
     if (found == poolsByTag_.end()) {
         Log::warning("Pool with tag " + std::string(tag) + " doesn\u00b4t excist");

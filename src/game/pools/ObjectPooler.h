@@ -30,18 +30,18 @@ inline constexpr std::string_view Explosion = "Explosion";
 inline constexpr std::string_view EnemyMuzzle = "EnemyMuzzle";
 inline constexpr std::string_view EnemyHit = "EnemyHit";
 inline constexpr std::string_view AwakeEnemy = "AwakeEnemy";
-inline constexpr std::string_view InmunityText = "InmunityText";
+inline constexpr std::string_view ImmunityText = "InmunityText";
 inline constexpr std::string_view EnemyTeleport = "EnemyTeleport";
 inline constexpr std::string_view ShieldExplosion = "ShieldExplosion";
 inline constexpr std::string_view ShieldExplosionDamage = "ShieldExplosionDamage";
 inline constexpr std::string_view AmmoPowerUp = "AmmoPowerUp";
-inline constexpr std::string_view EnerygPowerUp = "EnerygPowerUp";
+inline constexpr std::string_view EnergyPowerUp = "EnerygPowerUp";
 inline constexpr std::string_view SlowMotionPowerUp = "SlowMotionPowerUp";
 inline constexpr std::string_view HazardBarrel = "HazardBarrel";
 inline constexpr std::string_view NuclearBomb = "NuclearBomb";
 inline constexpr std::string_view PlayerMuzzle = "PlayerMuzzle";
 inline constexpr std::string_view PlayerHit = "PlayerHit";
-inline constexpr std::string_view FireWorkSound = "FireWorkSound";
+inline constexpr std::string_view FireworkSound = "FireWorkSound";
 } // namespace poolTags
 
 // A first-in-first-out ring of the copies of one tag: the head is the copy handed out longest ago.
@@ -76,9 +76,9 @@ public:
     void onCreate() override;
 
     // An active, placed and hooked copy for `tag`, or null (with a warning) for an unknown tag.
-    GameObject* SpawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation);
+    GameObject* spawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation);
     // The copies of every pool built so far, by tag.
-    const PoolsByTag& poolDictionary() const { return poolsByTag_; }
+    const PoolsByTag& poolsByTag() const { return poolsByTag_; }
 
 private:
     GameObject& makeCopy(const Pool& pool);

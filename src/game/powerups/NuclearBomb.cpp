@@ -34,7 +34,7 @@ void NuclearBomb::onCreate() {
     rotationRates_ = pickupMotion::drawRates();
 }
 
-void NuclearBomb::OnObjectSpawn() {
+void NuclearBomb::onObjectSpawn() {
     if (collider_) collider_->setEnabled(true);
     if (meshRenderer_) meshRenderer_->setEnabled(true);
     nextHide_ = 0;
@@ -42,7 +42,7 @@ void NuclearBomb::OnObjectSpawn() {
     if (wiring.child) wiring.child->setActive(false);
     if (!claimFirstTime(keys::firstBomb)) return;
     if (!objectsInformation_) objectsInformation_ = ObjectsInformation::Instance;
-    if (ObjectsInformation* panels = objectsInformation_.get()) panels->ShowBombInformation();
+    if (ObjectsInformation* panels = objectsInformation_.get()) panels->showBombInformation();
 }
 
 void NuclearBomb::onFrame() {
@@ -69,14 +69,14 @@ void NuclearBomb::onTriggerEnter(Collider& other) {
     if (collider_) collider_->setEnabled(false);
     activateBomb_ = true;
     Time::setTimeScale(kBlastTimeScale);
-    play(wiring.aud1);
-    play(wiring.aud2);
+    play(wiring.blastSound);
+    play(wiring.waveSound);
     Vibration::pulse(kBlastPulseSeconds);
 }
 
 void NuclearBomb::detonationFrame() {
-    setPitch(wiring.aud1, Time::timeScale());
-    setPitch(wiring.aud2, Time::timeScale());
+    setPitch(wiring.blastSound, Time::timeScale());
+    setPitch(wiring.waveSound, Time::timeScale());
     nextHide_ += Time::deltaTime();
     // A blast of no length would divide by zero: it is over at its first frame.
     if (!(tuning.realtimeDuration > 0) || nextHide_ > tuning.realtimeDuration) {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 
 namespace ob {
 class AudioSource;
@@ -18,7 +18,7 @@ namespace ob::game {
 
 class ObjectsInformation;
 
-class NuclearBomb final : public Component, public IPooledObject {
+class NuclearBomb final : public Component, public PooledObject {
 public:
     struct Tuning {
         float realtimeDuration = 4; // seconds of game time the blast lasts; 0 or less ends it at once
@@ -27,8 +27,8 @@ public:
 
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        AudioSource* aud1 = nullptr; // the blast, played on contact
-        AudioSource* aud2 = nullptr; // the wave, played with it
+        AudioSource* blastSound = nullptr; // the blast, played on contact
+        AudioSource* waveSound = nullptr; // the wave, played with it
         GameObject* child = nullptr; // the shock wave, on only while the blast lasts
     };
     Wiring wiring;
@@ -45,7 +45,7 @@ public:
     void onFrame() override;
     void onDisable() override;
     void onTriggerEnter(Collider& other) override;
-    void OnObjectSpawn() override;
+    void onObjectSpawn() override;
 
 private:
     void detonationFrame();

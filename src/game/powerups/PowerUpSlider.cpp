@@ -24,10 +24,10 @@ void PowerUpSlider::onStart() {
     setShown(wiring.icon, false);
 }
 
-void PowerUpSlider::Enable(float _duration, SpecialType _type) {
+void PowerUpSlider::enable(float seconds, SpecialType kind) {
     if (audioSource_) audioSource_->play();
-    type_ = _type;
-    duration_ = _duration;
+    type_ = kind;
+    duration_ = seconds;
     active_ = true;
     setShown(wiring.icon, true);
     switchPowerUp(true);
@@ -48,10 +48,10 @@ void PowerUpSlider::finish() {
     nextHide_ = 0;
     setShown(wiring.icon, false);
     active_ = false;
-    DisablePowerUp();
+    disablePowerUp();
 }
 
-void PowerUpSlider::DisablePowerUp() {
+void PowerUpSlider::disablePowerUp() {
     switchPowerUp(false);
 }
 
@@ -61,10 +61,10 @@ void PowerUpSlider::switchPowerUp(bool on) {
         Time::setTimeScale(on ? kSlowMotionTimeScale : 1.f);
         break;
     case SpecialType::UnlimitedAmmo:
-        if (playerController_) playerController_->UnlimitedAmmo(on);
+        if (playerController_) playerController_->setUnlimitedAmmo(on);
         break;
     case SpecialType::UnlimitedEnergy:
-        if (playerController_) playerController_->UnlimitedEnergy(on);
+        if (playerController_) playerController_->setUnlimitedEnergy(on);
         break;
     case SpecialType::HazardBarrel:
         break;

@@ -30,14 +30,14 @@ public:
     SpecialType type() const { return type_; }
     // The bar and the sound on its object, found at start.
     Slider* slider() const { return slider_; }
-    AudioSource* aud() const { return audioSource_; }
+    AudioSource* audioSource() const { return audioSource_; }
 
     void onStart() override;
     void onFrame() override;
 
     // Starts the power-up, or applies it again while it runs without restarting the countdown.
-    void Enable(float _duration, SpecialType _type);
-    void DisablePowerUp();
+    void enable(float seconds, SpecialType kind);
+    void disablePowerUp();
 
 private:
     void finish();

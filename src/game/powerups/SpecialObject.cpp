@@ -49,16 +49,16 @@ const IntKey& flagFor(SpecialType type) {
 void showPanel(ObjectsInformation& panels, SpecialType type) {
     switch (type) {
     case SpecialType::SlowMotion:
-        panels.ShowSlowMotionInformation();
+        panels.showSlowMotionInformation();
         break;
     case SpecialType::UnlimitedAmmo:
-        panels.ShowUnlimitedAmmoInformation();
+        panels.showUnlimitedAmmoInformation();
         break;
     case SpecialType::UnlimitedEnergy:
-        panels.ShowUnlimitedEnergyInformation();
+        panels.showUnlimitedEnergyInformation();
         break;
     case SpecialType::HazardBarrel:
-        panels.ShowBarrelInformation();
+        panels.showBarrelInformation();
         break;
     }
 }
@@ -74,7 +74,7 @@ void SpecialObject::onStart() {
     enemySpawner_ = EnemySpawner::Instance;
 }
 
-void SpecialObject::OnObjectSpawn() {
+void SpecialObject::onObjectSpawn() {
     // The flag is claimed at the spawn, collected or not; with every panel seen there is no set.
     if (!claimFirstTime(flagFor(tuning.type))) return;
     if (!objectsInformation_) objectsInformation_ = ObjectsInformation::Instance;
@@ -91,9 +91,9 @@ void SpecialObject::onTriggerEnter(Collider& other) {
     if (tuning.type == SpecialType::HazardBarrel) {
         // The multiplier is 1.5 on Easy, 1.2 on Hard and 1 on Legendary: easier games poison less.
         const float m = enemySpawner_ ? enemySpawner_->delayMultiplier() : 1.f;
-        if (playerController_) playerController_->PosionDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
+        if (playerController_) playerController_->poisonDamage(kPoisonSeconds / m, kPoisonPerFrame / m);
     } else if (slider_) {
-        slider_->Enable(powerUpDuration, tuning.type);
+        slider_->enable(powerUpDuration, tuning.type);
     }
     gameObject().setActive(false);
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 #include "game/powerups/SpecialType.h"
 
 namespace ob::game {
@@ -15,7 +15,7 @@ class ObjectsInformation;
 class PlayerController;
 class PowerUpSlider;
 
-class SpecialObject : public Component, public IPooledObject {
+class SpecialObject : public Component, public PooledObject {
 public:
     // Seconds of game time a collected power-up runs.
     static constexpr float powerUpDuration = 10;
@@ -34,7 +34,7 @@ public:
     void onStart() override;
     void onFrame() override;
     void onTriggerEnter(Collider& other) override;
-    void OnObjectSpawn() override;
+    void onObjectSpawn() override;
 
 private:
     PowerUpSlider* slider_ = nullptr;

@@ -5,6 +5,6 @@ namespace ob::game {
 
 // An edited file may hold a number that is none of these: it loads as it is (the waves then wait
 // as on Easy, and the enemies keep their defaults).
-enum class Dificulty { Easy = 0, Hard = 1, Legendary = 2 };
+enum class Difficulty { Easy = 0, Hard = 1, Legendary = 2 };
 
 } // namespace ob::game

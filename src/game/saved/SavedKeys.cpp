@@ -26,7 +26,7 @@ constexpr SavedKey real(const FloatKey& key) { return {key.name, Type::Real}; }
 constexpr SavedKey text(const StringKey& key) { return {key.name, Type::Text}; }
 
 constexpr std::array kFixedKeys{
-    text(keys::planetToLoad),      integer(keys::dificulty),       integer(keys::unlockLaser),
+    text(keys::planetToLoad),      integer(keys::difficulty),       integer(keys::unlockLaser),
     integer(keys::firstEnemyAwake), integer(keys::firstTime),       integer(keys::firstTeleporter),
     integer(keys::firstShielder),  integer(keys::firstExploder),   integer(keys::firstRunner),
     integer(keys::firstGeneric),   integer(keys::firstAmmo),       integer(keys::firstEnergy),

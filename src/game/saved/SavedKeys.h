@@ -39,7 +39,7 @@ namespace keys {
 inline constexpr std::string_view kStartingPlanet = "planetgreen";
 
 inline constexpr StringKey planetToLoad{"planetToLoad", kStartingPlanet};
-inline constexpr EnumKey<Dificulty> dificulty{"dificulty", Dificulty::Easy};
+inline constexpr EnumKey<Difficulty> difficulty{"dificulty", Difficulty::Easy};
 inline constexpr IntKey unlockLaser{"unlockLaser", 0};
 inline constexpr IntKey firstEnemyAwake{"firstEnemyAwake", 0};
 inline constexpr IntKey firstTime{"firstTime", 0};

@@ -12,40 +12,40 @@ void AdManager::onCreate() {
     registerInstance(this);
     AdvertisingService& ads = Advertising::service();
     if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, tuning.testMode);
-    if (wiring.adPrefab) {
-        preparedAd_ = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
+    if (wiring.adTemplate) {
+        preparedAd_ = &scene().instantiate(*wiring.adTemplate, Vector3(0, 0, 0), math::identity());
         preparedAd_->setActive(false);
         if (auto* delayed = preparedAd_->getComponent<ShowDelayedAd>()) delayed->keepForReuse();
     }
 }
 
-void AdManager::InstantiateAd() {
-    if (!wiring.adPrefab) return;
+void AdManager::instantiateAd() {
+    if (!wiring.adTemplate) return;
     GameObject* copy = preparedAd_;
     if (copy && !copy->activeSelf() && !copy->isBeingDestroyed()) {
         copy->setActive(true);
     } else {
-        copy = &scene().instantiate(*wiring.adPrefab, Vector3(0, 0, 0), math::identity());
+        copy = &scene().instantiate(*wiring.adTemplate, Vector3(0, 0, 0), math::identity());
     }
-    PreloadNextAd();
+    preloadNextAd();
     if (auto* delayed = copy->getComponent<ShowDelayedAd>()) delayed->handOut(*this);
 }
 
-void AdManager::PreloadNextAd() {
+void AdManager::preloadNextAd() {
     Advertising::service().load(kPlacement);
 }
 
-void AdManager::ShowAdType(std::string_view _rewardType) {
-    rewardType_ = _rewardType;
+void AdManager::showAdType(std::string_view reward) {
+    rewardType_ = reward;
     AdvertisingService& ads = Advertising::service();
     if (!ads.isReady()) return;
-    ads.show(kPlacement, results_.bind([this](ShowResult result) { HandleAdResult(result); }));
+    ads.show(kPlacement, results_.bind([this](ShowResult result) { handleAdResult(result); }));
 }
 
-void AdManager::HandleAdResult(ShowResult result) {
+void AdManager::handleAdResult(ShowResult result) {
     if (result == ShowResult::Finished) Time::setTimeScale(1);
-    if (wiring.TapToStart) wiring.TapToStart->setActive(true);
-    if (wiring.ThisAdHelpUs) wiring.ThisAdHelpUs->setActive(false);
+    if (wiring.tapToStart) wiring.tapToStart->setActive(true);
+    if (wiring.adHelpsUsNotice) wiring.adHelpsUsNotice->setActive(false);
 }
 
 } // namespace ob::game

@@ -27,9 +27,9 @@ public:
 
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        GameObject* TapToStart = nullptr; // the start hint, brought back when the advertisement closes
-        GameObject* ThisAdHelpUs = nullptr; // the game-over line announcing it, hidden then
-        const Template* adPrefab = nullptr; // the object handed out at game over, with a ShowDelayedAd
+        GameObject* tapToStart = nullptr; // the start hint, brought back when the advertisement closes
+        GameObject* adHelpsUsNotice = nullptr; // the game-over line announcing it, hidden then
+        const Template* adTemplate = nullptr; // the object handed out at game over, with a ShowDelayedAd
     };
     Wiring wiring;
 
@@ -38,13 +38,13 @@ public:
 
     void onCreate() override;
 
-    void InstantiateAd();
-    void PreloadNextAd();
-    void ShowAdType(std::string_view _rewardType);
-    void HandleAdResult(ShowResult result);
+    void instantiateAd();
+    void preloadNextAd();
+    void showAdType(std::string_view reward);
+    void handleAdResult(ShowResult result);
 
 private:
-    // The copy of adPrefab made at creation and handed out at every game over, so that a game
+    // The copy of adTemplate made at creation and handed out at every game over, so that a game
     // over in the middle of play builds no objects; a second copy is made only while it is out.
     GameObject* preparedAd_ = nullptr;
     std::string rewardType_;

@@ -16,12 +16,12 @@ constexpr auto kReminderDelay = std::chrono::hours(5);
 constexpr const char* kChannelId = "default_channel";
 } // namespace
 
-void MobileNotificationManager::SetRemindersEnabled(bool on) {
+void MobileNotificationManager::setRemindersEnabled(bool on) {
     save(keys::reminders, on ? 1 : 0);
     if (!on) Notifications::service().cancelPending();
 }
 
-bool MobileNotificationManager::RemindersEnabled() {
+bool MobileNotificationManager::remindersEnabled() {
     return load(keys::reminders) != 0;
 }
 
@@ -41,7 +41,7 @@ void MobileNotificationManager::onStart() {
     defaultNotificationChannel_.importance = kImportanceDefault;
     service.registerChannel(defaultNotificationChannel_);
 
-    if (RemindersEnabled()) {
+    if (remindersEnabled()) {
         Notification reminder;
         reminder.title = title_;
         reminder.text = text_;
@@ -54,7 +54,7 @@ void MobileNotificationManager::onStart() {
     }
 
     // Dropped again when this component goes, so no handler outlives the scene it was made in.
-    subscription_ = service.subscribe(&MobileNotificationManager::OnNotificationReceived);
+    subscription_ = service.subscribe(&MobileNotificationManager::onNotificationReceived);
     subscribedTo_ = &service;
 
     if (service.lastIntent()) Log::info("App was opened with notification!");
@@ -65,7 +65,7 @@ void MobileNotificationManager::onDestroy() {
     subscribedTo_ = nullptr;
 }
 
-void MobileNotificationManager::OnNotificationReceived(const ReceivedNotification& notification) {
+void MobileNotificationManager::onNotificationReceived(const ReceivedNotification& notification) {
     // The texts come from the saved schedule, which a file may have changed: made safe for the log.
     Log::info("Notification received : " + std::to_string(notification.id) +
               "\n\n Notification received: \n .Title: " + printableText(notification.title) + "\n .Body: " +

@@ -33,15 +33,15 @@ public:
 
     // The settings panel's reminders switch: saved, and turning it off cancels every reminder
     // still pending. While it is off, no new reminder is scheduled.
-    static void SetRemindersEnabled(bool on);
-    static bool RemindersEnabled();
+    static void setRemindersEnabled(bool on);
+    static bool remindersEnabled();
 
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
-    static void OnNotificationReceived(const ReceivedNotification& notification);
+    static void onNotificationReceived(const ReceivedNotification& notification);
 
     NotificationChannel defaultNotificationChannel_;
     ReminderId identifier_ = 0;

@@ -15,7 +15,7 @@ void ShowDelayedAd::onFrame() {
     }
     destroyTime_ += Time::deltaTime();
     if (destroyTime_ > tuning.delay) {
-        if (adManager_) adManager_->ShowAdType("");
+        if (adManager_) adManager_->showAdType("");
         finish();
     }
 }

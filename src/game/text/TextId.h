@@ -9,7 +9,7 @@ namespace ob::game {
 
 enum class TextId : std::uint16_t {
     // Start and game over
-    TapToStart,
+    tapToStart,
     GameOver,
     // Lives, damage, growth
     LifeLost,

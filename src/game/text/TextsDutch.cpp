@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kDutch[] = {
     // Start and game over
-    {TextId::TapToStart, "Tik om te beginnen"},
+    {TextId::tapToStart, "Tik om te beginnen"},
     {TextId::GameOver, "SPEL VOORBIJ"},
     // Lives, damage, growth
     {TextId::LifeLost, "Een leven verloren"},

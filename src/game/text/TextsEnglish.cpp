@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kEnglish[] = {
     // Start and game over
-    {TextId::TapToStart, "Tap to start"},
+    {TextId::tapToStart, "Tap to start"},
     {TextId::GameOver, "GAME OVER"},
     // Lives, damage, growth
     {TextId::LifeLost, "A life lost"},

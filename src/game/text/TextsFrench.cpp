@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kFrench[] = {
     // Start and game over
-    {TextId::TapToStart, "Touchez pour commencer"},
+    {TextId::tapToStart, "Touchez pour commencer"},
     {TextId::GameOver, "FIN DE PARTIE"},
     // Lives, damage, growth
     {TextId::LifeLost, "Une vie perdue"},

@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kGerman[] = {
     // Start and game over
-    {TextId::TapToStart, "Zum Starten tippen"},
+    {TextId::tapToStart, "Zum Starten tippen"},
     {TextId::GameOver, "SPIEL VORBEI"},
     // Lives, damage, growth
     {TextId::LifeLost, "Ein Leben verloren"},

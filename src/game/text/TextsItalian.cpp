@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kItalian[] = {
     // Start and game over
-    {TextId::TapToStart, "Tocca per iniziare"},
+    {TextId::tapToStart, "Tocca per iniziare"},
     {TextId::GameOver, "FINE PARTITA"},
     // Lives, damage, growth
     {TextId::LifeLost, "Una vita persa"},

@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kPortuguese[] = {
     // Start and game over
-    {TextId::TapToStart, "Toque para começar"},
+    {TextId::tapToStart, "Toque para começar"},
     {TextId::GameOver, "FIM DE JOGO"},
     // Lives, damage, growth
     {TextId::LifeLost, "Uma vida perdida"},

@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kRussian[] = {
     // Start and game over
-    {TextId::TapToStart, "Нажмите для старта"},
+    {TextId::tapToStart, "Нажмите для старта"},
     {TextId::GameOver, "КОНЕЦ ИГРЫ"},
     // Lives, damage, growth
     {TextId::LifeLost, "Потеряна жизнь"},

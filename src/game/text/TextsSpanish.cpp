@@ -6,7 +6,7 @@ namespace ob::game {
 namespace {
 constexpr TextEntry kSpanish[] = {
     // Start and game over
-    {TextId::TapToStart, "Toca para empezar"},
+    {TextId::tapToStart, "Toca para empezar"},
     {TextId::GameOver, "FIN DEL JUEGO"},
     // Lives, damage, growth
     {TextId::LifeLost, "Una vida perdida"},

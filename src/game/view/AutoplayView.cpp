@@ -13,7 +13,7 @@
 #include "game/panels/Positioned.h"
 #include "game/planet/PlanetController.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/ShootLaser.h"
 #include "game/services/AdManager.h"
 
@@ -32,8 +32,8 @@ void AutoplayView::sceneUnloaded() {
 }
 
 bool AutoplayView::difficultyChoiceOpen() const {
-    if (!splash_ || !splash_->wiring.selectDificulty || !splash_->wiring.selectDificulty->activeInHierarchy()) return false;
-    return !splash_->dificultyChosen();
+    if (!splash_ || !splash_->wiring.difficultyChoice || !splash_->wiring.difficultyChoice->activeInHierarchy()) return false;
+    return !splash_->difficultyChosen();
 }
 
 bool AutoplayView::menuButtonShown() const {
@@ -85,11 +85,11 @@ bool AutoplayView::readPlay(Ship& ship, Waves& waves) const {
     if (!(controller && spawner && controller->inGame() && controller->alive())) return false;
     ship.position = controller->transform().position();
     ship.laserShown =
-        controller->laserShootScript() && controller->laserShootScript()->gameObject().activeInHierarchy();
+        controller->shootLaser() && controller->shootLaser()->gameObject().activeInHierarchy();
     ship.remainingLaserEnergy = controller->remainingLaserEnergy();
     ship.unlimitedEnergy = controller->unlimitedEnergy();
     ship.remainingBullets = controller->remainingBullets();
-    ship.lowOnAmmo = controller->IsLowOnAmmo();
+    ship.lowOnAmmo = controller->isLowOnAmmo();
     waves.scorePercent = spawner->scorePercent();
     waves.activeEnemies = spawner->currentActiveEnemies();
     return true;
@@ -103,7 +103,7 @@ std::size_t AutoplayView::enemyCount() const {
 AutoplayView::Enemy AutoplayView::enemy(std::size_t index) const {
     const game::Enemy* enemy = EnemySpawner::Instance->enemiesInScene()[index]->getComponent<game::Enemy>();
     if (!enemy) return {};
-    return {enemy->IsAlive(), enemy->IsAwake()};
+    return {enemy->isAlive(), enemy->isAwake()};
 }
 
 Vector3 AutoplayView::enemyPosition(std::size_t index) const {
@@ -118,9 +118,9 @@ bool AutoplayView::readPlanet(Planet& planet) const {
 }
 
 bool AutoplayView::readLives(Lives& lives) const {
-    const PlayerHearths* hearts = PlayerHearths::Instance;
+    const PlayerHearts* hearts = PlayerHearts::Instance;
     if (!hearts) return false;
-    lives = {hearts, hearts->lifes()};
+    lives = {hearts, hearts->lives()};
     return true;
 }
 

@@ -35,16 +35,16 @@ FireworkRig::FireworkRig(test::GameWorld& world, FireworkOptions options) {
         settings.speedMin = settings.speedMax = 0;
         settings.lifetimeMin = settings.lifetimeMax = 10;
         settings.radius = 3;
-        sound_ = &show.addComponent<FireWorksSound>();
-        makeClips("born", options.bornClips, sound_->wiring.born);
-        makeClips("die", options.dieClips, sound_->wiring.die);
+        sound_ = &show.addComponent<FireworksSound>();
+        makeClips("born", options.bornClips, sound_->wiring.birthSounds);
+        makeClips("die", options.dieClips, sound_->wiring.deathSounds);
     });
 }
 
 std::vector<GameObject*> FireworkRig::activeSounds() const {
     std::vector<GameObject*> active;
-    auto found = pooler_->poolDictionary().find("FireWorkSound");
-    if (found == pooler_->poolDictionary().end()) return active;
+    auto found = pooler_->poolsByTag().find("FireWorkSound");
+    if (found == pooler_->poolsByTag().end()) return active;
     for (std::size_t i = 0; i < found->second.size(); ++i)
         if (GameObject* o = found->second.at(i); o->activeSelf()) active.push_back(o);
     return active;
@@ -56,8 +56,8 @@ std::string FireworkRig::clipOf(const GameObject* soundObject) {
 }
 
 std::size_t FireworkRig::poolSize() const {
-    auto found = pooler_->poolDictionary().find("FireWorkSound");
-    return found == pooler_->poolDictionary().end() ? 0 : found->second.size();
+    auto found = pooler_->poolsByTag().find("FireWorkSound");
+    return found == pooler_->poolsByTag().end() ? 0 : found->second.size();
 }
 
 } // namespace ob::game

@@ -1,11 +1,11 @@
-// A firework for the sound tests: a particle system with FireWorksSound, a "FireWorkSound" pool of
+// A firework for the sound tests: a particle system with FireworksSound, a "FireWorkSound" pool of
 // sound objects that hand themselves back when their sound is over, and short clips named
 // "born0", "born1", ... and "die0", ...
 #pragma once
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/audio/FireWorksSound.h"
+#include "game/audio/FireworksSound.h"
 #include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
@@ -29,7 +29,7 @@ public:
     explicit FireworkRig(test::GameWorld& world, FireworkOptions options = {});
 
     ParticleSystem& particles() { return *particles_; }
-    FireWorksSound& sound() { return *sound_; }
+    FireworksSound& sound() { return *sound_; }
     // The sound objects of the pool that are playing now.
     std::vector<GameObject*> activeSounds() const;
     std::size_t poolSize() const;
@@ -39,7 +39,7 @@ public:
 private:
     std::vector<std::shared_ptr<AudioClip>> clips_;
     ParticleSystem* particles_ = nullptr;
-    FireWorksSound* sound_ = nullptr;
+    FireworksSound* sound_ = nullptr;
     ObjectPooler* pooler_ = nullptr;
 };
 

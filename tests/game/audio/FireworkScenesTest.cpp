@@ -4,7 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "game/audio/FireWorksSound.h"
+#include "game/audio/FireworksSound.h"
 #include "game/menus/SceneNames.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
@@ -17,8 +17,8 @@ namespace ob::game {
 namespace {
 
 int playingFireworkSounds() {
-    const auto& pools = ObjectPooler::Instance->poolDictionary();
-    const auto found = pools.find(poolTags::FireWorkSound);
+    const auto& pools = ObjectPooler::Instance->poolsByTag();
+    const auto found = pools.find(poolTags::FireworkSound);
     if (found == pools.end()) return -1;
     int active = 0;
     for (std::size_t i = 0; i < found->second.size(); ++i) active += found->second.at(i)->activeSelf();
@@ -29,7 +29,7 @@ int playingFireworkSounds() {
 int fireworksUnder(const Transform& parent) {
     int count = 0;
     for (const Transform* child : parent.children()) {
-        count += child->gameObject().getComponent<FireWorksSound>() != nullptr;
+        count += child->gameObject().getComponent<FireworksSound>() != nullptr;
         count += fireworksUnder(*child);
     }
     return count;

@@ -71,7 +71,7 @@ protected:
         });
     }
     GameObject& spawn(std::string_view tag, const Vector3& at = kHere) {
-        return *pooler->SpawnFromPool(tag, at, math::identity());
+        return *pooler->spawnFromPool(tag, at, math::identity());
     }
     // Frames at `fps` while `object` stays active; how many it took to go.
     int framesUntilGone(const GameObject& object, int fps, int limit = 200) {
@@ -161,7 +161,7 @@ TEST_P(BlastSwellTest, ClosesAShareOfTheGapEachFrameAndGoesWithinOneOfItsFullSiz
         EXPECT_EQ(framesUntilGone(blast, GetParam().fps), GetParam().frames);
         EXPECT_GT(blast.transform().localScale().x, 44 - 1);
     }
-    const auto* blast = pooler->poolDictionary()
+    const auto* blast = pooler->poolsByTag()
                             .at(std::string(poolTags::ShieldExplosionDamage))
                             .head()
                             ->getComponent<ShieldExplosionDamage>();
@@ -224,7 +224,7 @@ TEST_P(ImmuneLabelTest, RisesTenPixelsAFrameAndHidesAfterAThirdOfASecond) {
     Enemy& enemy = scene.spawn(Enemy::EnemyType::shielder, {10, EnemyScene::kRowHeight, 0});
     world.frames(1);
     enemy.takeDamage(10, DamageSource::Gun);
-    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
+    const PoolQueue& labels = scene.pooler->poolsByTag().at(std::string(poolTags::ImmunityText));
     const GameObject* label = labels.at(0)->activeSelf() ? labels.at(0) : labels.at(1);
     ASSERT_TRUE(label->activeSelf());
     const float start = label->transform().position().y;

@@ -82,8 +82,8 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     Enemy& enemy = scene.spawn(Kind::generic, {-15, EnemyScene::kRowHeight, 0});
     world.frames(20, kStepFps);
     EXPECT_EQ(enemy.transform().position().x, -15);
-    EXPECT_FALSE(enemy.IsAwake());
-    EXPECT_TRUE(enemy.HasShield());
+    EXPECT_FALSE(enemy.isAwake());
+    EXPECT_TRUE(enemy.hasShield());
     EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), enemy.wiring.sleepLeft->localPosition())
         << "drawn in while asleep";
     EXPECT_EQ(enemy.wiring.weapon->localPosition(), enemy.wiring.sleepWeapon->localPosition());
@@ -93,14 +93,14 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
     const Vector3 past{-15.01f, EnemyScene::kRowHeight, 0};
     enemy.transform().setPosition(past);
     world.frames(1, kStepFps);
-    EXPECT_TRUE(enemy.IsAwake());
+    EXPECT_TRUE(enemy.isAwake());
     ASSERT_EQ(scene.spawned(poolTags::AwakeEnemy), 1);
     expectNear(scene.spawnLog().back().position, past, 1e-3f, "the wake-up effect is where the enemy is");
     EXPECT_EQ(load(keys::firstEnemyAwake), 1);
-    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::Unlocked)
+    EXPECT_EQ(scene.ship->canEnableWeapon(), PlayerController::WeaponUnlock::unlocked)
         << "the ship was told to show its gun";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f) << "the first wake ever slows the game down";
-    EXPECT_FALSE(enemy.HasShield());
+    EXPECT_FALSE(enemy.hasShield());
     const art::EnemyMounts mounts = art::EnemyArt::mounts();
     EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), mounts.propulsorLeftAwake) << "parts extended";
     EXPECT_EQ(enemy.wiring.propulsorRight->localPosition(), mounts.propulsorRightAwake);
@@ -114,7 +114,7 @@ TEST_F(EnemyBehaviourTest, AtTheLineItNeitherAdvancesNorWakesAndJustPastItWakesO
 }
 
 struct SpinUpCase {
-    int dificulty;
+    int difficulty;
     float acceleration;
     float firstShotSeconds;
 };
@@ -123,32 +123,32 @@ class FirstShotTest : public EnemyBehaviourTest, public ::testing::WithParamInte
 
 TEST_P(FirstShotTest, ComesWhenTheWeaponHasSpunUpTo600) {
     EnemyScene::Options options;
-    options.dificulty = GetParam().dificulty;
+    options.difficulty = GetParam().difficulty;
     EnemyScene scene(world, options);
     shipOnTheRight(scene);
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
-    enemy.tuning.weaponRotAcc = GetParam().acceleration;
+    enemy.tuning.weaponSpinAcceleration = GetParam().acceleration;
     world.frames(1);
-    ASSERT_TRUE(enemy.IsAwake());
+    ASSERT_TRUE(enemy.isAwake());
     const float woke = Time::time();
     float firstHit = -1, spunUp = -1;
     for (int i = 0; i < 60 * 8 && firstHit < 0; ++i) {
         world.frames(1);
         if (scene.ship->currentHealth() < PlayerController::maxHealth) firstHit = Time::time();
-        if (spunUp < 0 && enemy.weaponRotSpeed() >= 600) spunUp = Time::time();
+        if (spunUp < 0 && enemy.weaponSpinSpeed() >= 600) spunUp = Time::time();
     }
     ASSERT_GT(firstHit, 0) << "no shot in 8 s";
     EXPECT_NEAR(firstHit - woke, GetParam().firstShotSeconds, 0.05f);
     EXPECT_GT(firstHit, spunUp) << "the frame that completes the spin-up does not fire yet";
-    EXPECT_GE(enemy.weaponRotSpeed(), 600);
-    EXPECT_LE(enemy.weaponRotSpeed(), 600 + GetParam().acceleration / 60 + 1e-3f)
+    EXPECT_GE(enemy.weaponSpinSpeed(), 600);
+    EXPECT_LE(enemy.weaponSpinSpeed(), 600 + GetParam().acceleration / 60 + 1e-3f)
         << "spin not capped, not further raised";
     EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - enemy.tuning.damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstShotTest,
                          ::testing::Values(SpinUpCase{0, 100, 6.f}, SpinUpCase{2, 250, 2.4f}),
-                         [](const auto& c) { return c.param.dificulty == 0 ? "Easy" : "Legendary"; });
+                         [](const auto& c) { return c.param.difficulty == 0 ? "Easy" : "Legendary"; });
 
 enum class ReadyWeapon { Runner, BrokenShield };
 
@@ -164,7 +164,7 @@ TEST_P(ReadyWeaponTest, FiresAsSoonAsAwakeThenEveryOneOverFireRate) {
         enemy = &scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
         enemy->shield()->setEnergy(1);
         enemy->takeDamage(10, DamageSource::Gun);
-        ASSERT_TRUE(enemy->IsAwake());
+        ASSERT_TRUE(enemy->isAwake());
     }
     enemy->tuning.fireRate = 4;
 
@@ -246,30 +246,30 @@ TEST_F(EnemyBehaviourTest, ARayThatFirstMeetsAnotherEnemyDoesNothing) {
 }
 
 struct LevelCase {
-    int dificulty;
+    int difficulty;
     float modifier;
     float fireLow, fireHigh;
     float spinLow, spinHigh;
     float delayMultiplier;
 };
 
-class DificultyTest : public EnemyBehaviourTest, public ::testing::WithParamInterface<LevelCase> {};
+class DifficultyTest : public EnemyBehaviourTest, public ::testing::WithParamInterface<LevelCase> {};
 
-TEST_P(DificultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
+TEST_P(DifficultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
     const LevelCase& level = GetParam();
     EnemyScene::Options options;
-    options.dificulty = level.dificulty;
+    options.difficulty = level.difficulty;
     options.enemyPool = 24;
     EnemyScene scene(world, options);
-    const PoolQueue& copies = scene.pooler->poolDictionary().at(std::string(poolTags::Enemy));
+    const PoolQueue& copies = scene.pooler->poolsByTag().at(std::string(poolTags::Enemy));
     float fireMin = 1e9f, fireMax = -1e9f, spinMin = 1e9f, spinMax = -1e9f;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         const Enemy& enemy = *copies.at(i)->getComponent<Enemy>();
-        EXPECT_FLOAT_EQ(enemy.tuning.dificultyModifier, level.modifier);
+        EXPECT_FLOAT_EQ(enemy.tuning.difficultyModifier, level.modifier);
         fireMin = std::min(fireMin, enemy.tuning.fireRate);
         fireMax = std::max(fireMax, enemy.tuning.fireRate);
-        spinMin = std::min(spinMin, enemy.tuning.weaponRotAcc);
-        spinMax = std::max(spinMax, enemy.tuning.weaponRotAcc);
+        spinMin = std::min(spinMin, enemy.tuning.weaponSpinAcceleration);
+        spinMax = std::max(spinMax, enemy.tuning.weaponSpinAcceleration);
     }
     EXPECT_GE(fireMin, level.fireLow);
     EXPECT_LE(fireMax, level.fireHigh);
@@ -279,17 +279,17 @@ TEST_P(DificultyTest, SetsEachCopysModifierFireRateAndSpinUpAndTheWaveDelays) {
     EXPECT_GE(fireMax - fireMin, 0.6f * (level.fireHigh - level.fireLow));
     EXPECT_GE(spinMax - spinMin, 0.6f * (level.spinHigh - level.spinLow));
     EXPECT_FLOAT_EQ(scene.spawner->delayMultiplier(), level.delayMultiplier);
-    EXPECT_EQ(static_cast<int>(scene.spawner->selectedDificulty()), level.dificulty);
+    EXPECT_EQ(static_cast<int>(scene.spawner->selectedDifficulty()), level.difficulty);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DificultyTest,
+INSTANTIATE_TEST_SUITE_P(Levels, DifficultyTest,
                          ::testing::Values(LevelCase{0, 0.5f, 0.5f, 1.5f, 100, 150, 1.5f},
                                            LevelCase{1, 0.8f, 1.5f, 2, 150, 200, 1.2f},
                                            LevelCase{2, 1.2f, 2, 3, 200, 250, 1.0f},
                                            // Unknown levels keep the defaults; the waves wait as on Easy.
                                            LevelCase{5, 0.5f, 1, 1, 100, 100, 1.5f},
                                            LevelCase{7, 0.5f, 1, 1, 100, 100, 1.5f}),
-                         [](const auto& c) { return "Dificulty" + std::to_string(c.param.dificulty); });
+                         [](const auto& c) { return "Dificulty" + std::to_string(c.param.difficulty); });
 
 TEST_F(EnemyBehaviourTest, EnemiesTakenTogetherStartInOneOrientationAndKeepItAsleep) {
     EnemyScene::Options options;
@@ -298,7 +298,7 @@ TEST_F(EnemyBehaviourTest, EnemiesTakenTogetherStartInOneOrientationAndKeepItAsl
     Formation& formation = *scene.spawner->formations().front();
     formation.spawnPoints()[0]->setRotation(math::euler(0, 30, 0));
     formation.spawnPoints()[1]->setRotation(math::euler(20, -70, 10));
-    scene.spawner->Spawn();
+    scene.spawner->spawn();
     ASSERT_EQ(scene.spawner->enemiesInScene().size(), 2u);
     const Quaternion start = math::quaternion(0.5f, 0.5f, 0.5f, 0.5f);
     world.frames(20, kStepFps);
@@ -331,7 +331,7 @@ TEST_F(EnemyBehaviourTest, PauseHidesTheBarWhereItWasStopsTheEnemyAndResumeShows
     const Vector3 bar = enemy.healthBarSliderClone()->transform().position();
     const Vector3 at = enemy.transform().position();
 
-    enemy.PauseEnemy(true);
+    enemy.pauseEnemy(true);
     EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
     world.frames(30, kStepFps);
     EXPECT_NEAR(enemy.transform().position().x, at.x, 1e-3f) << "no approach while paused";
@@ -339,13 +339,13 @@ TEST_F(EnemyBehaviourTest, PauseHidesTheBarWhereItWasStopsTheEnemyAndResumeShows
     const Vector3 past{-16, EnemyScene::kRowHeight, 0};
     enemy.transform().setPosition(past);
     world.frames(5, kStepFps);
-    EXPECT_FALSE(enemy.IsAwake());
-    enemy.PauseEnemy(false);
+    EXPECT_FALSE(enemy.isAwake());
+    enemy.pauseEnemy(false);
     EXPECT_TRUE(enemy.healthBarSliderClone()->activeSelf());
     EXPECT_EQ(enemy.healthBarSliderClone()->transform().position(), bar) << "shown where it was";
 
     world.frames(1, kStepFps);
-    EXPECT_TRUE(enemy.IsAwake());
+    EXPECT_TRUE(enemy.isAwake());
     expectNear(enemy.healthBarSliderClone()->transform().position(),
                screenPointOf(*scene.camera, past) + Vector3(0, 90, 0), 0.01f, "follows again");
 }

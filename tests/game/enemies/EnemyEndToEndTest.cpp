@@ -30,7 +30,7 @@ template <class Done> bool runUntil(test::GameWorld& world, float seconds, Done 
 }
 
 int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
-    const PoolQueue& queue = pooler.poolDictionary().find(tag)->second;
+    const PoolQueue& queue = pooler.poolsByTag().find(tag)->second;
     int active = 0;
     for (std::size_t i = 0; i < queue.size(); ++i)
         active += queue.at(i)->activeSelf() ? 1 : 0;
@@ -39,7 +39,7 @@ int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
 
 TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) {
     test::GameWorld world;
-    save(keys::dificulty, Dificulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
+    save(keys::difficulty, Difficulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
     save(keys::firstEnemyAwake, 1);
     world.loadGame();
     world.frames(5);
@@ -48,7 +48,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     PlayerController& ship = *PlayerController::Instance;
     PlanetController& planet = *PlanetController::Instance;
     const ObjectPooler& pooler = *ObjectPooler::Instance;
-    const std::size_t enemyCopies = pooler.poolDictionary().find(poolTags::Enemy)->second.size();
+    const std::size_t enemyCopies = pooler.poolsByTag().find(poolTags::Enemy)->second.size();
 
     world.startGame();
     ASSERT_TRUE(runUntil(world, 3, [&] { return !spawner.enemiesInScene().empty(); })) << "the first wave";
@@ -68,9 +68,9 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     world.frames(1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
-    ASSERT_TRUE(runUntil(world, 20, [&] { return target.IsAwake(); })) << "it reaches the line";
+    ASSERT_TRUE(runUntil(world, 20, [&] { return target.isAwake(); })) << "it reaches the line";
     EXPECT_LT(target.transform().position().x, Enemy::awakeAtDistanceInX);
-    EXPECT_FALSE(target.HasShield()) << "awake, it dropped its shield";
+    EXPECT_FALSE(target.hasShield()) << "awake, it dropped its shield";
     EXPECT_FLOAT_EQ(target.currentHealth(), 24);
     ASSERT_TRUE(BulletShoot::Instance->gameObject().activeInHierarchy()) << "the fire button is there";
 
@@ -80,14 +80,14 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     std::vector<float> healthSeen;
     Vector3 lastPlace = target.transform().position();
     ASSERT_TRUE(runUntil(world, 5, [&] {
-        if (target.IsAlive()) {
+        if (target.isAlive()) {
             if (healthSeen.empty() || healthSeen.back() != target.currentHealth())
                 healthSeen.push_back(target.currentHealth());
             lastPlace = target.transform().position();
         }
-        return !target.IsAlive();
+        return !target.isAlive();
     })) << "the ship brings it down";
-    EXPECT_TRUE(ship.LockEnemy());
+    EXPECT_TRUE(ship.lockedOnEnemy());
     EXPECT_EQ(healthSeen, (std::vector<float>{24, 14, 4})) << "the third shot of 10 kills it";
     EXPECT_LE(ship.remainingBullets(), bullets - 3);
 
@@ -95,9 +95,9 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_FALSE(target.gameObject().activeSelf());
     EXPECT_EQ(target.transform().position(), Vector3(-50, 0, 0));
     EXPECT_FALSE(target.healthBarSliderClone()->activeSelf());
-    EXPECT_EQ(pooler.poolDictionary().find(poolTags::Enemy)->second.size(), enemyCopies)
+    EXPECT_EQ(pooler.poolsByTag().find(poolTags::Enemy)->second.size(), enemyCopies)
         << "no copy was added";
-    const PoolQueue& explosions = pooler.poolDictionary().find(poolTags::Explosion)->second;
+    const PoolQueue& explosions = pooler.poolsByTag().find(poolTags::Explosion)->second;
     bool explodedThere = false;
     for (std::size_t i = 0; i < explosions.size(); ++i)
         explodedThere |= explosions.at(i)->activeSelf() &&

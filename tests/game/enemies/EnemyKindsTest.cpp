@@ -64,7 +64,7 @@ class KindTableTest : public EnemyKindsTest, public ::testing::WithParamInterfac
 TEST_P(KindTableTest, SpawnResetGivesTheKindsValuesAtThisProgress) {
     const KindCase& c = GetParam();
     EnemyScene::Options options;
-    options.dificulty = 1;
+    options.difficulty = 1;
     EnemyScene scene(world, options);
     scene.spawner->setScorePercent(c.score);
     Enemy& enemy = scene.spawn(c.kind, {20, EnemyScene::kRowHeight, 0});
@@ -77,7 +77,7 @@ TEST_P(KindTableTest, SpawnResetGivesTheKindsValuesAtThisProgress) {
     EXPECT_NEAR(enemy.shield()->maxEnergy(), 50 * std::pow(1.0035f, c.score) * kHard, 1e-3f);
     EXPECT_FLOAT_EQ(enemy.shield()->energy(), enemy.shield()->maxEnergy());
     EXPECT_NEAR(enemy.tuning.damage, std::pow(1.001f, c.score), 1e-5f);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), c.kind == Kind::runner ? 600.f : 0.f);
+    EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), c.kind == Kind::runner ? 600.f : 0.f);
 }
 
 std::vector<KindCase> kindCases() {
@@ -108,17 +108,17 @@ TEST_F(EnemyKindsTest, ARespawnedCopyStartsOverAsleepShieldedAndWhole) {
     const float fireRate = first.tuning.fireRate;
     first.takeDamage(first.shield()->energy() - 1, DamageSource::Laser);
     first.takeDamage(4, DamageSource::Laser);
-    ASSERT_TRUE(first.IsAwake());
+    ASSERT_TRUE(first.isAwake());
     world.frames(30, kStepFps);
     first.takeDamage(10, DamageSource::Gun);
     ASSERT_LT(first.healthBarSlider()->value(), 1);
-    first.Die();
+    first.die();
 
     Enemy& again = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
     ASSERT_EQ(&again, &first) << "the one copy of the pool";
-    EXPECT_TRUE(again.IsAlive());
-    EXPECT_FALSE(again.IsAwake());
-    EXPECT_TRUE(again.HasShield());
+    EXPECT_TRUE(again.isAlive());
+    EXPECT_FALSE(again.isAwake());
+    EXPECT_TRUE(again.hasShield());
     EXPECT_FLOAT_EQ(again.currentHealth(), again.tuning.maxHealth);
     EXPECT_FLOAT_EQ(again.healthBarSlider()->value(), 1);
     EXPECT_FLOAT_EQ(again.shieldSlider()->value(), 1);
@@ -128,7 +128,7 @@ TEST_F(EnemyKindsTest, ARespawnedCopyStartsOverAsleepShieldedAndWhole) {
     EXPECT_EQ(again.wiring.weapon->localPosition(), again.wiring.sleepWeapon->localPosition());
     EXPECT_LT(math::angle(again.transform().rotation(), math::quaternion(0.5f, 0.5f, 0.5f, 0.5f)), 0.01f);
     EXPECT_FLOAT_EQ(again.speed(), 4) << "Die left the approach speed at 4";
-    EXPECT_FLOAT_EQ(again.weaponRotSpeed(), 0) << "and the spin at 0";
+    EXPECT_FLOAT_EQ(again.weaponSpinSpeed(), 0) << "and the spin at 0";
     EXPECT_FLOAT_EQ(again.tuning.fireRate, fireRate) << "drawn once per copy";
 }
 
@@ -142,7 +142,7 @@ TEST_F(EnemyKindsTest, AnUnknownKindLogsAndIsNotHurt) {
     EXPECT_EQ(world.countLog(LogLevel::Info, "No Enemy Type"), 2);
     EXPECT_FLOAT_EQ(enemy.currentHealth(), health);
     EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
-    EXPECT_TRUE(enemy.HasShield());
+    EXPECT_TRUE(enemy.hasShield());
 }
 
 struct JumpCase {
@@ -164,7 +164,7 @@ TEST_P(TeleportTest, AShieldedTeleporterShrugsOffTheGunAndJumpsWithinTheHeightBa
         Random::seed(seed);
         enemy.takeDamage(10, DamageSource::Gun);
 
-        EXPECT_EQ(scene.spawned(poolTags::InmunityText), 1);
+        EXPECT_EQ(scene.spawned(poolTags::ImmunityText), 1);
         EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
         EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
         const Vector3 after = enemy.transform().position();
@@ -179,7 +179,7 @@ TEST_P(TeleportTest, AShieldedTeleporterShrugsOffTheGunAndJumpsWithinTheHeightBa
             ASSERT_EQ(scene.spawned(poolTags::EnemyTeleport), 1);
             EXPECT_EQ(scene.spawnLog().back().position, before) << "the effect is left where it jumped from";
         }
-        enemy.DieNoReward();
+        enemy.dieNoReward();
     }
 }
 
@@ -198,10 +198,10 @@ TEST_F(EnemyKindsTest, AShieldedShielderIgnoresGunAndLaserButNotTheShockWave) {
     Vector3 screen = scene.camera->worldToScreenPoint(enemy.transform().position());
     enemy.takeDamage(10, DamageSource::Gun);
     enemy.takeDamage(4, DamageSource::Laser);
-    EXPECT_EQ(scene.spawned(poolTags::InmunityText), 2) << "the immune label each time";
+    EXPECT_EQ(scene.spawned(poolTags::ImmunityText), 2) << "the immune label each time";
     EXPECT_NEAR(scene.spawnLog().back().position.x, screen.x, 1e-3f) << "at the enemy's screen point";
     EXPECT_NEAR(scene.spawnLog().back().position.y, screen.y, 1e-3f);
-    const PoolQueue& labels = scene.pooler->poolDictionary().at(std::string(poolTags::InmunityText));
+    const PoolQueue& labels = scene.pooler->poolsByTag().at(std::string(poolTags::ImmunityText));
     for (std::size_t i = 0; i < labels.size(); ++i)
         EXPECT_EQ(labels.at(i)->transform().parent(), scene.canvas) << "moved under the interface canvas";
     EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
@@ -211,8 +211,8 @@ TEST_F(EnemyKindsTest, AShieldedShielderIgnoresGunAndLaserButNotTheShockWave) {
     EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth - 5)
         << "the shock wave goes straight to health";
     EXPECT_FLOAT_EQ(enemy.shield()->energy(), energy);
-    EXPECT_TRUE(enemy.HasShield());
-    EXPECT_EQ(scene.spawned(poolTags::InmunityText), 2);
+    EXPECT_TRUE(enemy.hasShield());
+    EXPECT_EQ(scene.spawned(poolTags::ImmunityText), 2);
     EXPECT_FLOAT_EQ(enemy.healthBarSlider()->value(), enemy.currentHealth() / enemy.tuning.maxHealth);
 }
 
@@ -225,10 +225,10 @@ TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthU
     enemy.takeDamage(10, DamageSource::Gun);
 
     EXPECT_FLOAT_EQ(enemy.shield()->energy(), -7);
-    EXPECT_FALSE(enemy.HasShield());
+    EXPECT_FALSE(enemy.hasShield());
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 2);
-    EXPECT_TRUE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 600);
+    EXPECT_TRUE(enemy.isAwake());
+    EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), 600);
     EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
     EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake) << "parts extended";
     EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
@@ -256,17 +256,17 @@ TEST_P(ShieldBreakTest, AShieldAtExactlyZeroHoldsAndTheNextHitBreaksIt) {
     enemy.shield()->setEnergy(4);
     enemy.takeDamage(4, DamageSource::Laser);
     EXPECT_FLOAT_EQ(enemy.shield()->energy(), 0);
-    EXPECT_TRUE(enemy.HasShield());
-    EXPECT_FALSE(enemy.IsAwake());
+    EXPECT_TRUE(enemy.hasShield());
+    EXPECT_FALSE(enemy.isAwake());
     EXPECT_FLOAT_EQ(enemy.shieldSlider()->value(), 0);
     EXPECT_EQ(shieldColor(enemy), Color::white()) << "a drained shield is white";
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 0);
 
     const Vector3 at = enemy.transform().position();
     enemy.takeDamage(0.5f, DamageSource::Laser);
-    EXPECT_FALSE(enemy.HasShield());
-    EXPECT_TRUE(enemy.IsAwake());
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 600);
+    EXPECT_FALSE(enemy.hasShield());
+    EXPECT_TRUE(enemy.isAwake());
+    EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), 600);
     EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), GetParam().shieldBursts);
     ASSERT_EQ(scene.spawned(poolTags::ShieldExplosionDamage), GetParam().blasts);
@@ -310,21 +310,21 @@ TEST_P(RamTest, RammingTheShipCosts8AndTakesTheShieldOrTheEnemy) {
     EnemyScene scene(world);
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
-    if (!shielded) enemy.shield()->DisableShield();
+    if (!shielded) enemy.shield()->disableShield();
     ASSERT_TRUE(runUntil(world, [&] { return scene.ship->currentHealth() < PlayerController::maxHealth; }));
 
     EXPECT_FLOAT_EQ(scene.ship->currentHealth(), PlayerController::maxHealth - 8);
-    EXPECT_FALSE(enemy.HasShield());
-    EXPECT_FALSE(enemy.IsAwake()) << "a ram does not wake it";
+    EXPECT_FALSE(enemy.hasShield());
+    EXPECT_FALSE(enemy.isAwake()) << "a ram does not wake it";
     if (shielded) {
-        EXPECT_TRUE(enemy.IsAlive());
+        EXPECT_TRUE(enemy.isAlive());
         EXPECT_TRUE(enemy.gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::ShieldExplosion), 1);
         EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
         EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1);
     } else {
-        EXPECT_FALSE(enemy.IsAlive());
+        EXPECT_FALSE(enemy.isAlive());
         EXPECT_FALSE(enemy.gameObject().activeSelf());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "a normal death";
         EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
@@ -338,14 +338,14 @@ INSTANTIATE_TEST_SUITE_P(Shield, RamTest, ::testing::Bool(),
 TEST_F(EnemyKindsTest, ARamThatEndsTheGameClearsTheEnemyWithoutCountingAKill) {
     EnemyScene scene(world);
     scene.ship->transform().setPosition({0, EnemyScene::kRowHeight, 0});
-    scene.spawner->StartWaves();
+    scene.spawner->startWaves();
     Enemy& enemy = scene.spawn(Kind::generic, {4, EnemyScene::kRowHeight, 0});
-    enemy.shield()->DisableShield();
+    enemy.shield()->disableShield();
     scene.ship->setHealth(5);
     ASSERT_TRUE(runUntil(world, [&] { return !scene.spawner->inGame(); })) << "the ram costs the last health";
 
     EXPECT_FALSE(enemy.gameObject().activeSelf());
-    EXPECT_TRUE(enemy.IsAlive()) << "removed by the clean-up, not killed";
+    EXPECT_TRUE(enemy.isAlive()) << "removed by the clean-up, not killed";
     EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
     EXPECT_TRUE(scene.spawner->enemiesInScene().empty());
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "the ship's own explosion only";
@@ -371,13 +371,13 @@ TEST_P(ShipShieldTouchTest, OnlyTheShielderSurvivesTouchingTheShipsShield) {
     EXPECT_EQ(scene.spawned(poolTags::ShieldExplosionDamage), 0) << "a full shield leaves no blast";
     if (GetParam().survives) {
         EXPECT_TRUE(scene.shipShield->shieldDisabled());
-        EXPECT_FALSE(scene.shipShield->wiring.col->enabled()) << "knocked out";
-        EXPECT_TRUE(enemy.IsAlive());
-        EXPECT_TRUE(enemy.HasShield());
+        EXPECT_FALSE(scene.shipShield->wiring.collider->enabled()) << "knocked out";
+        EXPECT_TRUE(enemy.isAlive());
+        EXPECT_TRUE(enemy.hasShield());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
     } else {
         EXPECT_FALSE(scene.shipShield->shieldDisabled());
-        EXPECT_FALSE(enemy.IsAlive());
+        EXPECT_FALSE(enemy.isAlive());
         EXPECT_EQ(scene.spawned(poolTags::Explosion), 1) << "dies with reward";
         EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
     }
@@ -393,23 +393,23 @@ TEST_F(EnemyKindsTest, HealthAtZeroKillsAndFurtherHitsOrDiesInTheSameStepRewardN
     EnemyScene scene(world);
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
     Enemy& other = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
-    enemy.shield()->DisableShield();
+    enemy.shield()->disableShield();
     enemy.setHealth(10);
     enemy.takeDamage(10, DamageSource::Gun);
-    EXPECT_FALSE(enemy.IsAlive()) << "exactly 0 is dead";
+    EXPECT_FALSE(enemy.isAlive()) << "exactly 0 is dead";
     enemy.takeDamage(5, DamageSource::ShockWave);
-    enemy.Die();
+    enemy.die();
 
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 1);
     EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1);
     ASSERT_EQ(scene.spawner->enemiesInScene().size(), 1u);
     EXPECT_EQ(scene.spawner->enemiesInScene().front(), &other.gameObject());
-    EXPECT_FALSE(enemy.IsAlive());
+    EXPECT_FALSE(enemy.isAlive());
     EXPECT_FALSE(enemy.gameObject().activeSelf());
     EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
     EXPECT_EQ(enemy.transform().position(), Vector3(-50, 0, 0));
     EXPECT_FLOAT_EQ(enemy.speed(), 4);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), 0);
+    EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), 0);
     EXPECT_EQ(scene.spawnLog().front().position, Vector3(-20, EnemyScene::kRowHeight, 0))
         << "the explosion is where it died";
 }
@@ -420,26 +420,26 @@ TEST_F(EnemyKindsTest, DieNoRewardOnlyHidesAndDeactivatesKeepingItsStateForTheNe
     EnemyScene scene(world, options);
     Enemy& enemy = scene.spawn(Kind::generic, {-20, EnemyScene::kRowHeight, 0});
     world.frames(30);
-    ASSERT_TRUE(enemy.IsAwake());
+    ASSERT_TRUE(enemy.isAwake());
     enemy.setSpeed(5.5f);
-    const float spin = enemy.weaponRotSpeed();
+    const float spin = enemy.weaponSpinSpeed();
     ASSERT_GT(spin, 0);
 
-    enemy.DieNoReward();
+    enemy.dieNoReward();
     EXPECT_FALSE(enemy.gameObject().activeSelf());
     EXPECT_FALSE(enemy.healthBarSliderClone()->activeSelf());
-    EXPECT_TRUE(enemy.IsAlive());
-    EXPECT_TRUE(enemy.IsAwake());
+    EXPECT_TRUE(enemy.isAlive());
+    EXPECT_TRUE(enemy.isAwake());
     EXPECT_FLOAT_EQ(enemy.speed(), 5.5f);
-    EXPECT_FLOAT_EQ(enemy.weaponRotSpeed(), spin);
+    EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), spin);
     EXPECT_EQ(scene.spawned(poolTags::Explosion), 0);
     EXPECT_EQ(scene.spawner->currentActiveEnemies(), 1) << "the spawner's own clean-up keeps the count";
 
     Enemy& again = scene.spawn(Kind::generic, {20, EnemyScene::kRowHeight, 0});
     ASSERT_EQ(&again, &enemy);
     EXPECT_FLOAT_EQ(again.speed(), 5.5f) << "the next spawn starts at the speed it had";
-    EXPECT_FLOAT_EQ(again.weaponRotSpeed(), spin);
-    EXPECT_FALSE(again.IsAwake());
+    EXPECT_FLOAT_EQ(again.weaponSpinSpeed(), spin);
+    EXPECT_FALSE(again.isAwake());
 }
 
 // --- drops ---------------------------------------------------------------------------------
@@ -463,7 +463,7 @@ std::string_view dropTag(Drop drop) {
     case Drop::Ammo:
         return poolTags::AmmoPowerUp;
     case Drop::Energy:
-        return poolTags::EnerygPowerUp;
+        return poolTags::EnergyPowerUp;
     case Drop::SlowMotion:
         return poolTags::SlowMotionPowerUp;
     case Drop::Bomb:
@@ -490,7 +490,7 @@ TEST_P(DropTest, OneDrawDecidesThePowerUpAndTheBarrel) {
     scene.ship->setBullets(c.lowAmmo ? 9 : 10);
     scene.ship->setLaserEnergy(c.lowEnergy ? 9.5f : 10);
     EnemyScene::seedNextValue(c.r);
-    enemy.Die();
+    enemy.die();
 
     for (Drop drop : kDrops)
         EXPECT_EQ(scene.spawned(dropTag(drop)), drop == c.drop ? 1 : 0) << dropTag(drop);
@@ -499,7 +499,7 @@ TEST_P(DropTest, OneDrawDecidesThePowerUpAndTheBarrel) {
             << "where it died";
     }
     const bool powerUp = c.drop != Drop::None && c.drop != Drop::Barrel;
-    EXPECT_EQ(scene.spawner->CanSpawnPowerUps(), c.gateOpen && !powerUp) << "a power-up closes the gate";
+    EXPECT_EQ(scene.spawner->canSpawnPowerUps(), c.gateOpen && !powerUp) << "a power-up closes the gate";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,12 +13,12 @@
 #include "game/audio/MusicController.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/Formation.h"
-#include "game/enemies/InmuneText.h"
+#include "game/enemies/ImmuneText.h"
 #include "game/panels/ObjectsInformation.h"
 #include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Shield.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 #include "scenes/GamePools.h"
@@ -33,11 +33,11 @@ namespace ob::game {
 namespace {
 
 // Notes every hand-out of its pooled object in the scene's log.
-class SpawnRecorder : public Component, public IPooledObject {
+class SpawnRecorder : public Component, public PooledObject {
 public:
     SpawnRecorder(std::vector<EnemyScene::Spawned>& log, std::string tag)
         : log_(&log), tag_(std::move(tag)) {}
-    void OnObjectSpawn() override { log_->push_back({tag_, transform().position()}); }
+    void onObjectSpawn() override { log_->push_back({tag_, transform().position()}); }
 
 private:
     std::vector<EnemyScene::Spawned>* log_;
@@ -54,7 +54,7 @@ constexpr std::string_view kEffectTags[] = {
     poolTags::ShieldExplosion,
     poolTags::ShieldExplosionDamage,
     poolTags::AmmoPowerUp,
-    poolTags::EnerygPowerUp,
+    poolTags::EnergyPowerUp,
     poolTags::SlowMotionPowerUp,
     poolTags::HazardBarrel,
     poolTags::NuclearBomb,
@@ -68,7 +68,7 @@ EnemyScene::EnemyScene(test::GameWorld& world) : EnemyScene(world, Options{}) {}
 
 EnemyScene::EnemyScene(test::GameWorld& world, Options options) {
     // Any number, as an edited file may hold one.
-    save(keys::dificulty, static_cast<Dificulty>(options.dificulty));
+    save(keys::difficulty, static_cast<Difficulty>(options.difficulty));
     save(keys::firstEnemyAwake, options.weaponUnlocked ? 1 : 0);
     // The tests check their own time scale; the laser's unlock would slow it down.
     save(keys::unlockLaser, 1);
@@ -96,10 +96,10 @@ void EnemyScene::build(Scene& s, const Options& options) {
     if (options.shipShield) {
         GameObject& shell = s.createObject("Shield", &body.transform());
         shipShield = &shell.addComponent<Shield>();
-        shipShield->wiring.col = &shell.addComponent<BoxCollider>();
-        shipShield->wiring.col->size = {6, 6, 6};
-        ship->wiring.ShieldGO = &shell;
-        ship->wiring.shieldScript = shipShield;
+        shipShield->wiring.collider = &shell.addComponent<BoxCollider>();
+        shipShield->wiring.collider->size = {6, 6, 6};
+        ship->wiring.shieldObject = &shell;
+        ship->wiring.shield = shipShield;
     }
 
     GameObject& pools = s.createObject("ObjectPooler");
@@ -118,11 +118,11 @@ void EnemyScene::build(Scene& s, const Options& options) {
     const Template& label = s.addTemplate("InmunityText", [this](Scene& sc) -> GameObject& {
         GameObject& object = sc.createObject("InmunityText");
         object.addComponent<UiRect>().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {160, 40}, {0, 0});
-        object.addComponent<SpawnRecorder>(spawnLog_, std::string(poolTags::InmunityText));
-        object.addComponent<InmuneText>();
+        object.addComponent<SpawnRecorder>(spawnLog_, std::string(poolTags::ImmunityText));
+        object.addComponent<ImmuneText>();
         return object;
     });
-    pooler->wiring.pools.push_back({std::string(poolTags::InmunityText), &label, 2});
+    pooler->wiring.pools.push_back({std::string(poolTags::ImmunityText), &label, 2});
 
     GameObject& waves = s.createObject("EnemySpawner");
     spawner = &waves.addComponent<EnemySpawner>();
@@ -156,9 +156,9 @@ void EnemyScene::build(Scene& s, const Options& options) {
 }
 
 Enemy& EnemyScene::spawn(Enemy::EnemyType kind, const Vector3& position) {
-    GameObject* object = pooler->SpawnFromPool(poolTags::Enemy, position, math::identity());
+    GameObject* object = pooler->spawnFromPool(poolTags::Enemy, position, math::identity());
     Enemy& enemy = *object->getComponent<Enemy>();
-    enemy.SetEnemyType(kind);
+    enemy.setEnemyType(kind);
     spawner->track(object);
     return enemy;
 }

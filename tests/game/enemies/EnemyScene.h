@@ -32,7 +32,7 @@ class Shield;
 class EnemyScene {
 public:
     struct Options {
-        int dificulty = 0;
+        int difficulty = 0;
         // Set before the ship starts, so a first wake does not slow the game down.
         bool weaponUnlocked = true;
         bool shipShield = false;

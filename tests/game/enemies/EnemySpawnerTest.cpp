@@ -64,7 +64,7 @@ TEST_P(WaveSizeTest, GrowsWithProgressWithHalfWeightAtTheBottomAndNineTenthsAtTh
     scene.spawner->setScorePercent(GetParam().score);
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i)
-        ++counts[scene.spawner->GetFormation()->amount()];
+        ++counts[scene.spawner->getFormation()->amount()];
     expectShares(counts, GetParam().weights, kDraws);
 }
 
@@ -94,7 +94,7 @@ TEST_F(EnemySpawnerTest, OfThreeFormationsOfTheDrawnSizeTheMiddleOneComesHalfThe
     const std::vector<Formation*>& formations = scene.spawner->formations();
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i) {
-        const Formation* f = scene.spawner->GetFormation();
+        const Formation* f = scene.spawner->getFormation();
         ++counts[static_cast<int>(std::find(formations.begin(), formations.end(), f) - formations.begin())];
     }
     expectShares(counts, std::map<int, double>{{0, 0.25}, {1, 0.5}, {2, 0.25}}, kDraws);
@@ -135,7 +135,7 @@ TEST_P(KindShareTest, SpecialKindsJoinAsProgressRises) {
     scene.spawner->setScorePercent(GetParam().score);
     std::map<Kind, int> counts;
     for (int i = 0; i < kDraws; ++i)
-        ++counts[scene.spawner->GetEnemyType()];
+        ++counts[scene.spawner->getEnemyType()];
     expectShares(counts, GetParam().shares, kDraws);
 }
 
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DelayCase {
     const char* name;
-    int dificulty;
+    int difficulty;
     float score;
     int size;
     float low, high;
@@ -167,18 +167,18 @@ class DelayTest : public EnemySpawnerTest, public ::testing::WithParamInterface<
 TEST_P(DelayTest, FollowsTheFormationScaledByProgressAndDifficulty) {
     const DelayCase& c = GetParam();
     EnemyScene::Options options;
-    options.dificulty = c.dificulty;
+    options.difficulty = c.difficulty;
     options.formations = {c.size};
     EnemyScene scene(world, options);
     scene.spawner->setScorePercent(c.score);
     float shortest = 1e9f, longest = 0;
     for (int i = 0; i < 100; ++i) {
-        scene.spawner->Spawn();
+        scene.spawner->spawn();
         ASSERT_EQ(scene.spawner->currentActiveEnemies(), c.size);
         ASSERT_EQ(static_cast<int>(scene.spawner->enemiesInScene().size()), c.size);
         shortest = std::min(shortest, scene.spawner->spawnDelay());
         longest = std::max(longest, scene.spawner->spawnDelay());
-        scene.spawner->CleanSceneEnemies();
+        scene.spawner->cleanSceneEnemies();
     }
     EXPECT_GE(shortest, c.low - 1e-4f);
     EXPECT_LE(longest, c.high + 1e-4f);
@@ -207,11 +207,11 @@ TEST_F(EnemySpawnerTest, WavesGatherTimeOnlyWhileRunningAndAKillDoesNotHurryTheN
     EXPECT_TRUE(spawner.enemiesInScene().empty()) << "no waves before the game starts";
 
     // Quarter-second frames add up exactly, so "exactly 1 s" is reached exactly.
-    spawner.StartWaves();
+    spawner.startWaves();
     world.frames(2, 4); // 0.5 s gathered
-    spawner.PauseGame(true);
+    spawner.pauseGame(true);
     world.frames(20, 4);
-    spawner.PauseGame(false);
+    spawner.pauseGame(false);
     world.frames(2, 4); // 1 s, not more
     EXPECT_TRUE(spawner.enemiesInScene().empty()) << "the paused time did not count";
     world.frames(1, 4);
@@ -219,7 +219,7 @@ TEST_F(EnemySpawnerTest, WavesGatherTimeOnlyWhileRunningAndAKillDoesNotHurryTheN
 
     // The gathered time starts again from 0; a kill does not bring the next wave sooner.
     const int due = static_cast<int>(std::floor(spawner.spawnDelay() / 0.25f)) + 1;
-    spawner.enemiesInScene().front()->getComponent<Enemy>()->Die();
+    spawner.enemiesInScene().front()->getComponent<Enemy>()->die();
     world.frames(due - 1, 4);
     EXPECT_TRUE(spawner.enemiesInScene().empty());
     world.frames(1, 4);
@@ -245,7 +245,7 @@ TEST_P(FirstSightingTest, TheFirstOfEachKindSetsItsKeyAndShowsItsPanelOnce) {
     const std::vector<Positioned*>& panels = scene.panels->hintPanels();
     ASSERT_EQ(panels.size(), 10u);
 
-    EXPECT_EQ(scene.spawner->CheckFirstTimeEnemy(GetParam().kind), GetParam().kind);
+    EXPECT_EQ(scene.spawner->checkFirstTimeEnemy(GetParam().kind), GetParam().kind);
     EXPECT_EQ(load(GetParam().key), 1);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         EXPECT_EQ(panels[i]->visible, i == GetParam().panel) << "panel " << i;
@@ -253,7 +253,7 @@ TEST_P(FirstSightingTest, TheFirstOfEachKindSetsItsKeyAndShowsItsPanelOnce) {
     }
 
     panels[GetParam().panel]->visible = false;
-    scene.spawner->CheckFirstTimeEnemy(GetParam().kind);
+    scene.spawner->checkFirstTimeEnemy(GetParam().kind);
     EXPECT_FALSE(panels[GetParam().panel]->visible) << "shown once";
 }
 
@@ -270,7 +270,7 @@ TEST_F(EnemySpawnerTest, TheFirstWaveEverShowsTheGenericPanel) {
     options.informationPanels = true;
     options.formations = {1};
     EnemyScene scene(world, options);
-    scene.spawner->Spawn();
+    scene.spawner->spawn();
     EXPECT_EQ(load(keys::firstGeneric), 1);
     EXPECT_TRUE(scene.panels->hintPanels()[0]->visible);
 }
@@ -286,7 +286,7 @@ TEST_F(EnemySpawnerTest, WithThePanelSetGoneNoKeyIsSetAndNoPanelShown) {
     options.formations = {1};
     EnemyScene scene(world, options);
     ASSERT_EQ(ObjectsInformation::Instance, nullptr);
-    scene.spawner->Spawn();
+    scene.spawner->spawn();
     ASSERT_EQ(scene.spawner->enemiesInScene().size(), 1u);
     EXPECT_EQ(load(keys::firstGeneric), 0);
 }
@@ -301,25 +301,25 @@ TEST_F(EnemySpawnerTest, APowerUpClosesTheGateForTenScaledSeconds) {
         scene.spawner->setCurrentActiveEnemies(6);
         scene.clearSpawnLog();
         EnemyScene::seedNextValue(0.55f);
-        enemy.Die();
+        enemy.die();
         return scene.spawned(poolTags::AmmoPowerUp)    ? poolTags::AmmoPowerUp
                : scene.spawned(poolTags::HazardBarrel) ? poolTags::HazardBarrel
                                                        : std::string_view{};
     };
 
     EXPECT_EQ(kill(), poolTags::AmmoPowerUp);
-    EXPECT_FALSE(scene.spawner->CanSpawnPowerUps());
+    EXPECT_FALSE(scene.spawner->canSpawnPowerUps());
     world.advance(9, kStepFps);
     EXPECT_EQ(kill(), poolTags::HazardBarrel) << "only a barrel within the ten seconds";
     world.advance(1.1f, kStepFps);
-    EXPECT_TRUE(scene.spawner->CanSpawnPowerUps());
+    EXPECT_TRUE(scene.spawner->canSpawnPowerUps());
     EXPECT_EQ(kill(), poolTags::AmmoPowerUp);
 
     Time::setTimeScale(0.5f);
     world.advance(19, kStepFps); // 9.5 scaled seconds
-    EXPECT_FALSE(scene.spawner->CanSpawnPowerUps()) << "scaled time counts";
+    EXPECT_FALSE(scene.spawner->canSpawnPowerUps()) << "scaled time counts";
     world.advance(1.2f, kStepFps);
-    EXPECT_TRUE(scene.spawner->CanSpawnPowerUps());
+    EXPECT_TRUE(scene.spawner->canSpawnPowerUps());
 }
 
 class CleanUpTest : public EnemySpawnerTest, public ::testing::WithParamInterface<bool> {};
@@ -327,7 +327,7 @@ class CleanUpTest : public EnemySpawnerTest, public ::testing::WithParamInterfac
 TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWaves) {
     const bool endGame = GetParam();
     EnemyScene scene(world);
-    scene.spawner->StartWaves();
+    scene.spawner->startWaves();
     scene.music->playTrack(4);
     std::vector<Enemy*> enemies;
     for (float x : {10.f, 20.f, -20.f})
@@ -335,13 +335,13 @@ TEST_P(CleanUpTest, RemovesEveryListedEnemyWithoutRewardAndEndGameAlsoStopsTheWa
     world.frames(2);
 
     if (endGame)
-        scene.spawner->EndGame();
+        scene.spawner->endGame();
     else
-        scene.spawner->CleanSceneEnemies();
+        scene.spawner->cleanSceneEnemies();
     for (const Enemy* enemy : enemies) {
         EXPECT_FALSE(enemy->gameObject().activeSelf());
         EXPECT_FALSE(enemy->healthBarSliderClone()->activeSelf());
-        EXPECT_TRUE(enemy->IsAlive()) << "removed, not killed";
+        EXPECT_TRUE(enemy->isAlive()) << "removed, not killed";
     }
     EXPECT_EQ(scene.spawner->currentActiveEnemies(), 0);
     EXPECT_TRUE(scene.spawner->enemiesInScene().empty());

@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
-#include "game/flares/LensFlareCtrl.h"
-#include "game/flares/LensFlareElementSO.h"
+#include "game/flares/LensFlareController.h"
+#include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareSO.h"
+#include "game/flares/LensFlareAsset.h"
 #include "support/AllocationCounter.h"
 #include "support/GameWorld.h"
 
@@ -20,7 +20,7 @@ namespace ob::game {
 namespace {
 
 bool anyShown() {
-    for (LensFlareObject* flare : LensFlareObject::All())
+    for (LensFlareObject* flare : LensFlareObject::all())
         for (GameObject* o : flare->canvasObjects())
             if (o->activeSelf()) return true;
     return false;
@@ -32,10 +32,10 @@ TEST(LensFlareAllocation, FramesWithFlaresShowingAllocateNothing) {
         GameObject& eye = s.createObject("Main Camera");
         eye.setTag("MainCamera");
         Camera& camera = eye.addComponent<Camera>();
-        auto flare = std::make_shared<LensFlareSO>();
+        auto flare = std::make_shared<LensFlareAsset>();
         flare->range = 200;
         for (int i = 0; i < 8; ++i) {
-            auto e = std::make_shared<LensFlareElementSO>();
+            auto e = std::make_shared<LensFlareElementAsset>();
             e->distance = 1 - 0.3f * static_cast<float>(i);
             e->rotateTowardsLensCenter = i % 2 == 0;
             flare->elements.push_back(e);
@@ -50,9 +50,9 @@ TEST(LensFlareAllocation, FramesWithFlaresShowingAllocateNothing) {
         wall.transform().setPosition({-9, 3, 30});
         wall.addComponent<BoxCollider>().size = {2, 2, 1};
         GameObject& holder = s.createObject("Flares");
-        LensFlareCtrl& ctrl = holder.addComponent<LensFlareCtrl>();
+        LensFlareController& ctrl = holder.addComponent<LensFlareController>();
         ctrl.wiring.masterFlare = flare;
-        ctrl.wiring.cam = &camera;
+        ctrl.wiring.camera = &camera;
         s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     });
     world.frames(5);

@@ -17,11 +17,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
-#include "game/flares/LensFlareCtrl.h"
-#include "game/flares/LensFlareElementSO.h"
+#include "game/flares/LensFlareController.h"
+#include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareLightOverrides.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareSO.h"
+#include "game/flares/LensFlareAsset.h"
 #include "game/menus/Settings.h"
 #include "engine/ui/Toggle.h"
 #include "support/GameWorld.h"
@@ -39,12 +39,12 @@ namespace {
 
 using test::GameWorld;
 
-std::shared_ptr<LensFlareSO> flareWith(std::vector<float> distances, std::string name = "My Lens Flare") {
-    auto flare = std::make_shared<LensFlareSO>();
+std::shared_ptr<LensFlareAsset> flareWith(std::vector<float> distances, std::string name = "My Lens Flare") {
+    auto flare = std::make_shared<LensFlareAsset>();
     flare->objectName = std::move(name);
     flare->range = 100;
     for (float d : distances) {
-        auto e = std::make_shared<LensFlareElementSO>();
+        auto e = std::make_shared<LensFlareElementAsset>();
         e->distance = d;
         flare->elements.push_back(e);
     }
@@ -53,8 +53,8 @@ std::shared_ptr<LensFlareSO> flareWith(std::vector<float> distances, std::string
 
 struct FlareScene {
     Camera* camera = nullptr;
-    LensFlareCtrl* ctrl = nullptr;
-    std::shared_ptr<LensFlareSO> master = flareWith({1});
+    LensFlareController* ctrl = nullptr;
+    std::shared_ptr<LensFlareAsset> master = flareWith({1});
     std::shared_ptr<const Material> material = std::make_shared<Material>(ShaderKind::Additive);
     bool withCanvas = true;
     bool withCamera = true;
@@ -66,10 +66,10 @@ struct FlareScene {
         camera = &eye.addComponent<Camera>();
         if (extra) extra(s);
         GameObject& holder = s.createObject("Flares");
-        ctrl = &holder.addComponent<LensFlareCtrl>();
+        ctrl = &holder.addComponent<LensFlareController>();
         ctrl->wiring.masterFlare = master;
         ctrl->wiring.flareMaterial = material;
-        if (withCamera) ctrl->wiring.cam = camera;
+        if (withCamera) ctrl->wiring.camera = camera;
         if (withCanvas) s.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>();
     }
     void load(GameWorld& world) {
@@ -102,7 +102,7 @@ Vector2 at(const GameObject& o) {
     return {p.x, p.y};
 }
 
-TEST(LensFlareCtrl, ChoosesTheLightsAndTheirFlares) {
+TEST(LensFlareController, ChoosesTheLightsAndTheirFlares) {
     auto own = flareWith({1, 0.5f}, "Own");
     GameWorld world;
     FlareScene f;
@@ -139,7 +139,7 @@ TEST(LensFlareCtrl, ChoosesTheLightsAndTheirFlares) {
     EXPECT_NE(&overridden.canvasImages()[0]->material(), &overridden.canvasImages()[1]->material());
 }
 
-TEST(LensFlareCtrl, MissingPiecesAreReported) {
+TEST(LensFlareController, MissingPiecesAreReported) {
     {
         GameWorld world;
         FlareScene f;
@@ -174,13 +174,13 @@ TEST(LensFlareCtrl, MissingPiecesAreReported) {
     }
 }
 
-TEST(LensFlareCtrl, LensCentreIsTheScreenCentreAndFollowsItsSize) {
+TEST(LensFlareController, LensCentreIsTheScreenCentreAndFollowsItsSize) {
     GameWorld world;
     Screen::setSize(1081, 721);
     FlareScene f;
     f.load(world);
     EXPECT_EQ(f.ctrl->lensCenter(), Vector2(540, 360));
-    EXPECT_EQ(f.ctrl->lensCenterV3(), Vector3(540, 360, 1));
+    EXPECT_EQ(f.ctrl->lensCenter3(), Vector3(540, 360, 1));
     // A resized window and the fullscreen switch both reach the game as a new screen size.
     Screen::setSize(1920, 1080);
     world.frames(1);
@@ -299,7 +299,7 @@ TEST(LensFlareObject, ElementColourAndSizeWithoutFalloff) {
     f.master->useScaleFalloff = false;
     f.master->scale = 2;
     f.master->aspectRatio = 1.5f;
-    auto e = std::make_shared<LensFlareElementSO>();
+    auto e = std::make_shared<LensFlareElementAsset>();
     e->size = 0.5f, e->aspectRatio = 3, e->intensity = -2;
     f.master->elements.push_back(e);
     f.extra = [&](Scene& s) { light(s, "Sun", {0, 0, 50}); };
@@ -316,7 +316,7 @@ TEST(LensFlareObject, ElementColourFollowsTheFlashStrength) {
     GameWorld world;
     FlareScene f;
     f.master->useIntensityFalloff = false;
-    f.master->elements.push_back(std::make_shared<LensFlareElementSO>());
+    f.master->elements.push_back(std::make_shared<LensFlareElementAsset>());
     f.extra = [&](Scene& s) { light(s, "Sun", {0, 0, 50}); };
     f.load(world);
     Flashes::setStrength(0.35f);
@@ -337,7 +337,7 @@ TEST(LensFlareObject, DrawsTheElementColourOnceAndAdditively) {
         FlareScene f;
         f.material = std::make_shared<Material>(kind);
         f.master->useIntensityFalloff = false;
-        auto& e = const_cast<LensFlareElementSO&>(*f.master->elements[0]);
+        auto& e = const_cast<LensFlareElementAsset&>(*f.master->elements[0]);
         e.tint = {0.5f, 0.4f, 0.3f, 0.6f};
         e.colorAdd = {0, 0, 0, 0};
         f.extra = [&](Scene& s) { light(s, "Sun", {0, 0, 50}); };
@@ -376,20 +376,20 @@ TEST(LensFlareObject, AnEmptyViewShowsNothing) {
         f.camera->viewport = view;
         world.frames(1);
         LensFlareObject& flare = onlyFlare(f);
-        EXPECT_FALSE(flare.IsVisibleToCamera(0.3f, 0.3f));
+        EXPECT_FALSE(flare.isVisibleToCamera(0.3f, 0.3f));
         EXPECT_FALSE(shown(flare));
         EXPECT_EQ(flare.distanceFactor(), 1);
     }
 }
 
-TEST(LensFlareSO, RangeIsHeldToItsBounds) {
+TEST(LensFlareAsset, RangeIsHeldToItsBounds) {
     const struct {
         float range, clamped;
     } cases[] = {{0, 1}, {-5, 1}, {NAN, 1}, {0.5f, 1}, {1, 1}, {10, 10}, {15000, 15000}, {1e9f, 15000}};
     for (const auto& c : cases) {
-        LensFlareSO flare;
+        LensFlareAsset flare;
         flare.range = c.range;
-        EXPECT_EQ(flare.ClampedRange(), c.clamped) << c.range;
+        EXPECT_EQ(flare.clampedRange(), c.clamped) << c.range;
     }
     // A range of zero in play: the distance stays a finite number and the flare shows, black.
     GameWorld world;
@@ -407,8 +407,8 @@ TEST(LensFlareObject, RotationFollowsTheElementOrTurnsToTheLensCentre) {
     GameWorld world;
     FlareScene f;
     f.master = flareWith({1, 1});
-    const_cast<LensFlareElementSO&>(*f.master->elements[0]).rotation = 30;
-    const_cast<LensFlareElementSO&>(*f.master->elements[1]).rotateTowardsLensCenter = true;
+    const_cast<LensFlareElementAsset&>(*f.master->elements[0]).rotation = 30;
+    const_cast<LensFlareElementAsset&>(*f.master->elements[1]).rotateTowardsLensCenter = true;
     GameObject* sun = nullptr;
     f.extra = [&](Scene& s) { sun = &light(s, "Sun", {0, 0, 20}); };
     f.load(world);
@@ -434,14 +434,14 @@ TEST(LensFlareObject, TheGraphicsSwitchTurnsEveryFlareOff) {
     f.load(world);
     world.frames(1);
     ASSERT_EQ(f.ctrl->objects().size(), 2u);
-    LensFlareObject::SetAllFlaresActive(false);
+    LensFlareObject::setAllFlaresActive(false);
     world.frames(2);
     for (LensFlareObject* flare : f.ctrl->objects()) {
         EXPECT_FALSE(flare->gameObject().activeSelf());
         EXPECT_FALSE(shown(*flare));
         for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
     }
-    LensFlareObject::SetAllFlaresActive(true);
+    LensFlareObject::setAllFlaresActive(true);
     world.frames(1);
     for (LensFlareObject* flare : f.ctrl->objects()) EXPECT_TRUE(shown(*flare));
 }
@@ -459,10 +459,10 @@ TEST(LensFlareObject, TheGameSceneSunFlaresOverThePlanet) {
     world.loadGame();
     world.frames(3);
     LensFlareObject* sun = nullptr;
-    for (LensFlareObject* flare : LensFlareObject::All())
+    for (LensFlareObject* flare : LensFlareObject::all())
         if (flare->gameObject().name() == "Lens Flare of Sun") sun = flare;
     ASSERT_NE(sun, nullptr);
-    EXPECT_EQ(LensFlareObject::All().size(), 1u) << "the rim light has no flare";
+    EXPECT_EQ(LensFlareObject::all().size(), 1u) << "the rim light has no flare";
     EXPECT_TRUE(shown(*sun));
     EXPECT_LT(sun->distanceFactor(), 1) << "the range reaches beyond the camera's distance";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
@@ -473,16 +473,16 @@ TEST(LensFlareObject, TheSettingsPanelsGraphicsSwitchTurnsTheGameScenesFlaresOff
     world.loadGame();
     world.frames(3);
     ASSERT_NE(Settings::Instance, nullptr);
-    ASSERT_FALSE(LensFlareObject::All().empty());
+    ASSERT_FALSE(LensFlareObject::all().empty());
     Settings::Instance->wiring.graphicsToggle->setIsOn(false);
     world.frames(2);
-    for (LensFlareObject* flare : LensFlareObject::All()) {
+    for (LensFlareObject* flare : LensFlareObject::all()) {
         EXPECT_FALSE(flare->gameObject().activeInHierarchy());
         for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
     }
     Settings::Instance->wiring.graphicsToggle->setIsOn(true);
     world.frames(2);
-    for (LensFlareObject* flare : LensFlareObject::All()) EXPECT_TRUE(shown(*flare));
+    for (LensFlareObject* flare : LensFlareObject::all()) EXPECT_TRUE(shown(*flare));
 }
 
 } // namespace

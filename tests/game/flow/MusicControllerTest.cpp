@@ -66,13 +66,13 @@ protected:
             music = &holder.addComponent<MusicController>();
             music->wiring.musicText = label;
             music->wiring.nextButton = &next->gameObject();
-            music->wiring.prevButton = &previous->gameObject();
+            music->wiring.previousButton = &previous->gameObject();
             music->wiring.musicVolumeSlider = volume;
             music->tuning.startsInMainMenu = inMainMenu;
             for (int i = 0; i <= MusicController::kLastTrack; ++i)
                 music->tuning.audioClips.push_back(i == missing ? std::string(kTrackFolder) + "missing"
                                                          : trackPath(i));
-            volume->addValueChangedListener([this](float) { music->SetMusicVolume(); });
+            volume->addValueChangedListener([this](float) { music->setMusicVolume(); });
         });
         return *music;
     }
@@ -111,7 +111,7 @@ TEST_F(MusicControllerTest, StartGameDrawsAGameTrackWithTheEndsHalfAsLikely) {
     std::array<int, 8> drawn{};
     constexpr int kDraws = 12000;
     for (int i = 0; i < kDraws; ++i) {
-        music->StartGame();
+        music->startGame();
         ASSERT_GE(music->index(), 1);
         ASSERT_LE(music->index(), 7);
         ++drawn[static_cast<std::size_t>(music->index())];
@@ -143,7 +143,7 @@ TEST_F(MusicControllerTest, TheCycleWrapsBetweenTheFirstAndTheLastGameTrack) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         build();
         world.frames(1);
-        music->StartGame();
+        music->startGame();
         music->playTrack(c.from);
         switch (c.step) {
         case Step::Next:
@@ -168,7 +168,7 @@ TEST_F(MusicControllerTest, TheLabelNamesTheTrackThatPlaysAfterEveryChange) {
         EXPECT_EQ(label->text(), "Kestu - Song " + std::to_string(music->index())) << change;
     };
     expectNamed("the menu track");
-    music->StartGame();
+    music->startGame();
     EXPECT_NE(music->index(), 0);
     expectNamed("the first game track");
     next->click();
@@ -179,16 +179,16 @@ TEST_F(MusicControllerTest, TheLabelNamesTheTrackThatPlaysAfterEveryChange) {
     source->stop();
     world.frames(1);
     expectNamed("the track after one that ended");
-    music->EndGame();
+    music->endGame();
     expectNamed("the end of the game");
 }
 
 TEST_F(MusicControllerTest, EndGameGoesBackToTheMenuTrackThenTheCycleGoesOnWithTrackOne) {
     build();
     world.frames(1);
-    music->StartGame();
+    music->startGame();
     world.frames(1);
-    music->EndGame();
+    music->endGame();
     expectPlaying(0);
     EXPECT_FALSE(next->gameObject().activeSelf());
     EXPECT_FALSE(previous->gameObject().activeSelf());
@@ -227,7 +227,7 @@ TEST_F(MusicControllerTest, APathNamingNoClipPlaysNothingAndIsRetriedNextFrame) 
 TEST_F(MusicControllerTest, ABurstOfEffectsOnEveryVoiceNeitherCutsTheTrackNorMovesTheIndex) {
     build();
     world.frames(1);
-    music->StartGame();
+    music->startGame();
     const int playing = music->index();
     GameObject& effects = world.scene().createObject("Effects");
     auto& burst = effects.addComponent<AudioSource>();

@@ -32,7 +32,7 @@ protected:
                 closes.push_back(&s.createObject("Close", &panel.transform()).addComponent<Button>());
                 Positioned& slide = panel.addComponent<Positioned>();
                 slide.tuning.visiblePosition = shownAt;
-                slide.tuning.frezeTimeAtVisible = freezeTime;
+                slide.tuning.freezeTimeWhenVisible = freezeTime;
                 panels.push_back(&slide);
             }
             information = &set.addComponent<ObjectsInformation>();
@@ -61,7 +61,7 @@ TEST_F(ObjectsInformationTest, AllTenFlagsSetRemoveTheSetAtSceneStartAndTheSpawn
 
     // Even a flag that reads as unseen again brings no panel and no write: there is no set.
     world.preferences().setInt("firstRunner", 0);
-    EXPECT_EQ(spawner->CheckFirstTimeEnemy(Enemy::EnemyType::runner), Enemy::EnemyType::runner);
+    EXPECT_EQ(spawner->checkFirstTimeEnemy(Enemy::EnemyType::runner), Enemy::EnemyType::runner);
     EXPECT_EQ(world.preferences().getInt("firstRunner", -1), 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ObjectsInformationTest, PanelsStartHiddenAndShowOnDemand) {
     for (Positioned* panel : panels)
         EXPECT_FALSE(panel->gameObject().activeSelf()) << "each hides itself at once";
     EXPECT_EQ(Time::timeScale(), 1);
-    information->ShowSlowMotionInformation();
+    information->showSlowMotionInformation();
     EXPECT_TRUE(panels[9]->visible);
     EXPECT_TRUE(panels[9]->gameObject().activeSelf());
     EXPECT_FALSE(panels[8]->gameObject().activeSelf());
@@ -96,9 +96,9 @@ TEST_F(ObjectsInformationTest, APanelShownWhileAnotherIsUpClosesWithItWhicheverC
         SCOPED_TRACE(pressed);
         build();
         world.frames(1);
-        information->ShowGenericEnemy();
+        information->showGenericEnemy();
         world.advance(0.5f);
-        information->ShowTeleporterEnemy();
+        information->showTeleporterEnemy();
         world.advance(0.5f);
         EXPECT_TRUE(panels[0]->visible && panels[3]->visible);
         EXPECT_LT(Time::timeScale(), 1);
@@ -119,7 +119,7 @@ TEST_F(ObjectsInformationTest, AnArrivingPanelSlowsTheGameByWhatIsLeftOfItsWay) 
         SCOPED_TRACE(freeze);
         build({0, -20, 0}, freeze);
         world.frames(1);
-        information->ShowBombInformation();
+        information->showBombInformation();
         // Five times a tenth of a second: half of the way, 10 short of 20.
         world.frame(0.1f);
         EXPECT_NEAR(panels[8]->transform().localPosition().y, -10, 1e-4);
@@ -129,7 +129,7 @@ TEST_F(ObjectsInformationTest, AnArrivingPanelSlowsTheGameByWhatIsLeftOfItsWay) 
     EXPECT_EQ(Time::timeScale(), 1) << "without the freeze flag time is left alone";
     build();
     world.frames(1);
-    information->ShowBombInformation();
+    information->showBombInformation();
     world.advance(10);
     EXPECT_NEAR(Time::timeScale(), 0.1f, 0.01) << "a panel that stays up keeps a tenth of normal speed";
 }

@@ -16,7 +16,7 @@
 #include "game/panels/Positioned.h"
 #include "game/planet/PlanetController.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
         for (int i = 0; i < 30 * 60; ++i) {
             for (GameObject* object : EnemySpawner::Instance->enemiesInScene())
                 if (Enemy* enemy = object->getComponent<Enemy>();
-                    enemy && enemy->IsAlive() && object->activeSelf())
+                    enemy && enemy->isAlive() && object->activeSelf())
                     return enemy;
             play(1.f / 60);
         }
@@ -61,14 +61,14 @@ protected:
 
     // Hits an enemy until it dies; the shock wave gets through every kind of shield.
     static void destroy(Enemy& enemy) {
-        for (int hit = 0; hit < 200 && enemy.IsAlive(); ++hit)
+        for (int hit = 0; hit < 200 && enemy.isAlive(); ++hit)
             enemy.takeDamage(PlayerController::damage, DamageSource::ShockWave);
     }
 
     // Hits the ship as enemy fire would, until its health runs out.
-    static void hitUntilALifeIsLost(PlayerController& ship, const PlayerHearths& hearts) {
-        const int lives = hearts.lifes();
-        for (int hit = 0; hit < 100 && hearts.lifes() == lives; ++hit)
+    static void hitUntilALifeIsLost(PlayerController& ship, const PlayerHearts& hearts) {
+        const int lives = hearts.lives();
+        for (int hit = 0; hit < 100 && hearts.lives() == lives; ++hit)
             ship.takeDamage(10);
     }
 
@@ -112,7 +112,7 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
         ASSERT_NE(enemy, nullptr);
         GameObject* expected = nearestDormant();
         destroy(*enemy);
-        ASSERT_FALSE(enemy->IsAlive());
+        ASSERT_FALSE(enemy->isAlive());
         ASSERT_EQ(planet.activeNatureObjects().size(), static_cast<std::size_t>(kill));
         EXPECT_EQ(planet.activeNatureObjects().back(), expected) << "the nearest dormant object grows";
         EXPECT_TRUE(expected->activeSelf());
@@ -142,14 +142,14 @@ TEST_F(WholeGameTest, KillsRestoreThePlanetUntilItIsCompleteAndTheNextRunReplays
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->enabled());
     EXPECT_TRUE(overlay->fadeIn());
-    float brightness = overlay->a();
+    float brightness = overlay->opacity();
     int frames = 0;
     while (world.scene().name() == "Game" && frames < 30 * 60) {
         play(1.f / 60);
         ++frames;
         if (world.scene().name() == "Game") {
-            EXPECT_GE(overlay->a(), brightness) << "the screen only whitens";
-            brightness = overlay->a();
+            EXPECT_GE(overlay->opacity(), brightness) << "the screen only whitens";
+            brightness = overlay->opacity();
         }
     }
     EXPECT_EQ(world.scene().name(), "Main Menu");
@@ -181,8 +181,8 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     world.frames(2);
     world.startGame();
     PlayerController& ship = *PlayerController::Instance;
-    PlayerHearths& hearts = *PlayerHearths::Instance;
-    ASSERT_EQ(hearts.lifes(), 3);
+    PlayerHearts& hearts = *PlayerHearts::Instance;
+    ASSERT_EQ(hearts.lives(), 3);
 
     for (int lost = 1; lost <= 3; ++lost) {
         SCOPED_TRACE(lost);
@@ -190,12 +190,12 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
         ASSERT_TRUE(ship.alive());
         ASSERT_TRUE(ship.inGame());
         hitUntilALifeIsLost(ship, hearts);
-        EXPECT_EQ(hearts.lifes(), 3 - lost);
+        EXPECT_EQ(hearts.lives(), 3 - lost);
         EXPECT_EQ(hearts.wiring.text->text(), "x" + std::to_string(3 - lost));
         EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "a lost life clears the sky";
     }
     EXPECT_FALSE(ship.inGame());
-    EXPECT_TRUE(ship.wiring.GameOverGO->activeSelf());
+    EXPECT_TRUE(ship.wiring.gameOverPanel->activeSelf());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf()) << "the start button comes back";
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track plays";
@@ -203,7 +203,7 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     EXPECT_TRUE(EnemySpawner::Instance->enemiesInScene().empty()) << "no waves after the game is over";
 
     world.startGame();
-    EXPECT_EQ(hearts.lifes(), 3);
+    EXPECT_EQ(hearts.lives(), 3);
     EXPECT_EQ(hearts.wiring.text->text(), "x3");
     EXPECT_TRUE(ship.inGame());
     EXPECT_TRUE(ship.alive());
@@ -212,7 +212,7 @@ TEST_F(WholeGameTest, AGameLostLifeByLifeEndsAndTheNextGameInTheSameSceneHasThre
     play(4);
     EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty()) << "the waves come again";
     hitUntilALifeIsLost(ship, hearts);
-    EXPECT_EQ(hearts.lifes(), 2);
+    EXPECT_EQ(hearts.lives(), 2);
     EXPECT_TRUE(ship.inGame()) << "one life lost is not the end of the new game";
     EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
 }

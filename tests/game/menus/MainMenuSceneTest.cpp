@@ -139,7 +139,7 @@ TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
     EXPECT_TRUE(title && title->label && title->label->text() == "Frost") << "the selected planet is named";
     press(Key::Escape);
     ASSERT_NE(Settings::Instance, nullptr);
-    EXPECT_TRUE(Settings::Instance->openendSettings());
+    EXPECT_TRUE(Settings::Instance->settingsOpen());
 }
 
 TEST_F(MainMenuSceneTest, TheMenuTrackPlaysAndRepeats) {
@@ -158,14 +158,14 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     world.advance(3.5f);
     press(Key::Digit2); // Hard
     ASSERT_TRUE(reach(kGameScene, 2));
-    EXPECT_EQ(load(keys::dificulty), Dificulty::Hard);
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Hard);
     ASSERT_NE(PlanetController::Instance, nullptr);
     EXPECT_EQ(PlanetController::Instance->planetTag(), "planetgreen");
 
     world.startGame();
     // Every kill adds a point; the point after the last nature object completes the planet.
     const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength());
-    for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->AddToProgress(1);
+    for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->addToProgress(1);
     ASSERT_TRUE(reach(kMainMenuScene));
     EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
     EXPECT_EQ(selectedName(), "planetice");
@@ -332,7 +332,7 @@ TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSa
     press(Key::Escape);
     EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";
-    EXPECT_FALSE(Settings::Instance->openendSettings()) << "the key went to the card, not the settings below";
+    EXPECT_FALSE(Settings::Instance->settingsOpen()) << "the key went to the card, not the settings below";
     Advertising::setService(nullptr);
 }
 

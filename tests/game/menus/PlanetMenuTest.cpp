@@ -85,7 +85,7 @@ protected:
             label = &words.addComponent<Text>("");
             button = &face.addComponent<MainMenuPlayButton>();
             button->wiring.openingPlanet = planets.front();
-            press.addClickListener([this] { button->ButtonClick(); });
+            press.addClickListener([this] { button->buttonClick(); });
 
             GameObject& bar = scene.createObject("Progress", &canvas.transform());
             bar.addComponent<UiRect>().setAnchors({1, 1}, {0.5f, 0.5f}, {100, 10}, {-60, -10});
@@ -136,7 +136,7 @@ struct GrowthCase {
 class NatureToGrowTest : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(NatureToGrowTest, TheFractionGrowsItsShareWithHalvesToTheEvenCount) {
-    EXPECT_EQ(DummyPlanet::NatureToGrow(GetParam().fraction, GetParam().nature), GetParam().grown);
+    EXPECT_EQ(DummyPlanet::natureToGrow(GetParam().fraction, GetParam().nature), GetParam().grown);
 }
 
 // Once fixed: a stored fraction above 1 or below 0 ran past the list of nature objects.
@@ -176,12 +176,12 @@ TEST_F(PlanetMenuTest, FarPlanetsHideAtStartAndAroundTheSelectedPlanet) {
     EXPECT_FALSE(planets[2]->gameObject().activeSelf()) << "a little farther is hidden";
     EXPECT_TRUE(planets[4]->gameObject().activeSelf()) << "no distance rule but the origin's before a selection";
     // In x order: e (-250), a (0), d (50), b (300), c (300.5).
-    selection->SelectNeighbour(1);
+    selection->selectNeighbour(1);
     ASSERT_TRUE(planets[3]->selected());
     EXPECT_FALSE(planets[1]->gameObject().activeSelf()) << "exactly 250 from the selected planet is hidden";
     EXPECT_TRUE(planets[0]->gameObject().activeSelf());
     EXPECT_FALSE(planets[4]->gameObject().activeSelf());
-    selection->SelectNeighbour(1);
+    selection->selectNeighbour(1);
     ASSERT_TRUE(planets[1]->selected()) << "a hidden planet is stepped to and shown";
     EXPECT_TRUE(planets[1]->gameObject().activeSelf());
     EXPECT_TRUE(planets[2]->gameObject().activeSelf()) << "the far planet shows once one near it is selected";
@@ -208,7 +208,7 @@ TEST_F(PlanetMenuTest, EmptySpaceOtherCollidersAndTheInterfaceChangeNothing) {
     rock.transform().setPosition({0, 20, 0});
     rock.addComponent<BoxCollider>().size = {5, 5, 5};
     world.frames(2);
-    selection->SelectNeighbour(1);
+    selection->selectNeighbour(1);
     world.frames(1);
     const Vector3 target = selection->selectedPlanetPosition();
     click({5, 700}); // empty space
@@ -221,7 +221,7 @@ TEST_F(PlanetMenuTest, EmptySpaceOtherCollidersAndTheInterfaceChangeNothing) {
 
 TEST_F(PlanetMenuTest, TheSelectionSoundIsNotRestartedWhilePlaying) {
     build({{"a", {0, 0, 0}}, {"b", {20, 0, 0}}});
-    AudioSource& sound = *selection->aud();
+    AudioSource& sound = *selection->audioSource();
     click(screenPointOf(*planets[1]));
     ASSERT_TRUE(sound.isPlaying());
     world.advance(0.5f);
@@ -242,9 +242,9 @@ class ButtonStateTest : public PlanetMenuTest, public ::testing::WithParamInterf
 TEST_P(ButtonStateTest, TheLabelFollowsTheSelectedPlanet) {
     savePlanetPercent("b", GetParam().fraction);
     build({{"a", {0, 0, 0}}, {"b", {20, 0, 0}, 5, GetParam().unlocked}});
-    selection->SelectNeighbour(1);
+    selection->selectNeighbour(1);
     EXPECT_EQ(label->text(), GetParam().label);
-    button->ButtonClick();
+    button->buttonClick();
     world.frames(1);
     EXPECT_EQ(button->gameObject().activeSelf(), GetParam().label != "Play");
     EXPECT_EQ(load(keys::planetToLoad), GetParam().label == "Play" ? "b" : "planetgreen");
@@ -260,7 +260,7 @@ TEST_F(PlanetMenuTest, OpeningOnALockedPlanetAsksForTheUnlock) {
     build({{"a", {0, 0, 0}, 5, false}});
     EXPECT_EQ(label->text(), "Watch an ad to unlock");
     EXPECT_FALSE(button->unlocked());
-    button->ButtonClick();
+    button->buttonClick();
     world.frames(1);
     EXPECT_TRUE(button->gameObject().activeSelf());
     EXPECT_FALSE(SceneTransition::Instance->sceneRequested());
@@ -290,8 +290,8 @@ TEST_F(PlanetMenuTest, AnotherDeviceLanguageGetsTheTableRowOrEnglish) {
 
 TEST_F(PlanetMenuTest, PlayStoresThePlanetAndFadesIntoTheGame) {
     build({{"a", {0, 0, 0}}, {"planetice", {20, 0, 0}}});
-    selection->SelectNeighbour(1);
-    button->ButtonClick();
+    selection->selectNeighbour(1);
+    button->buttonClick();
     EXPECT_EQ(load(keys::planetToLoad), "planetice");
     EXPECT_FALSE(button->gameObject().activeSelf()) << "gone while the fade runs";
     EXPECT_TRUE(SceneTransition::Instance->sceneRequested());

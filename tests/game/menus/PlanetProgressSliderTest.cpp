@@ -36,7 +36,7 @@ TEST(PlanetProgressSliderTest, ShowsTheSavedFractionOfTheSelectedPlanet) {
     world.frames(1);
     ASSERT_NE(bar->slider(), nullptr);
     EXPECT_EQ(bar->slider()->value(), 1);
-    bar->ChangePlanet(ice);
+    bar->changePlanet(ice);
     EXPECT_EQ(bar->selectedPlanet(), ice);
     EXPECT_FLOAT_EQ(bar->slider()->value(), 0.35f);
 }

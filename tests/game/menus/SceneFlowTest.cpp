@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/menus/GoToMainMenu.h"
-#include "game/menus/GoToURL.h"
+#include "game/menus/GoToUrl.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/SceneTransition.h"
 #include "game/menus/SplashScreen.h"
@@ -64,8 +64,8 @@ TEST_P(SplashDecisionTest, TheChosenDifficultyLetsTheSceneOfThePlannedPlanetTake
     world.advance(4);
     EXPECT_EQ(splash.sceneToLoad(), c.scene);
     EXPECT_EQ(activeScene(), kSplashScene) << "the splash never switches without a choice";
-    splash.ChangeDificulty(Dificulty::Legendary);
-    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
+    splash.changeDifficulty(Difficulty::Legendary);
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Legendary);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), c.scene);
     if (c.scene == kGameScene) {
@@ -82,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(StoredPlanet, SplashDecisionTest,
 
 TEST_F(SplashTest, TheNoticeShowsForThreeSecondsOfGameTimeThenThePanel) {
     SplashScreen& splash = openSplash();
-    const Vector3 startScale = splash.wiring.UseHeadPhones->transform().localScale();
+    const Vector3 startScale = splash.wiring.headphonesNotice->transform().localScale();
     // Quarter-second frames add up to exactly 3.
     for (int i = 0; i < 12; ++i) world.frame(0.25f);
     EXPECT_FLOAT_EQ(splash.nextHide(), 3);
-    EXPECT_TRUE(splash.wiring.UseHeadPhones->activeSelf()) << "at exactly 3 s the notice still shows";
-    EXPECT_FALSE(splash.wiring.selectDificulty->activeSelf());
-    EXPECT_GT(splash.wiring.UseHeadPhones->transform().localScale().x, startScale.x) << "the notice grows";
-    EXPECT_LT(splash.wiring.UseHeadPhones->transform().localScale().x, 1.3f);
+    EXPECT_TRUE(splash.wiring.headphonesNotice->activeSelf()) << "at exactly 3 s the notice still shows";
+    EXPECT_FALSE(splash.wiring.difficultyChoice->activeSelf());
+    EXPECT_GT(splash.wiring.headphonesNotice->transform().localScale().x, startScale.x) << "the notice grows";
+    EXPECT_LT(splash.wiring.headphonesNotice->transform().localScale().x, 1.3f);
     world.frame(0.25f);
-    EXPECT_FALSE(splash.wiring.UseHeadPhones->activeSelf());
-    EXPECT_TRUE(splash.wiring.selectDificulty->activeSelf());
+    EXPECT_FALSE(splash.wiring.headphonesNotice->activeSelf());
+    EXPECT_TRUE(splash.wiring.difficultyChoice->activeSelf());
 }
 
 TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
@@ -100,7 +100,7 @@ TEST_F(SplashTest, AChoiceBeforeTheLoadEndsSwitchesAsSoonAsItEnds) {
     world.frames(1);
     ASSERT_NE(splash.operation(), nullptr);
     ASSERT_FALSE(splash.operation()->isDone());
-    splash.ChangeDificulty(Dificulty::Hard);
+    splash.changeDifficulty(Difficulty::Hard);
     const auto operation = splash.operation();
     const int frames = framesUntilSwitch();
     ASSERT_GT(frames, 0);
@@ -131,7 +131,7 @@ TEST_F(SplashTest, OnceTheLoadIsReadyTheBarIsFullAndThePanelSaysSo) {
 // exist yet, was lost and the splash waited for ever.
 TEST_F(SplashTest, AChoiceBeforeTheLoadExistsIsAppliedWhenItStarts) {
     SplashScreen& splash = openSplash();
-    splash.ChangeDificulty(Dificulty::Easy);
+    splash.changeDifficulty(Difficulty::Easy);
     EXPECT_EQ(splash.operation(), nullptr);
     ASSERT_GT(framesUntilSwitch(), 0);
     EXPECT_EQ(activeScene(), kGameScene);
@@ -143,13 +143,13 @@ TEST_F(SplashTest, TheDifficultyButtonsAnswerToKeysOnceThePanelShows) {
     world.frames(2);
     world.holdKey(Key::Digit3, false);
     world.frames(2);
-    EXPECT_EQ(load(keys::dificulty), Dificulty::Easy) << "the notice is still up: the hidden buttons take no key";
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Easy) << "the notice is still up: the hidden buttons take no key";
     world.advance(3);
     world.holdKey(Key::Digit3);
     world.frames(1);
     world.holdKey(Key::Digit3, false);
     ASSERT_GT(framesUntilSwitch(), 0);
-    EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Legendary);
 }
 
 struct MenuButtonCase {
@@ -188,11 +188,11 @@ TEST(SceneTransitionTest, FadesToBlackThenLoadsTheGameOnce) {
         extra = &scene.createObject("Shown");
         extra->setActive(false);
         SceneTransition& transition = object.addComponent<SceneTransition>();
-        transition.wiring.childsToActivate.push_back(extra);
+        transition.wiring.childrenToActivate.push_back(extra);
     });
     world.frames(1);
     ASSERT_NE(SceneTransition::Instance, nullptr);
-    SceneTransition::Instance->LoadScene();
+    SceneTransition::Instance->loadScene();
     EXPECT_TRUE(extra->activeSelf());
     world.frames(6); // 0.1 s: half faded
     EXPECT_NEAR(fade->color.a, 0.5f, 0.02f);
@@ -219,7 +219,7 @@ TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
         GameObject& object = scene.createObject("Link");
         object.addComponent<Image>();
         object.addComponent<Button>();
-        object.addComponent<GoToURL>().tuning.URL = GetParam().address;
+        object.addComponent<GoToUrl>().tuning.url = GetParam().address;
     });
     world.frames(1);
     world.scene().findComponent<Button>()->click();

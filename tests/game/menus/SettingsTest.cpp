@@ -26,7 +26,7 @@
 #include "game/panels/Positioned.h"
 #include "game/planet/PlanetController.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/controls/CameraShaker.h"
 #include "platform/controls/FixedJoystick.h"
@@ -114,7 +114,7 @@ protected:
 TEST_F(SettingsTest, OpenAndCloseBeforeAGameLeavesTheControlsHiddenAndThePanelFolded) {
     EXPECT_FALSE(joystickShown());
     clickSettings();
-    EXPECT_TRUE(settings->openendSettings());
+    EXPECT_TRUE(settings->settingsOpen());
     EXPECT_TRUE(settings->positioned()->gameObject().activeSelf());
     EXPECT_TRUE(PlanetController::Instance->viewingPlanet());
     EXPECT_TRUE(PlayerController::Instance->inPause());
@@ -178,7 +178,7 @@ TEST_F(SettingsTest, TheCaptionsItWritesFollowTheLanguage) {
 TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     clickSettings();
     world.startGame();
-    EXPECT_FALSE(settings->openendSettings());
+    EXPECT_FALSE(settings->settingsOpen());
     EXPECT_FALSE(settings->positioned()->visible);
     EXPECT_FALSE(PlayerController::Instance->inPause());
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
@@ -189,7 +189,7 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
     world.advance(6);
     EXPECT_FALSE(EnemySpawner::Instance->enemiesInScene().empty());
     clickSettings();
-    EXPECT_TRUE(settings->openendSettings()) << "the next click opens the panel again";
+    EXPECT_TRUE(settings->settingsOpen()) << "the next click opens the panel again";
 }
 
 // Once fixed: the lost-life announcement and the settings panel both hold the waves, and the end
@@ -197,9 +197,9 @@ TEST_F(SettingsTest, AGameStartedWithThePanelOpenRunsAtOnce) {
 TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     playUntilEnemies();
     PlayerController& ship = *PlayerController::Instance;
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 3; ++hit)
+    for (int hit = 0; hit < 100 && PlayerHearts::Instance->lives() == 3; ++hit)
         ship.takeDamage(10);
-    ASSERT_EQ(PlayerHearths::Instance->lifes(), 2);
+    ASSERT_EQ(PlayerHearts::Instance->lives(), 2);
     world.frames(2);
     ASSERT_TRUE(EnemySpawner::Instance->inPause()) << "the announcement holds the waves";
     clickSettings();
@@ -208,7 +208,7 @@ TEST_F(SettingsTest, TheLostLifePauseAndThePanelPauseDoNotReleaseEachOther) {
     clickSettings();
     EXPECT_FALSE(EnemySpawner::Instance->inPause());
 
-    for (int hit = 0; hit < 100 && PlayerHearths::Instance->lifes() == 2; ++hit)
+    for (int hit = 0; hit < 100 && PlayerHearts::Instance->lives() == 2; ++hit)
         ship.takeDamage(10);
     world.frames(2);
     clickSettings();
@@ -261,7 +261,7 @@ TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
 
     for (const auto* key : {&keys::vibration, &keys::frameRateCap}) save(*key, key->defaultValue);
     save(keys::renderScale, keys::renderScale.defaultValue);
-    Settings::ApplySavedChoices();
+    Settings::applySavedChoices();
     EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale);
     EXPECT_EQ(Screen::frameRateCap(), 0);
     EXPECT_TRUE(Vibration::enabled());
@@ -278,8 +278,8 @@ TEST_F(SettingsTest, TheGraphicsChoiceIsSavedAndTheNextVisitStartsWithIt) {
     EXPECT_FALSE(next.wiring.graphicsToggle->isOn());
     EXPECT_EQ(next.wiring.graphicsText->text(), "Graphics: Low");
     EXPECT_EQ(PostProcessing::active(), nullptr);
-    ASSERT_FALSE(LensFlareObject::All().empty());
-    for (const LensFlareObject* flare : LensFlareObject::All())
+    ASSERT_FALSE(LensFlareObject::all().empty());
+    for (const LensFlareObject* flare : LensFlareObject::all())
         EXPECT_FALSE(flare->gameObject().activeSelf()) << "the lens flares are off";
     next.wiring.graphicsToggle->setIsOn(true);
     EXPECT_EQ(load(keys::graphics), 1);
@@ -292,7 +292,7 @@ TEST_F(SettingsTest, TheLineUnderTheProgressButtonsFollowsTheLanguage) {
     clickSettings();
     auto* buttons = settings->positioned()->gameObject().getComponent<ProgressButtons>();
     ASSERT_TRUE(buttons && buttons->wiring.status);
-    buttons->Export();
+    buttons->exportProgress();
     world.frames(1);
     EXPECT_EQ(buttons->wiring.status->text(), "Progress saved: progress.txt");
     SystemLanguage::setOverride(Language::German);
@@ -440,11 +440,11 @@ TEST_F(SettingsTest, FewerEffectsTheControlsSizeAndTheirHandAreSavedAndApplied) 
 // under the open panel.
 TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     tap(Key::Escape);
-    ASSERT_TRUE(settings->openendSettings());
+    ASSERT_TRUE(settings->settingsOpen());
     auto* screen = settings->gameObject().getComponentInChildren<SettingsScreen>();
     ASSERT_NE(screen, nullptr);
     tap(Key::Enter); // the first key shows the highlight on Resume and presses nothing
-    EXPECT_TRUE(settings->openendSettings());
+    EXPECT_TRUE(settings->settingsOpen());
     EXPECT_FALSE(EnemySpawner::Instance->inGame()) << "Enter started the game under the panel";
 
     tap(Key::Down);  // the first tab
@@ -466,14 +466,14 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     world.frames(1);
     Input::setGamepadButton(GamepadButton::B, false);
     world.frames(1);
-    EXPECT_FALSE(settings->openendSettings());
+    EXPECT_FALSE(settings->settingsOpen());
     EXPECT_FALSE(PlayerController::Instance->inPause());
 
     tap(Key::Escape);
-    ASSERT_TRUE(settings->openendSettings());
+    ASSERT_TRUE(settings->settingsOpen());
     tap(Key::Up);    // shows the highlight where it was left: on Resume again after the panel closed
     tap(Key::Enter); // Resume
-    EXPECT_FALSE(settings->openendSettings());
+    EXPECT_FALSE(settings->settingsOpen());
     tap(Key::Enter);
     EXPECT_TRUE(EnemySpawner::Instance->inGame()) << "with the panel closed Enter starts the game";
 }

@@ -38,10 +38,10 @@ TEST(LevelCompleteTest, ACopyEnablesTheOverlaysClosingFade) {
     EXPECT_EQ(complete->imageOverlay(), overlay);
     EXPECT_TRUE(overlay->enabled());
     EXPECT_TRUE(overlay->fadeIn());
-    const float start = overlay->a();
+    const float start = overlay->opacity();
     world.advance(2);
-    EXPECT_GT(overlay->a(), start) << "the screen whitens";
-    EXPECT_EQ(overlay->image()->color.r, overlay->a());
+    EXPECT_GT(overlay->opacity(), start) << "the screen whitens";
+    EXPECT_EQ(overlay->image()->color.r, overlay->opacity());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
     static void startGrowing(const GameObject& o) {
         Nature* n = nature(o);
         ASSERT_NE(n, nullptr);
-        n->StartGrowing();
+        n->startGrowing();
     }
 
     test::GameWorld world;

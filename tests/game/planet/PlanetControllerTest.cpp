@@ -77,9 +77,9 @@ TEST_F(PlanetControllerTest, PlanetTagIsTheNameWithEveryCloneRemoved) {
 TEST_F(PlanetControllerTest, APointWritesTheLaserCheckThenTheTotalThenTheFraction) {
     PlanetScene scene = load({.nature = row(20)});
     world.frames(1);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     store.takeWrites();
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(store.takeWrites(),
               (std::vector<Write>{{"unlockLaser", 1, {}},
                                   {"planettest", 2, {}},
@@ -89,13 +89,13 @@ TEST_F(PlanetControllerTest, APointWritesTheLaserCheckThenTheTotalThenTheFractio
 TEST_F(PlanetControllerTest, TheLaserUnlocksAtTheSecondKillOfTwentyNotTheFirst) {
     PlanetScene scene = load({.nature = row(20)});
     world.frames(1);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     // 1/20 times 100 is exactly 5 in single precision, and 5 is not above 5.
     EXPECT_EQ(store.countWrites("unlockLaser"), 0);
     EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Locked);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(store.getInt("unlockLaser", 0), 1);
-    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::Unlocked)
+    EXPECT_EQ(scene.ship->canEnableLaser(), PlayerController::WeaponUnlock::unlocked)
         << "the ship is told to show its laser";
 }
 
@@ -104,7 +104,7 @@ TEST_F(PlanetControllerTest, EachPointGrowsTheNearestDormantObject) {
     PlanetScene scene = load({.nature = {{0, 0, 30}, {0, 10, 0}, {20, 0, 0}}});
     world.frames(1);
     for (int i = 0; i < 3; ++i)
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
     EXPECT_EQ(scene.grownOrder(), (std::vector<int>{1, 2, 0}));
     for (GameObject* object : scene.nature) {
         EXPECT_TRUE(object->activeSelf());
@@ -116,8 +116,8 @@ TEST_F(PlanetControllerTest, EachPointGrowsTheNearestDormantObject) {
 TEST_F(PlanetControllerTest, ATieInDistanceKeepsTheEarlierObject) {
     PlanetScene scene = load({.nature = {{5, 0, 0}, {0, 5, 0}, {0, 0, 5}}});
     world.frames(1);
-    scene.planet->AddToProgress(1);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(scene.grownOrder(), (std::vector<int>{0, 1}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(PlanetControllerTest, AnObject9999OrMoreAwayIsNeverChosen) {
         SCOPED_TRACE(distance);
         PlanetScene scene = load({.nature = {{distance, 0, 0}}});
         world.frames(1);
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
         EXPECT_EQ(scene.nature[0]->activeSelf(), chosen);
         EXPECT_EQ(scene.planet->natureObjects().size(), chosen ? 0u : 1u);
         EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0) << "a dormant object left means no completion";
@@ -194,7 +194,7 @@ TEST_F(PlanetControllerTest, ASavedCountPlayCannotReachIsClampedAtLoad) {
         EXPECT_EQ(scene.planet->savedAbsoluteProgress(), c.loaded);
         EXPECT_GE(scene.planet->percentProgress(), 0.f);
         EXPECT_LE(scene.planet->percentProgress(), 4.f / 3.f);
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
         EXPECT_EQ(store.getInt("planettest", 0), c.loaded + 1) << "the next point counts on from the clamped count";
     }
 }
@@ -203,19 +203,19 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
     {
         PlanetScene scene = load({.nature = row(4)});
         world.frames(1);
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
         ASSERT_EQ(scene.grownOrder().size(), 1u);
         EXPECT_TRUE(scene.camera->lookAtFirstPlant());
         EXPECT_EQ(scene.camera->firstPlant(), &scene.nature[0]->transform());
         EXPECT_EQ(store.getInt("firstTime", 0), 1);
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
         EXPECT_EQ(store.countWrites("firstTime"), 1);
     }
     // The next run, with the same store.
     PlanetScene again = load({.nature = row(4)});
     world.frames(1);
     EXPECT_EQ(again.planet->firstTime(), PlanetController::FirstGrowth::Before);
-    again.planet->AddToProgress(1);
+    again.planet->addToProgress(1);
     EXPECT_FALSE(again.camera->lookAtFirstPlant());
     EXPECT_EQ(store.countWrites("firstTime"), 1);
 }
@@ -223,18 +223,18 @@ TEST_F(PlanetControllerTest, TheFirstGrowthEverTurnsTheCameraOnceAcrossRuns) {
 TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDoesEveryLaterOne) {
     PlanetScene scene = load({.nature = row(2)});
     world.frames(1);
-    scene.planet->AddToProgress(1);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f) << "the last growth stores exactly 1";
     EXPECT_TRUE(scene.spawner->inGame());
     EXPECT_EQ(copiesNamed("LevelComplete(Clone)"), 0);
 
     for (int point = 3; point <= 4; ++point) {
         SCOPED_TRACE(point);
-        scene.spawner->StartWaves();
+        scene.spawner->startWaves();
         scene.musicVolume->setValueWithoutNotify(0.5f);
         store.takeWrites();
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
 
         std::vector<Write> planetWrites;
         for (const Write& w : store.takeWrites())
@@ -258,7 +258,7 @@ TEST_F(PlanetControllerTest, ThePointAfterTheLastGrowthCompletesThePlanetAndSoDo
 TEST_F(PlanetControllerTest, APlanetWithoutNatureIsCompleteAtItsFirstPointAndStoresAFiniteOne) {
     PlanetScene scene = load({.nature = {}});
     world.frames(1);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(scene.planet->percentProgress(), 1);
     EXPECT_EQ(store.getFloat("planettestpercent", 0), 1.f);
     EXPECT_FALSE(scene.spawner->inGame());
@@ -281,13 +281,13 @@ TEST_F(PlanetControllerTest, OcclusionEveryFiveSecondsHidesGrownObjectsBelowHeig
     EXPECT_TRUE(edge.activeSelf()) << "only heights below 50 are hidden";
     EXPECT_FALSE(scene.nature[3]->activeSelf());
 
-    scene.planet->PlanetViewChange(true);
+    scene.planet->planetViewChange(true);
     EXPECT_TRUE(low.activeSelf()) << "the open view shows every grown object at once";
     EXPECT_FALSE(scene.nature[3]->activeSelf()) << "dormant objects stay hidden";
     world.advance(5, 50);
     EXPECT_TRUE(low.activeSelf()) << "a pass while the view is open changes nothing";
 
-    scene.planet->PlanetViewChange(false);
+    scene.planet->planetViewChange(false);
     EXPECT_TRUE(low.activeSelf());
     world.advance(5, 50);
     EXPECT_FALSE(low.activeSelf()) << "the next pass hides the far side again";
@@ -308,10 +308,10 @@ TEST_F(PlanetControllerTest, TheOpenViewStopsTheSpin) {
     const Quaternion turning = planet.transform().rotation();
     EXPECT_GT(math::angle(before, turning), 0.05f);
 
-    scene.planet->PlanetViewChange(true);
+    scene.planet->planetViewChange(true);
     world.advance(1);
     EXPECT_EQ(planet.transform().rotation(), turning);
-    scene.planet->PlanetViewChange(false);
+    scene.planet->planetViewChange(false);
     world.advance(1);
     EXPECT_GT(math::angle(turning, planet.transform().rotation()), 0.05f);
 }

@@ -69,7 +69,7 @@ PlanetScene::PlanetScene(test::GameWorld& world, PlanetSceneSetup setup) {
             }
         },
         "PlanetTest");
-    spawner->StartWaves();
+    spawner->startWaves();
     for (GameObject* enemy : enemies)
         spawner->track(enemy);
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(SavedKeysTest, EveryKeyReadsItsDefaultOnAnEmptyStore) {
     EXPECT_EQ(load(keys::planetToLoad), "planetgreen");
-    EXPECT_EQ(load(keys::dificulty), Dificulty::Easy) << keys::dificulty.name;
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Easy) << keys::difficulty.name;
     for (const IntKey& key : {keys::unlockLaser, keys::firstEnemyAwake})
         EXPECT_EQ(load(key), 0) << key.name;
     for (const IntKey& key : keys::informationFlags)
@@ -64,16 +64,16 @@ TEST(SavedPlanetKeysTest, ATwentyObjectPlanetStoresItsFractionUpToOneAndOneAgain
     PlanetScene scene(world, {.planetName = "planetgreen", .nature = spots});
     world.frames(1);
 
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_EQ(store.getInt("planetgreen", -1), 1);
     EXPECT_EQ(store.getFloat("planetgreenpercent", -1), 0.05f);
     for (int kill = 2; kill <= 20; ++kill)
-        scene.planet->AddToProgress(1);
+        scene.planet->addToProgress(1);
     EXPECT_EQ(store.getInt("planetgreen", -1), 20);
     EXPECT_EQ(store.getFloat("planetgreenpercent", -1), 1.f) << "exactly 1 once every object grows";
 
     store.takeWrites();
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     std::vector<test::RecordingPreferenceStore::Write> planetWrites;
     for (const auto& write : store.takeWrites())
         if (write.key.starts_with("planetgreen")) planetWrites.push_back(write);
@@ -92,7 +92,7 @@ TEST(SavedKeysRestartTest, ValuesSurviveARestartOfTheStore) {
     {
         auto store = SqlitePreferenceStore::open(file);
         Preferences::setStore(store.get());
-        save(keys::dificulty, Dificulty::Legendary);
+        save(keys::difficulty, Difficulty::Legendary);
         save(keys::planetToLoad, "planetice");
         savePlanetProgress("planetice", 7);
         savePlanetPercent("planetice", 0.35f);
@@ -102,7 +102,7 @@ TEST(SavedKeysRestartTest, ValuesSurviveARestartOfTheStore) {
     {
         auto store = SqlitePreferenceStore::open(file);
         Preferences::setStore(store.get());
-        EXPECT_EQ(load(keys::dificulty), Dificulty::Legendary);
+        EXPECT_EQ(load(keys::difficulty), Difficulty::Legendary);
         EXPECT_EQ(load(keys::planetToLoad), "planetice");
         EXPECT_EQ(loadPlanetProgress("planetice"), 7);
         EXPECT_EQ(loadPlanetPercent("planetice"), 0.35f);

@@ -82,9 +82,9 @@ TEST(ScoreTest, TheBarFollowsThePlanetFromTheStartAndAfterEveryPoint) {
     EXPECT_EQ(scene.score->slider(), scene.progressBar);
     world.frames(1);
     EXPECT_FLOAT_EQ(scene.progressBar->value(), 0.25f);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_FLOAT_EQ(scene.progressBar->value(), 0.5f);
-    scene.planet->AddToProgress(1);
+    scene.planet->addToProgress(1);
     EXPECT_FLOAT_EQ(scene.progressBar->value(), 0.75f);
 }
 

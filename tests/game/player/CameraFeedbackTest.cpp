@@ -94,7 +94,7 @@ TEST_P(FirstPlantLookTest, LastsFourRealSecondsAndTurnsInGameTime) {
     eye().setPosition(away);
     const float start = angleToward(firstPlant->position());
 
-    camera->FirstEnemyKilled(firstPlant);
+    camera->firstEnemyKilled(firstPlant);
     ASSERT_EQ(hints().size(), 1u);
     EXPECT_LT(math::distance(hints()[0]->transform().position(), firstPlant->position()), 1e-4f);
     EXPECT_LT(math::angle(hints()[0]->transform().rotation(), math::identity()), 0.01f);
@@ -111,7 +111,7 @@ TEST_P(FirstPlantLookTest, LastsFourRealSecondsAndTurnsInGameTime) {
     // The time is not given back: a second look lasts one frame and places another hint.
     world.frames(30);
     const float before = angleToward(secondPlant->position());
-    camera->FirstEnemyKilled(secondPlant);
+    camera->firstEnemyKilled(secondPlant);
     ASSERT_EQ(hints().size(), 2u);
     EXPECT_LT(math::distance(hints()[1]->transform().position(), secondPlant->position()), 1e-4f);
     const Vector3 placed = eye().position();
@@ -126,7 +126,7 @@ TEST_P(FirstPlantLookTest, LastsFourRealSecondsAndTurnsInGameTime) {
 INSTANTIATE_TEST_SUITE_P(TimeScales, FirstPlantLookTest, ::testing::Values(1.f, 0.25f));
 
 TEST_F(CameraTest, ThePauseViewGlidesToItsPlaceAndBackHome) {
-    camera->TogglePauseMenu();
+    camera->togglePauseMenu();
     world.frames(1);
     EXPECT_LT(math::distance(eye().position(), math::lerp(kHome, kPauseView, 2 * kFrame)), 1e-3f);
     world.advance(6);
@@ -134,7 +134,7 @@ TEST_F(CameraTest, ThePauseViewGlidesToItsPlaceAndBackHome) {
     EXPECT_LT(angleToward(PlanetController::Instance->transform().position()), 0.5f)
         << "looking at the planet";
 
-    camera->TogglePauseMenu();
+    camera->togglePauseMenu();
     world.advance(6);
     EXPECT_LT(math::distance(eye().position(), kHome), 0.05f);
     EXPECT_LT(angleToward(kShip), 0.5f) << "looking at the ship";
@@ -158,7 +158,7 @@ TEST_F(ShipFeedbackTest, TheColourFollowsTheSineOfTimeOffsetAndDistortion) {
     rings.tuning.hueOffset = 2.5f;
     rings.tuning.hueChangeSpeed = 0.5f;
     for (int frame = 0; frame < 40; ++frame) {
-        if (frame == 10 || frame == 11) rings.Distort();
+        if (frame == 10 || frame == 11) rings.distort();
         const float distortion = rings.distortion();
         world.frames(1);
         const float hue = std::abs(std::sin(Time::time() * 0.5f + 2.5f + distortion));
@@ -171,9 +171,9 @@ TEST_F(ShipFeedbackTest, TheColourFollowsTheSineOfTimeOffsetAndDistortion) {
 TEST_F(ShipFeedbackTest, HitsStackOnTheDistortionWhichSlidesBackToAboutOne) {
     RingController& rings = *rig.rings;
     ASSERT_FLOAT_EQ(rings.distortion(), 1);
-    rings.Distort();
+    rings.distort();
     const float once = rings.distortion();
-    rings.Distort();
+    rings.distort();
     const float twice = rings.distortion();
     EXPECT_GE(once - 1, 0.5f);
     EXPECT_LE(once - 1, 1.f);
@@ -196,13 +196,13 @@ TEST_F(ShipFeedbackTest, HitsStackOnTheDistortionWhichSlidesBackToAboutOne) {
 
 TEST_F(ShipFeedbackTest, TheColourPropertyIsLookedUpOnceAndWrittenThroughTheCachedId) {
     RingController& rings = *rig.rings;
-    ASSERT_EQ(rings.propertyID(), std::vector<int>{Material::emissionColorId()});
+    ASSERT_EQ(rings.emissionColorIds(), std::vector<int>{Material::emissionColorId()});
     world.frames(30);
-    ASSERT_EQ(rings.propertyID(), std::vector<int>{Material::emissionColorId()});
+    ASSERT_EQ(rings.emissionColorIds(), std::vector<int>{Material::emissionColorId()});
 
     const Color emission = rig.ring->material().getColor(Material::emissionColorId());
     rings.setEmissionColorId(0, Material::mainColorId());
-    rings.Distort(); // a visible change of colour
+    rings.distort(); // a visible change of colour
     world.frames(1);
     expectColor(rig.ring->material().color(), rings.currentColor());
     expectColor(rig.ring->material().getColor(Material::emissionColorId()), emission);
@@ -231,13 +231,13 @@ TEST_F(FadeImageTest, TheOpeningBlackClearsInFiveSecondsThenTheComponentRests) {
     load();
     expectColor(image->color, Color::black());
     world.advance(4.9f);
-    EXPECT_NEAR(overlay->a(), 0.02f, 1e-4f);
-    expectColor(image->color, Color(0, 0, 0, overlay->a()));
+    EXPECT_NEAR(overlay->opacity(), 0.02f, 1e-4f);
+    expectColor(image->color, Color(0, 0, 0, overlay->opacity()));
     EXPECT_TRUE(overlay->enabled());
     world.advance(0.2f);
     EXPECT_FALSE(overlay->enabled());
     EXPECT_FALSE(overlay->fadeOut());
-    EXPECT_FLOAT_EQ(overlay->a(), 0);
+    EXPECT_FLOAT_EQ(overlay->opacity(), 0);
     expectColor(image->color, Color(0, 0, 0, 0));
 }
 
@@ -256,8 +256,8 @@ TEST_P(ClosingFadeTest, WhitensInTwelveAndAHalfSecondsAndAsksForTheMenuOnce) {
     overlay->setEnabled(true);
     overlay->startFadeIn();
     world.advance(12.4f);
-    EXPECT_NEAR(overlay->a(), 0.992f, 1e-3f);
-    expectColor(image->color, Color(overlay->a(), overlay->a(), overlay->a(), overlay->a()));
+    EXPECT_NEAR(overlay->opacity(), 0.992f, 1e-3f);
+    expectColor(image->color, Color(overlay->opacity(), overlay->opacity(), overlay->opacity(), overlay->opacity()));
     EXPECT_FALSE(overlay->loaded());
     EXPECT_EQ(world.scene().name(), "Test");
 
@@ -284,7 +284,7 @@ TEST_F(FadeImageTest, AClosingFadeAskedForDuringTheOpeningOneWinsAndTheMenuLoads
     overlay->startFadeIn();
     world.frames(1);
     EXPECT_FALSE(overlay->fadeOut());
-    EXPECT_GT(overlay->a(), 0.8f) << "brightening from where the opening fade was";
+    EXPECT_GT(overlay->opacity(), 0.8f) << "brightening from where the opening fade was";
     world.advance(2.6f);
     EXPECT_EQ(world.scene().name(), "Main Menu");
 }
@@ -307,7 +307,7 @@ class LifeBarTest : public ShipFeedbackTest, public ::testing::WithParamInterfac
 TEST_P(LifeBarTest, TheBarShowsHealthAndTheRedOverlayThickensAsItDrops) {
     const Bar b = GetParam();
     rig.ship->setHealth(b.health);
-    rig.ship->UpdateLifeBarPulseAndOverlay();
+    rig.ship->updateLifeBarPulseAndOverlay();
     EXPECT_NEAR(rig.ship->healthPercent(), b.fill, 1e-6f);
     EXPECT_NEAR(rig.lifeBar->fillAmount, b.fill, 1e-6f);
     expectColor(rig.lifeOverlay->color, Color(1, 0, 0, b.alpha), 1e-6f);

@@ -15,7 +15,7 @@
 #include "game/player/BulletShoot.h"
 #include "game/player/Life.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShipRig.h"
@@ -43,7 +43,7 @@ protected:
         rig.startGame();
     }
     bool heartsShown() const {
-        for (GameObject* heart : rig.hearts->wiring.childs)
+        for (GameObject* heart : rig.hearts->wiring.children)
             if (heart->activeSelf()) return true;
         return false;
     }
@@ -77,7 +77,7 @@ TEST_P(FatalDamageTest, HealthReachingZeroCostsALife) {
     rig.ship->setHealth(b.health);
     rig.ship->takeDamage(b.damage);
     EXPECT_EQ(rig.ship->alive(), !b.fatal);
-    EXPECT_EQ(rig.hearts->lifes(), b.fatal ? 2 : 3);
+    EXPECT_EQ(rig.hearts->lives(), b.fatal ? 2 : 3);
     EXPECT_NEAR(rig.ship->healthPercent(), b.fatal ? 1 : (b.health - b.damage) / 100, 1e-6f);
 }
 
@@ -99,7 +99,7 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
             ASSERT_TRUE(rig.fireButton->isPressed() && rig.laserButton->isPressed() &&
                         rig.beam->activeSelf());
         } else {
-            rig.shield->DisableShield();
+            rig.shield->disableShield();
         }
         const int explosions = rig.spawned(poolTags::Explosion);
         fatalHit();
@@ -110,7 +110,7 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         EXPECT_TRUE(heartsShown());
         EXPECT_FALSE(rig.shipModel->enabled());
         EXPECT_FALSE(rig.afterBurner->activeSelf());
-        EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf()) << "the shield goes with the ship";
+        EXPECT_FALSE(rig.ship->wiring.shieldObject->activeSelf()) << "the shield goes with the ship";
         EXPECT_FALSE(rig.beam->activeSelf());
         EXPECT_FALSE(rig.fireButton->isPressed());
         EXPECT_FALSE(rig.laserButton->isPressed());
@@ -123,11 +123,11 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         releaseButtons();
 
         world.advance(0.95f);
-        EXPECT_FALSE(rig.hearts->aud()->isPlaying());
+        EXPECT_FALSE(rig.hearts->audioSource()->isPlaying());
         world.advance(0.1f);
-        EXPECT_TRUE(rig.hearts->aud()->isPlaying());
-        EXPECT_TRUE(rig.hearts->aud()->clip == rig.lostLifeSound.get() ||
-                    rig.hearts->aud()->clip == rig.otherLostLifeSound.get());
+        EXPECT_TRUE(rig.hearts->audioSource()->isPlaying());
+        EXPECT_TRUE(rig.hearts->audioSource()->clip == rig.lostLifeSound.get() ||
+                    rig.hearts->audioSource()->clip == rig.otherLostLifeSound.get());
         world.advance(1.9f); // 2.95 s
         EXPECT_TRUE(heartsShown());
         world.advance(0.1f);
@@ -138,9 +138,9 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
         world.advance(0.1f);
         EXPECT_TRUE(ship.alive());
         EXPECT_FALSE(rig.spawner->inPause());
-        EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
-        EXPECT_TRUE(rig.shield->wiring.col->enabled());
-        EXPECT_TRUE(rig.shield->wiring.rend->enabled());
+        EXPECT_TRUE(rig.ship->wiring.shieldObject->activeSelf());
+        EXPECT_TRUE(rig.shield->wiring.collider->enabled());
+        EXPECT_TRUE(rig.shield->wiring.meshRenderer->enabled());
         EXPECT_TRUE(rig.afterBurner->activeSelf());
         EXPECT_TRUE(rig.shipModel->enabled());
         EXPECT_EQ(rig.hearts->runningRoutineCount("ContinueGame"), 0);
@@ -159,7 +159,7 @@ TEST_F(PlayerDamageTest, TwoLivesAreAnnouncedAndContinuedAndTheThirdEndsTheGame)
     EXPECT_FALSE(rig.spawner->inGame());
     EXPECT_TRUE(rig.gameOverScreen->activeSelf());
     EXPECT_TRUE(rig.playButton->gameObject().activeSelf());
-    EXPECT_FALSE(ship.LockEnemy());
+    EXPECT_FALSE(ship.lockedOnEnemy());
     // Hidden and shown again by the reset: the joystick and the unlocked buttons are there.
     EXPECT_TRUE(rig.joystick->gameObject().activeSelf());
     EXPECT_TRUE(rig.fireButton->gameObject().activeSelf());
@@ -211,7 +211,7 @@ TEST_P(PoisonTest, PoisonHurtsEveryFrameUntilItsTimerEnds) {
     const float frame = 1.f / static_cast<float>(fps);
     PlayerController& ship = *rig.ship;
     ship.setHealth(90);
-    ship.PosionDamage(2, 0.06f);
+    ship.poisonDamage(2, 0.06f);
     EXPECT_TRUE(rig.poisonCloud->activeSelf());
     int frames = 0;
     while (ship.poisoned() && frames < 400) {
@@ -238,9 +238,9 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, PoisonTest, ::testing::Values(60, 30));
 TEST_F(PlayerDamageTest, ASecondPoisonReplacesTheDamageAndEitherTimerEndsIt) {
     PlayerController& ship = *rig.ship;
     ship.setHealth(90);
-    ship.PosionDamage(2, 0.06f);
+    ship.poisonDamage(2, 0.06f);
     world.advance(1);
-    ship.PosionDamage(3, 0.12f); // ends 4 s after the first
+    ship.poisonDamage(3, 0.12f); // ends 4 s after the first
     float before = ship.currentHealth();
     world.frames(1);
     EXPECT_NEAR(ship.currentHealth() - before, 0.3f * kFrame - 0.12f, 1e-4f);
@@ -252,7 +252,7 @@ TEST_F(PlayerDamageTest, ASecondPoisonReplacesTheDamageAndEitherTimerEndsIt) {
     EXPECT_FALSE(rig.poisonCloud->activeSelf());
 
     world.advance(1);
-    ship.PosionDamage(10, 0.06f); // at 3 s
+    ship.poisonDamage(10, 0.06f); // at 3 s
     world.advance(0.9f);
     EXPECT_TRUE(ship.poisoned());
     world.advance(0.1f + kFrame);
@@ -263,8 +263,8 @@ TEST_F(PlayerDamageTest, ASecondPoisonReplacesTheDamageAndEitherTimerEndsIt) {
 }
 
 TEST_F(PlayerDamageTest, AGameOverWhilePoisonedTakesNoPoisonDamageButKeepsTheCloud) {
-    rig.hearts->setLifes(1);
-    rig.ship->PosionDamage(3, 0.5f);
+    rig.hearts->setLives(1);
+    rig.ship->poisonDamage(3, 0.5f);
     world.frames(1);
     fatalHit();
     ASSERT_FALSE(rig.ship->inGame());
@@ -279,30 +279,30 @@ TEST_F(PlayerDamageTest, AKnockedOutShieldReturnsAfterOneSecondAndKeepsTurning) 
     Shield& shield = *rig.shield;
     EXPECT_FLOAT_EQ(shield.speed(), 80);
     const Quaternion start = shield.transform().localRotation();
-    shield.DisableShield();
-    EXPECT_FALSE(shield.wiring.col->enabled());
-    EXPECT_FALSE(shield.wiring.rend->enabled());
+    shield.disableShield();
+    EXPECT_FALSE(shield.wiring.collider->enabled());
+    EXPECT_FALSE(shield.wiring.meshRenderer->enabled());
     world.advance(0.5f);
     EXPECT_LT(math::angle(shield.transform().localRotation(), start * math::euler(40, 0, 0)), 0.1f)
         << "80 degrees a second about its own x axis";
     EXPECT_TRUE(shield.shieldDisabled());
     world.advance(0.45f);
-    EXPECT_FALSE(shield.wiring.col->enabled());
+    EXPECT_FALSE(shield.wiring.collider->enabled());
     world.advance(0.1f);
     EXPECT_FALSE(shield.shieldDisabled());
-    EXPECT_TRUE(shield.wiring.col->enabled());
-    EXPECT_TRUE(shield.wiring.rend->enabled());
+    EXPECT_TRUE(shield.wiring.collider->enabled());
+    EXPECT_TRUE(shield.wiring.meshRenderer->enabled());
 }
 
 TEST_F(PlayerDamageTest, EveryLostLifeClipIsDrawn) {
     // Every clip the scene gives can play, the last one of the list included.
     std::set<const AudioClip*> heard;
     for (int loss = 0; loss < 24; ++loss) {
-        rig.hearts->RestoreLives();
-        ASSERT_FALSE(rig.hearts->SubtractOneLife());
+        rig.hearts->restoreLives();
+        ASSERT_FALSE(rig.hearts->subtractOneLife());
         world.advance(1.05f);
-        ASSERT_TRUE(rig.hearts->aud()->isPlaying());
-        heard.insert(rig.hearts->aud()->clip);
+        ASSERT_TRUE(rig.hearts->audioSource()->isPlaying());
+        heard.insert(rig.hearts->audioSource()->clip);
         world.advance(2.5f);
     }
     EXPECT_EQ(heard, (std::set<const AudioClip*>{rig.lostLifeSound.get(), rig.otherLostLifeSound.get()}));
@@ -317,14 +317,14 @@ TEST_F(PlayerDamageTest, EveryLostLifeIsFeltAndAHitThatLeavesItIsNot) {
         ASSERT_EQ(vibration.pulses.size(), static_cast<std::size_t>(loss));
         world.advance(4);
     }
-    EXPECT_EQ(rig.hearts->lifes(), 0) << "the last one too";
+    EXPECT_EQ(rig.hearts->lives(), 0) << "the last one too";
     EXPECT_LE(vibration.pulses[0].seconds, 0.3f) << "a short pulse";
 }
 
 TEST_F(PlayerDamageTest, LifeCountsDownToFalseAndResets) {
     Life& life = world.scene().createObject("Crate").addComponent<Life>();
     life.tuning.maxHealth = 50;
-    life.ResetLife();
+    life.resetLife();
     EXPECT_TRUE(life.takeDamage(20));
     EXPECT_FLOAT_EQ(life.getPercent(), 0.6f);
     EXPECT_FLOAT_EQ(life.healthPercent(), 0.6f);
@@ -332,7 +332,7 @@ TEST_F(PlayerDamageTest, LifeCountsDownToFalseAndResets) {
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(life.takeDamage(i == 1 ? -5.f : 1.f)) << "hit " << i;
     EXPECT_FALSE(life.alive());
-    life.ResetLife();
+    life.resetLife();
     EXPECT_TRUE(life.alive());
     EXPECT_FLOAT_EQ(life.currentHealth(), 50);
     EXPECT_TRUE(life.takeDamage(1));

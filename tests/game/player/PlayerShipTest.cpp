@@ -8,7 +8,7 @@
 #include "game/menus/PlayButton.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShipRig.h"
@@ -46,10 +46,10 @@ TEST_F(PlayerShipTest, StartFetchesEveryInstanceHidesTheControlsAndFillsHealth) 
     EXPECT_EQ(ship.objectPooler(), rig.pooler);
     EXPECT_EQ(ship.ringController(), rig.rings);
     EXPECT_TRUE(rig.rings->enabled()) << "the rings are switched on by the ship";
-    EXPECT_EQ(ship.playerHearths(), rig.hearts);
+    EXPECT_EQ(ship.playerHearts(), rig.hearts);
     EXPECT_EQ(ship.playButton(), rig.playButton);
-    EXPECT_EQ(ship.bulletShootScript(), rig.fireButton);
-    EXPECT_EQ(ship.laserShootScript(), rig.laserButton);
+    EXPECT_EQ(ship.bulletShoot(), rig.fireButton);
+    EXPECT_EQ(ship.shootLaser(), rig.laserButton);
     EXPECT_EQ(ship.joystick(), rig.joystick);
     EXPECT_FALSE(shown(rig.fireButton));
     EXPECT_FALSE(shown(rig.laserButton));
@@ -184,10 +184,10 @@ TEST_P(StandStillTest, NoMovementRegenerationPoisonOrPitchWhileTheCycleIsSkipped
     switch (GetParam()) {
     case Stillness::Paused:
         rig.startGame();
-        ship.PauseGame(true);
+        ship.pauseGame(true);
         break;
     case Stillness::NotInGame:
-        ship.ShowInputButtons(); // the joystick could be pushed
+        ship.showInputButtons(); // the joystick could be pushed
         break;
     case Stillness::LifeLost:
         rig.startGame();
@@ -197,7 +197,7 @@ TEST_P(StandStillTest, NoMovementRegenerationPoisonOrPitchWhileTheCycleIsSkipped
     }
     ASSERT_TRUE(shown(rig.joystick));
     ship.setHealth(50);
-    ship.PosionDamage(5, 1);
+    ship.poisonDamage(5, 1);
     rig.hitSound->pitch = 0.7f;
     Time::setTimeScale(0.5f);
     const float y = ship.transform().localPosition().y;

@@ -84,12 +84,12 @@ TEST_P(TargetChoiceTest, ListOrderDecidesAndAwakeEnemiesWinOverSleepingOnes) {
     }
     holdFire();
     world.frames(1);
-    EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_FALSE(rig.ship->wiring.shieldObject->activeSelf());
     if (listing.locked < 0) {
-        EXPECT_FALSE(rig.ship->LockEnemy());
+        EXPECT_FALSE(rig.ship->lockedOnEnemy());
         EXPECT_EQ(rig.ship->lockedEnemy(), nullptr);
     } else {
-        EXPECT_TRUE(rig.ship->LockEnemy());
+        EXPECT_TRUE(rig.ship->lockedOnEnemy());
         EXPECT_EQ(rig.ship->lockedEnemy(), &enemies[static_cast<std::size_t>(listing.locked)]->transform());
     }
 }
@@ -118,15 +118,15 @@ TEST_F(PlayerWeaponsTest, TheChoiceIsRemadeEveryFrameAndTheLockOutlivesAnEmptyLi
     rig.spawner->untrack(&second.gameObject());
     const float before = angleToward(second.transform().position());
     world.frames(10);
-    EXPECT_TRUE(rig.ship->LockEnemy());
+    EXPECT_TRUE(rig.ship->lockedOnEnemy());
     EXPECT_EQ(rig.ship->lockedEnemy(), &second.transform());
     EXPECT_LT(angleToward(second.transform().position()), before * 0.5f) << "still turning to the old target";
 
     holdFire(false);
     world.frames(1);
-    EXPECT_FALSE(rig.ship->LockEnemy());
+    EXPECT_FALSE(rig.ship->lockedOnEnemy());
     EXPECT_EQ(rig.ship->lockedEnemy(), &second.transform()) << "releasing drops the lock, not the transform";
-    EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_TRUE(rig.ship->wiring.shieldObject->activeSelf());
 }
 
 TEST_F(PlayerWeaponsTest, WithNothingToLockTheHeadingHoldsUntilTheButtonIsReleased) {
@@ -179,7 +179,7 @@ TEST_F(PlayerWeaponsTest, AKillingShotRetargetsAtOnceAndSparksWhereTheWreckWent)
     Enemy& next = rig.addEnemy(ahead(12, 8), true);
     holdFire();
     framesUntil([&] { return shots() == 1; }, 60);
-    EXPECT_FALSE(doomed.IsAlive());
+    EXPECT_FALSE(doomed.isAlive());
     EXPECT_EQ(rig.ship->lockedEnemy(), &next.transform()) << "retargeted in the frame of the kill";
     const Vector3 wreck = doomed.transform().position();
     EXPECT_GT(math::distance(wreck, ahead(12)), 1.f) << "a destroyed enemy is moved away";
@@ -220,7 +220,7 @@ TEST_F(PlayerWeaponsTest, UnlimitedAmmunitionDuringAReloadFillsAtOnceAndTheReloa
     const float emptiedAt = Time::time();
     world.advance(0.1f);
 
-    rig.ship->UnlimitedAmmo(true);
+    rig.ship->setUnlimitedAmmo(true);
     EXPECT_EQ(rig.ship->remainingBullets(), 30);
     EXPECT_FLOAT_EQ(rig.fireButton->wiring.bulletArray->fillAmount, 1);
     EXPECT_FLOAT_EQ(rig.ship->fireRate(), 10);
@@ -231,7 +231,7 @@ TEST_F(PlayerWeaponsTest, UnlimitedAmmunitionDuringAReloadFillsAtOnceAndTheReloa
     EXPECT_GE(shots() - before, 4);
     EXPECT_EQ(rig.ship->remainingBullets(), 30) << "unlimited shots spend nothing";
 
-    rig.ship->UnlimitedAmmo(false);
+    rig.ship->setUnlimitedAmmo(false);
     EXPECT_FLOAT_EQ(rig.ship->fireRate(), 5);
     EXPECT_EQ(rig.ship->remainingBullets(), 30);
     framesUntil([&] { return Time::time() - emptiedAt > 1.9f; });
@@ -247,7 +247,7 @@ TEST_F(PlayerWeaponsTest, AFullBatteryFiresFiveSecondsAndRechargesTwoPerSecond) 
     world.advance(4.9f);
     EXPECT_NEAR(rig.ship->remainingLaserEnergy(), 2, 0.01f);
     EXPECT_TRUE(rig.beam->activeSelf());
-    EXPECT_FALSE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_FALSE(rig.ship->wiring.shieldObject->activeSelf());
     EXPECT_FLOAT_EQ(rig.laserButton->wiring.laserArray->fillAmount, rig.ship->remainingLaserEnergy() / 100);
 
     const int more = framesUntil([&] { return !rig.beam->activeSelf(); }, 60);
@@ -258,7 +258,7 @@ TEST_F(PlayerWeaponsTest, AFullBatteryFiresFiveSecondsAndRechargesTwoPerSecond) 
     world.advance(1);
     EXPECT_NEAR(rig.ship->remainingLaserEnergy() - empty, 2, 1e-3f);
     EXPECT_FALSE(rig.beam->activeSelf());
-    EXPECT_TRUE(rig.ship->wiring.ShieldGO->activeSelf());
+    EXPECT_TRUE(rig.ship->wiring.shieldObject->activeSelf());
     EXPECT_FLOAT_EQ(rig.laserButton->wiring.laserArray->fillAmount, rig.ship->remainingLaserEnergy() / 100);
 
     rig.ship->setLaserEnergy(99.99f);
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, BothButtonsTest,
 
 TEST_F(PlayerWeaponsTest, UnlimitedEnergyFillsTheBatteryAndKeepsItFull) {
     rig.ship->setLaserEnergy(40);
-    rig.ship->UnlimitedEnergy(true);
+    rig.ship->setUnlimitedEnergy(true);
     EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100);
     holdLaser();
     world.advance(2);
@@ -348,7 +348,7 @@ TEST_F(PlayerWeaponsTest, UnlimitedEnergyFillsTheBatteryAndKeepsItFull) {
     EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100);
 
     rig.ship->setLaserEnergy(30);
-    rig.ship->UnlimitedEnergy(false);
+    rig.ship->setUnlimitedEnergy(false);
     EXPECT_FALSE(rig.ship->unlimitedEnergy());
     EXPECT_FLOAT_EQ(rig.ship->remainingLaserEnergy(), 100) << "full when the power-up ends too";
 }
@@ -378,7 +378,7 @@ TEST_P(UnlockTest, TheFirstUnlockSlowsTimeForEightRealSecondsThenSetsOne) {
 
     std::invoke(u.operation, rig.ship);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f);
-    EXPECT_EQ((rig.ship->*u.flag)(), PlayerController::WeaponUnlock::Unlocked);
+    EXPECT_EQ((rig.ship->*u.flag)(), PlayerController::WeaponUnlock::unlocked);
     EXPECT_TRUE(button->gameObject().activeSelf());
 
     world.advance(3);
@@ -396,9 +396,9 @@ TEST_P(UnlockTest, TheFirstUnlockSlowsTimeForEightRealSecondsThenSetsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, UnlockTest,
-                         ::testing::Values(Unlock{"Fire", &PlayerController::UpdateWeaponShowStatus,
+                         ::testing::Values(Unlock{"Fire", &PlayerController::updateWeaponShowStatus,
                                                   &PlayerController::canEnableWeapon, false},
-                                           Unlock{"Laser", &PlayerController::UpdateLaserShowStatus,
+                                           Unlock{"Laser", &PlayerController::updateLaserShowStatus,
                                                   &PlayerController::canEnableLaser, true}),
                          [](const ::testing::TestParamInfo<Unlock>& caseInfo) {
                              return std::string(caseInfo.param.name);
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, UnlockTest,
 TEST_F(PlayerWeaponsTest, TheRefillAnimationClimbsInThirtyStepsOfAFifteenthOfASecond) {
     BulletShoot& button = *rig.fireButton;
     const float startedAt = Time::time();
-    button.StartReloadingAnimation();
+    button.startReloadingAnimation();
     std::vector<float> fills{button.wiring.bulletArray->fillAmount};
     std::vector<float> times{0};
     // Fine frames, so that a step of another length shows.

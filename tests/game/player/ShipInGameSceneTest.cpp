@@ -11,7 +11,7 @@
 #include "game/player/BulletShoot.h"
 #include "game/player/Laser.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/ShootLaser.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/controls/FixedJoystick.h"
@@ -29,8 +29,8 @@ protected:
         world.frames(10);
         ship = PlayerController::Instance;
         ASSERT_NE(ship, nullptr);
-        ASSERT_NE(PlayerHearths::Instance, nullptr);
-        ASSERT_NE(PlayerHearths::Instance->wiring.text, nullptr);
+        ASSERT_NE(PlayerHearts::Instance, nullptr);
+        ASSERT_NE(PlayerHearts::Instance->wiring.text, nullptr);
     }
     void TearDown() override {
         EXPECT_EQ(world.countLevel(LogLevel::Error), 0);
@@ -50,7 +50,7 @@ protected:
         world.startGame();
         return ship->wiring.laser->getComponent<Laser>();
     }
-    const std::string& livesLabel() const { return PlayerHearths::Instance->wiring.text->text(); }
+    const std::string& livesLabel() const { return PlayerHearts::Instance->wiring.text->text(); }
     void fatalHit() { ship->takeDamage(ship->currentHealth()); }
 
     test::GameWorld world;
@@ -92,14 +92,14 @@ TEST_F(ShipInGameSceneTest, ThreeLostLivesEndTheGameAndANewGameBeginsWithThreeAg
     EXPECT_EQ(livesLabel(), "x0");
     EXPECT_FALSE(ship->inGame());
     EXPECT_TRUE(PlayButton::Instance->gameObject().activeSelf());
-    EXPECT_TRUE(ship->wiring.GameOverGO->activeSelf());
+    EXPECT_TRUE(ship->wiring.gameOverPanel->activeSelf());
     EXPECT_FALSE(EnemySpawner::Instance->inGame());
     EXPECT_EQ(MusicController::Instance->index(), 0) << "the menu track is back";
     world.advance(1.5f);
 
     tapStartButton();
     ASSERT_TRUE(ship->inGame());
-    EXPECT_EQ(PlayerHearths::Instance->lifes(), 3);
+    EXPECT_EQ(PlayerHearts::Instance->lives(), 3);
     EXPECT_EQ(livesLabel(), "x3");
     fatalHit();
     EXPECT_EQ(livesLabel(), "x2");

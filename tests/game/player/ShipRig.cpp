@@ -20,11 +20,11 @@
 #include "game/player/BulletShoot.h"
 #include "game/player/Laser.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/player/RingController.h"
 #include "game/player/Shield.h"
 #include "game/player/ShootLaser.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/controls/CameraShaker.h"
@@ -39,9 +39,9 @@ namespace ob::game {
 namespace {
 
 // Counts the hand-outs of its pool; the copy stays out, so every hand-out is a fresh count.
-class SpawnCounter : public Component, public IPooledObject {
+class SpawnCounter : public Component, public PooledObject {
 public:
-    void OnObjectSpawn() override {
+    void onObjectSpawn() override {
         ++spawns->count;
         spawns->last = &gameObject();
     }
@@ -88,24 +88,24 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
         rings = &ringHolder.addComponent<RingController>();
         rings->setEnabled(false); // the ship switches them on
         ring = &model(child(s, ringHolder, "Ring"));
-        rings->wiring.ringsRenderer.push_back(ring);
+        rings->wiring.ringRenderers.push_back(ring);
 
         GameObject& base = s.createObject("ShipBase");
         GameObject& body = child(s, base, "Ship", kShipPosition);
         body.setTag("Player");
         body.transform().setRotation(math::euler(0, 90, 0));
         ship = &body.addComponent<PlayerController>();
-        shipModel = ship->wiring.rend = &model(body);
-        hitSound = ship->wiring.aud = &body.addComponent<AudioSource>();
+        shipModel = ship->wiring.meshRenderer = &model(body);
+        hitSound = ship->wiring.audioSource = &body.addComponent<AudioSource>();
         hitSound->clip = hitClip_.get();
         ship->wiring.aim = &child(s, body, "Aim", {0, 0, 1.5f}).transform();
 
         GameObject& shell = child(s, body, "Shield");
         shield = &shell.addComponent<Shield>();
-        shield->wiring.rend = &model(shell, ShaderKind::Shield);
-        shield->wiring.col = &shell.addComponent<BoxCollider>();
-        ship->wiring.ShieldGO = &shell;
-        ship->wiring.shieldScript = shield;
+        shield->wiring.meshRenderer = &model(shell, ShaderKind::Shield);
+        shield->wiring.collider = &shell.addComponent<BoxCollider>();
+        ship->wiring.shieldObject = &shell;
+        ship->wiring.shield = shield;
 
         afterBurner = ship->wiring.afterBurner = &child(s, body, "AfterBurner", {0, 0, -1});
         afterBurner->setActive(false);
@@ -118,12 +118,12 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
         beam->addComponent<Laser>();
         beam->setActive(false);
 
-        poisonCloud = ship->wiring.posionEffect = &child(s, body, "Poison", {0, 0, 3});
+        poisonCloud = ship->wiring.poisonEffect = &child(s, body, "Poison", {0, 0, 3});
         poisonCloud->setActive(false);
 
         lifeBar = ship->wiring.lifeBarPulse = &s.createObject("LifeBar").addComponent<Image>();
         lifeOverlay = ship->wiring.lifeOverlay = &s.createObject("LifeOverlay").addComponent<Image>();
-        gameOverScreen = ship->wiring.GameOverGO = &s.createObject("GameOver");
+        gameOverScreen = ship->wiring.gameOverPanel = &s.createObject("GameOver");
         gameOverScreen->setActive(false);
 
         GameObject& fire = s.createObject("FireButton");
@@ -134,27 +134,27 @@ void ShipRig::load(int firstEnemyAwake, int unlockLaser) {
 
         GameObject& laserFace = s.createObject("LaserButton");
         laserButton = &laserFace.addComponent<ShootLaser>();
-        laserButton->wiring.aud = &laserFace.addComponent<AudioSource>();
+        laserButton->wiring.audioSource = &laserFace.addComponent<AudioSource>();
         laserFace.addComponent<KeyBinding>(std::initializer_list<Key>{Key::L});
         laserButton->wiring.laserArray = &child(s, laserFace, "LaserGauge").addComponent<Image>();
 
         joystick = &s.createObject("Joystick").addComponent<FixedJoystick>();
 
         GameObject& lives = s.createObject("PlayerHearths");
-        hearts = &lives.addComponent<PlayerHearths>();
+        hearts = &lives.addComponent<PlayerHearts>();
         lives.addComponent<AudioSource>();
         hearts->wiring.sounds = {lostLifeSound.get(), otherLostLifeSound.get()};
         for (const char* name : {"Heart0", "Heart1", "Heart2"}) {
             GameObject& heart = s.createObject(name);
             heart.setActive(false);
-            hearts->wiring.childs.push_back(&heart);
+            hearts->wiring.children.push_back(&heart);
         }
         livesLabel = hearts->wiring.text = &s.createObject("LivesLabel").addComponent<Text>("x3");
 
         GameObject& start = s.createObject("StartButton");
         startButton = &start.addComponent<Button>();
         playButton = &start.addComponent<PlayButton>();
-        playButton->wiring.GameOver = gameOverScreen;
+        playButton->wiring.gameOverPanel = gameOverScreen;
 
         spawner = &s.createObject("EnemySpawner").addComponent<EnemySpawner>();
 
@@ -192,8 +192,8 @@ void ShipRig::startGame() {
 Enemy& ShipRig::addEnemy(const Vector3& position, bool awake, float health) {
     world_.scene().instantiate(*enemyTemplate_, position, math::identity());
     Enemy& enemy = *builtEnemy_;
-    enemy.SetEnemyType(Enemy::EnemyType::generic);
-    enemy.PauseEnemy(true);
+    enemy.setEnemyType(Enemy::EnemyType::generic);
+    enemy.pauseEnemy(true);
     enemy.setAwake(awake);
     enemy.tuning.maxHealth = health;
     enemy.setHealth(health);

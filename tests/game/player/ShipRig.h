@@ -34,7 +34,7 @@ class EnemySpawner;
 class ObjectPooler;
 class PlayButton;
 class PlayerController;
-class PlayerHearths;
+class PlayerHearts;
 class RingController;
 class Shield;
 class ShootLaser;
@@ -86,7 +86,7 @@ public:
     FixedJoystick* joystick = nullptr;
     PlayButton* playButton = nullptr;
     Button* startButton = nullptr;
-    PlayerHearths* hearts = nullptr;
+    PlayerHearts* hearts = nullptr;
     Text* livesLabel = nullptr;
     CameraShaker* shaker = nullptr;
     RingController* rings = nullptr;

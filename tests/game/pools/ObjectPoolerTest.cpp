@@ -2,7 +2,7 @@
 // and the messages for unknown tags and missing templates.
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 #include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
@@ -12,9 +12,9 @@ namespace ob::game {
 namespace {
 
 // Records what it saw when the pooler handed it out.
-class SpawnProbe : public Component, public IPooledObject {
+class SpawnProbe : public Component, public PooledObject {
 public:
-    void OnObjectSpawn() override {
+    void onObjectSpawn() override {
         ++spawns;
         activeAtHook = gameObject().activeSelf();
         positionAtHook = transform().position();
@@ -51,68 +51,68 @@ TEST_F(ObjectPoolerTest, FreeCopiesAreHandedOutInRotationAndThePoolKeepsItsSize)
     ObjectPooler& p = build();
     std::vector<GameObject*> seen;
     for (int i = 0; i < 10; ++i) {
-        GameObject* o = p.SpawnFromPool("A", {1.f * i, 0, 0}, math::identity());
+        GameObject* o = p.spawnFromPool("A", {1.f * i, 0, 0}, math::identity());
         ASSERT_NE(o, nullptr);
         seen.push_back(o);
         release(o);
     }
-    EXPECT_EQ(p.poolDictionary().at("A").size(), 2u);
+    EXPECT_EQ(p.poolsByTag().at("A").size(), 2u);
     for (int i = 2; i < 10; ++i) EXPECT_EQ(seen[i], seen[i - 2]) << "copies alternate";
     EXPECT_NE(seen[0], seen[1]);
 }
 
 TEST_F(ObjectPoolerTest, ABusyHeadGrowsThePoolForGood) {
     ObjectPooler& p = build();
-    GameObject* a = p.SpawnFromPool("A", {}, math::identity());
-    GameObject* b = p.SpawnFromPool("A", {}, math::identity());
-    GameObject* c = p.SpawnFromPool("A", {}, math::identity());
+    GameObject* a = p.spawnFromPool("A", {}, math::identity());
+    GameObject* b = p.spawnFromPool("A", {}, math::identity());
+    GameObject* c = p.spawnFromPool("A", {}, math::identity());
     EXPECT_NE(c, a);
     EXPECT_NE(c, b);
-    EXPECT_EQ(p.poolDictionary().at("A").size(), 3u);
+    EXPECT_EQ(p.poolsByTag().at("A").size(), 3u);
     release(b);
     // The head (a) is still busy: the free copy behind it is not re-used.
-    GameObject* d = p.SpawnFromPool("A", {}, math::identity());
+    GameObject* d = p.spawnFromPool("A", {}, math::identity());
     EXPECT_NE(d, b);
-    EXPECT_EQ(p.poolDictionary().at("A").size(), 4u);
-    EXPECT_EQ(p.poolDictionary().at("A").head(), a);
+    EXPECT_EQ(p.poolsByTag().at("A").size(), 4u);
+    EXPECT_EQ(p.poolsByTag().at("A").head(), a);
     for (GameObject* o : {a, c, d}) release(o);
-    EXPECT_EQ(p.SpawnFromPool("A", {}, math::identity()), a);
-    EXPECT_EQ(p.poolDictionary().at("A").size(), 4u);
+    EXPECT_EQ(p.spawnFromPool("A", {}, math::identity()), a);
+    EXPECT_EQ(p.poolsByTag().at("A").size(), 4u);
 }
 
 TEST_F(ObjectPoolerTest, TheHookSeesTheObjectActiveAndPlaced) {
     ObjectPooler& p = build();
-    GameObject* o = p.SpawnFromPool("A", {3, 4, 5}, math::euler(0, 90, 0));
+    GameObject* o = p.spawnFromPool("A", {3, 4, 5}, math::euler(0, 90, 0));
     auto* probe = o->getComponent<SpawnProbe>();
     EXPECT_EQ(probe->spawns, 1);
     EXPECT_TRUE(probe->activeAtHook);
     EXPECT_EQ(probe->positionAtHook, Vector3(3, 4, 5));
     EXPECT_NEAR(math::angle(o->transform().rotation(), math::euler(0, 90, 0)), 0, 0.1);
     release(o);
-    p.SpawnFromPool("A", {}, math::identity());
-    p.SpawnFromPool("A", {}, math::identity());
+    p.spawnFromPool("A", {}, math::identity());
+    p.spawnFromPool("A", {}, math::identity());
     EXPECT_EQ(probe->spawns, 2) << "the same copy, hooked again at its next hand-out";
 }
 
 TEST_F(ObjectPoolerTest, UnknownTagWarnsAndCreatesNoQueue) {
     ObjectPooler& p = build();
-    EXPECT_EQ(p.SpawnFromPool("Nope", {}, math::identity()), nullptr);
+    EXPECT_EQ(p.spawnFromPool("Nope", {}, math::identity()), nullptr);
     EXPECT_EQ(world.countLog(LogLevel::Warning, "Pool with tag Nope doesn\u00b4t excist"), 1);
-    EXPECT_EQ(p.poolDictionary().count("Nope"), 0u);
+    EXPECT_EQ(p.poolsByTag().count("Nope"), 0u);
 }
 
 TEST_F(ObjectPoolerTest, AMissingTemplateStopsTheBuildingThere) {
     ObjectPooler& p = build({{"A", 1}, {"B", 1}, {"C", 1}}, "B");
     EXPECT_EQ(world.countLog(LogLevel::Info, "Prefab B hasnt been asigned"), 1);
-    EXPECT_NE(p.SpawnFromPool("A", {}, math::identity()), nullptr);
-    EXPECT_EQ(p.SpawnFromPool("B", {}, math::identity()), nullptr);
-    EXPECT_EQ(p.SpawnFromPool("C", {}, math::identity()), nullptr);
+    EXPECT_NE(p.spawnFromPool("A", {}, math::identity()), nullptr);
+    EXPECT_EQ(p.spawnFromPool("B", {}, math::identity()), nullptr);
+    EXPECT_EQ(p.spawnFromPool("C", {}, math::identity()), nullptr);
     EXPECT_EQ(world.countLevel(LogLevel::Warning), 2);
 }
 
 TEST_F(ObjectPoolerTest, CopiesAreMadeInactiveAndNamedAfterTheirTemplate) {
     ObjectPooler& p = build({{"A", 3}});
-    const PoolQueue& queue = p.poolDictionary().at("A");
+    const PoolQueue& queue = p.poolsByTag().at("A");
     for (std::size_t i = 0; i < queue.size(); ++i) {
         EXPECT_FALSE(queue.at(i)->activeSelf());
         EXPECT_EQ(queue.at(i)->name(), "Probe(Clone)");

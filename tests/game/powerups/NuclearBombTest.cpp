@@ -70,9 +70,9 @@ TEST_F(NuclearBombTest, OnlyTheShipsControllerDetonatesIt) {
     EXPECT_TRUE(hit.wiring.child->activeSelf()) << "the shock wave is on";
     EXPECT_FALSE(hit.meshRenderer()->enabled());
     EXPECT_FALSE(hit.collider()->enabled());
-    EXPECT_TRUE(hit.wiring.aud1->isPlaying());
-    EXPECT_TRUE(hit.wiring.aud2->isPlaying());
-    EXPECT_NE(hit.wiring.aud1->clip, hit.wiring.aud2->clip);
+    EXPECT_TRUE(hit.wiring.blastSound->isPlaying());
+    EXPECT_TRUE(hit.wiring.waveSound->isPlaying());
+    EXPECT_NE(hit.wiring.blastSound->clip, hit.wiring.waveSound->clip);
 }
 
 // The wave lights up half the screen at once: drawn at the flash strength of the moment it goes off.
@@ -109,7 +109,7 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     game.world.frame(0.04f / 0.3f);
     EXPECT_NEAR(Time::timeScale(), 0.505f, 1e-5);
-    EXPECT_NEAR(bomb.wiring.aud1->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
+    EXPECT_NEAR(bomb.wiring.blastSound->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
     const Vector3 restingAt = bomb.transform().position();
     game.world.advance(2);
     EXPECT_EQ(bomb.transform().position(), restingAt) << "a detonating bomb stays put";
@@ -133,7 +133,7 @@ TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEve
     Enemy* found = object.getComponent<Enemy>();
     ASSERT_NE(found, nullptr);
     Enemy& enemy = *found;
-    enemy.SetEnemyType(Enemy::EnemyType::shielder);
+    enemy.setEnemyType(Enemy::EnemyType::shielder);
     enemy.tuning.maxHealth = 1000;
     enemy.setHealth(1000);
     NuclearBomb& bomb = detonate();
@@ -150,13 +150,13 @@ TEST_F(NuclearBombTest, TheShockWaveTakesFiveAPhysicsStepFromEveryEnemyInsideEve
 
 TEST_F(NuclearBombTest, AnUncollectedBombLeavesBelowMinusSixtyAndIsReusedRatherThanGrown) {
     const std::size_t copies =
-        ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size();
+        ObjectPooler::Instance->poolsByTag().find(poolTags::NuclearBomb)->second.size();
     for (int i = 0; i < 3; ++i) {
         NuclearBomb& bomb = bombAt({40, 60, 0});
         game.world.advance(9);
         EXPECT_FALSE(bomb.gameObject().activeSelf());
     }
-    EXPECT_EQ(ObjectPooler::Instance->poolDictionary().find(poolTags::NuclearBomb)->second.size(), copies);
+    EXPECT_EQ(ObjectPooler::Instance->poolsByTag().find(poolTags::NuclearBomb)->second.size(), copies);
 }
 
 TEST_F(NuclearBombTest, ABombSwitchedOffMidBlastGivesBackNormalTimeAndComesBackWhole) {
@@ -189,7 +189,7 @@ TEST(NuclearBombFirstTimeTest, TheFirstBombClaimsItsFlagAndShowsItsPanelWhetherO
     game.spawn(poolTags::NuclearBomb, {40, 60, 0});
     EXPECT_EQ(load(keys::firstBomb), 1);
     EXPECT_TRUE(ObjectsInformation::Instance->hintPanels()[8]->visible);
-    ObjectsInformation::Instance->HideInformation();
+    ObjectsInformation::Instance->hideInformation();
     game.world.advance(9);
     game.spawn(poolTags::NuclearBomb, {40, 60, 0});
     EXPECT_FALSE(ObjectsInformation::Instance->hintPanels()[8]->visible);

@@ -36,7 +36,7 @@ const Kind kKinds[] = {
      []() -> PowerUpSlider* { return SlowMotionSlider::Instance; }},
     {poolTags::AmmoPowerUp, SpecialType::UnlimitedAmmo, &keys::firstAmmo, 6,
      []() -> PowerUpSlider* { return UnlimitedAmmoSlider::Instance; }},
-    {poolTags::EnerygPowerUp, SpecialType::UnlimitedEnergy, &keys::firstEnergy, 7,
+    {poolTags::EnergyPowerUp, SpecialType::UnlimitedEnergy, &keys::firstEnergy, 7,
      []() -> PowerUpSlider* { return UnlimitedEnergySlider::Instance; }},
     {poolTags::HazardBarrel, SpecialType::HazardBarrel, &keys::firstTimeBarrel, 5,
      []() -> PowerUpSlider* { return nullptr; }},
@@ -94,7 +94,7 @@ TEST(PickupTest, TheFirstSpawnOfEachKindClaimsItsFlagAndShowsItsPanelCollectedOr
         EXPECT_EQ(load(*kind.flag), 1) << "written at the spawn, never collected";
         EXPECT_TRUE(panels->hintPanels()[kind.panel]->visible);
         first.setActive(false);
-        panels->HideInformation();
+        panels->hideInformation();
         game.world.advance(2);
         EXPECT_FALSE(panels->hintPanels()[kind.panel]->gameObject().activeSelf());
 

@@ -16,7 +16,7 @@ namespace ob::game {
 namespace {
 
 GameObject* activeCopy(std::string_view tag) {
-    const auto found = ObjectPooler::Instance->poolDictionary().find(tag);
+    const auto found = ObjectPooler::Instance->poolsByTag().find(tag);
     for (std::size_t i = 0; i < found->second.size(); ++i)
         if (found->second.at(i)->activeSelf()) return found->second.at(i);
     return nullptr;
@@ -26,9 +26,9 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     PowerUpScene game;
     game.world.startGame();
     EnemySpawner& spawner = *EnemySpawner::Instance;
-    spawner.PauseGame(true);
+    spawner.pauseGame(true);
     while (spawner.currentActiveEnemies() < 12)
-        spawner.Spawn();
+        spawner.spawn();
     PlayerController& ship = game.ship();
     const float lane = game.shipPosition().y;
 
@@ -39,11 +39,11 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
         Enemy* enemy = spawner.enemiesInScene().front()->getComponent<Enemy>();
         ASSERT_NE(enemy, nullptr);
         enemy->transform().setPosition({10, lane, 0});
-        enemy->Die();
+        enemy->die();
         pickup = activeCopy(poolTags::AmmoPowerUp);
     }
     ASSERT_NE(pickup, nullptr) << "no ammunition in six draws";
-    EXPECT_FALSE(spawner.CanSpawnPowerUps()) << "one power-up for a while";
+    EXPECT_FALSE(spawner.canSpawnPowerUps()) << "one power-up for a while";
     EXPECT_NEAR(pickup->transform().position().x, 10, 0.5f);
 
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;

@@ -31,7 +31,7 @@ T& present(T* pointer) {
 } // namespace
 
 GameObject& PowerUpScene::spawn(std::string_view tag, const Vector3& at) {
-    return present(ObjectPooler::Instance->SpawnFromPool(tag, at, math::identity()));
+    return present(ObjectPooler::Instance->spawnFromPool(tag, at, math::identity()));
 }
 
 NuclearBomb& PowerUpScene::spawnBomb(const Vector3& at) {

@@ -29,7 +29,7 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     game.collect(poolTags::AmmoPowerUp);
     ASSERT_TRUE(bar.active());
     EXPECT_TRUE(bar.wiring.icon->activeSelf());
-    EXPECT_TRUE(bar.aud()->isPlaying());
+    EXPECT_TRUE(bar.audioSource()->isPlaying());
     EXPECT_TRUE(ship.unlimitedAmmo());
     EXPECT_FLOAT_EQ(ship.fireRate(), 10);
     EXPECT_EQ(ship.remainingBullets(), 30);
@@ -53,7 +53,7 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
     EXPECT_FALSE(bar.wiring.icon->activeSelf());
 
     // The next run counts a full ten seconds again.
-    bar.Enable(10, SpecialType::UnlimitedAmmo);
+    bar.enable(10, SpecialType::UnlimitedAmmo);
     game.world.advance(9.9f);
     EXPECT_TRUE(bar.active());
     game.world.advance(0.15f);
@@ -63,14 +63,14 @@ TEST(PowerUpSliderTest, ASecondAmmoPickupRefillsButTheRunEndsTenSecondsAfterTheF
 TEST(PowerUpSliderTest, SlowMotionCountsGameTimeAndStillEndsOnTimeAfterAPanelRestoresNormalSpeed) {
     PowerUpScene game(false);
     SlowMotionSlider& bar = *SlowMotionSlider::Instance;
-    bar.Enable(10, SpecialType::SlowMotion);
+    bar.enable(10, SpecialType::SlowMotion);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
     game.world.advance(8); // real seconds: four of game time
     EXPECT_NEAR(bar.nextHide(), 4, 0.05f);
     // A panel slides in, then its close button restores normal speed while the bar runs on.
-    ObjectsInformation::Instance->ShowBombInformation();
+    ObjectsInformation::Instance->showBombInformation();
     game.world.advance(1);
-    ObjectsInformation::Instance->HideInformation();
+    ObjectsInformation::Instance->hideInformation();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     const float left = 10 - bar.nextHide();
     game.world.advance(left - 0.05f);
@@ -85,13 +85,13 @@ TEST(PowerUpSliderTest, UnlimitedEnergyKeepsTheLaserFullAndEndsWithItFull) {
     PowerUpScene game;
     PlayerController& ship = game.ship();
     ship.setLaserEnergy(20);
-    game.collect(poolTags::EnerygPowerUp);
+    game.collect(poolTags::EnergyPowerUp);
     UnlimitedEnergySlider& bar = *UnlimitedEnergySlider::Instance;
     ASSERT_TRUE(bar.active());
     EXPECT_TRUE(ship.unlimitedEnergy());
     EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100);
     ship.setLaserEnergy(40);
-    game.collect(poolTags::EnerygPowerUp);
+    game.collect(poolTags::EnergyPowerUp);
     EXPECT_FLOAT_EQ(ship.remainingLaserEnergy(), 100) << "a second pickup applies the effect again";
     ship.setLaserEnergy(55);
     game.world.advance(10.1f);
@@ -110,7 +110,7 @@ TEST(PowerUpSliderTest, ARunOfNoLengthEndsAtOnce) {
     for (const Case& c : {Case{SlowMotionSlider::Instance, SpecialType::SlowMotion, 0},
                           Case{UnlimitedAmmoSlider::Instance, SpecialType::UnlimitedAmmo, -1},
                           Case{UnlimitedEnergySlider::Instance, SpecialType::UnlimitedEnergy, 0}}) {
-        c.bar->Enable(c.duration, c.type);
+        c.bar->enable(c.duration, c.type);
         EXPECT_FALSE(c.bar->active());
         game.world.frames(2);
         EXPECT_FALSE(c.bar->active());

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/menus/PlayButton.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/services/AdManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
@@ -30,12 +30,12 @@ protected:
     // Starts a game and loses its last life at once.
     void gameOver() {
         world.startGame();
-        PlayerHearths::Instance->setLifes(1);
+        PlayerHearts::Instance->setLives(1);
         PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
         ASSERT_FALSE(PlayerController::Instance->inGame());
     }
-    GameObject& tapToStart() { return *AdManager::Instance->wiring.TapToStart; }
-    GameObject& thisAdHelpUs() { return *AdManager::Instance->wiring.ThisAdHelpUs; }
+    GameObject& tapToStart() { return *AdManager::Instance->wiring.tapToStart; }
+    GameObject& thisAdHelpUs() { return *AdManager::Instance->wiring.adHelpsUsNotice; }
 
     RecordingAdService ads;
     test::GameWorld world;

@@ -5,7 +5,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/AnimateCamera.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 #include "platform/ads/Advertising.h"
@@ -24,7 +24,7 @@ int firstClaims = 0;
 // Up to the moment the advertisement is asked for, 3 s of game time later: from there on the
 // advertisement covers the screen and play has stopped.
 void loseTheLastLife(test::GameWorld& world) {
-    PlayerHearths::Instance->setLifes(1);
+    PlayerHearts::Instance->setLives(1);
     PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
     Time::setTimeScale(1);
     world.advance(2.9f);
@@ -47,11 +47,11 @@ const Event kEvents[] = {
      }},
     {"hits shrugged off ten times a second, more than there are immunity labels",
      [](test::GameWorld& world) {
-         GameObject* ship = ObjectPooler::Instance->SpawnFromPool(poolTags::Enemy, {10, 60, 0}, math::identity());
+         GameObject* ship = ObjectPooler::Instance->spawnFromPool(poolTags::Enemy, {10, 60, 0}, math::identity());
          Enemy* enemy = ship ? ship->getComponent<Enemy>() : nullptr;
          if (!enemy) return;
          for (int hit = 0; hit < 100; ++hit) {
-             enemy->ShowInmunity();
+             enemy->showImmunity();
              world.frames(6);
          }
      }},
@@ -70,14 +70,14 @@ const Event kEvents[] = {
      false},
     {"the first growth ever, with the camera's look and its hint",
      [](test::GameWorld& world) {
-         AnimateCamera::Instance->FirstEnemyKilled(&PlayerController::Instance->transform());
+         AnimateCamera::Instance->firstEnemyKilled(&PlayerController::Instance->transform());
          // The hint holds the game slow, then shrinks and removes itself.
          world.advance(8);
      },
      false},
     {"the ship poisoned for the first time",
      [](test::GameWorld& world) {
-         PlayerController::Instance->PosionDamage(2, 1);
+         PlayerController::Instance->poisonDamage(2, 1);
          world.advance(3);
      }},
 };

@@ -246,10 +246,10 @@ TEST(MobileNotificationManager, OpenedByANotificationLogsItOncePerStart) {
 
 TEST(MobileNotificationManager, RemindersSwitchCancelsPendingAndStopsScheduling) {
     GameWorld world;
-    EXPECT_TRUE(MobileNotificationManager::RemindersEnabled()) << "on by default";
+    EXPECT_TRUE(MobileNotificationManager::remindersEnabled()) << "on by default";
     world.load(build, "Reminders");
     world.frames(1);
-    MobileNotificationManager::SetRemindersEnabled(false);
+    MobileNotificationManager::setRemindersEnabled(false);
     EXPECT_EQ(load(keys::reminders), 0);
     ASSERT_EQ(world.notifications().scheduled().size(), 1u);
     EXPECT_TRUE(world.notifications().scheduled()[0].cancelled);
@@ -260,7 +260,7 @@ TEST(MobileNotificationManager, RemindersSwitchCancelsPendingAndStopsScheduling)
     EXPECT_EQ(manager(world).identifier(), 0);
     EXPECT_EQ(world.notifications().channels().size(), 2u);
 
-    MobileNotificationManager::SetRemindersEnabled(true);
+    MobileNotificationManager::setRemindersEnabled(true);
     world.load(build, "Reminders");
     world.frames(1);
     EXPECT_EQ(world.notifications().scheduled().size(), 2u);

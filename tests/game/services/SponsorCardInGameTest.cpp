@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/menus/PlayButton.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 #include "game/services/AdManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/SponsorCard.h"
@@ -29,7 +29,7 @@ protected:
 
     void gameOver() {
         world.startGame();
-        PlayerHearths::Instance->setLifes(1);
+        PlayerHearts::Instance->setLives(1);
         PlayerController::Instance->takeDamage(10 * PlayerController::maxHealth);
     }
 
@@ -55,8 +55,8 @@ TEST_F(SponsorCardInGameTest, TheStartKeyWaitsForTheCardAndAGameStartsOnceItIsSk
     world.engine().addSystem(autoplayer);
     world.advance(1);
     EXPECT_EQ(card.openCard(), nullptr) << "the autoplayer skips a game-over card";
-    EXPECT_TRUE(AdManager::Instance->wiring.TapToStart->activeSelf());
-    EXPECT_FALSE(AdManager::Instance->wiring.ThisAdHelpUs->activeSelf());
+    EXPECT_TRUE(AdManager::Instance->wiring.tapToStart->activeSelf());
+    EXPECT_FALSE(AdManager::Instance->wiring.adHelpsUsNotice->activeSelf());
     world.advance(2);
     EXPECT_TRUE(PlayerController::Instance->inGame()) << "and goes on to start a new game";
     world.engine().removeSystem(autoplayer);

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "game/text/MultiLanguajeText.h"
+#include "game/text/MultilingualText.h"
 #include "game/text/Texts.h"
 #include "support/GameWorld.h"
 
@@ -83,7 +83,7 @@ TEST_F(LanguageChoiceTest, ScreenLabelsFollowANewChoice) {
     world.load([&](Scene& s) {
         GameObject& object = s.createObject("Label");
         label = &object.addComponent<Text>();
-        object.addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
+        object.addComponent<MultilingualText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
     });
     LanguageChoice::choose(Language::Russian);
     world.frames(1);
@@ -99,7 +99,7 @@ TEST_F(LanguageChoiceTest, ALabelHiddenAtAChoiceShowsItFromTheMomentItIsShownAga
     world.load([&](Scene& s) {
         object = &s.createObject("Label");
         label = &object->addComponent<Text>();
-        object->addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
+        object->addComponent<MultilingualText>().tuning.texts = Texts::inEveryLanguage(TextId::GameOver);
     });
     world.frames(1);
     object->setActive(false);

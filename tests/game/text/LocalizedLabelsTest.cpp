@@ -1,7 +1,7 @@
 // The two localised labels: which text each shows per language, the screen label's
 // self-removal, and the 3D label's slow motion and shrinking.
-#include "game/text/MultiLanguajeText.h"
-#include "game/text/TextIndicatorPerLanguaje.h"
+#include "game/text/MultilingualText.h"
+#include "game/text/SlowMotionLabel.h"
 #include "game/text/Texts.h"
 
 #include "engine/core/GameObject.h"
@@ -22,8 +22,8 @@ namespace {
 
 struct LanguageCase {
     const char* locale;
-    const char* screenText; // what MultiLanguajeText shows
-    const char* sceneText;  // what TextIndicatorPerLanguaje shows
+    const char* screenText; // what MultilingualText shows
+    const char* sceneText;  // what SlowMotionLabel shows
     friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale; }
 };
 
@@ -42,10 +42,10 @@ TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
     world.load([&](Scene& s) {
         GameObject& a = s.createObject("Screen");
         screen = &a.addComponent<Text>("screen set-up");
-        a.addComponent<MultiLanguajeText>().tuning.texts = byCode();
+        a.addComponent<MultilingualText>().tuning.texts = byCode();
         GameObject& b = s.createObject("InScene");
         inScene = &b.addComponent<WorldText>("scene set-up");
-        auto& indicator = b.addComponent<TextIndicatorPerLanguaje>();
+        auto& indicator = b.addComponent<SlowMotionLabel>();
         indicator.wiring.text = inScene;
         indicator.tuning.texts = byCode();
     });
@@ -68,19 +68,19 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageTableTest,
                              return std::string(c.param.locale).substr(0, 2);
                          });
 
-TEST(MultiLanguajeTextTest, RemovesItselfAfterItsTimeOfGameTimeOnlyWhenAsked) {
+TEST(MultilingualTextTest, RemovesItselfAfterItsTimeOfGameTimeOnlyWhenAsked) {
     test::GameWorld world;
     Text* stayingText = nullptr;
     GameObject* leaving = nullptr;
     world.load([&](Scene& s) {
         GameObject& staying = s.createObject("Staying");
         stayingText = &staying.addComponent<Text>();
-        staying.addComponent<MultiLanguajeText>().tuning.texts = Texts::inEveryLanguage(TextId::LifeLost);
+        staying.addComponent<MultilingualText>().tuning.texts = Texts::inEveryLanguage(TextId::LifeLost);
         leaving = &s.createObject("Leaving");
         leaving->addComponent<Text>();
-        auto& label = leaving->addComponent<MultiLanguajeText>();
+        auto& label = leaving->addComponent<MultilingualText>();
         label.tuning.texts = Texts::inEveryLanguage(TextId::LifeLost);
-        label.tuning.autodestroy = true;
+        label.tuning.autoDestroy = true;
     });
     Time::setTimeScale(0.5f); // six seconds of game time take twelve real ones
     world.advance(11.9f);
@@ -95,19 +95,19 @@ TEST(MultiLanguajeTextTest, RemovesItselfAfterItsTimeOfGameTimeOnlyWhenAsked) {
 
 struct IndicatorRig {
     test::GameWorld world;
-    TextIndicatorPerLanguaje* indicator = nullptr;
+    SlowMotionLabel* indicator = nullptr;
     explicit IndicatorRig(Vector3 scale) {
         world.load([&](Scene& s) {
             GameObject& object = s.createObject("Indicator");
             object.transform().setLocalScale(scale);
-            indicator = &object.addComponent<TextIndicatorPerLanguaje>();
+            indicator = &object.addComponent<SlowMotionLabel>();
             indicator->wiring.text = &object.addComponent<WorldText>("hint");
         });
     }
     bool present() { return world.scene().find("Indicator") != nullptr; }
 };
 
-TEST(TextIndicatorPerLanguajeTest, SlowsTheGameInRealTimeThenShrinksAwayAndRestoresSpeed) {
+TEST(SlowMotionLabelTest, SlowsTheGameInRealTimeThenShrinksAwayAndRestoresSpeed) {
     IndicatorRig rig({1, 1, 1});
     rig.world.advance(0.5f);
     EXPECT_NEAR(Time::timeScale(), 0.5f, 0.02f);
@@ -122,7 +122,7 @@ TEST(TextIndicatorPerLanguajeTest, SlowsTheGameInRealTimeThenShrinksAwayAndResto
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST(TextIndicatorPerLanguajeTest, FollowsAChangeOfLanguageWhileItIsUp) {
+TEST(SlowMotionLabelTest, FollowsAChangeOfLanguageWhileItIsUp) {
     IndicatorRig rig({1, 1, 1});
     rig.indicator->tuning.texts = byCode();
     rig.world.frames(1);
@@ -132,7 +132,7 @@ TEST(TextIndicatorPerLanguajeTest, FollowsAChangeOfLanguageWhileItIsUp) {
     EXPECT_EQ(rig.indicator->wiring.text->text(), "ru");
 }
 
-TEST(TextIndicatorPerLanguajeTest, AlreadySlowGameKeepsItsSpeedAndASmallLabelGoesInTheFirstFrameAfterItsTime) {
+TEST(SlowMotionLabelTest, AlreadySlowGameKeepsItsSpeedAndASmallLabelGoesInTheFirstFrameAfterItsTime) {
     IndicatorRig rig({0.5f, 0.5f, 0.5f});
     Time::setTimeScale(0.2f);
     rig.world.advance(3.95f);

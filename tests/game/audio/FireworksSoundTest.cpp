@@ -29,14 +29,14 @@ std::vector<std::uint32_t> seeds(const std::vector<Particle>& list) {
     return out;
 }
 
-class FireWorksSoundTest : public ::testing::Test {
+class FireworksSoundTest : public ::testing::Test {
 protected:
     test::GameWorld world;
 };
 
-TEST_F(FireWorksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
+TEST_F(FireworksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
     FireworkRig rig(world);
-    FireWorksSound& sound = rig.sound();
+    FireworksSound& sound = rig.sound();
     using Seeds = std::vector<std::uint32_t>;
     struct Step {
         const char* what;
@@ -55,9 +55,9 @@ TEST_F(FireWorksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const FireWorksSound::ParticleDelta& delta = sound.trackParticles(step.live);
-        EXPECT_EQ(seeds(delta.Added), step.added);
-        EXPECT_EQ(seeds(delta.Removed), step.removed);
+        const FireworksSound::ParticleDelta& delta = sound.trackParticles(step.live);
+        EXPECT_EQ(seeds(delta.added), step.added);
+        EXPECT_EQ(seeds(delta.removed), step.removed);
         // Afterwards exactly this frame's particles are tracked, each in its latest state.
         Seeds unique = seeds(step.live);
         std::sort(unique.begin(), unique.end());
@@ -69,17 +69,17 @@ TEST_F(FireWorksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
     EXPECT_EQ(sound.tracked(8)->position.x, 2) << "the later of two with one seed gives the state";
 }
 
-TEST_F(FireWorksSoundTest, ARemovedParticleIsReportedAsLastSeen) {
+TEST_F(FireworksSoundTest, ARemovedParticleIsReportedAsLastSeen) {
     FireworkRig rig(world);
-    FireWorksSound& sound = rig.sound();
+    FireworksSound& sound = rig.sound();
     sound.trackParticles({particle(4, 1)});
     sound.trackParticles({particle(4, 6)});
     const auto& delta = sound.trackParticles({});
-    ASSERT_EQ(delta.Removed.size(), 1u);
-    EXPECT_EQ(delta.Removed[0].position.x, 6);
+    ASSERT_EQ(delta.removed.size(), 1u);
+    EXPECT_EQ(delta.removed[0].position.x, 6);
 }
 
-TEST_F(FireWorksSoundTest, FiveParticlesInAFrameMakeFiveBornSoundsWhereTheyAre) {
+TEST_F(FireworksSoundTest, FiveParticlesInAFrameMakeFiveBornSoundsWhereTheyAre) {
     FireworkRig rig(world, {.bornClips = 1});
     world.frames(1);
     rig.particles().emit(5);
@@ -99,7 +99,7 @@ TEST_F(FireWorksSoundTest, FiveParticlesInAFrameMakeFiveBornSoundsWhereTheyAre) 
     }
 }
 
-TEST_F(FireWorksSoundTest, ADeathSoundPlaysWhereTheParticleWasLastSeen) {
+TEST_F(FireworksSoundTest, ADeathSoundPlaysWhereTheParticleWasLastSeen) {
     FireworkRig rig(world, {.dieClips = 1});
     ParticleSystem::Settings& settings = rig.particles().settings;
     settings.speedMin = settings.speedMax = 4;
@@ -124,7 +124,7 @@ TEST_F(FireWorksSoundTest, ADeathSoundPlaysWhereTheParticleWasLastSeen) {
     EXPECT_GT(math::length(lastSeen), 0.5f) << "the particle moved before it died";
 }
 
-TEST_F(FireWorksSoundTest, SoundObjectsGoBackToThePoolSoALongShowKeepsItBounded) {
+TEST_F(FireworksSoundTest, SoundObjectsGoBackToThePoolSoALongShowKeepsItBounded) {
     FireworkRig rig(world, {.poolSize = 4, .clipSeconds = 0.2f});
     ParticleSystem::Settings& settings = rig.particles().settings;
     settings.rateOverTime = 20;
@@ -140,7 +140,7 @@ TEST_F(FireWorksSoundTest, SoundObjectsGoBackToThePoolSoALongShowKeepsItBounded)
     EXPECT_TRUE(rig.activeSounds().empty()) << "every sound object is free once its sound is over";
 }
 
-TEST_F(FireWorksSoundTest, MissingClipsPoolOrSourceAreSkippedWithOneWarning) {
+TEST_F(FireworksSoundTest, MissingClipsPoolOrSourceAreSkippedWithOneWarning) {
     struct Case {
         const char* what;
         FireworkOptions options;

@@ -17,9 +17,9 @@ namespace ob::game {
 
 enum class LensFlareElementType : std::int32_t { starburst = 0, glow = 1, ghost = 2, streak = 3, generic = 4 };
 
-std::string_view LensFlareElementTypeName(LensFlareElementType type);
+std::string_view lensFlareElementTypeName(LensFlareElementType type);
 
-class LensFlareElementSO {
+class LensFlareElementAsset {
   public:
     std::string objectName = "Lens Flare Element";
     LensFlareElementType type = LensFlareElementType::starburst;

@@ -1,4 +1,4 @@
-#include "game/flares/LensFlareCtrl.h"
+#include "game/flares/LensFlareController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,7 @@
 
 namespace ob::game {
 
-void LensFlareCtrl::onCreate() {
+void LensFlareController::onCreate() {
     if (!wiring.masterFlare)
         Log::error("No master flare scriptable object set in " + gameObject().name() +
                    ", lens flares wont work");
@@ -23,23 +23,23 @@ void LensFlareCtrl::onCreate() {
         Log::error("No Canvas In Child");
         return;
     }
-    camera_ = wiring.cam;
+    camera_ = wiring.camera;
     if (!camera_) {
         camera_ = Camera::main();
         Log::error("Gettin Main Camera");
     }
-    RecreateFlaresFromSceneLights();
+    recreateFlaresFromSceneLights();
 }
 
-void LensFlareCtrl::onStart() {
-    FollowScreenSize();
+void LensFlareController::onStart() {
+    followScreenSize();
 }
 
-void LensFlareCtrl::onFrame() {
-    FollowScreenSize();
+void LensFlareController::onFrame() {
+    followScreenSize();
 }
 
-void LensFlareCtrl::FollowScreenSize() {
+void LensFlareController::followScreenSize() {
     if (Screen::width() == screenWidth_ && Screen::height() == screenHeight_) return;
     screenWidth_ = Screen::width();
     screenHeight_ = Screen::height();
@@ -47,7 +47,7 @@ void LensFlareCtrl::FollowScreenSize() {
     lensCenter3_ = Vector3(lensCenter_.x, lensCenter_.y, 1);
 }
 
-void LensFlareCtrl::RecreateFlaresFromSceneLights() {
+void LensFlareController::recreateFlaresFromSceneLights() {
     std::vector<Image*> images;
     canvas_->gameObject().getComponentsInChildren<Image>(images);
     for (Image* image : images)
@@ -58,7 +58,7 @@ void LensFlareCtrl::RecreateFlaresFromSceneLights() {
     for (Light* light : lights) {
         if (!light->enabled()) continue;
         GameObject& lightObject = light->gameObject();
-        std::shared_ptr<const LensFlareSO> flare = wiring.masterFlare;
+        std::shared_ptr<const LensFlareAsset> flare = wiring.masterFlare;
         if (const auto* overrides = lightObject.getComponent<LensFlareLightOverrides>()) {
             if (overrides->tuning.noLensFlare) continue;
             if (overrides->wiring.overrideLensFlare) flare = overrides->wiring.overrideLensFlare;

@@ -3,11 +3,11 @@
 
 namespace ob::game {
 
-class IPooledObject {
+class PooledObject {
 public:
-    virtual ~IPooledObject() = default;
+    virtual ~PooledObject() = default;
     // Called after the object has been activated and placed.
-    virtual void OnObjectSpawn() = 0;
+    virtual void onObjectSpawn() = 0;
 };
 
 } // namespace ob::game

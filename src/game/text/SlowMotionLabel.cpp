@@ -1,4 +1,4 @@
-#include "game/text/TextIndicatorPerLanguaje.h"
+#include "game/text/SlowMotionLabel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -12,21 +12,21 @@ namespace {
 constexpr float kShrinkRate = 2;
 } // namespace
 
-void TextIndicatorPerLanguaje::showIfChanged() {
+void SlowMotionLabel::showIfChanged() {
     if (!language_.changed()) return;
     if (const std::string* chosen = textFor(SystemLanguage::current()); chosen && wiring.text)
         wiring.text->setText(*chosen);
 }
 
-void TextIndicatorPerLanguaje::onStart() {
+void SlowMotionLabel::onStart() {
     showIfChanged();
 }
 
-void TextIndicatorPerLanguaje::onFrame() {
+void SlowMotionLabel::onFrame() {
     showIfChanged();
     const float realStep = Time::unscaledDeltaTime();
-    if (Time::timeScale() > tuning.maxSlowMotion)
-        Time::setTimeScale(Time::timeScale() - tuning.slowMotionLerpSleep * realStep);
+    if (Time::timeScale() > tuning.slowestTimeScale)
+        Time::setTimeScale(Time::timeScale() - tuning.slowDownRate * realStep);
     timePassed_ += realStep;
     if (timePassed_ > tuning.shrinkAt) {
         transform().setLocalScale(

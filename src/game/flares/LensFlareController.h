@@ -17,16 +17,16 @@ class Material;
 namespace ob::game {
 
 class LensFlareObject;
-class LensFlareSO;
+class LensFlareAsset;
 
-class LensFlareCtrl : public Component {
+class LensFlareController : public Component {
 public:
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        std::shared_ptr<const LensFlareSO> masterFlare; // every light's flare, unless the light overrides it
+        std::shared_ptr<const LensFlareAsset> masterFlare; // every light's flare, unless the light overrides it
         // Each element's material is copied from it; flares are always added onto the frame.
         std::shared_ptr<const Material> flareMaterial;
-        Camera* cam = nullptr; // the view the flares follow; the main camera when null
+        Camera* camera = nullptr; // the view the flares follow; the main camera when null
         Canvas* canvas = nullptr; // holds nothing but flare images; the first one below it when null
     };
     Wiring wiring;
@@ -36,14 +36,14 @@ public:
     Canvas* canvas() const { return canvas_; }
     // The middle of the screen in pixels, and with a depth of 1.
     const Vector2& lensCenter() const { return lensCenter_; }
-    const Vector3& lensCenterV3() const { return lensCenter3_; }
+    const Vector3& lensCenter3() const { return lensCenter3_; }
     // The flare objects it made, one per suitable light.
     const std::vector<LensFlareObject*>& objects() const { return objects_; }
 
-    void RecreateFlaresFromSceneLights();
+    void recreateFlaresFromSceneLights();
     // Moves the lens centre to the middle of the screen when the screen's size has changed
     // (a resized window, the fullscreen switch); the flares ask before they place themselves.
-    void FollowScreenSize();
+    void followScreenSize();
 
     void onCreate() override;
     void onStart() override;

@@ -1,4 +1,4 @@
-#include "game/menus/MainMenuADSManager.h"
+#include "game/menus/MainMenuAdManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,21 +9,21 @@
 
 namespace ob::game {
 
-void MainMenuADSManager::onCreate() {
+void MainMenuAdManager::onCreate() {
     registerInstance(this);
     audioSource_ = gameObject().getComponent<AudioSource>();
     Advertising::service().initialize(Advertising::settings().gameIdentifier, tuning.testMode);
 }
 
-void MainMenuADSManager::onStart() {
+void MainMenuAdManager::onStart() {
     AdvertisingService& ads = Advertising::service();
     if (!ads.isInitialized()) ads.initialize(Advertising::settings().gameIdentifier, tuning.testMode);
     ads.load(kPlacement);
     mainButton_ = MainMenuPlayButton::Instance;
 }
 
-void MainMenuADSManager::ShowRewardedAd(const std::string& _unlockPlanetTag, DummyPlanet* planetToUnlock) {
-    unlockPlanetTag_ = _unlockPlanetTag;
+void MainMenuAdManager::showRewardedAd(const std::string& planetTag, DummyPlanet* planetToUnlock) {
+    unlockPlanetTag_ = planetTag;
     currentPlanet_ = planetToUnlock;
     AdvertisingService& ads = Advertising::service();
     if (!ads.isReady()) return;
@@ -32,19 +32,19 @@ void MainMenuADSManager::ShowRewardedAd(const std::string& _unlockPlanetTag, Dum
              results_.bind([this, tag = unlockPlanetTag_, planet = planetToUnlock](ShowResult result) {
                  unlockPlanetTag_ = tag;
                  currentPlanet_ = planet;
-                 HandleAdResult(result);
+                 handleAdResult(result);
              }));
 }
 
-void MainMenuADSManager::HandleAdResult(ShowResult result) {
-    if (result == ShowResult::Finished) AwardUser();
+void MainMenuAdManager::handleAdResult(ShowResult result) {
+    if (result == ShowResult::Finished) awardUser();
 }
 
-void MainMenuADSManager::AwardUser() {
+void MainMenuAdManager::awardUser() {
     if (audioSource_) audioSource_->play();
     Preferences::setInt(unlockPlanetTag_, 1);
     if (currentPlanet_) currentPlanet_->unlock();
-    if (mainButton_) mainButton_->ChangeSelectedPlanet(currentPlanet_);
+    if (mainButton_) mainButton_->changeSelectedPlanet(currentPlanet_);
 }
 
 } // namespace ob::game

@@ -1,8 +1,8 @@
-#include "game/flares/LensFlareElementSO.h"
+#include "game/flares/LensFlareElementAsset.h"
 
 namespace ob::game {
 
-std::string_view LensFlareElementTypeName(LensFlareElementType type) {
+std::string_view lensFlareElementTypeName(LensFlareElementType type) {
     switch (type) {
     case LensFlareElementType::starburst: return "starburst";
     case LensFlareElementType::glow: return "glow";

@@ -8,7 +8,7 @@
 namespace ob::game {
 namespace {
 
-TEST(FireWorksSoundAllocationTest, ASteadyShowAllocatesNothingPerFrame) {
+TEST(FireworksSoundAllocationTest, ASteadyShowAllocatesNothingPerFrame) {
     test::GameWorld world;
     FireworkRig rig(world, {.poolSize = 32, .clipSeconds = 0.2f});
     ParticleSystem::Settings& settings = rig.particles().settings;

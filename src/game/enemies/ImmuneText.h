@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/pools/IPooledObject.h"
+#include "game/pools/PooledObject.h"
 
 namespace ob::game {
 
-class InmuneText : public Component, public IPooledObject {
+class ImmuneText : public Component, public PooledObject {
 public:
     struct Tuning {
         float hideTime = 0.3f; // seconds of game time shown, 0 or more
@@ -14,7 +14,7 @@ public:
     Tuning tuning;
 
     void onFrame() override;
-    void OnObjectSpawn() override {}
+    void onObjectSpawn() override {}
     // The enemy that shows the label moves it under the canvas: room for it there from the start.
     void onPrepare() override;
 

@@ -1,4 +1,4 @@
-#include "game/audio/FireWorksSound.h"
+#include "game/audio/FireworksSound.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -8,55 +8,55 @@
 
 namespace ob::game {
 
-void FireWorksSound::onCreate() {
-    _trackedParticles.clear();
+void FireworksSound::onCreate() {
+    trackedParticles_.clear();
 }
 
-void FireWorksSound::onStart() {
+void FireworksSound::onStart() {
     particleSystem_ = gameObject().getComponent<ParticleSystem>();
     objectPooler_ = ObjectPooler::Instance;
     if (particleSystem_) reserveFor(static_cast<std::size_t>(particleSystem_->settings.maxParticles));
 }
 
-void FireWorksSound::reserveFor(std::size_t particles) {
+void FireworksSound::reserveFor(std::size_t particles) {
     live_.reserve(particles);
-    delta_.Added.reserve(particles);
-    delta_.Removed.reserve(particles);
+    delta_.added.reserve(particles);
+    delta_.removed.reserve(particles);
 }
 
-const Particle* FireWorksSound::tracked(std::uint32_t seed) const {
-    const auto found = _trackedParticles.find(seed);
-    return found == _trackedParticles.end() ? nullptr : &found->second.particle;
+const Particle* FireworksSound::tracked(std::uint32_t seed) const {
+    const auto found = trackedParticles_.find(seed);
+    return found == trackedParticles_.end() ? nullptr : &found->second.particle;
 }
 
-const FireWorksSound::ParticleDelta&
-FireWorksSound::trackParticles(const std::vector<Particle>& liveParticles) {
-    delta_.Added.clear();
-    delta_.Removed.clear();
+const FireworksSound::ParticleDelta&
+FireworksSound::trackParticles(const std::vector<Particle>& liveParticles) {
+    delta_.added.clear();
+    delta_.removed.clear();
     ++pass_;
     for (const Particle& p : liveParticles) {
         // One look-up per particle: a second particle with the same seed finds the first one's
         // entry and gives it its state.
-        auto [entry, isNew] = _trackedParticles.try_emplace(p.randomSeed, Tracked{p, pass_});
+        auto [entry, isNew] = trackedParticles_.try_emplace(p.randomSeed, Tracked{p, pass_});
         if (isNew) {
-            delta_.Added.push_back(p);
+            delta_.added.push_back(p);
         } else {
             entry->second.particle = p;
             entry->second.seenInPass = pass_;
         }
     }
-    for (auto entry = _trackedParticles.begin(); entry != _trackedParticles.end();) {
+    for (auto entry = trackedParticles_.begin(); entry != trackedParticles_.end();) {
         if (entry->second.seenInPass == pass_) {
             ++entry;
             continue;
         }
-        delta_.Removed.push_back(entry->second.particle);
-        entry = _trackedParticles.erase(entry);
+        delta_.removed.push_back(entry->second.particle);
+        entry = trackedParticles_.erase(entry);
     }
     return delta_;
 }
 
-void FireWorksSound::onFrame() {
+void FireworksSound::onFrame() {
     if (!particleSystem_) return;
     const auto count = static_cast<std::size_t>(particleSystem_->particleCount());
     if (count > live_.capacity()) reserveFor(count);
@@ -64,13 +64,13 @@ void FireWorksSound::onFrame() {
     live_.resize(
         static_cast<std::size_t>(particleSystem_->getParticles(live_.data(), static_cast<int>(count))));
     const ParticleDelta& delta = trackParticles(live_);
-    for (const Particle& p : delta.Added)
-        play(p, wiring.born);
-    for (const Particle& p : delta.Removed)
-        play(p, wiring.die);
+    for (const Particle& p : delta.added)
+        play(p, wiring.birthSounds);
+    for (const Particle& p : delta.removed)
+        play(p, wiring.deathSounds);
 }
 
-void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*>& clips) {
+void FireworksSound::play(const Particle& particle, const std::vector<AudioClip*>& clips) {
     // Each fault is told once: a firework has hundreds of particles.
     auto warnOnce = [this](bool& warned, const std::string& text) {
         if (!warned) Log::warning("FireWorksSound on " + gameObject().name() + ": " + text);
@@ -79,10 +79,10 @@ void FireWorksSound::play(const Particle& particle, const std::vector<AudioClip*
     if (clips.empty()) return warnOnce(warnedNoClips_, "a list of clips is empty; those sounds are skipped");
     if (!objectPooler_)
         return warnOnce(warnedNoPooler_, "no ObjectPooler in the scene; the sounds are skipped");
-    if (!objectPooler_->poolDictionary().contains(poolTags::FireWorkSound))
+    if (!objectPooler_->poolsByTag().contains(poolTags::FireworkSound))
         return warnOnce(warnedNoPool_, "no \"FireWorkSound\" pool; the sounds are skipped");
     GameObject* object =
-        objectPooler_->SpawnFromPool(poolTags::FireWorkSound, particle.position, math::identity());
+        objectPooler_->spawnFromPool(poolTags::FireworkSound, particle.position, math::identity());
     if (!object) return;
     auto* source = object->getComponent<AudioSource>();
     if (!source) {

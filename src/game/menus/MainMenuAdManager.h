@@ -18,7 +18,7 @@ namespace ob::game {
 class DummyPlanet;
 class MainMenuPlayButton;
 
-class MainMenuADSManager : public Component, public SingleInstance<MainMenuADSManager> {
+class MainMenuAdManager : public Component, public SingleInstance<MainMenuAdManager> {
 public:
     static constexpr std::string_view kPlacement = "rewardedVideo";
 
@@ -31,14 +31,14 @@ public:
     const std::string& unlockPlanetTag() const { return unlockPlanetTag_; }
     DummyPlanet* currentPlanet() const { return currentPlanet_; }
     // The unlock's sound: the AudioSource on its object, found at creation.
-    AudioSource* aud() const { return audioSource_; }
+    AudioSource* audioSource() const { return audioSource_; }
 
     void onCreate() override;
     void onStart() override;
 
-    void ShowRewardedAd(const std::string& _unlockPlanetTag, DummyPlanet* planetToUnlock);
-    void HandleAdResult(ShowResult result);
-    void AwardUser();
+    void showRewardedAd(const std::string& planetTag, DummyPlanet* planetToUnlock);
+    void handleAdResult(ShowResult result);
+    void awardUser();
 
 private:
     ShowResultGuard results_;

@@ -15,13 +15,13 @@ class WorldText;
 
 namespace ob::game {
 
-class TextIndicatorPerLanguaje : public Component {
+class SlowMotionLabel : public Component {
 public:
     struct Tuning {
         PerLanguage<std::string> texts; // the label in each language; another keeps the text it was given
         float shrinkAt = 4; // real seconds up before it shrinks away, >= 0
-        float maxSlowMotion = 0.3f; // time scale it slows the game to, 0..1
-        float slowMotionLerpSleep = 1; // time scale lost per real second while slowing, > 0
+        float slowestTimeScale = 0.3f; // time scale it slows the game to, 0..1
+        float slowDownRate = 1; // time scale lost per real second while slowing, > 0
     };
     Tuning tuning;
 

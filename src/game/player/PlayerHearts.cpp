@@ -1,4 +1,4 @@
-#include "game/player/PlayerHearths.h"
+#include "game/player/PlayerHearts.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -23,35 +23,35 @@ constexpr float kHeartsAfterSound = 2;
 constexpr float kResumeAfterHearts = 0.5f;
 } // namespace
 
-void PlayerHearths::onCreate() {
+void PlayerHearts::onCreate() {
     registerInstance(this);
     audioSource_ = gameObject().getComponent<AudioSource>();
-    lifes_ = tuning.startingLifes;
+    lives_ = tuning.startingLives;
 }
 
-void PlayerHearths::onStart() {
+void PlayerHearts::onStart() {
     playerController_ = PlayerController::Instance;
     enemySpawner_ = EnemySpawner::Instance;
 }
 
-bool PlayerHearths::SubtractOneLife() {
-    lifes_ -= 1;
+bool PlayerHearts::subtractOneLife() {
+    lives_ -= 1;
     Vibration::pulse(kLostLifePulseSeconds, kLostLifePulseStrength);
-    if (wiring.text) wiring.text->setText("x" + std::to_string(lifes_));
-    if (lifes_ == 0) return true;
-    for (GameObject* heart : wiring.childs)
+    if (wiring.text) wiring.text->setText("x" + std::to_string(lives_));
+    if (lives_ == 0) return true;
+    for (GameObject* heart : wiring.children)
         heart->setActive(true);
-    startRoutine("ContinueGame", ContinueGame());
+    startRoutine("ContinueGame", continueGame());
     return false;
 }
 
-void PlayerHearths::RestoreLives() {
-    lifes_ = tuning.startingLifes;
-    if (wiring.text) wiring.text->setText("x" + std::to_string(lifes_));
+void PlayerHearts::restoreLives() {
+    lives_ = tuning.startingLives;
+    if (wiring.text) wiring.text->setText("x" + std::to_string(lives_));
 }
 
-Routine PlayerHearths::ContinueGame() {
-    if (enemySpawner_) enemySpawner_->PauseFor(EnemySpawner::PauseReason::LifeLost, true);
+Routine PlayerHearts::continueGame() {
+    if (enemySpawner_) enemySpawner_->pauseFor(EnemySpawner::PauseReason::LifeLost, true);
     co_await WaitSeconds{kSoundAfter};
     if (audioSource_ && !wiring.sounds.empty()) {
         audioSource_->clip =
@@ -59,11 +59,11 @@ Routine PlayerHearths::ContinueGame() {
         audioSource_->play();
     }
     co_await WaitSeconds{kHeartsAfterSound};
-    for (GameObject* heart : wiring.childs)
+    for (GameObject* heart : wiring.children)
         heart->setActive(false);
     co_await WaitSeconds{kResumeAfterHearts};
-    if (enemySpawner_) enemySpawner_->PauseFor(EnemySpawner::PauseReason::LifeLost, false);
-    if (playerController_) playerController_->ContinueGame();
+    if (enemySpawner_) enemySpawner_->pauseFor(EnemySpawner::PauseReason::LifeLost, false);
+    if (playerController_) playerController_->continueGame();
     stopRoutines("ContinueGame");
 }
 

@@ -16,11 +16,11 @@ class Text;
 
 namespace ob::game {
 
-class MultiLanguajeText : public Component {
+class MultilingualText : public Component {
 public:
     struct Tuning {
         PerLanguage<std::string> texts; // the label in each language; another language shows English's
-        bool autodestroy = false; // whether the label removes its object after autoDestroyTime
+        bool autoDestroy = false; // whether the label removes its object after autoDestroyTime
         float autoDestroyTime = 6; // seconds of game time, read at creation
     };
     Tuning tuning;

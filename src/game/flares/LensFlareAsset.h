@@ -11,9 +11,9 @@
 
 namespace ob::game {
 
-class LensFlareElementSO;
+class LensFlareElementAsset;
 
-class LensFlareSO {
+class LensFlareAsset {
   public:
     static constexpr float kMinimumRange = 1;
     static constexpr float kMaximumRange = 15000;
@@ -31,10 +31,10 @@ class LensFlareSO {
     FloatCurve scaleFalloff = FloatCurve::linear();
     bool useIntensityFalloff = true;
     FloatCurve intensityFalloff = FloatCurve::linear();
-    std::vector<std::shared_ptr<const LensFlareElementSO>> elements;
+    std::vector<std::shared_ptr<const LensFlareElementAsset>> elements;
 
     // `range` held to its bounds: a range of 0 or less would divide the distance by nothing.
-    float ClampedRange() const;
+    float clampedRange() const;
 };
 
 } // namespace ob::game

@@ -18,13 +18,13 @@ namespace ob::game {
 class EnemySpawner;
 class PlayerController;
 
-class PlayerHearths : public Component, public SingleInstance<PlayerHearths> {
+class PlayerHearts : public Component, public SingleInstance<PlayerHearts> {
 public:
     struct Tuning {
-        int startingLifes = 3; // lives a game starts with, 1 or more
+        int startingLives = 3; // lives a game starts with, 1 or more
     };
     struct Wiring {
-        std::vector<GameObject*> childs; // shown while a lost life is announced
+        std::vector<GameObject*> children; // shown while a lost life is announced
         std::vector<AudioClip*> sounds; // one is drawn for each announcement
         Text* text = nullptr; // the count, as "x3"
     };
@@ -35,24 +35,24 @@ public:
     void onStart() override;
 
     // Counts a lost life; true when none is left.
-    bool SubtractOneLife();
+    bool subtractOneLife();
     // A new game starts with the starting number of lives again.
-    void RestoreLives();
+    void restoreLives();
 
-    int lifes() const { return lifes_; }
+    int lives() const { return lives_; }
     // The source the announcement's sound plays on: this object's own.
-    AudioSource* aud() const { return audioSource_; }
+    AudioSource* audioSource() const { return audioSource_; }
 
     // Direct state for test rigs: the lives left, without the count's label.
-    void setLifes(int lifes) { lifes_ = lifes; }
+    void setLives(int lives) { lives_ = lives; }
 
 private:
-    Routine ContinueGame();
+    Routine continueGame();
 
     AudioSource* audioSource_ = nullptr;
     PlayerController* playerController_ = nullptr;
     EnemySpawner* enemySpawner_ = nullptr;
-    int lifes_ = 3;
+    int lives_ = 3;
 };
 
 } // namespace ob::game

@@ -1,4 +1,4 @@
-#include "game/text/MultiLanguajeText.h"
+#include "game/text/MultilingualText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -6,24 +6,24 @@
 
 namespace ob::game {
 
-void MultiLanguajeText::showIfChanged() {
+void MultilingualText::showIfChanged() {
     if (language_.changed() && text_) text_->setText(textFor(SystemLanguage::current()));
 }
 
-void MultiLanguajeText::onCreate() {
+void MultilingualText::onCreate() {
     text_ = gameObject().getComponent<Text>();
     secondsLeft_ = tuning.autoDestroyTime;
     showIfChanged();
 }
 
 // A label shown again after a change of language shows the new text from its first frame.
-void MultiLanguajeText::onEnable() {
+void MultilingualText::onEnable() {
     showIfChanged();
 }
 
-void MultiLanguajeText::onFrame() {
+void MultilingualText::onFrame() {
     showIfChanged();
-    if (!tuning.autodestroy) return;
+    if (!tuning.autoDestroy) return;
     secondsLeft_ -= Time::deltaTime();
     if (secondsLeft_ < 0) gameObject().destroy();
 }

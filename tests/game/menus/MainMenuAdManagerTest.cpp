@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuADSManager.h"
+#include "game/menus/MainMenuAdManager.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/SceneNames.h"
 #include "game/saved/SavedKeys.h"
@@ -25,20 +25,20 @@
 namespace ob::game {
 namespace {
 
-class MainMenuADSManagerTest : public ::testing::Test {
+class MainMenuAdManagerTest : public ::testing::Test {
 protected:
-    MainMenuADSManagerTest() {
+    MainMenuAdManagerTest() {
         Advertising::setService(&ads);
         savePlanetPercent("planetgreen", 1); // the menu opens on planetice, free from the start
         scenes::registerScenes();
         world.engine().loadSceneNow(kMainMenuScene);
         world.frames(2);
     }
-    ~MainMenuADSManagerTest() override { Advertising::setService(nullptr); }
+    ~MainMenuAdManagerTest() override { Advertising::setService(nullptr); }
 
     static MainMenuPlayButton& button() { return *MainMenuPlayButton::Instance; }
     static std::string label() { return button().text() ? button().text()->text() : ""; }
-    static bool unlockSoundPlays() { return MainMenuADSManager::Instance->aud()->isPlaying(); }
+    static bool unlockSoundPlays() { return MainMenuAdManager::Instance->audioSource()->isPlaying(); }
     DummyPlanet& planet(std::string_view name) {
         GameObject* object = world.scene().find(name);
         DummyPlanet* found = object ? object->getComponent<DummyPlanet>() : nullptr;
@@ -47,8 +47,8 @@ protected:
     }
     // Selects a planet and clicks the button, as a tap and a click would.
     void clickOn(DummyPlanet& target) {
-        button().ChangeSelectedPlanet(&target);
-        button().ButtonClick();
+        button().changeSelectedPlanet(&target);
+        button().buttonClick();
         world.frames(1);
     }
 
@@ -56,13 +56,13 @@ protected:
     test::GameWorld world;
 };
 
-TEST_F(MainMenuADSManagerTest, PreparesTheRewardedPlacementAtStart) {
+TEST_F(MainMenuAdManagerTest, PreparesTheRewardedPlacementAtStart) {
     EXPECT_FALSE(ads.initializations.empty());
     EXPECT_EQ(ads.loads, std::vector<std::string>{"rewardedVideo"});
-    EXPECT_EQ(button().adManager(), MainMenuADSManager::Instance);
+    EXPECT_EQ(button().adManager(), MainMenuAdManager::Instance);
 }
 
-TEST_F(MainMenuADSManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsThePlayTextAtOnce) {
+TEST_F(MainMenuAdManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsThePlayTextAtOnce) {
     for (const ShowResult result : {ShowResult::Skipped, ShowResult::Failed, ShowResult::Finished}) {
         SCOPED_TRACE(static_cast<int>(result));
         DummyPlanet& lava = planet("planetlava");
@@ -80,7 +80,7 @@ TEST_F(MainMenuADSManagerTest, OnlyAFinishedShowUnlocksStoresTheLockAndShowsTheP
     }
 }
 
-TEST_F(MainMenuADSManagerTest, NotReadyShowsNothingAndChangesNothing) {
+TEST_F(MainMenuAdManagerTest, NotReadyShowsNothingAndChangesNothing) {
     ads.ready = false;
     DummyPlanet& lava = planet("planetlava");
     clickOn(lava);
@@ -92,7 +92,7 @@ TEST_F(MainMenuADSManagerTest, NotReadyShowsNothingAndChangesNothing) {
     EXPECT_EQ(label(), "Watch an ad to unlock") << "the player may click again";
 }
 
-TEST_F(MainMenuADSManagerTest, TheRewardGoesToThePlanetOfTheShowThatFinished) {
+TEST_F(MainMenuAdManagerTest, TheRewardGoesToThePlanetOfTheShowThatFinished) {
     DummyPlanet& lava = planet("planetlava");
     DummyPlanet& ochre = planet("planetochre");
     clickOn(lava);
@@ -107,7 +107,7 @@ TEST_F(MainMenuADSManagerTest, TheRewardGoesToThePlanetOfTheShowThatFinished) {
     EXPECT_FALSE(ochre.unlocked());
 }
 
-TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
+TEST_F(MainMenuAdManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
     clickOn(planet("planetlava"));
     ASSERT_EQ(ads.openShows(), 1);
     world.engine().loadSceneNow(kMainMenuScene);
@@ -117,11 +117,11 @@ TEST_F(MainMenuADSManagerTest, AResultAfterTheMenuIsGoneIsDropped) {
     EXPECT_FALSE(planet("planetlava").unlocked());
 }
 
-TEST_F(MainMenuADSManagerTest, TheSponsorCardShowsThePlanetItUnlocksFirstWithAPadlock) {
+TEST_F(MainMenuAdManagerTest, TheSponsorCardShowsThePlanetItUnlocksFirstWithAPadlock) {
     SponsorCardService sponsorCard(scenes::buildSponsorCard);
     Advertising::setService(&sponsorCard);
     sponsorCard.initialize("1", true);
-    sponsorCard.load(MainMenuADSManager::kPlacement);
+    sponsorCard.load(MainMenuAdManager::kPlacement);
     clickOn(planet("planetochre"));
     ASSERT_NE(sponsorCard.openCard(), nullptr);
     GameObject* card = world.scene().find("Card");

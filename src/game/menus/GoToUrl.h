@@ -7,16 +7,16 @@
 
 namespace ob::game {
 
-class GoToURL : public Component {
+class GoToUrl : public Component {
 public:
     struct Tuning {
-        std::string URL; // the address it opens: http or https, anything else is refused
+        std::string url; // the address it opens: http or https, anything else is refused
     };
     Tuning tuning;
 
     void onStart() override;
 
-    void GoTo();
+    void openUrl();
 };
 
 } // namespace ob::game

@@ -20,19 +20,19 @@ namespace ob::game {
 
 class ObjectPooler;
 
-class FireWorksSound : public Component {
+class FireworksSound : public Component {
 public:
     // The particles that came and went in one frame. The component keeps one and refills it, so a
     // frame allocates nothing.
     struct ParticleDelta {
-        std::vector<Particle> Added; // in the order of the live array
-        std::vector<Particle> Removed; // each as last seen, in ascending order of seed
+        std::vector<Particle> added; // in the order of the live array
+        std::vector<Particle> removed; // each as last seen, in ascending order of seed
     };
 
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        std::vector<AudioClip*> born; // one drawn for each particle that appears, played where it is
-        std::vector<AudioClip*> die; // one drawn for each particle that ends
+        std::vector<AudioClip*> birthSounds; // one drawn for each particle that appears, played where it is
+        std::vector<AudioClip*> deathSounds; // one drawn for each particle that ends
     };
     Wiring wiring;
 
@@ -43,7 +43,7 @@ public:
     // valid until the next call.
     const ParticleDelta& trackParticles(const std::vector<Particle>& liveParticles);
     // Every particle seen alive in the last frame, by seed, in its latest state.
-    std::size_t trackedCount() const { return _trackedParticles.size(); }
+    std::size_t trackedCount() const { return trackedParticles_.size(); }
     const Particle* tracked(std::uint32_t seed) const;
 
     void onCreate() override;
@@ -64,7 +64,7 @@ private:
     ParticleSystem* particleSystem_ = nullptr;
     ObjectPooler* objectPooler_ = nullptr;
     std::pmr::unsynchronized_pool_resource nodes_;
-    std::pmr::map<std::uint32_t, Tracked> _trackedParticles{&nodes_};
+    std::pmr::map<std::uint32_t, Tracked> trackedParticles_{&nodes_};
     std::vector<Particle> live_;
     ParticleDelta delta_;
     std::uint64_t pass_ = 0;

@@ -1,4 +1,4 @@
-#include "game/enemies/InmuneText.h"
+#include "game/enemies/ImmuneText.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr float kRisePerFrame = 10;
 } // namespace
 
-void InmuneText::onFrame() {
+void ImmuneText::onFrame() {
     transform().translate({0, kRisePerFrame, 0});
     nextHide_ += Time::deltaTime();
     if (nextHide_ > tuning.hideTime) {
@@ -20,7 +20,7 @@ void InmuneText::onFrame() {
     }
 }
 
-void InmuneText::onPrepare() {
+void ImmuneText::onPrepare() {
     if (transform().parent()) return;
     if (GameObject* canvas = scene().findWithTag("canvas")) canvas->transform().reserveChild();
 }

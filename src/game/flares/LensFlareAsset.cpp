@@ -1,10 +1,10 @@
-#include "game/flares/LensFlareSO.h"
+#include "game/flares/LensFlareAsset.h"
 
 #include <algorithm>
 
 namespace ob::game {
 
-float LensFlareSO::ClampedRange() const {
+float LensFlareAsset::clampedRange() const {
     if (!(range >= kMinimumRange)) return kMinimumRange; // NaN too
     return std::min(range, kMaximumRange);
 }
