@@ -23,11 +23,13 @@ GLuint compile(GLenum stage, const char* source) {
 // A triangle from the vertex index alone: no buffers.
 GLuint triangleProgram() {
     const GLuint program = glCreateProgram();
-    const GLuint vertex = compile(GL_VERTEX_SHADER, "#version 330 core\n"
-                                                    "void main() { gl_Position = vec4(float(gl_VertexID & 1) - 0.5, "
-                                                    "float(gl_VertexID >> 1) - 0.5, 0.0, 1.0); }\n");
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, "#version 330 core\n"
-                                                        "out vec4 color; void main() { color = vec4(1.0, 0.5, 0.2, 1.0); }\n");
+    const GLuint vertex =
+        compile(GL_VERTEX_SHADER, "#version 330 core\n"
+                                  "void main() { gl_Position = vec4(float(gl_VertexID & 1) - 0.5, "
+                                  "float(gl_VertexID >> 1) - 0.5, 0.0, 1.0); }\n");
+    const GLuint fragment =
+        compile(GL_FRAGMENT_SHADER, "#version 330 core\n"
+                                    "out vec4 color; void main() { color = vec4(1.0, 0.5, 0.2, 1.0); }\n");
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(requested && std::strcmp(requested, driver) == 0)) {
-        std::fprintf(stderr, "bench_app_bare_gl: No display to open a window on (only SDL's \"%s\" video driver)\n",
+        std::fprintf(stderr,
+                     "bench_app_bare_gl: No display to open a window on (only SDL's \"%s\" video driver)\n",
                      driver);
         return 1;
     }

@@ -31,7 +31,8 @@ std::unique_ptr<btCollisionShape> shapeOf(const Collider& collider) {
     const Vector3 scale = collider.transform().lossyScale();
     const Vector3 absolute{std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider))
-        return std::make_unique<btSphereShape>(sphere->radius * std::max({absolute.x, absolute.y, absolute.z}));
+        return std::make_unique<btSphereShape>(sphere->radius *
+                                               std::max({absolute.x, absolute.y, absolute.z}));
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
         return std::make_unique<btBoxShape>(toBullet(box->size * absolute * 0.5f));
     return nullptr;
@@ -126,7 +127,8 @@ BareEnemyWorld::BareEnemyWorld(const Scene& scene) : bullet_(std::make_unique<Bu
         if (!body->isActiveAndEnabled()) continue;
         std::vector<const Collider*> parts;
         for (const Collider* c : colliders)
-            if (c->isActiveAndEnabled() && !c->isTrigger && &c->gameObject() == &body->gameObject() && shapeOf(*c))
+            if (c->isActiveAndEnabled() && !c->isTrigger && &c->gameObject() == &body->gameObject() &&
+                shapeOf(*c))
                 parts.push_back(c);
         if (!parts.empty()) bullet_->addBody(*body, parts);
     }

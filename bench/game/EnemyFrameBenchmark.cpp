@@ -270,7 +270,8 @@ void powerUpFrame(benchmark::State& state) {
     measureFrames(state, battle, [&show](int frame) { show(frame); });
     state.counters["pickups spawned"] = show.spawned() - spawnedBefore;
     state.counters["bomb detonating"] = show.detonating();
-    state.counters["bars running"] = SlowMotionSlider::Instance->active() + UnlimitedAmmoSlider::Instance->active() +
+    state.counters["bars running"] = SlowMotionSlider::Instance->active() +
+                                     UnlimitedAmmoSlider::Instance->active() +
                                      UnlimitedEnergySlider::Instance->active();
 }
 BENCHMARK(powerUpFrame)->Iterations(kMeasuredFrames / 2)->Unit(benchmark::kMicrosecond);

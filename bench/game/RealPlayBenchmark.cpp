@@ -62,7 +62,8 @@ public:
         const scenes::PlanetDefinition& planet = largestPlanet();
         save(keys::difficulty, Difficulty::Legendary);
         save(keys::planetToLoad, std::string(planet.name));
-        savePlanetProgress(planet.name, static_cast<int>(std::lround(kProgressAtStart * planet.natureObjects)));
+        savePlanetProgress(planet.name,
+                           static_cast<int>(std::lround(kProgressAtStart * planet.natureObjects)));
         store_->commitFrame();
         world_.engine().addSystem(autoplayer_);
         world_.loadGame();
@@ -112,7 +113,8 @@ void realPlay(benchmark::State& state) {
     state.counters["allocations/frame"] =
         static_cast<double>(AllocationCounter::allocations() - allocationsBefore) / frames;
     state.counters["frames with allocations"] = static_cast<double>(framesWithAllocations);
-    state.counters["warm-up frames with allocations"] = static_cast<double>(play.warmUpFramesWithAllocations());
+    state.counters["warm-up frames with allocations"] =
+        static_cast<double>(play.warmUpFramesWithAllocations());
     state.counters["times real time"] = (after.seconds - before.seconds) / wall;
     state.counters["enemies"] = enemies / frames;
     state.counters["kills"] = after.kills - before.kills;

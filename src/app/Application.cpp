@@ -28,8 +28,8 @@
 #include "platform/ads/Advertising.h"
 #include "platform/ads/SponsorCardService.h"
 #include "platform/language/SystemLanguage.h"
-#include "platform/notifications/Notifications.h"
 #include "platform/notifications/NotificationService.h"
+#include "platform/notifications/Notifications.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/FolderProgressTransfer.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -42,7 +42,6 @@
 #include "scenes/SponsorCardLook.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -71,7 +70,8 @@ constexpr double kDrawnBeforeScreenshot = 0.5;
 bool isFullscreenToggle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
     const SDL_Keycode key = event.key.keysym.sym;
-    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
 }
 
 // The window stops the game while it is minimised or in the background, and starts it again.
@@ -79,10 +79,13 @@ std::optional<bool> suspendedByWindow(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return std::nullopt;
     switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return true;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return false;
-    default: return std::nullopt;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return false;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -167,11 +170,13 @@ void Application::seedAndLog() {
     const Options& o = options_;
     Session& s = *session_;
     if (!o.language.empty()) SystemLanguage::setOverride(SystemLanguage::fromLocale(o.language));
-    Random::seed(o.seed ? *o.seed
-                        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::seed(
+        o.seed ? *o.seed
+               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Drawn from the seeded source, so a seed also picks the difficulty of an autoplayed run.
-    if (o.autoplay) s.autoplayer.setDifficulty(o.difficulty ? *o.difficulty
-                                                       : static_cast<game::Difficulty>(Random::range(0, 3)));
+    if (o.autoplay)
+        s.autoplayer.setDifficulty(o.difficulty ? *o.difficulty
+                                                : static_cast<game::Difficulty>(Random::range(0, 3)));
 
     Log::setSink([&autoplayer = s.autoplayer](LogLevel level, std::string_view text) {
         autoplayer.countLog(level == LogLevel::Warning, level == LogLevel::Error);
@@ -221,7 +226,8 @@ bool Application::openWindow() {
     Session& s = *session_;
     const bool windowed = !o.headless;
     Window::setApplicationId(OB_APP_ID);
-    if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(windowed ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : SDL_INIT_EVENTS) !=
+        0) {
         std::fprintf(stderr, "orbital-bloom: SDL could not start: %s\n", SDL_GetError());
         exitCode_ = 1;
         return false;
@@ -266,7 +272,8 @@ void Application::makeEngine(const std::filesystem::path& folder) {
 
     s.engine = std::make_unique<Engine>();
     const bool silent = !windowed || o.mute;
-    s.systems = std::make_unique<EngineSystems>(*s.engine, silent ? AudioSystem::Backend::Silent : AudioSystem::Backend::OpenAl);
+    s.systems = std::make_unique<EngineSystems>(*s.engine, silent ? AudioSystem::Backend::Silent
+                                                                  : AudioSystem::Backend::OpenAl);
     s.systems->render.setBackend(s.backend.get());
     if (o.autoplay) s.engine->addSystem(s.autoplayer);
     s.sdlInput = std::make_unique<SdlInput>();
@@ -372,7 +379,9 @@ bool Application::openFolderStore(const std::filesystem::path& folder) {
 #endif
 }
 
-void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) { givenStore_ = std::move(store); }
+void Application::usePreferenceStore(std::unique_ptr<PreferenceStore> store) {
+    givenStore_ = std::move(store);
+}
 
 void Application::progressReplaced() {
     game::LanguageChoice::apply();
@@ -491,7 +500,8 @@ int Application::finish() {
             char moment[64];
             std::snprintf(moment, sizeof moment, "%.3g s, before its moment at %.3g s", s.simulated,
                           options_.screenshotAt);
-            Log::error("Screenshot \"" + options_.screenshot + "\" not saved: the run ended at " + moment + ".");
+            Log::error("Screenshot \"" + options_.screenshot + "\" not saved: the run ended at " + moment +
+                       ".");
             exitCode_ = 1;
         }
         s.systems->preferences.checkpoint();

@@ -1,6 +1,6 @@
 #include "app/Autoplayer.h"
-#include "app/MissingAssets.h"
 
+#include "app/MissingAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -88,8 +88,7 @@ bool Autoplayer::watchSponsorCard() {
     // Held for a frame, then let go: the release is what presses the control.
     const bool closing = cardKey_ == Key::Enter;
     press(Key::Enter, enterHeld_, closing && !enterHeld_);
-    press(Key::Escape, escapeHeld_,
-          cardKey_ == Key::Escape && !escapeHeld_);
+    press(Key::Escape, escapeHeld_, cardKey_ == Key::Escape && !escapeHeld_);
     return true;
 }
 
@@ -197,7 +196,7 @@ void Autoplayer::steer() {
         // bomb may drop, it waits for a crowded sky and a magazine that is not low.
         const float s = waves.scorePercent;
         const int crowd = s > kBombPercent ? kBombCrowd : kSlowMotionCrowd;
-        const bool worthIt = s > kLatePercent ? waves.activeEnemies >= crowd && !ship.lowOnAmmo
+        const bool worthIt = s > kLatePercent   ? waves.activeEnemies >= crowd && !ship.lowOnAmmo
                              : s > kAmmoPercent ? true
                                                 : ship.lowOnAmmo;
         const std::size_t sleeper =

@@ -7,7 +7,8 @@ namespace ob::app {
 
 EngineSystems::EngineSystems(Engine& engine, AudioSystem::Backend audioBackend)
     : audio(audioBackend), engine_(engine) {
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input, &wake})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio,
+                                                                     &render, &preferences, &input, &wake})
         engine.addSystem(*system);
     // After the audio system's loader, so it hears of the sounds that loader did not find.
     MissingAssets::install();
@@ -15,7 +16,8 @@ EngineSystems::EngineSystems(Engine& engine, AudioSystem::Backend audioBackend)
 
 EngineSystems::~EngineSystems() {
     engine_.unloadScene();
-    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio, &render, &preferences, &input, &wake})
+    for (EngineSystem* system : std::initializer_list<EngineSystem*>{&notifications, &ui, &physics, &audio,
+                                                                     &render, &preferences, &input, &wake})
         engine_.removeSystem(*system);
 }
 

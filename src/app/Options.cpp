@@ -276,8 +276,9 @@ std::string apply(int code, const std::string& text, Options& o, TimeWords& time
     if (applyFlag(code, o)) return {};
     switch (code) {
     case kDifficulty:
-        for (const auto& [name, level] : {std::pair{"easy", game::Difficulty::Easy}, {"hard", game::Difficulty::Hard},
-                                           {"legendary", game::Difficulty::Legendary}})
+        for (const auto& [name, level] : {std::pair{"easy", game::Difficulty::Easy},
+                                          {"hard", game::Difficulty::Hard},
+                                          {"legendary", game::Difficulty::Legendary}})
             if (text == name) {
                 o.difficulty = level;
                 return {};
@@ -287,9 +288,9 @@ std::string apply(int code, const std::string& text, Options& o, TimeWords& time
         return parseSize(text, o.width, o.height) ? ""
                                                   : "--size needs WIDTHxHEIGHT, for example --size 1280x720";
     case kSafeArea:
-        return parseInsets(text, o.safeArea)
-                   ? ""
-                   : "--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for example --safe-area 0,44,21,44";
+        return parseInsets(text, o.safeArea) ? ""
+                                             : "--safe-area needs N or TOP,RIGHT,BOTTOM,LEFT in points, for "
+                                               "example --safe-area 0,44,21,44";
     case kSeconds:
         times.seconds = text;
         return parseSeconds(text, o.seconds)

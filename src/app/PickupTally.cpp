@@ -15,9 +15,9 @@ namespace ob::app {
 using namespace ob::game;
 
 namespace {
-constexpr std::array<std::string_view, PickupTally::kKinds> kTags{poolTags::AmmoPowerUp, poolTags::EnergyPowerUp,
-                                                                 poolTags::SlowMotionPowerUp, poolTags::HazardBarrel,
-                                                                 poolTags::NuclearBomb};
+constexpr std::array<std::string_view, PickupTally::kKinds> kTags{
+    poolTags::AmmoPowerUp, poolTags::EnergyPowerUp, poolTags::SlowMotionPowerUp, poolTags::HazardBarrel,
+    poolTags::NuclearBomb};
 constexpr int kBarrel = 3;
 constexpr int kBomb = 4;
 // A pickup that goes out short of the left edge was collected; one at the edge drifted out.
@@ -27,7 +27,8 @@ constexpr float kLookAhead = 45;
 constexpr float kBehind = 1.5f;
 } // namespace
 
-const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(const ObjectPooler& pooler) const {
+const std::array<const PoolQueue*, PickupTally::kKinds>&
+PickupTally::queues(const ObjectPooler& pooler) const {
     if (queuesOf_ != &pooler) {
         queuesOf_ = &pooler;
         for (std::size_t kind = 0; kind < queues_.size(); ++kind) {
@@ -38,13 +39,13 @@ const std::array<const PoolQueue*, PickupTally::kKinds>& PickupTally::queues(con
     return queues_;
 }
 
-template <class Visit>
-void PickupTally::forEachCopy(const ObjectPooler& pooler, Visit visit) const {
+template <class Visit> void PickupTally::forEachCopy(const ObjectPooler& pooler, Visit visit) const {
     const auto& pools = queues(pooler);
     for (int kind = 0; kind < kKinds; ++kind) {
         const PoolQueue* queue = pools[static_cast<std::size_t>(kind)];
         if (!queue) continue;
-        for (std::size_t i = 0; i < queue->size(); ++i) visit(kind, *queue->at(i));
+        for (std::size_t i = 0; i < queue->size(); ++i)
+            visit(kind, *queue->at(i));
     }
 }
 
@@ -113,8 +114,8 @@ std::string PickupTally::summary() const {
     std::snprintf(line, sizeof line,
                   "drops %d/%d/%d/%d/%d, collected %d/%d/%d/%d/%d (ammo/energy/slow/barrel/bomb), "
                   "bombs detonated %d, panels shown %d, pools grew %d",
-                  drops_[0], drops_[1], drops_[2], drops_[3], drops_[4], collected_[0], collected_[1], collected_[2],
-                  collected_[3], collected_[4], bombs_, panelsShown_, poolGrowth_);
+                  drops_[0], drops_[1], drops_[2], drops_[3], drops_[4], collected_[0], collected_[1],
+                  collected_[2], collected_[3], collected_[4], bombs_, panelsShown_, poolGrowth_);
     return line;
 }
 

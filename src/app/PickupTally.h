@@ -41,8 +41,7 @@ private:
     // The pickup pools of each kind (null: the scene has none), found by tag once per pooler:
     // a pooler builds its pools when it is made and keeps them for its scene's life.
     const std::array<const game::PoolQueue*, kKinds>& queues(const game::ObjectPooler& pooler) const;
-    template <class Visit>
-    void forEachCopy(const game::ObjectPooler& pooler, Visit visit) const;
+    template <class Visit> void forEachCopy(const game::ObjectPooler& pooler, Visit visit) const;
 
     std::unordered_map<const GameObject*, Copy> copies_;
     mutable const game::ObjectPooler* queuesOf_ = nullptr;

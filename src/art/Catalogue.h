@@ -44,7 +44,7 @@ struct ParticleEntry {
 };
 
 class Catalogue {
-  public:
+public:
     static const std::vector<MeshEntry>& meshes();
     static const std::vector<SpriteEntry>& sprites();
     static const std::vector<ParticleEntry>& particles();

@@ -36,8 +36,9 @@ Color hullFacet(int side) {
     // ship drifts rolled over on its side.
     if (side == 1) return Palette::enemyPlateLight;
     if (side == 0 || side == 2) return Palette::enemyPlate;
-    if (side == 3 || side == 5) return Color{Palette::enemyPlate.r * 0.7f, Palette::enemyPlate.g * 0.7f,
-                                             Palette::enemyPlate.b * 0.8f};
+    if (side == 3 || side == 5)
+        return Color{Palette::enemyPlate.r * 0.7f, Palette::enemyPlate.g * 0.7f,
+                     Palette::enemyPlate.b * 0.8f};
     return Palette::enemyTrim;
 }
 

@@ -37,7 +37,7 @@ struct EnemyMounts {
 };
 
 class EnemyArt {
-  public:
+public:
     static constexpr int kPartCount = 5;
     static constexpr int kShellCount = 5;
     static constexpr float kShieldRadius = 1.6f;

@@ -17,7 +17,7 @@ namespace ob::art {
 enum class FlareElement { Glow, Halo, Streak, Starburst, Ghost };
 
 class FlareArt {
-  public:
+public:
     static constexpr int kElementCount = 5;
 
     static const std::array<FlareElement, kElementCount>& elements();

@@ -14,7 +14,7 @@ class Texture;
 namespace ob::art {
 
 class Materials {
-  public:
+public:
     // Lit by the scene's lights; vertex colours times `tint`, plus a glow of `emission`.
     static std::shared_ptr<Material> lit(const Color& tint = Color::white(),
                                          const Color& emission = Color::black());

@@ -14,7 +14,7 @@
 namespace ob::art {
 
 class MeshBuilder {
-  public:
+public:
     // Colour of a loft's side facet, by segment (between ring k and k + 1) and side index.
     using FacetColor = std::function<Color(int segment, int side)>;
 
@@ -86,7 +86,7 @@ class MeshBuilder {
     const std::vector<Vertex>& vertices() const { return vertices_; }
     std::shared_ptr<Mesh> build() const;
 
-  private:
+private:
     Vector3 place(const Vector3& p) const;
     void addFacet(Vector3 a, Vector3 b, Vector3 c, Color colorA, Color colorB, Color colorC);
 

@@ -20,7 +20,7 @@ enum class PlanetLook;
 enum class NatureKind { Pine, RoundTree, Palm, Cactus, Bush, Flower, Mushroom, Crystal };
 
 class NatureArt {
-  public:
+public:
     static constexpr int kKindCount = 8;
 
     static const std::array<NatureKind, kKindCount>& kinds();

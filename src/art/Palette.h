@@ -7,7 +7,7 @@
 namespace ob::art {
 
 class Palette {
-  public:
+public:
     // Player ship: white hull, teal accents, hot orange engines.
     static constexpr Color hullWhite{0.90f, 0.93f, 0.97f};
     static constexpr Color hullGrey{0.52f, 0.58f, 0.68f};

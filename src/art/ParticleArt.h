@@ -34,7 +34,7 @@ struct ParticlePreset {
 };
 
 class ParticleArt {
-  public:
+public:
     static constexpr int kEffectCount = 10;
 
     static const std::array<ParticleEffect, kEffectCount>& effects();

@@ -173,7 +173,7 @@ struct Sample {
 };
 
 class Terrain {
-  public:
+public:
     Terrain(const Recipe& recipe, std::uint64_t seed) : recipe_(recipe) {
         SeededRandom random(seed);
         offset_ = Vector3{random.range(-80.f, 80.f), random.range(-80.f, 80.f), random.range(-80.f, 80.f)};
@@ -219,7 +219,7 @@ class Terrain {
         return s;
     }
 
-  private:
+private:
     static float angle(const Vector3& a, const Vector3& b) {
         return std::acos(std::clamp(glm::dot(a, b), -1.f, 1.f));
     }
@@ -439,7 +439,8 @@ std::vector<SurfaceSpot> PlanetArt::surfaceSpots(PlanetLook look, int count, std
     return spots;
 }
 
-SurfaceSpot PlanetArt::spotAt(PlanetLook look, const Vector3& direction, std::uint32_t seed, float turnDegrees) {
+SurfaceSpot PlanetArt::spotAt(PlanetLook look, const Vector3& direction, std::uint32_t seed,
+                              float turnDegrees) {
     return spotOn(*mesh(look, seed), glm::normalize(direction), turnDegrees);
 }
 

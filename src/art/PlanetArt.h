@@ -27,7 +27,7 @@ struct SurfaceSpot {
 };
 
 class PlanetArt {
-  public:
+public:
     static constexpr int kLookCount = 6;
     // Mean radius in mesh units; mountains rise and craters sink up to about a tenth of it.
     static constexpr float kRadius = 1;

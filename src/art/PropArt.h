@@ -16,7 +16,7 @@ namespace ob::art {
 enum class Prop { Ring, Ammo, Energy, SlowMotion, HazardBarrel, NuclearBomb, ShockWave, Blast };
 
 class PropArt {
-  public:
+public:
     static constexpr int kPropCount = 8;
 
     static const std::array<Prop, kPropCount>& props();

@@ -9,7 +9,7 @@
 namespace ob::art {
 
 class SeededRandom {
-  public:
+public:
     explicit SeededRandom(std::uint64_t seed);
 
     std::uint32_t nextUint();
@@ -22,7 +22,7 @@ class SeededRandom {
     // Uniform on the unit sphere.
     Vector3 onUnitSphere();
 
-  private:
+private:
     std::uint64_t state_;
 };
 

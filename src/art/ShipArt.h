@@ -24,7 +24,7 @@ struct ShipMounts {
 };
 
 class ShipArt {
-  public:
+public:
     static constexpr int kPartCount = 4;
     // The shield is a sphere around the ship's origin, so it may spin about any axis in place.
     static constexpr float kShieldRadius = 1.75f;

@@ -9,7 +9,7 @@
 namespace ob::art {
 
 class SignedDistance {
-  public:
+public:
     static float circle(const Vector2& p, const Vector2& center, float radius);
     // An axis-aligned box given by its centre and half size; `radius` rounds its corners.
     static float box(const Vector2& p, const Vector2& center, const Vector2& halfSize, float radius = 0);

@@ -120,7 +120,7 @@ Field heartShape() {
 
 // Signed horizontal distance from a zigzag crack running down the heart, positive to its right.
 float besideCrack(const Vector2& p) {
-    static const Vector2 crack[] = {{0, 0.4f},     {-0.1f, 0.14f}, {0.09f, -0.1f},
+    static const Vector2 crack[] = {{0, 0.4f},        {-0.1f, 0.14f}, {0.09f, -0.1f},
                                     {-0.07f, -0.36f}, {0.05f, -0.6f}, {0, -0.95f}};
     if (p.y >= crack[0].y) return p.x - crack[0].x;
     for (std::size_t i = 0; i + 1 < std::size(crack); ++i)
@@ -450,10 +450,18 @@ void openLock(SpriteCanvas& c) {
 
 void draw(SpriteKind kind, SpriteCanvas& c) {
     switch (kind) {
-    case SpriteKind::ArrowLeft: menuArrow(c, -1); break;
-    case SpriteKind::ArrowRight: menuArrow(c, 1); break;
-    case SpriteKind::Check: check(c); break;
-    case SpriteKind::OpenLock: openLock(c); break;
+    case SpriteKind::ArrowLeft:
+        menuArrow(c, -1);
+        break;
+    case SpriteKind::ArrowRight:
+        menuArrow(c, 1);
+        break;
+    case SpriteKind::Check:
+        check(c);
+        break;
+    case SpriteKind::OpenLock:
+        openLock(c);
+        break;
     case SpriteKind::ButtonFace:
         buttonFace(c);
         break;

@@ -45,7 +45,7 @@ enum class SpriteKind {
 };
 
 class SpriteArt {
-  public:
+public:
     static constexpr int kKindCount = 26;
     static constexpr int kLaserGaugeFrames = 6;
 

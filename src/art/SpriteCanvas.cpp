@@ -32,7 +32,8 @@ void SpriteCanvas::blend(std::size_t at, const Color& color, float coverage) {
 }
 
 void SpriteCanvas::fill(const Field& field, const Color& color, const ShapeArea& area) {
-    fill(field, [&](const Vector2&) { return color; }, area);
+    fill(
+        field, [&](const Vector2&) { return color; }, area);
 }
 
 void SpriteCanvas::fill(const Field& field, const Paint& paint, const ShapeArea& area) {

@@ -23,7 +23,7 @@ struct ShapeArea {
 };
 
 class SpriteCanvas {
-  public:
+public:
     using Field = std::function<float(const Vector2&)>; // signed distance, negative inside
     using Paint = std::function<Color(const Vector2&)>;
 
@@ -52,7 +52,7 @@ class SpriteCanvas {
     std::vector<std::uint8_t> bytes() const;
     std::shared_ptr<Texture> toTexture() const;
 
-  private:
+private:
     std::size_t index(int x, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

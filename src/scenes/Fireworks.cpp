@@ -2,10 +2,10 @@
 
 #include "art/ParticleArt.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/audio/AudioSource.h"
 #include "game/audio/FireworksSound.h"
 #include "game/audio/PooledSound.h"
 #include "game/pools/ObjectPooler.h"
@@ -29,8 +29,8 @@ void grow(ParticleSystem::Settings& s, float scale) {
 }
 } // namespace
 
-GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPosition, const Quaternion& rotation,
-                     float hue, float scale) {
+GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPosition,
+                     const Quaternion& rotation, float hue, float scale) {
     GameObject& launcher = scene.createObject("Firework", parent);
     launcher.transform().setLocalPosition(localPosition);
     launcher.transform().setLocalRotation(rotation);

@@ -15,8 +15,8 @@ namespace ob::scenes {
 
 // `scale` grows the preset (made at the ship's art scale) to the scene's size; the rockets rise
 // along the launcher's local +z, so `rotation` aims them.
-GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPosition, const Quaternion& rotation,
-                     float hue, float scale);
+GameObject& firework(Scene& scene, Transform* parent, const Vector3& localPosition,
+                     const Quaternion& rotation, float hue, float scale);
 
 // The pooled object each firework sound plays on: a 3D source that hands itself back to the
 // "FireWorkSound" pool when its sound is over.

@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
-#include "game/menus/Settings.h"
+#include "game/flares/LensFlareAsset.h"
 #include "game/flares/LensFlareController.h"
 #include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareLightOverrides.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareAsset.h"
+#include "game/menus/Settings.h"
 #include "scenes/GameLayout.h"
 
 #include <memory>
@@ -29,9 +29,10 @@ using game::LensFlareElementType;
 constexpr float kSunDistance = 1500; // in front of the stars, far beyond every ship
 constexpr float kSunRadius = 40;
 
-std::shared_ptr<const LensFlareElementAsset> element(LensFlareElementType type, FlareElement picture, float distance,
-                                                  float size, Color tint, float aspectRatio = 1, float rotation = 0,
-                                                  bool towardsCentre = false) {
+std::shared_ptr<const LensFlareElementAsset> element(LensFlareElementType type, FlareElement picture,
+                                                     float distance, float size, Color tint,
+                                                     float aspectRatio = 1, float rotation = 0,
+                                                     bool towardsCentre = false) {
     auto e = std::make_shared<LensFlareElementAsset>();
     e->objectName = std::string(FlareArt::name(picture));
     e->type = type;
@@ -80,14 +81,17 @@ void makeSunFlare(GameObject& sun) {
     sun.addComponent<SphereCollider>().radius = kSunRadius;
 }
 
-void makeNoFlare(GameObject& light) { light.addComponent<game::LensFlareLightOverrides>().tuning.noLensFlare = true; }
+void makeNoFlare(GameObject& light) {
+    light.addComponent<game::LensFlareLightOverrides>().tuning.noLensFlare = true;
+}
 
 void addLensFlares(Scene& scene) {
     GameObject& holder = scene.createObject("LensFlareCtrl");
     game::LensFlareController& ctrl = holder.addComponent<game::LensFlareController>();
     ctrl.wiring.masterFlare = sunFlare();
     ctrl.wiring.flareMaterial = std::make_shared<Material>(ShaderKind::Additive);
-    if (GameObject* camera = scene.findWithTag("MainCamera")) ctrl.wiring.camera = camera->getComponent<Camera>();
+    if (GameObject* camera = scene.findWithTag("MainCamera"))
+        ctrl.wiring.camera = camera->getComponent<Camera>();
     // Under the interface: the flares light the scene, never the buttons.
     scene.createObject("Flare Canvas", &holder.transform()).addComponent<Canvas>().sortOrder = -1;
     // The graphics switch turns every flare off, not only the one made last.

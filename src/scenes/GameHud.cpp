@@ -308,7 +308,8 @@ void buildMusicControls(Scene& scene, GameObject& canvas) {
     controller.wiring.nextButton = &next.gameObject();
     controller.wiring.previousButton = &previous.gameObject();
     controller.wiring.musicVolumeSlider = &volume;
-    for (int i = 0; i <= MusicController::kLastTrack; ++i) controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
+    for (int i = 0; i <= MusicController::kLastTrack; ++i)
+        controller.tuning.audioClips.push_back("music/track" + std::to_string(i));
     volume.addValueChangedListener([&controller](float) { controller.setMusicVolume(); });
 }
 
@@ -363,8 +364,8 @@ GameObject& gameOverScreen(Scene& scene, GameObject& canvas) {
 // One timer bar: its plate, icon and track show only while the power-up runs; the bar's own object
 // stays active, so it registers at creation, before the pools make the pickups that look for it.
 template <class Bar>
-void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind icon, const char* sound, Color color,
-                float offsetY) {
+void powerUpBar(Scene& scene, GameObject& canvas, const char* name, SpriteKind icon, const char* sound,
+                Color color, float offsetY) {
     // Plates as wide as the one of the lives above, icons under the heart, tracks under the life
     // bar and the seconds left under its figure.
     GameObject& holder = element(
@@ -401,8 +402,8 @@ void powerUpBars(Scene& scene, GameObject& canvas) {
                                  Color(0.45f, 0.7f, 1, 1), -92);
     powerUpBar<UnlimitedAmmoSlider>(scene, canvas, "UnlimitedAmmoBar", SpriteKind::AmmoIcon, "powerup_ammo",
                                     Color(1, 0.8f, 0.25f, 1), -142);
-    powerUpBar<UnlimitedEnergySlider>(scene, canvas, "UnlimitedEnergyBar", SpriteKind::EnergyIcon, "powerup_energy",
-                                      kLaserColor, -192);
+    powerUpBar<UnlimitedEnergySlider>(scene, canvas, "UnlimitedEnergyBar", SpriteKind::EnergyIcon,
+                                      "powerup_energy", kLaserColor, -192);
 }
 
 using EnemyKind = game::Enemy::EnemyType;

@@ -130,7 +130,8 @@ const Template& bombTemplate(Scene& scene) {
 const Template& blastTemplate(Scene& scene) {
     return scene.addTemplate("ShieldExplosionDamage", [](Scene& s) -> GameObject& {
         GameObject& root = s.createObject("ShieldExplosionDamage");
-        root.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Blast), art::PropArt::material(art::Prop::Blast));
+        root.addComponent<MeshRenderer>(art::PropArt::mesh(art::Prop::Blast),
+                                        art::PropArt::material(art::Prop::Blast));
         auto& volume = root.addComponent<SphereCollider>();
         volume.isTrigger = true;
         volume.radius = 1;
@@ -223,7 +224,8 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
         // over on its side inside the shield. The roll keeps the barrels and the aim along +z.
         GameObject& model = s.createObject("Model", &root.transform());
         model.transform().setLocalRotation(math::euler(0, 0, layout::kEnemyBank));
-        model.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Body), EnemyArt::material(EnemyPart::Body));
+        model.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Body),
+                                         EnemyArt::material(EnemyPart::Body));
 
         auto child = [&](const char* name, const Vector3& at) -> Transform& {
             GameObject& object = s.createObject(name, &model.transform());
@@ -247,7 +249,8 @@ const Template& enemyTemplate(Scene& scene, const Template& healthBar) {
 
         GameObject& shell = s.createObject("Shield", &root.transform());
         shell.transform().setLocalRotation(shellTurn());
-        shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield), EnemyArt::material(EnemyPart::Shield));
+        shell.addComponent<MeshRenderer>(EnemyArt::mesh(EnemyPart::Shield),
+                                         EnemyArt::material(EnemyPart::Shield));
         EnemyShield& shield = shell.addComponent<EnemyShield>();
         for (std::size_t kind = 0; kind < shield.wiring.kindShells.size(); ++kind)
             shield.wiring.kindShells[kind] = EnemyArt::mesh(shellOf(static_cast<Enemy::EnemyType>(kind)));
@@ -282,20 +285,25 @@ ObjectPooler& buildPools(Scene& scene) {
     // Effects at the enemies grow with their models; the blast of a kill a little more, as the
     // reward the eye looks for.
     const float enemy = layout::kEnemyScale / layout::kArtShipLength;
-    pool(poolTags::Explosion, effect(scene, "Explosion", ParticleEffect::Explosion,
-                                     {"explosion_1", "explosion_2", "explosion_3"}, 1, enemy * 1.25f), 16);
+    pool(poolTags::Explosion,
+         effect(scene, "Explosion", ParticleEffect::Explosion, {"explosion_1", "explosion_2", "explosion_3"},
+                1, enemy * 1.25f),
+         16);
     pool(poolTags::EnemyMuzzle,
          effect(scene, "EnemyMuzzle", ParticleEffect::EnemyMuzzle, {"enemy_shot"}, 0.6f, enemy), 36);
     pool(poolTags::EnemyHit, effect(scene, "EnemyHit", ParticleEffect::HitSpark, {}, 1, enemy), 36);
-    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy), 12);
+    pool(poolTags::AwakeEnemy, effect(scene, "AwakeEnemy", ParticleEffect::EnemyWake, {"wake"}, 0.7f, enemy),
+         12);
     pool(poolTags::ImmunityText, immuneLabelTemplate(scene), 40);
-    pool(poolTags::EnemyTeleport, effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 24);
+    pool(poolTags::EnemyTeleport,
+         effect(scene, "EnemyTeleport", ParticleEffect::Teleport, {"teleport"}, 1, enemy), 24);
     pool(poolTags::ShieldExplosion,
          effect(scene, "ShieldExplosion", ParticleEffect::ShieldBurst, {"shield_burst"}, 1, enemy), 16);
     pool(poolTags::ShieldExplosionDamage, blastTemplate(scene), 3);
     // One power-up at a time (the spawner waits 10 s after each); barrels drift out in about 8 s,
     // but a bomb's shock wave may leave several at once, and as many explosions.
-    pool(poolTags::AmmoPowerUp, pickupTemplate(scene, "AmmoPowerUp", art::Prop::Ammo, SpecialType::UnlimitedAmmo), 2);
+    pool(poolTags::AmmoPowerUp,
+         pickupTemplate(scene, "AmmoPowerUp", art::Prop::Ammo, SpecialType::UnlimitedAmmo), 2);
     pool(poolTags::EnergyPowerUp,
          pickupTemplate(scene, "EnerygPowerUp", art::Prop::Energy, SpecialType::UnlimitedEnergy), 2);
     pool(poolTags::SlowMotionPowerUp,

@@ -26,9 +26,9 @@
 #include "game/player/Shield.h"
 #include "platform/controls/CameraShaker.h"
 #include "scenes/CameraFraming.h"
+#include "scenes/FlareSetUp.h"
 #include "scenes/GameAds.h"
 #include "scenes/GameHud.h"
-#include "scenes/FlareSetUp.h"
 #include "scenes/GameLayout.h"
 #include "scenes/GamePools.h"
 #include "scenes/PlanetTemplates.h"
@@ -93,8 +93,8 @@ void lights(Scene& scene) {
 void sky(Scene& scene) {
     GameObject& holder = scene.createObject("Sky");
     holder.transform().setPosition(layout::kCameraHome);
-    holder.transform().setRotation(
-        math::lookRotation(layout::kShipBase + Vector3(0, layout::kShipStartHeight, 0) - layout::kCameraHome));
+    holder.transform().setRotation(math::lookRotation(
+        layout::kShipBase + Vector3(0, layout::kShipStartHeight, 0) - layout::kCameraHome));
     holder.transform().setLocalScale(Vector3(layout::kSkyDistance / art::SkyArt::kRadius));
     for (art::SkyPart part : art::SkyArt::parts())
         scene.createObject(std::string(art::SkyArt::name(part)), &holder.transform())
@@ -212,12 +212,22 @@ void ship(Scene& scene, const Hud& hud) {
 
 // Wave shapes by size, as (x, height) offsets from the spawn line; several of each size.
 const std::vector<std::vector<Vector2>> kFormations = {
-    {{0, 112}}, {{0, 118}}, {{0, 108}}, {{0, 123}},
-    {{0, 109}, {0, 119}}, {{0, 112}, {6, 122}}, {{0, 106}, {6, 115}}, {{0, 116}, {5, 124}},
-    {{0, 108}, {0, 116}, {0, 124}}, {{0, 114}, {5, 107}, {5, 121}}, {{0, 106}, {5, 113}, {10, 120}},
-    {{0, 108}, {0, 120}, {6, 108}, {6, 120}}, {{0, 106}, {0, 112}, {0, 118}, {0, 124}},
+    {{0, 112}},
+    {{0, 118}},
+    {{0, 108}},
+    {{0, 123}},
+    {{0, 109}, {0, 119}},
+    {{0, 112}, {6, 122}},
+    {{0, 106}, {6, 115}},
+    {{0, 116}, {5, 124}},
+    {{0, 108}, {0, 116}, {0, 124}},
+    {{0, 114}, {5, 107}, {5, 121}},
+    {{0, 106}, {5, 113}, {10, 120}},
+    {{0, 108}, {0, 120}, {6, 108}, {6, 120}},
+    {{0, 106}, {0, 112}, {0, 118}, {0, 124}},
     {{0, 114}, {5, 107}, {5, 121}, {10, 114}},
-    {{0, 114}, {5, 108}, {5, 120}, {10, 104}, {10, 124}}, {{0, 106}, {0, 111}, {0, 116}, {0, 121}, {0, 126}},
+    {{0, 114}, {5, 108}, {5, 120}, {10, 104}, {10, 124}},
+    {{0, 106}, {0, 111}, {0, 116}, {0, 121}, {0, 126}},
     {{0, 110}, {0, 120}, {6, 115}, {12, 108}, {12, 122}},
 };
 
@@ -226,9 +236,11 @@ void waves(Scene& scene) {
     holder.addComponent<EnemySpawner>();
     int index = 0;
     for (const auto& shape : kFormations) {
-        GameObject& formation = scene.createObject("Formation" + std::to_string(index++), &holder.transform());
+        GameObject& formation =
+            scene.createObject("Formation" + std::to_string(index++), &holder.transform());
         formation.transform().setPosition({layout::kSpawnX, 0, 0});
-        for (const Vector2& point : shape) child(scene, formation, "SpawnPoint", {point.x, point.y, 0});
+        for (const Vector2& point : shape)
+            child(scene, formation, "SpawnPoint", {point.x, point.y, 0});
         formation.addComponent<Formation>();
     }
 }

@@ -30,7 +30,8 @@ public:
         // white behind the plate.
         Color warningColor{0.45f, 0.03f, 0.08f, 0.9f};
         float beatsPerSecond = 1.3f; // heart beats per real second
-        float beatGrowth = 0.22f; // how much larger the heart grows at the top of a beat, as a share of its size
+        float beatGrowth =
+            0.22f; // how much larger the heart grows at the top of a beat, as a share of its size
     };
     Tuning tuning;
 

@@ -139,7 +139,8 @@ std::vector<game::DummyPlanet*> menuPlanets(Scene& scene, int opening) {
 void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPlanet*>& list) {
     const Vector2 size{120, 120};
     for (game::DummyPlanet* planet : list) {
-        if (planet->tuning.unlockedAtStart || game::loadPlanetUnlock(planet->tuning.planetProgressTag) == 1) continue;
+        if (planet->tuning.unlockedAtStart || game::loadPlanetUnlock(planet->tuning.planetProgressTag) == 1)
+            continue;
         GameObject& holder =
             element(scene, canvas, {.name = "LockMark", .at = anchor::center, .size = {10, 10}});
         GameObject& badge = element(scene, holder, {.name = "Badge", .at = anchor::center, .size = size});
@@ -214,7 +215,8 @@ void progressBar(Scene& scene, GameObject& canvas, const std::vector<game::Dummy
                         .color = Color(0.75f, 1, 0.85f, 1)});
     SelectedPlanetTitle& title = holder.addComponent<SelectedPlanetTitle>();
     title.label = &name;
-    for (std::size_t i = 0; i < list.size(); ++i) title.titles.emplace_back(list[i], planets()[i].title);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        title.titles.emplace_back(list[i], planets()[i].title);
     label(scene, holder, TextId::ProgressOfThePlanet,
           {.name = "Caption",
            .at = anchor::center,

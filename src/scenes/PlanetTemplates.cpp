@@ -44,7 +44,9 @@ namespace {
 constexpr std::uint32_t kSeed = kPlanetSeed;
 
 // Heights in world units, and the scale that makes a nature mesh that tall.
-float scaleFor(const Mesh& mesh, float height) { return height / std::max(mesh.bounds().max.y, 0.5f); }
+float scaleFor(const Mesh& mesh, float height) {
+    return height / std::max(mesh.bounds().max.y, 0.5f);
+}
 
 // Two smaller plants beside a nature object, on the ground around it and under it in the
 // hierarchy, so they grow, show and hide with it: from the camera only a handful of the planet's
@@ -53,19 +55,22 @@ void companions(Scene& scene, GameObject& plant, PlanetLook look, const art::Sur
                 float height) {
     const float parentScale = plant.transform().localScale().x;
     const Quaternion toPlant = glm::conjugate(spot.rotation);
-    Vector3 across = glm::normalize(glm::cross(spot.up, std::abs(spot.up.y) < 0.9f ? math::kUp : math::kRight));
+    Vector3 across =
+        glm::normalize(glm::cross(spot.up, std::abs(spot.up.y) < 0.9f ? math::kUp : math::kRight));
     const Vector3 other = glm::cross(spot.up, across);
     for (int k = 0; k < 2; ++k) {
-        const float around = (73.f * static_cast<float>(index) + 150.f * static_cast<float>(k)) * math::kDegToRad;
+        const float around =
+            (73.f * static_cast<float>(index) + 150.f * static_cast<float>(k)) * math::kDegToRad;
         const float away = (0.55f + 0.2f * static_cast<float>(k)) * height / layout::kPlanetRadius;
         const Vector3 direction =
             spot.up + (across * std::cos(around) + other * std::sin(around)) * std::tan(away);
-        const art::SurfaceSpot beside = PlanetArt::spotAt(look, direction, kSeed, 97.f * static_cast<float>(index + k));
+        const art::SurfaceSpot beside =
+            PlanetArt::spotAt(look, direction, kSeed, 97.f * static_cast<float>(index + k));
         const auto kind = art::NatureArt::kindFor(look, index + 2 + 3 * k);
         const auto mesh = art::NatureArt::mesh(kind, static_cast<std::uint32_t>(100 + 2 * index + k));
         GameObject& buddy = scene.createObject("Companion", &plant.transform());
-        buddy.transform().setLocalPosition(toPlant * ((beside.position - spot.position) * layout::kPlanetRadius) /
-                                           parentScale);
+        buddy.transform().setLocalPosition(
+            toPlant * ((beside.position - spot.position) * layout::kPlanetRadius) / parentScale);
         buddy.transform().setLocalRotation(toPlant * beside.rotation);
         const float size = height * (0.6f - 0.12f * static_cast<float>(k));
         buddy.transform().setLocalScale(Vector3(scaleFor(*mesh, size) / parentScale));
@@ -82,7 +87,8 @@ GameObject& buildPlanet(Scene& scene, const PlanetDefinition& definition, bool f
 
     GameObject& surface = scene.createObject("Surface", &root.transform());
     surface.transform().setLocalScale(Vector3(layout::kPlanetRadius));
-    MeshRenderer& ground = surface.addComponent<MeshRenderer>(PlanetArt::mesh(look, kSeed), PlanetArt::material(0));
+    MeshRenderer& ground =
+        surface.addComponent<MeshRenderer>(PlanetArt::mesh(look, kSeed), PlanetArt::material(0));
     if (forGame) {
         surface.addComponent<SphereCollider>().radius = PlanetArt::kRadius;
         root.addComponent<game::PlanetSurfaceTint>().wiring.surface = &ground;
@@ -114,8 +120,9 @@ constexpr float kFireworkScale = 3;
 
 void registerPlanetTemplates() {
     for (const PlanetDefinition& definition : planets())
-        Resources::registerTemplate(std::string(definition.name),
-                                    [definition](Scene& scene) -> GameObject& { return buildPlanet(scene, definition, true); });
+        Resources::registerTemplate(std::string(definition.name), [definition](Scene& scene) -> GameObject& {
+            return buildPlanet(scene, definition, true);
+        });
     Resources::registerTemplate("LevelComplete", [](Scene& scene) -> GameObject& {
         GameObject& root = scene.createObject("LevelComplete");
         root.addComponent<game::LevelComplete>();
@@ -123,8 +130,9 @@ void registerPlanetTemplates() {
         const Quaternion up = math::euler({-90, 0, 0});
         const float hues[] = {0.0f, 0.12f, 0.33f, 0.55f, 0.8f};
         for (int i = 0; i < 5; ++i)
-            firework(scene, &root.transform(), {-40.f + 20.f * static_cast<float>(i), layout::kPlanetRadius + 6, 10}, up,
-                     hues[i], kFireworkScale);
+            firework(scene, &root.transform(),
+                     {-40.f + 20.f * static_cast<float>(i), layout::kPlanetRadius + 6, 10}, up, hues[i],
+                     kFireworkScale);
         return root;
     });
 }
@@ -138,7 +146,8 @@ const Template& natureHintTemplate(Scene& scene) {
         GameObject& root = s.createObject("GrowNatureHint");
         GameObject& words = s.createObject("Text", &root.transform());
         words.transform().setLocalPosition({0, 14, 0});
-        WorldText& text = words.addComponent<WorldText>(game::Texts::get(game::TextId::NatureGrowsBack, Language::English));
+        WorldText& text =
+            words.addComponent<WorldText>(game::Texts::get(game::TextId::NatureGrowsBack, Language::English));
         text.size = 3.5f;
         text.color = Color(0.6f, 1, 0.6f, 1);
         // The hint holds the game slow while the camera looks at the first plant, then shrinks away.

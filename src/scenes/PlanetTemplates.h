@@ -18,7 +18,7 @@ namespace ob::scenes {
 
 struct PlanetDefinition {
     std::string_view name;
-    int look;          // art::PlanetLook
+    int look; // art::PlanetLook
     int natureObjects; // 60..200
     game::TextId title; // shown to the player
 };

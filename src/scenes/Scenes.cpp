@@ -25,7 +25,9 @@ namespace {
 // surfaces are not built (and kept) for nothing.
 std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
     std::vector<std::function<void()>> steps;
-    const auto surface = [](int look) { art::PlanetArt::mesh(static_cast<art::PlanetLook>(look), kPlanetSeed); };
+    const auto surface = [](int look) {
+        art::PlanetArt::mesh(static_cast<art::PlanetLook>(look), kPlanetSeed);
+    };
     if (everyPlanet) {
         for (const PlanetDefinition& planet : planets())
             steps.push_back([surface, look = planet.look] { surface(look); });
@@ -45,13 +47,18 @@ std::vector<std::function<void()>> warmUpArt(bool everyPlanet) {
         });
     }
     steps.push_back([] {
-        for (auto part : art::ShipArt::parts()) art::ShipArt::mesh(part);
-        for (auto part : art::EnemyArt::parts()) art::EnemyArt::mesh(part);
-        for (auto shell : art::EnemyArt::shells()) art::EnemyArt::mesh(shell);
-        for (auto part : art::SkyArt::parts()) art::SkyArt::mesh(part);
+        for (auto part : art::ShipArt::parts())
+            art::ShipArt::mesh(part);
+        for (auto part : art::EnemyArt::parts())
+            art::EnemyArt::mesh(part);
+        for (auto shell : art::EnemyArt::shells())
+            art::EnemyArt::mesh(shell);
+        for (auto part : art::SkyArt::parts())
+            art::SkyArt::mesh(part);
     });
     steps.push_back([] {
-        for (auto kind : art::SpriteArt::kinds()) art::SpriteArt::sprite(kind);
+        for (auto kind : art::SpriteArt::kinds())
+            art::SpriteArt::sprite(kind);
         art::SpriteArt::laserGaugeFrames();
     });
     // The information panels' pictures of the enemy kinds, one a step: each is drawn in software.

@@ -334,7 +334,8 @@ void displayPage(Scene& scene, GameObject& page, Navigation::Column& keys, game:
     SettingsRows rows(scene, page, keys);
     settings.wiring.graphicsToggle =
         &rows.toggle("Graphics", game::Settings::graphicsCaption(true), true, &settings.wiring.graphicsText);
-    settings.wiring.graphicsToggle->addValueChangedListener([&settings](bool) { settings.togglePostProcess(); });
+    settings.wiring.graphicsToggle->addValueChangedListener(
+        [&settings](bool) { settings.togglePostProcess(); });
     SavedChoice::bind(rows.toggle("ReduceEffects", game::TextId::ReduceEffects, false),
                       game::keys::reduceEffects);
     settings.wiring.screenShakeToggle = &rows.toggle("ScreenShake", game::TextId::ScreenShake, true);
@@ -516,7 +517,8 @@ game::Settings& buildSettings(Scene& scene, GameObject& canvas, GameObject* post
     settings.wiring.postProcess = postProcess;
     sideAndPages(scene, panel.gameObject(), settings, pausesGame);
     auto* screen = panel.gameObject().getComponent<game::SettingsScreen>();
-    if (Transform* backdrop = canvas.transform().find("Backdrop")) screen->wiring.backdrop = &backdrop->gameObject();
+    if (Transform* backdrop = canvas.transform().find("Backdrop"))
+        screen->wiring.backdrop = &backdrop->gameObject();
     screen->wiring.canvas = canvas.getComponent<Canvas>();
     panel.gameObject().setActive(false);
     return settings;

@@ -61,7 +61,8 @@ void backdrop(Scene& scene) {
     planet.addComponent<game::RotateAxis>().tuning.speed = 4;
 }
 
-void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash, const DifficultyButton& d) {
+void difficultyButton(Scene& scene, GameObject& panel, game::SplashScreen& splash,
+                      const DifficultyButton& d) {
     Button& press = flatButton(scene, panel,
                                {.name = "Dificulty" + std::to_string(static_cast<int>(d.level)),
                                 .at = anchor::center,

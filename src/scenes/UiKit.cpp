@@ -79,7 +79,8 @@ Text& label(Scene& scene, GameObject& parent, std::string_view text, const Label
 
 Text& label(Scene& scene, GameObject& parent, game::TextId text, const LabelOptions& options) {
     Text& words = label(scene, parent, game::Texts::get(text, Language::English), options);
-    words.gameObject().addComponent<game::MultilingualText>().tuning.texts = game::Texts::inEveryLanguage(text);
+    words.gameObject().addComponent<game::MultilingualText>().tuning.texts =
+        game::Texts::inEveryLanguage(text);
     return words;
 }
 

@@ -7,8 +7,9 @@ namespace ob::app {
 namespace {
 
 TEST(OptionsTest, AcceptedForms) {
-    const auto r = parseOptions({"--size", "1920x1080", "--fullscreen", "--seconds", "5", "--screenshot", "a.png",
-                                 "--at", "2.5", "--seed", "42", "--data-dir", "saves", "--autoplay", "--headless"});
+    const auto r =
+        parseOptions({"--size", "1920x1080", "--fullscreen", "--seconds", "5", "--screenshot", "a.png",
+                      "--at", "2.5", "--seed", "42", "--data-dir", "saves", "--autoplay", "--headless"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.width, 1920);
     EXPECT_EQ(r.options.height, 1080);
@@ -60,7 +61,9 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"-x"}, "unknown option '-x' (try --help)"},
         {{"-vx"}, "unknown option '-x' (try --help)"},
         {{"--bogus=1"}, "unknown option '--bogus' (try --help)"},
-        {{"--s", "1"}, "ambiguous option '--s': --size, --safe-area, --seconds, --screenshot, --seed, --scene (try --help)"},
+        {{"--s", "1"},
+         "ambiguous option '--s': --size, --safe-area, --seconds, --screenshot, --seed, --scene (try "
+         "--help)"},
         {{"game.ini"}, "unexpected argument 'game.ini' (try --help)"},
         {{"--", "--headless"}, "unexpected argument '--headless' (try --help)"},
         {{"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
@@ -73,13 +76,15 @@ TEST(OptionsTest, RejectedFormsSayWhatIsWrong) {
         {{"--safe-area", "4,,4,4"}, kSafeAreaNeeds},
         {{"--safe-area", "5000"}, kSafeAreaNeeds},
     };
-    for (const auto& [arguments, message] : cases) EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
+    for (const auto& [arguments, message] : cases)
+        EXPECT_EQ(parseOptions(arguments).error, message) << arguments[0];
 }
 
 // GNU forms: a value after "=" or as the next word, letters for the common options, several
 // letters in one word, and an unambiguous beginning of a long option's name.
 TEST(OptionsTest, GnuForms) {
-    const auto joined = parseOptions({"--size=1600x900", "--seed=7", "--data-dir=saves", "--language=fr", "-v"});
+    const auto joined =
+        parseOptions({"--size=1600x900", "--seed=7", "--data-dir=saves", "--language=fr", "-v"});
     ASSERT_EQ(joined.error, "");
     EXPECT_EQ(joined.options.width, 1600);
     EXPECT_EQ(joined.options.height, 900);
@@ -122,7 +127,8 @@ TEST(OptionsTest, TimesAreFiniteDecimalNumbersOnly) {
         EXPECT_EQ(parseOptions({"--seconds", text}).error,
                   "--seconds needs a number of seconds in decimal, for example --seconds 600")
             << text;
-        EXPECT_EQ(parseOptions({"--at", text}).error, "--at needs a number of seconds in decimal, for example --at 2.5")
+        EXPECT_EQ(parseOptions({"--at", text}).error,
+                  "--at needs a number of seconds in decimal, for example --at 2.5")
             << text;
     }
 }

@@ -1,6 +1,7 @@
 // The planet portrait of the sponsor card: a round picture on a clear background, green where the
 // planet's progress has greened it, brighter on the side of the sun (upper left).
 #include "art/PlanetPortrait.h"
+
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>

@@ -290,9 +290,9 @@ TEST_F(EnemyKindLookTest, TheShipsShieldDiffersFromTheTeleportersByMoreThanColou
     draw();
     for (Vision vision : test::kVisions) {
         keepFrame("shells", vision);
-        EXPECT_LT(
-            correlation(pattern(*shipShield->wiring.meshRenderer, vision), pattern(shellOf(teleporter), vision)),
-            kAlike)
+        EXPECT_LT(correlation(pattern(*shipShield->wiring.meshRenderer, vision),
+                              pattern(shellOf(teleporter), vision)),
+                  kAlike)
             << "under " << test::name(vision) << " the ship's shield looks like a teleporter's";
     }
 }

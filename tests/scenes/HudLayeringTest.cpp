@@ -37,11 +37,13 @@ TEST(HudLayeringTest, FadeCoversTheControlsButNotTheStartScreenThePanelsOrTheSet
     const GameObject* settings = scene.find("SettingsButton");
     ASSERT_NE(settings, nullptr);
     const Transform* root = &settings->transform();
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     const auto* own = root->gameObject().getComponent<Canvas>();
     const auto* hud = fade->transform().parent()->gameObject().getComponent<Canvas>();
     ASSERT_TRUE(own && hud);
-    EXPECT_GT(own->sortOrder, hud->sortOrder) << "the settings panel would be hidden under an information panel";
+    EXPECT_GT(own->sortOrder, hud->sortOrder)
+        << "the settings panel would be hidden under an information panel";
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace ob::scenes {
@@ -37,7 +36,8 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
 
     ASSERT_FALSE(button->wiring.lockedIcon->activeSelf()) << "the menu opens on a planet free from the start";
     const Rect buttonBox = face->screenRect();
-    EXPECT_NEAR(label->screenRect().x + label->screenRect().width / 2, buttonBox.x + buttonBox.width / 2, 0.5f)
+    EXPECT_NEAR(label->screenRect().x + label->screenRect().width / 2, buttonBox.x + buttonBox.width / 2,
+                0.5f)
         << "\"Play\" shows without the icon, off the button's middle";
 
     game::DummyPlanet* locked = nullptr;
@@ -58,9 +58,11 @@ TEST(MenuPlayButtonLookTest, LabelIsCentredUnlessTheLockIconShowsAndEveryTextFit
     std::vector<GlyphQuad> quads;
     for (int l = 0; l < static_cast<int>(Language::Other); ++l) {
         const auto language = static_cast<Language>(l);
-        for (game::TextId id : {game::TextId::MenuPlay, game::TextId::MenuCompleted, game::TextId::MenuWatchAd}) {
+        for (game::TextId id :
+             {game::TextId::MenuPlay, game::TextId::MenuCompleted, game::TextId::MenuWatchAd}) {
             const std::string_view shown = game::Texts::get(id, language);
-            const Vector2 used = TextLayout::layout(text.font ? *text.font : FontAtlas::shared(), shown, style, box, quads);
+            const Vector2 used =
+                TextLayout::layout(text.font ? *text.font : FontAtlas::shared(), shown, style, box, quads);
             EXPECT_TRUE(used.x <= box.width + 0.5f && used.y <= box.height + 0.5f)
                 << "\"" << shown << "\" needs " << used.x << " x " << used.y << ", the label is " << box.width
                 << " x " << box.height;

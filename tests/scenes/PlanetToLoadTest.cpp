@@ -42,9 +42,11 @@ TEST_P(PlanetToLoadTest, ShowsTheNamedPlanetOrElseTheFirstOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlanetToLoadTest,
-                         ::testing::Values(Saved{"planetice", "planetice", 0}, Saved{"planetgreen", "planetgreen", 0},
+                         ::testing::Values(Saved{"planetice", "planetice", 0},
+                                           Saved{"planetgreen", "planetgreen", 0},
                                            Saved{"LevelComplete", "planetgreen", 1},
-                                           Saved{"planetnowhere", "planetgreen", 1}, Saved{"", "planetgreen", 1}),
+                                           Saved{"planetnowhere", "planetgreen", 1},
+                                           Saved{"", "planetgreen", 1}),
                          [](const ::testing::TestParamInfo<Saved>& caseInfo) {
                              const std::string name = caseInfo.param.planetToLoad;
                              return name.empty() ? std::string("Empty") : name;

@@ -20,9 +20,8 @@
 #include "scenes/UiKit.h"
 #include "support/GameWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -166,7 +165,8 @@ TEST_P(TextFitTest, EveryLabelIsLargeEnoughToRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest,
-                         ::testing::Combine(::testing::Values(game::kSplashScene, game::kMainMenuScene, game::kGameScene),
+                         ::testing::Combine(::testing::Values(game::kSplashScene, game::kMainMenuScene,
+                                                              game::kGameScene),
                                             ::testing::Values(kDesktop, kPhone)),
                          [](const auto& param) {
                              std::string name(std::get<0>(param.param));

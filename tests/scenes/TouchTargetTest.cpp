@@ -87,8 +87,7 @@ void collectControls(const Transform& node, std::vector<const GameObject*>& out)
 std::vector<const GameObject*> reachableControls(const Scene& scene) {
     const Transform* top = nullptr;
     for (const Transform* root : scene.roots())
-        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal)
-            top = root;
+        if (const auto* over = root->gameObject().getComponent<Canvas>(); over && over->modal) top = root;
     std::vector<const GameObject*> controls;
     for (const Transform* root : scene.roots())
         if (!top || root == top) collectControls(*root, controls);

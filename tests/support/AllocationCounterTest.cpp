@@ -25,28 +25,66 @@ struct AllocationCase {
 
 TEST(AllocationCounterTest, CountsEveryWayOfAllocating) {
     const AllocationCase cases[] = {
-        {"malloc", [] { sink = std::malloc(24); std::free(sink); }},
-        {"calloc", [] { sink = std::calloc(3, 8); std::free(sink); }},
-        {"realloc from null", [] { sink = std::realloc(nullptr, 40); std::free(sink); }},
-        {"aligned_alloc", [] { sink = std::aligned_alloc(64, 128); std::free(sink); }},
-        {"posix_memalign", [] {
+        {"malloc",
+         [] {
+             sink = std::malloc(24);
+             std::free(sink);
+         }},
+        {"calloc",
+         [] {
+             sink = std::calloc(3, 8);
+             std::free(sink);
+         }},
+        {"realloc from null",
+         [] {
+             sink = std::realloc(nullptr, 40);
+             std::free(sink);
+         }},
+        {"aligned_alloc",
+         [] {
+             sink = std::aligned_alloc(64, 128);
+             std::free(sink);
+         }},
+        {"posix_memalign",
+         [] {
              void* p = nullptr;
              ASSERT_EQ(posix_memalign(&p, 32, 96), 0);
              sink = p;
              std::free(p);
          }},
-        {"strdup inside the C library", [] { sink = strdup("a string"); std::free(sink); }},
-        {"new", [] { auto p = std::make_unique<std::string>(100, 'x'); sink = p.get(); }},
-        {"new[]", [] { auto p = std::make_unique<int[]>(50); sink = p.get(); }},
-        {"aligned new", [] {
+        {"strdup inside the C library",
+         [] {
+             sink = strdup("a string");
+             std::free(sink);
+         }},
+        {"new",
+         [] {
+             auto p = std::make_unique<std::string>(100, 'x');
+             sink = p.get();
+         }},
+        {"new[]",
+         [] {
+             auto p = std::make_unique<int[]>(50);
+             sink = p.get();
+         }},
+        {"aligned new",
+         [] {
              struct alignas(64) Wide {
                  char bytes[64];
              };
              auto p = std::make_unique<Wide>();
              sink = p.get();
          }},
-        {"Bullet's allocator", [] { sink = btAlignedAlloc(48, 16); btAlignedFree(sink); }},
-        {"SQLite's allocator", [] { sink = sqlite3_malloc(48); sqlite3_free(sink); }},
+        {"Bullet's allocator",
+         [] {
+             sink = btAlignedAlloc(48, 16);
+             btAlignedFree(sink);
+         }},
+        {"SQLite's allocator",
+         [] {
+             sink = sqlite3_malloc(48);
+             sqlite3_free(sink);
+         }},
     };
     ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
     for (const AllocationCase& c : cases) {

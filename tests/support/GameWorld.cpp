@@ -64,7 +64,9 @@ void GameWorld::startGame() {
     frames(1);
 }
 
-void GameWorld::holdKey(Key key, bool down) { Input::setKey(key, down); }
+void GameWorld::holdKey(Key key, bool down) {
+    Input::setKey(key, down);
+}
 
 void GameWorld::tap(const Vector2& screenPoint, int fingerId) {
     Input::pressTouch(fingerId, screenPoint);

@@ -1,11 +1,12 @@
 // The test world for game code: the real engine headless with every system of the game (physics,
 // input, interface, silent audio, a render system without a backend, preference commits), an
-// in-memory preference store, a recording notification service, English as the device language and a 1280x720 screen.
+// in-memory preference store, a recording notification service, English as the device language and a 1280x720
+// screen.
 #pragma once
 
+#include "engine/input/Key.h"
 #include "platform/notifications/RecordingNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
-#include "engine/input/Key.h"
 #include "support/TestWorld.h"
 
 #include <memory>

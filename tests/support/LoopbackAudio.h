@@ -31,7 +31,8 @@ struct LoopbackAudio {
         made.device = opened.get();
         made.audio = std::make_unique<AudioSystem>(std::move(opened));
         world.engine().addSystem(*made.audio);
-        world.load([&made](Scene& s) { made.source = &s.createObject("speaker").addComponent<AudioSource>(); });
+        world.load(
+            [&made](Scene& s) { made.source = &s.createObject("speaker").addComponent<AudioSource>(); });
         return made;
     }
 };

@@ -14,7 +14,9 @@ TestWorld::TestWorld(std::uint64_t seed) {
     Random::seed(seed);
 }
 
-TestWorld::~TestWorld() { Log::setSink(std::move(previousSink_)); }
+TestWorld::~TestWorld() {
+    Log::setSink(std::move(previousSink_));
+}
 
 Scene& TestWorld::load(std::function<void(Scene&)> build, const std::string& name) {
     SceneManager::registerScene(name, std::move(build));
@@ -22,10 +24,13 @@ Scene& TestWorld::load(std::function<void(Scene&)> build, const std::string& nam
     return scene();
 }
 
-void TestWorld::frame(float seconds) { engine_.tick(seconds); }
+void TestWorld::frame(float seconds) {
+    engine_.tick(seconds);
+}
 
 void TestWorld::frames(int count, int fps) {
-    for (int i = 0; i < count; ++i) engine_.tick(1.f / static_cast<float>(fps));
+    for (int i = 0; i < count; ++i)
+        engine_.tick(1.f / static_cast<float>(fps));
 }
 
 void TestWorld::advance(float seconds, int fps) {

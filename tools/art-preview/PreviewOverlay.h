@@ -7,7 +7,7 @@
 namespace ob::art {
 
 class PreviewOverlay : public EngineSystem {
-  public:
+public:
     void render() override;
 };
 

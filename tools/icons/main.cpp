@@ -5,12 +5,11 @@
 // writes the window's icon as a C++ source, so the game shows the same picture without reading it.
 #include "art/AppIcon.h"
 
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stb_image_write.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -35,7 +34,8 @@ bool writeSource(const std::filesystem::path& file) {
     out << "// Written by ob-icons at build time: the window's icon, straight RGBA rows from the top.\n"
            "#include \"app/WindowIcon.h\"\n\nnamespace ob::app {\n\nnamespace {\n"
            "constexpr std::uint8_t kPixels[] = {";
-    for (std::size_t i = 0; i < pixels.size(); ++i) out << (i % 24 ? "" : "\n    ") << int{pixels[i]} << ',';
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        out << (i % 24 ? "" : "\n    ") << int{pixels[i]} << ',';
     out << "\n};\n} // namespace\n\n"
            "std::span<const std::uint8_t> windowIconPixels() { return kPixels; }\n\n} // namespace ob::app\n";
     out.close();
@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const int size : kSizes)
-        if (!writePng(output / (id + "-" + std::to_string(size) + ".png"), size, ob::art::AppIcon::render(size)))
+        if (!writePng(output / (id + "-" + std::to_string(size) + ".png"), size,
+                      ob::art::AppIcon::render(size)))
             return 1;
     const auto maskable = output / (id + "-maskable-" + std::to_string(kMaskableSize) + ".png");
     if (!writePng(maskable, kMaskableSize, ob::art::AppIcon::renderMaskable(kMaskableSize))) return 1;

@@ -6,18 +6,19 @@
 #include "LoudnessTargets.h"
 #include "TruePeakMeter.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sndfile.h>
 #include <vector>
 
 namespace ob::synth {
 
 namespace {
 
-float decibels(double level) { return level > 1e-12 ? static_cast<float>(20.0 * std::log10(level)) : -240.0f; }
+float decibels(double level) {
+    return level > 1e-12 ? static_cast<float>(20.0 * std::log10(level)) : -240.0f;
+}
 
 } // namespace
 
@@ -58,18 +59,21 @@ bool AssetReport::print(const std::string& path) {
     sf_close(file);
     const double count = static_cast<double>(std::max<long long>(1, frames));
     double offset = 0.0;
-    for (double d : dc) offset = std::max(offset, std::abs(d / count));
+    for (double d : dc)
+        offset = std::max(offset, std::abs(d / count));
     const double rms = std::sqrt(sum / (count * channels));
     bool ok = invalid == 0 && peak < 1.0 && offset < 0.002 && frames > 0 && !name.empty();
     const double lufs = LoudnessMeter::integrated(decoded);
     const double truePeak = TruePeakMeter::decibels(decoded);
     const auto range = LoudnessTargets::forAsset(path);
-    const bool inRange = !range || (std::abs(lufs - range->lufs) <= range->tolerance && truePeak <= range->maxTruePeak);
+    const bool inRange =
+        !range || (std::abs(lufs - range->lufs) <= range->tolerance && truePeak <= range->maxTruePeak);
     ok = ok && inRange;
-    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  %6.1f LUFS  %6.2f dBTP  dc %.5f  %s  \"%s\"\n",
+    std::printf("%-48s %7.2f s  %d ch  peak %6.1f dBFS  rms %6.1f dBFS  %6.1f LUFS  %6.2f dBTP  dc %.5f  %s  "
+                "\"%s\"\n",
                 path.c_str(), static_cast<double>(frames) / info.samplerate, channels,
-                static_cast<double>(decibels(peak)), static_cast<double>(decibels(rms)), lufs, truePeak, offset,
-                ok ? "ok" : "CHECK", name.c_str());
+                static_cast<double>(decibels(peak)), static_cast<double>(decibels(rms)), lufs, truePeak,
+                offset, ok ? "ok" : "CHECK", name.c_str());
     if (range && !inRange)
         std::printf("    out of range: wants %.1f LUFS within %.1f LU and at most %.1f dBTP\n", range->lufs,
                     range->tolerance, range->maxTruePeak);

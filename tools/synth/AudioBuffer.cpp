@@ -11,12 +11,14 @@ AudioBuffer::AudioBuffer(int channels, std::size_t frames)
     : data_(static_cast<std::size_t>(channels), std::vector<float>(frames, 0.0f)) {}
 
 void AudioBuffer::resize(std::size_t frames) {
-    for (auto& samples : data_) samples.resize(frames, 0.0f);
+    for (auto& samples : data_)
+        samples.resize(frames, 0.0f);
 }
 
 void AudioBuffer::scale(float gain) {
     for (auto& samples : data_)
-        for (float& s : samples) s *= gain;
+        for (float& s : samples)
+            s *= gain;
 }
 
 void AudioBuffer::addPanned(const float* mono, std::size_t count, std::size_t offset, float gain, float pan) {
@@ -24,7 +26,8 @@ void AudioBuffer::addPanned(const float* mono, std::size_t count, std::size_t of
     const std::size_t n = std::min(count, frames() - offset);
     if (channels() == 1) {
         float* out = data_[0].data() + offset;
-        for (std::size_t i = 0; i < n; ++i) out[i] += mono[i] * gain;
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] += mono[i] * gain;
         return;
     }
     const Pan weights = Pan::equalPower(pan);
@@ -43,7 +46,8 @@ std::vector<float> AudioBuffer::interleaved() const {
     const std::size_t c = data_.size();
     std::vector<float> out(n * c);
     for (std::size_t ch = 0; ch < c; ++ch)
-        for (std::size_t i = 0; i < n; ++i) out[i * c + ch] = data_[ch][i];
+        for (std::size_t i = 0; i < n; ++i)
+            out[i * c + ch] = data_[ch][i];
     return out;
 }
 

@@ -18,21 +18,30 @@ namespace {
 
 constexpr float Rate = static_cast<float>(SampleRate);
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * Rate), 0.0f); }
+std::vector<float> silence(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * Rate), 0.0f);
+}
 
-float decay(float t, float timeConstant) { return std::exp(-t / timeConstant); }
+float decay(float t, float timeConstant) {
+    return std::exp(-t / timeConstant);
+}
 
 // A soft start of half a millisecond keeps even the hardest hits free of clicks.
-float onset(float t) { return std::min(1.0f, t / 0.0005f); }
+float onset(float t) {
+    return std::min(1.0f, t / 0.0005f);
+}
 
 void finish(std::vector<float>& samples) {
     float peak = 0.0f;
-    for (float s : samples) peak = std::max(peak, std::abs(s));
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
     if (peak > 0.0f)
-        for (float& s : samples) s /= peak;
+        for (float& s : samples)
+            s /= peak;
     // A short fade makes the cut at the end of the sample inaudible.
     const std::size_t fade = std::min<std::size_t>(samples.size(), 256);
-    for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+    for (std::size_t i = 0; i < fade; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
 }
 
 std::vector<float> kick(const KitSettings& k, RandomSource& random) {
@@ -41,7 +50,8 @@ std::vector<float> kick(const KitSettings& k, RandomSource& random) {
     OnePoleFilter clickTone(3500.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / Rate;
-        const float frequency = k.kickPitch + (k.kickSweep - k.kickPitch) * decay(t, 0.03f) + 500.0f * decay(t, 0.002f);
+        const float frequency =
+            k.kickPitch + (k.kickSweep - k.kickPitch) * decay(t, 0.03f) + 500.0f * decay(t, 0.002f);
         phase += frequency / Rate;
         float body = Oscillator::sine(phase) * decay(t, k.kickDecay);
         body = SoftClip::apply(body * (1.0f + 2.5f * k.kickDrive));
@@ -138,8 +148,9 @@ std::vector<float> rim(RandomSource& random) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / Rate;
         p += 1650.0f / Rate;
-        out[i] = (Oscillator::sine(p) * decay(t, 0.008f) + band.process(random.bipolar()) * decay(t, 0.004f)) *
-                 onset(t);
+        out[i] =
+            (Oscillator::sine(p) * decay(t, 0.008f) + band.process(random.bipolar()) * decay(t, 0.004f)) *
+            onset(t);
     }
     return out;
 }
@@ -178,18 +189,21 @@ DrumKit::DrumKit(const KitSettings& settings, std::uint64_t seed) {
         slot(DrumSound::Kick) = kick(settings, random);
         slot(DrumSound::Snare) = snare(settings, random);
         slot(DrumSound::Clap) = clap(settings, random);
-        slot(DrumSound::ClosedHat) = cymbal(settings, random, settings.hatDecay * 7.0f + 0.01f, settings.hatDecay,
-                                            settings.hatBrightness * 0.8f, 420.0f, settings.metal);
-        slot(DrumSound::OpenHat) = cymbal(settings, random, settings.openHatDecay * 6.0f, settings.openHatDecay,
-                                          settings.hatBrightness * 0.75f, 420.0f, settings.metal);
+        slot(DrumSound::ClosedHat) =
+            cymbal(settings, random, settings.hatDecay * 7.0f + 0.01f, settings.hatDecay,
+                   settings.hatBrightness * 0.8f, 420.0f, settings.metal);
+        slot(DrumSound::OpenHat) =
+            cymbal(settings, random, settings.openHatDecay * 6.0f, settings.openHatDecay,
+                   settings.hatBrightness * 0.75f, 420.0f, settings.metal);
         slot(DrumSound::Ride) = cymbal(settings, random, 1.6f, 0.35f, 5000.0f, 610.0f, 0.7f);
-        slot(DrumSound::Crash) = cymbal(settings, random, settings.crashDecay * 5.0f, settings.crashDecay, 3500.0f,
-                                        350.0f, 0.35f);
+        slot(DrumSound::Crash) =
+            cymbal(settings, random, settings.crashDecay * 5.0f, settings.crashDecay, 3500.0f, 350.0f, 0.35f);
         slot(DrumSound::Tom) = tom(settings, random);
         slot(DrumSound::Rim) = rim(random);
         slot(DrumSound::Shaker) = shaker(random);
         slot(DrumSound::Perc) = perc(settings);
-        for (auto& family : sounds_) finish(family[static_cast<std::size_t>(v)]);
+        for (auto& family : sounds_)
+            finish(family[static_cast<std::size_t>(v)]);
     }
 }
 

@@ -11,7 +11,7 @@ namespace ob::synth {
 enum class DrumSound { Kick, Snare, Clap, ClosedHat, OpenHat, Ride, Crash, Tom, Rim, Shaker, Perc, Count };
 
 struct KitSettings {
-    float kickPitch = 48.0f;  // where the kick's body settles, in Hz
+    float kickPitch = 48.0f; // where the kick's body settles, in Hz
     float kickSweep = 170.0f; // where it starts: the punch
     float kickDecay = 0.28f;
     float kickClick = 0.5f;
@@ -25,7 +25,7 @@ struct KitSettings {
     float hatBrightness = 9000.0f;
     float hatDecay = 0.04f;
     float openHatDecay = 0.25f;
-    float metal = 0.5f;       // how much of the hats is metallic tone rather than noise
+    float metal = 0.5f; // how much of the hats is metallic tone rather than noise
     float tomPitch = 110.0f;
     float crashDecay = 1.4f;
     float percPitch = 620.0f;

@@ -40,11 +40,14 @@ std::array<Biquad, 2> kWeighting(double rate) {
     const double passK = std::tan(std::numbers::pi * 38.13547087602444 / rate);
     const double passQ = 0.5003270373238773;
     const double p0 = 1.0 + passK / passQ + passK * passK;
-    const Biquad highPass{1.0, -2.0, 1.0, 2.0 * (passK * passK - 1.0) / p0, (1.0 - passK / passQ + passK * passK) / p0};
+    const Biquad highPass{1.0, -2.0, 1.0, 2.0 * (passK * passK - 1.0) / p0,
+                          (1.0 - passK / passQ + passK * passK) / p0};
     return {shelf, highPass};
 }
 
-double blockLoudness(double meanSquare) { return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-30)); }
+double blockLoudness(double meanSquare) {
+    return -0.691 + 10.0 * std::log10(std::max(meanSquare, 1e-30));
+}
 
 constexpr int Oversampling = 4;
 constexpr int TapsPerPhase = 12;
@@ -57,14 +60,17 @@ const std::array<std::array<double, TapsPerPhase>, Oversampling>& interpolator()
             double sum = 0;
             for (int k = 0; k < TapsPerPhase; ++k) {
                 // Tap k weighs the sample k - 5 away; t is its distance from the point phase p makes.
-                const double t = static_cast<double>(k - TapsPerPhase / 2 + 1) - static_cast<double>(p) / Oversampling;
+                const double t =
+                    static_cast<double>(k - TapsPerPhase / 2 + 1) - static_cast<double>(p) / Oversampling;
                 const double sinc = t == 0.0 ? 1.0 : std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
                 const double x = (t + TapsPerPhase / 2.0) / TapsPerPhase; // 0..1 across the taps
-                const double window = 0.42 - 0.5 * std::cos(2 * std::numbers::pi * x) + 0.08 * std::cos(4 * std::numbers::pi * x);
+                const double window = 0.42 - 0.5 * std::cos(2 * std::numbers::pi * x) +
+                                      0.08 * std::cos(4 * std::numbers::pi * x);
                 h[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] = sinc * window;
                 sum += sinc * window;
             }
-            for (double& tap : h[static_cast<std::size_t>(p)]) tap /= sum;
+            for (double& tap : h[static_cast<std::size_t>(p)])
+                tap /= sum;
         }
         return h;
     }();
@@ -73,7 +79,9 @@ const std::array<std::array<double, TapsPerPhase>, Oversampling>& interpolator()
 
 } // namespace
 
-double LoudnessMeter::decibels(double linear) { return linear > 1e-12 ? 20.0 * std::log10(linear) : -240.0; }
+double LoudnessMeter::decibels(double linear) {
+    return linear > 1e-12 ? 20.0 * std::log10(linear) : -240.0;
+}
 
 double LoudnessMeter::integrated(const AudioBuffer& buffer) {
     const std::size_t frames = buffer.frames();
@@ -93,12 +101,14 @@ double LoudnessMeter::integrated(const AudioBuffer& buffer) {
     std::vector<double> blocks;
     if (frames < block) {
         double sum = 0;
-        for (double p : power) sum += p;
+        for (double p : power)
+            sum += p;
         blocks.push_back(sum / static_cast<double>(frames));
     } else {
         // A running sum over the block, moved a hop at a time.
         std::vector<double> prefix(frames + 1, 0.0);
-        for (std::size_t i = 0; i < frames; ++i) prefix[i + 1] = prefix[i] + power[i];
+        for (std::size_t i = 0; i < frames; ++i)
+            prefix[i + 1] = prefix[i] + power[i];
         for (std::size_t start = 0; start + block <= frames; start += hop)
             blocks.push_back((prefix[start + block] - prefix[start]) / static_cast<double>(block));
     }
@@ -125,7 +135,9 @@ void LoudnessMeter::truePeakPerSample(const AudioBuffer& buffer, int channel, fl
             double y = 0;
             for (int k = 0; k < TapsPerPhase; ++k) {
                 const std::ptrdiff_t at = i + k - TapsPerPhase / 2 + 1;
-                if (at >= 0 && at < n) y += h[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] * samples[static_cast<std::size_t>(at)];
+                if (at >= 0 && at < n)
+                    y += h[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)] *
+                         samples[static_cast<std::size_t>(at)];
             }
             highest = std::max(highest, std::abs(y));
         }
@@ -138,7 +150,8 @@ float LoudnessMeter::truePeak(const AudioBuffer& buffer) {
     std::vector<float> peaks(buffer.frames());
     for (int c = 0; c < buffer.channels(); ++c) {
         truePeakPerSample(buffer, c, peaks.data());
-        for (float p : peaks) highest = std::max(highest, p);
+        for (float p : peaks)
+            highest = std::max(highest, p);
     }
     return highest;
 }

@@ -8,13 +8,18 @@ namespace ob::synth {
 
 double LoudnessTargets::effect(SoundCategory category) {
     switch (category) {
-    case SoundCategory::Weapon: return -17.0;
-    case SoundCategory::Impact: return -16.5;
-    case SoundCategory::Event: return -15.5;
+    case SoundCategory::Weapon:
+        return -17.0;
+    case SoundCategory::Impact:
+        return -16.5;
+    case SoundCategory::Event:
+        return -15.5;
     // Clicks and taps sit under the action.
-    case SoundCategory::Interface: return -19.0;
+    case SoundCategory::Interface:
+        return -19.0;
     // Many are heard at once, from a distance.
-    case SoundCategory::Firework: return -20.0;
+    case SoundCategory::Firework:
+        return -20.0;
     }
     return -17.0;
 }

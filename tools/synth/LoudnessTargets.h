@@ -11,8 +11,8 @@ enum class SoundCategory;
 class LoudnessTargets {
 public:
     struct Range {
-        double lufs;        // integrated loudness aimed at
-        double tolerance;   // LU either side
+        double lufs; // integrated loudness aimed at
+        double tolerance; // LU either side
         double maxTruePeak; // dBTP
     };
 

@@ -15,7 +15,8 @@ namespace ob::synth {
 float Mastering::peak(const AudioBuffer& buffer) {
     float result = 0.0f;
     for (int c = 0; c < buffer.channels(); ++c)
-        for (float s : buffer.channel(c)) result = std::max(result, std::abs(s));
+        for (float s : buffer.channel(c))
+            result = std::max(result, std::abs(s));
     return result;
 }
 
@@ -23,7 +24,8 @@ float Mastering::rms(const AudioBuffer& buffer) {
     double sum = 0.0;
     std::size_t count = 0;
     for (int c = 0; c < buffer.channels(); ++c) {
-        for (float s : buffer.channel(c)) sum += static_cast<double>(s) * s;
+        for (float s : buffer.channel(c))
+            sum += static_cast<double>(s) * s;
         count += buffer.channel(c).size();
     }
     return count ? static_cast<float>(std::sqrt(sum / static_cast<double>(count))) : 0.0f;
@@ -33,11 +35,14 @@ void Mastering::removeDc(AudioBuffer& buffer) {
     for (int c = 0; c < buffer.channels(); ++c) {
         auto& samples = buffer.channel(c);
         OnePoleFilter drift(18.0f);
-        for (float& s : samples) s = drift.highPass(s);
+        for (float& s : samples)
+            s = drift.highPass(s);
         double mean = 0.0;
-        for (float s : samples) mean += s;
+        for (float s : samples)
+            mean += s;
         if (!samples.empty()) mean /= static_cast<double>(samples.size());
-        for (float& s : samples) s -= static_cast<float>(mean);
+        for (float& s : samples)
+            s -= static_cast<float>(mean);
     }
 }
 
@@ -58,9 +63,11 @@ float Mastering::loudness(const AudioBuffer& buffer) {
         double sum = 0.0;
         for (int c = 0; c < buffer.channels(); ++c) {
             const float* samples = buffer.channel(c).data() + start;
-            for (std::size_t i = 0; i < window; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+            for (std::size_t i = 0; i < window; ++i)
+                sum += static_cast<double>(samples[i]) * samples[i];
         }
-        levels.push_back(static_cast<float>(std::sqrt(sum / static_cast<double>(window * static_cast<std::size_t>(buffer.channels())))));
+        levels.push_back(static_cast<float>(
+            std::sqrt(sum / static_cast<double>(window * static_cast<std::size_t>(buffer.channels())))));
     }
     if (levels.empty()) return rms(buffer);
     std::sort(levels.begin(), levels.end());
@@ -121,12 +128,13 @@ void Mastering::applyLimiterGain(AudioBuffer& buffer, std::vector<float>& gain, 
     }
     for (int c = 0; c < buffer.channels(); ++c) {
         auto& samples = buffer.channel(c);
-        for (std::size_t i = 0; i < frames; ++i) samples[i] *= gain[i];
+        for (std::size_t i = 0; i < frames; ++i)
+            samples[i] *= gain[i];
     }
 }
 
-void Mastering::masterToLoudness(AudioBuffer& buffer, double lufs, double ceilingDecibels, float attackSeconds,
-                                 float releaseSeconds) {
+void Mastering::masterToLoudness(AudioBuffer& buffer, double lufs, double ceilingDecibels,
+                                 float attackSeconds, float releaseSeconds) {
     const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDecibels / 20.0));
     for (int pass = 0; pass < 6; ++pass) {
         const double measured = LoudnessMeter::integrated(buffer);
@@ -142,7 +150,8 @@ void Mastering::addAir(AudioBuffer& buffer, float shelfHz, float gainDecibels) {
     const float extra = std::pow(10.0f, gainDecibels / 20.0f) - 1.0f;
     for (int c = 0; c < buffer.channels(); ++c) {
         OnePoleFilter split(shelfHz);
-        for (float& s : buffer.channel(c)) s += extra * split.highPass(s);
+        for (float& s : buffer.channel(c))
+            s += extra * split.highPass(s);
     }
 }
 
@@ -174,7 +183,8 @@ void Mastering::trimTail(AudioBuffer& buffer, float threshold, float marginSecon
             }
         }
     }
-    const std::size_t keep = std::min(buffer.frames(), last + static_cast<std::size_t>(marginSeconds * SampleRate));
+    const std::size_t keep =
+        std::min(buffer.frames(), last + static_cast<std::size_t>(marginSeconds * SampleRate));
     buffer.resize(keep);
 }
 

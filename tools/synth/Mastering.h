@@ -28,8 +28,8 @@ public:
     // Brings the integrated loudness (ITU-R BS.1770) to `lufs` with the true peak held under
     // `ceilingDecibels` (dBTP): the gain and the limiter alternate until the level settles, so a
     // sharp sound is limited rather than left quiet.
-    static void masterToLoudness(AudioBuffer& buffer, double lufs, double ceilingDecibels, float attackSeconds = 0.001f,
-                                 float releaseSeconds = 0.06f);
+    static void masterToLoudness(AudioBuffer& buffer, double lufs, double ceilingDecibels,
+                                 float attackSeconds = 0.001f, float releaseSeconds = 0.06f);
     // Smoothly turns down only the moments that would exceed `ceiling`: the gain glides down over
     // `attackSeconds` before each peak and recovers over `releaseSeconds`, so nothing clips or
     // crackles. Both channels share one gain, so the stereo image does not wander.

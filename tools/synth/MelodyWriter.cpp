@@ -26,7 +26,8 @@ constexpr Cell Cells[] = {
 
 std::string_view pickCell(RandomSource& random, float density) {
     float total = 0.0f;
-    for (const Cell& c : Cells) total += c.calm + (c.busy - c.calm) * density;
+    for (const Cell& c : Cells)
+        total += c.calm + (c.busy - c.calm) * density;
     float r = random.uniform() * total;
     for (const Cell& c : Cells) {
         r -= c.calm + (c.busy - c.calm) * density;
@@ -39,7 +40,8 @@ std::string_view pickCell(RandomSource& random, float density) {
 std::vector<int> barRhythm(RandomSource& random, float density) {
     std::vector<int> onsets;
     for (int beat = 0; beat < 4; ++beat) {
-        std::string_view cell = beat == 0 ? (random.chance(0.5f) ? "x..." : pickCell(random, density)) : pickCell(random, density);
+        std::string_view cell = beat == 0 ? (random.chance(0.5f) ? "x..." : pickCell(random, density))
+                                          : pickCell(random, density);
         if (beat == 0 && cell[0] != 'x') cell = "x.x.";
         for (int s = 0; s < 4; ++s)
             if (cell[static_cast<std::size_t>(s)] == 'x') onsets.push_back(beat * 4 + s);
@@ -76,7 +78,9 @@ MelodyWriter::MelodyWriter(const MelodyStyle& style, std::uint64_t seed) : style
 std::vector<MelodyNote> MelodyWriter::write(const std::vector<int>& chords) const {
     RandomSource random(seed_);
     const int bars = std::max<int>(8, static_cast<int>(chords.size()));
-    auto chordAt = [&](int bar) { return chords.empty() ? 0 : chords[static_cast<std::size_t>(bar) % chords.size()]; };
+    auto chordAt = [&](int bar) {
+        return chords.empty() ? 0 : chords[static_cast<std::size_t>(bar) % chords.size()];
+    };
 
     // Rhythm: idea (bars 1-2), answer (3-4), idea (5-6), close (7-8); longer phrases repeat it.
     const std::vector<int> idea1 = barRhythm(random, style_.density);
@@ -87,12 +91,26 @@ std::vector<MelodyNote> MelodyWriter::write(const std::vector<int>& chords) cons
     std::vector<std::vector<int>> rhythm;
     for (int bar = 0; bar < bars; ++bar) {
         switch (bar % 8) {
-        case 0: case 4: rhythm.push_back(idea1); break;
-        case 1: case 5: rhythm.push_back(idea2); break;
-        case 2: rhythm.push_back(answer); break;
-        case 6: rhythm.push_back(random.chance(0.5f) ? answer : idea1); break;
-        case 3: rhythm.push_back(halfClose); break;
-        default: rhythm.push_back(fullClose); break;
+        case 0:
+        case 4:
+            rhythm.push_back(idea1);
+            break;
+        case 1:
+        case 5:
+            rhythm.push_back(idea2);
+            break;
+        case 2:
+            rhythm.push_back(answer);
+            break;
+        case 6:
+            rhythm.push_back(random.chance(0.5f) ? answer : idea1);
+            break;
+        case 3:
+            rhythm.push_back(halfClose);
+            break;
+        default:
+            rhythm.push_back(fullClose);
+            break;
         }
     }
 
@@ -117,13 +135,15 @@ std::vector<MelodyNote> MelodyWriter::write(const std::vector<int>& chords) cons
                 // The first half rests on the chord's third or fifth; the second comes home.
                 if (bar % 8 == 7) {
                     degree = nearestChordTone(previous, chord, 1, -1, style_.lowest, style_.highest);
-                    if (chord == 0) degree = (std::abs(previous - 7) < std::abs(previous) && style_.highest >= 7) ? 7 : 0;
+                    if (chord == 0)
+                        degree = (std::abs(previous - 7) < std::abs(previous) && style_.highest >= 7) ? 7 : 0;
                 } else {
-                    degree = nearestChordTone(previous + direction, chord, 3, direction, style_.lowest, style_.highest,
-                                              previous);
+                    degree = nearestChordTone(previous + direction, chord, 3, direction, style_.lowest,
+                                              style_.highest, previous);
                 }
             } else if (strong) {
-                degree = nearestChordTone(previous + direction, chord, 3, direction, style_.lowest, style_.highest);
+                degree = nearestChordTone(previous + direction, chord, 3, direction, style_.lowest,
+                                          style_.highest);
             } else {
                 if (random.chance(0.3f)) direction = -direction;
                 int move = random.chance(style_.leapiness) ? 2 : 1;

@@ -10,15 +10,15 @@ namespace ob::synth {
 class Scale;
 
 struct MelodyNote {
-    int step = 0;    // sixteenth from the start of the phrase
-    int steps = 1;   // length in sixteenths
-    int degree = 0;  // scale degree, 0 = the key's root at the lead's centre octave
+    int step = 0; // sixteenth from the start of the phrase
+    int steps = 1; // length in sixteenths
+    int degree = 0; // scale degree, 0 = the key's root at the lead's centre octave
     float velocity = 1.0f;
 };
 
 struct MelodyStyle {
-    float density = 0.5f;  // 0 long calm notes .. 1 busy sixteenth figures
-    int lowest = -3;       // range in scale degrees around the centre
+    float density = 0.5f; // 0 long calm notes .. 1 busy sixteenth figures
+    int lowest = -3; // range in scale degrees around the centre
     int highest = 7;
     float leapiness = 0.25f; // how often the line jumps instead of stepping
 };

@@ -14,14 +14,22 @@ constexpr unsigned Drums = Layer::AllDrums;
 
 SongPlan MusicLibrary::track(int index) {
     switch (index) {
-    case 0: return slowBloom();
-    case 1: return solarDrift();
-    case 2: return ionRain();
-    case 3: return cometChase();
-    case 4: return seedRunner();
-    case 5: return nebulaHeart();
-    case 6: return starfallRun();
-    default: return lastLight();
+    case 0:
+        return slowBloom();
+    case 1:
+        return solarDrift();
+    case 2:
+        return ionRain();
+    case 3:
+        return cometChase();
+    case 4:
+        return seedRunner();
+    case 5:
+        return nebulaHeart();
+    case 6:
+        return starfallRun();
+    default:
+        return lastLight();
     }
 }
 
@@ -57,12 +65,20 @@ SongPlan MusicLibrary::slowBloom() {
     s.lead = PatchPresets::softLead();
     s.harmony = PatchPresets::softLead();
     s.harmony.noiseLevel = 0.0f;
-    s.melodies = {{.density = 0.2f, .lowest = -2, .highest = 7}, {.density = 0.3f, .lowest = 0, .highest = 9}};
+    s.melodies = {{.density = 0.2f, .lowest = -2, .highest = 7},
+                  {.density = 0.3f, .lowest = 0, .highest = 9}};
     s.leadOctave = 1;
     s.mix.kick = 0.5f;
     s.mix.groove = 0.25f;
-    s.sends = {.drums = 0.2f, .snare = 0.4f, .pad = 0.6f, .arp = 0.6f, .stab = 0.0f, .lead = 0.5f,
-               .arpDelay = 0.5f, .leadDelay = 0.35f, .stabDelay = 0.0f};
+    s.sends = {.drums = 0.2f,
+               .snare = 0.4f,
+               .pad = 0.6f,
+               .arp = 0.6f,
+               .stab = 0.0f,
+               .lead = 0.5f,
+               .arpDelay = 0.5f,
+               .leadDelay = 0.35f,
+               .stabDelay = 0.0f};
     s.reverb = {.decaySeconds = 5.5f, .sizeSeconds = 0.06f, .damping = 5000.0f, .preDelaySeconds = 0.03f};
     s.reverbReturn = 1.0f;
     s.delayBeats = 0.75f;
@@ -77,7 +93,10 @@ SongPlan MusicLibrary::slowBloom() {
         {.bars = 4, .layers = Pad, .brightnessStart = 0.3f, .brightnessEnd = 0.8f},
         {.bars = 8, .layers = Pad | Arp | Bass, .brightnessStart = 0.8f, .brightnessEnd = 1.0f},
         {.bars = 8, .layers = Pad | Arp | Bass | Groove | Lead, .melody = 0},
-        {.bars = 8, .layers = Pad | Arp | Bass | Groove | Kick | Lead | Harmony, .progression = 1, .melody = 1},
+        {.bars = 8,
+         .layers = Pad | Arp | Bass | Groove | Kick | Lead | Harmony,
+         .progression = 1,
+         .melody = 1},
         {.bars = 8, .layers = Pad | Arp, .brightnessStart = 1.0f, .brightnessEnd = 0.35f},
     };
     return s;
@@ -94,8 +113,11 @@ SongPlan MusicLibrary::solarDrift() {
     s.progressions = {{0, 5, 2, 6}, {3, 0, 5, 6}};
     s.drums = {
         {.kick = "x...x...x...x...", .closedHat = "..x...x...x...x."},
-        {.kick = "x...x...x...x...", .clap = "....x.......x...", .closedHat = "g.g.g.g.g.g.g.g.",
-         .openHat = "..x...x...x...x.", .shaker = "ogggogggogggoggg"},
+        {.kick = "x...x...x...x...",
+         .clap = "....x.......x...",
+         .closedHat = "g.g.g.g.g.g.g.g.",
+         .openHat = "..x...x...x...x.",
+         .shaker = "ogggogggogggoggg"},
     };
     s.kit.kickPitch = 50.0f;
     s.kit.kickDecay = 0.25f;
@@ -110,7 +132,8 @@ SongPlan MusicLibrary::solarDrift() {
     s.lead = PatchPresets::sawLead();
     s.harmony = PatchPresets::sawLead();
     s.harmony.unison = 1;
-    s.melodies = {{.density = 0.55f, .lowest = -3, .highest = 7}, {.density = 0.4f, .lowest = -1, .highest = 8}};
+    s.melodies = {{.density = 0.55f, .lowest = -3, .highest = 7},
+                  {.density = 0.4f, .lowest = -1, .highest = 8}};
     s.leadOctave = 1;
     s.reverb = {.decaySeconds = 2.6f, .sizeSeconds = 0.045f, .damping = 6000.0f, .preDelaySeconds = 0.02f};
     s.sidechain = 0.55f;
@@ -118,15 +141,33 @@ SongPlan MusicLibrary::solarDrift() {
     s.mix.hats = 0.5f;
     s.sections = {
         {.bars = 8, .layers = Kick | Hats | Pad, .brightnessStart = 0.25f, .brightnessEnd = 0.6f},
-        {.bars = 8, .layers = Kick | Hats | Groove | Bass | Pad | Arp, .brightnessStart = 0.6f, .brightnessEnd = 1.0f,
-         .fill = FillKind::SnareRoll, .riserBars = 2},
+        {.bars = 8,
+         .layers = Kick | Hats | Groove | Bass | Pad | Arp,
+         .brightnessStart = 0.6f,
+         .brightnessEnd = 1.0f,
+         .fill = FillKind::SnareRoll,
+         .riserBars = 2},
         {.bars = 16, .layers = Drums | Bass | Pad | Arp | Lead, .drums = 1, .melody = 0, .crash = true},
-        {.bars = 8, .layers = Pad | Arp | Lead, .progression = 1, .melody = 1, .brightnessStart = 0.5f,
-         .brightnessEnd = 1.0f, .riserBars = 4},
-        {.bars = 8, .layers = Drums | Bass | Pad | Arp | Lead | Harmony, .progression = 1, .drums = 1, .melody = 1,
-         .crash = true, .fill = FillKind::SnareRoll},
-        {.bars = 8, .layers = Kick | Hats | Groove | Bass | Pad, .drums = 1, .brightnessStart = 1.0f,
-         .brightnessEnd = 0.3f, .crash = true},
+        {.bars = 8,
+         .layers = Pad | Arp | Lead,
+         .progression = 1,
+         .melody = 1,
+         .brightnessStart = 0.5f,
+         .brightnessEnd = 1.0f,
+         .riserBars = 4},
+        {.bars = 8,
+         .layers = Drums | Bass | Pad | Arp | Lead | Harmony,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
+         .crash = true,
+         .fill = FillKind::SnareRoll},
+        {.bars = 8,
+         .layers = Kick | Hats | Groove | Bass | Pad,
+         .drums = 1,
+         .brightnessStart = 1.0f,
+         .brightnessEnd = 0.3f,
+         .crash = true},
     };
     return s;
 }
@@ -142,8 +183,11 @@ SongPlan MusicLibrary::ionRain() {
     s.progressions = {{0, 3, 6, 3}, {2, 3, 6, 0}};
     s.drums = {
         {.kick = "x.....x...x.....", .closedHat = "x.g.x.g.x.g.x.g.", .rim = "...g......g....."},
-        {.kick = "x.....x...x..x..", .snare = "....x.......x...", .closedHat = "xgxgxgxgxgxgxgxg",
-         .openHat = "..............x.", .rim = "...g......g....."},
+        {.kick = "x.....x...x..x..",
+         .snare = "....x.......x...",
+         .closedHat = "xgxgxgxgxgxgxgxg",
+         .openHat = "..............x.",
+         .rim = "...g......g....."},
     };
     s.kit.kickPitch = 46.0f;
     s.kit.kickSweep = 200.0f;
@@ -169,7 +213,8 @@ SongPlan MusicLibrary::ionRain() {
     s.lead.fmSustain = 0.8f;
     s.lead.amp = {0.003f, 0.5f, 0.5f, 0.25f};
     s.harmony = PatchPresets::electricPiano();
-    s.melodies = {{.density = 0.6f, .lowest = -2, .highest = 8}, {.density = 0.45f, .lowest = 0, .highest = 9}};
+    s.melodies = {{.density = 0.6f, .lowest = -2, .highest = 8},
+                  {.density = 0.45f, .lowest = 0, .highest = 9}};
     s.leadOctave = 2;
     s.sends.stabDelay = 0.25f;
     s.reverb = {.decaySeconds = 2.0f, .sizeSeconds = 0.038f, .damping = 7000.0f, .preDelaySeconds = 0.015f};
@@ -178,14 +223,31 @@ SongPlan MusicLibrary::ionRain() {
     s.airDecibels = 1.5f;
     s.sections = {
         {.bars = 4, .layers = Hats | Arp, .brightnessStart = 0.3f, .brightnessEnd = 0.7f},
-        {.bars = 8, .layers = Kick | Hats | Groove | Bass | Arp, .brightnessStart = 0.7f, .brightnessEnd = 1.0f,
+        {.bars = 8,
+         .layers = Kick | Hats | Groove | Bass | Arp,
+         .brightnessStart = 0.7f,
+         .brightnessEnd = 1.0f,
          .fill = FillKind::Toms},
         {.bars = 16, .layers = Drums | Bass | Stab | Pad | Lead, .drums = 1, .melody = 0, .crash = true},
-        {.bars = 8, .layers = Groove | Pad | Lead | Arp, .progression = 1, .melody = 1, .brightnessStart = 0.5f,
-         .brightnessEnd = 0.9f, .riserBars = 2},
-        {.bars = 12, .layers = Drums | Bass | Stab | Pad | Lead | Harmony, .progression = 1, .drums = 1, .melody = 1,
-         .crash = true, .fill = FillKind::SnareRoll},
-        {.bars = 8, .layers = Drums | Bass | Arp | Stab, .drums = 1, .brightnessStart = 1.0f, .brightnessEnd = 0.4f,
+        {.bars = 8,
+         .layers = Groove | Pad | Lead | Arp,
+         .progression = 1,
+         .melody = 1,
+         .brightnessStart = 0.5f,
+         .brightnessEnd = 0.9f,
+         .riserBars = 2},
+        {.bars = 12,
+         .layers = Drums | Bass | Stab | Pad | Lead | Harmony,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
+         .crash = true,
+         .fill = FillKind::SnareRoll},
+        {.bars = 8,
+         .layers = Drums | Bass | Arp | Stab,
+         .drums = 1,
+         .brightnessStart = 1.0f,
+         .brightnessEnd = 0.4f,
          .crash = true},
     };
     return s;
@@ -201,10 +263,14 @@ SongPlan MusicLibrary::cometChase() {
     s.mode = Mode::HarmonicMinor;
     s.progressions = {{0, 5, 3, 4}, {3, 0, 5, 4}};
     s.drums = {
-        {.kick = "x.........x.....x.x.......x.....", .snare = "....x.......x.......x.......x..g",
-         .closedHat = "x.x.x.x.x.x.x.o.", .openHat = "..............x."},
-        {.kick = "x...............x.........x.....", .snare = "........x...............x.......",
-         .closedHat = "x.x.x.x.x.x.x.x.", .ride = "x...x...x...x..."},
+        {.kick = "x.........x.....x.x.......x.....",
+         .snare = "....x.......x.......x.......x..g",
+         .closedHat = "x.x.x.x.x.x.x.o.",
+         .openHat = "..............x."},
+        {.kick = "x...............x.........x.....",
+         .snare = "........x...............x.......",
+         .closedHat = "x.x.x.x.x.x.x.x.",
+         .ride = "x...x...x...x..."},
     };
     s.kit.kickPitch = 52.0f;
     s.kit.kickDecay = 0.3f;
@@ -235,12 +301,30 @@ SongPlan MusicLibrary::cometChase() {
     s.sections = {
         {.bars = 8, .layers = Pad | Arp, .brightnessStart = 0.3f, .brightnessEnd = 1.0f, .riserBars = 2},
         {.bars = 16, .layers = Drums | Bass | Arp | Lead, .melody = 0, .crash = true, .fill = FillKind::Toms},
-        {.bars = 8, .layers = Drums | Pad | Bass | Lead, .progression = 1, .drums = 1, .melody = 1, .crash = true},
-        {.bars = 8, .layers = Pad | Arp | Harmony, .progression = 1, .melody = 1, .brightnessStart = 0.4f,
-         .brightnessEnd = 1.0f, .riserBars = 4},
-        {.bars = 16, .layers = Drums | Bass | Arp | Pad | Lead | Harmony, .melody = 0, .leadOctave = 0, .crash = true,
+        {.bars = 8,
+         .layers = Drums | Pad | Bass | Lead,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
+         .crash = true},
+        {.bars = 8,
+         .layers = Pad | Arp | Harmony,
+         .progression = 1,
+         .melody = 1,
+         .brightnessStart = 0.4f,
+         .brightnessEnd = 1.0f,
+         .riserBars = 4},
+        {.bars = 16,
+         .layers = Drums | Bass | Arp | Pad | Lead | Harmony,
+         .melody = 0,
+         .leadOctave = 0,
+         .crash = true,
          .fill = FillKind::SnareRoll},
-        {.bars = 8, .layers = Kick | Hats | Bass | Pad, .brightnessStart = 1.0f, .brightnessEnd = 0.3f, .crash = true},
+        {.bars = 8,
+         .layers = Kick | Hats | Bass | Pad,
+         .brightnessStart = 1.0f,
+         .brightnessEnd = 0.3f,
+         .crash = true},
     };
     return s;
 }
@@ -256,8 +340,11 @@ SongPlan MusicLibrary::seedRunner() {
     s.progressions = {{0, 6, 3, 0}, {5, 3, 0, 6}};
     s.drums = {
         {.kick = "x.......x.......", .snare = "....x.......x...", .closedHat = "x.x.x.x.x.x.x.x."},
-        {.kick = "x...x...x...x...", .snare = "....x.......x...", .clap = "....x.......x...",
-         .closedHat = "xgxgxgxgxgxgxgxg", .openHat = "......x.......x."},
+        {.kick = "x...x...x...x...",
+         .snare = "....x.......x...",
+         .clap = "....x.......x...",
+         .closedHat = "xgxgxgxgxgxgxgxg",
+         .openHat = "......x.......x."},
     };
     s.kit.kickPitch = 55.0f;
     s.kit.kickDecay = 0.2f;
@@ -283,7 +370,8 @@ SongPlan MusicLibrary::seedRunner() {
     s.lead.vibratoCents = 22.0f;
     s.lead.vibratoHz = 5.0f;
     s.harmony = PatchPresets::softLead();
-    s.melodies = {{.density = 0.45f, .lowest = -2, .highest = 7}, {.density = 0.35f, .lowest = -3, .highest = 6}};
+    s.melodies = {{.density = 0.45f, .lowest = -2, .highest = 7},
+                  {.density = 0.35f, .lowest = -3, .highest = 6}};
     s.leadOctave = 0;
     s.sends.snare = 0.5f;
     s.reverb = {.decaySeconds = 3.0f, .sizeSeconds = 0.05f, .damping = 4500.0f, .preDelaySeconds = 0.025f};
@@ -293,11 +381,24 @@ SongPlan MusicLibrary::seedRunner() {
         {.bars = 4, .layers = Pad | Arp, .brightnessStart = 0.4f, .brightnessEnd = 0.9f},
         {.bars = 8, .layers = Drums | Bass | Pad, .fill = FillKind::SnareRoll},
         {.bars = 12, .layers = Drums | Bass | Pad | Arp | Lead, .drums = 1, .melody = 0, .crash = true},
-        {.bars = 8, .layers = Drums | Bass | Stab | Lead, .progression = 1, .drums = 1, .melody = 1,
+        {.bars = 8,
+         .layers = Drums | Bass | Stab | Lead,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
          .fill = FillKind::Toms},
-        {.bars = 4, .layers = Pad | Harmony, .progression = 1, .melody = 1, .brightnessStart = 0.5f,
-         .brightnessEnd = 1.0f, .riserBars = 2},
-        {.bars = 8, .layers = Drums | Bass | Pad | Arp | Stab | Lead | Harmony, .drums = 1, .melody = 0, .crash = true},
+        {.bars = 4,
+         .layers = Pad | Harmony,
+         .progression = 1,
+         .melody = 1,
+         .brightnessStart = 0.5f,
+         .brightnessEnd = 1.0f,
+         .riserBars = 2},
+        {.bars = 8,
+         .layers = Drums | Bass | Pad | Arp | Stab | Lead | Harmony,
+         .drums = 1,
+         .melody = 0,
+         .crash = true},
         {.bars = 4, .layers = Kick | Hats | Bass | Pad, .brightnessStart = 1.0f, .brightnessEnd = 0.4f},
     };
     return s;
@@ -314,8 +415,11 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.progressions = {{0, 4, 5, 3}, {5, 3, 0, 4}};
     s.drums = {
         {.kick = "x...x...x...x..."},
-        {.kick = "x...x...x...x...", .clap = "....x.......x...", .closedHat = "x...x...x...x...",
-         .openHat = "..x...x...x...x.", .ride = "x.x.x.x.x.x.x.x."},
+        {.kick = "x...x...x...x...",
+         .clap = "....x.......x...",
+         .closedHat = "x...x...x...x...",
+         .openHat = "..x...x...x...x.",
+         .ride = "x.x.x.x.x.x.x.x."},
     };
     s.kit.kickPitch = 49.0f;
     s.kit.kickDecay = 0.26f;
@@ -337,7 +441,8 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.lead.wave = Waveform::Square;
     s.lead.cutoff = 4000.0f;
     s.harmony = PatchPresets::softLead();
-    s.melodies = {{.density = 0.4f, .lowest = -2, .highest = 8}, {.density = 0.5f, .lowest = 0, .highest = 9}};
+    s.melodies = {{.density = 0.4f, .lowest = -2, .highest = 8},
+                  {.density = 0.5f, .lowest = 0, .highest = 9}};
     s.leadOctave = 1;
     s.reverb = {.decaySeconds = 3.2f, .sizeSeconds = 0.05f, .damping = 6500.0f, .preDelaySeconds = 0.02f};
     s.delayBeats = 0.75f;
@@ -348,11 +453,29 @@ SongPlan MusicLibrary::nebulaHeart() {
     s.airDecibels = 5.0f;
     s.sections = {
         {.bars = 8, .layers = Kick | Pad | Arp, .brightnessStart = 0.2f, .brightnessEnd = 0.6f},
-        {.bars = 8, .layers = Drums | Bass | Pad | Arp, .drums = 1, .brightnessStart = 0.6f, .brightnessEnd = 0.9f},
-        {.bars = 8, .layers = Pad | Lead, .melody = 0, .brightnessStart = 0.4f, .brightnessEnd = 1.0f, .riserBars = 4},
-        {.bars = 16, .layers = Drums | Bass | Pad | Arp | Lead | Harmony, .drums = 1, .melody = 0, .crash = true,
+        {.bars = 8,
+         .layers = Drums | Bass | Pad | Arp,
+         .drums = 1,
+         .brightnessStart = 0.6f,
+         .brightnessEnd = 0.9f},
+        {.bars = 8,
+         .layers = Pad | Lead,
+         .melody = 0,
+         .brightnessStart = 0.4f,
+         .brightnessEnd = 1.0f,
+         .riserBars = 4},
+        {.bars = 16,
+         .layers = Drums | Bass | Pad | Arp | Lead | Harmony,
+         .drums = 1,
+         .melody = 0,
+         .crash = true,
          .fill = FillKind::SnareRoll},
-        {.bars = 8, .layers = Drums | Bass | Arp | Lead, .progression = 1, .drums = 1, .melody = 1, .crash = true},
+        {.bars = 8,
+         .layers = Drums | Bass | Arp | Lead,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
+         .crash = true},
         {.bars = 8, .layers = Kick | Pad | Arp, .brightnessStart = 0.9f, .brightnessEnd = 0.2f},
     };
     return s;
@@ -369,10 +492,14 @@ SongPlan MusicLibrary::starfallRun() {
     s.swing = 0.06f;
     s.progressions = {{0, 1, 0, 6}, {5, 6, 0, 0}};
     s.drums = {
-        {.kick = "x.........x.....x.x.......x.....", .snare = "....x.......x.......x.......x...",
-         .closedHat = "xgxgxgxgxgxgxgxg", .shaker = "..g...g...g...g."},
-        {.kick = "x...............x.....x.........", .snare = "........x...............x.......",
-         .closedHat = "x.x.x.x.x.x.x.x.", .perc = "......x.......x."},
+        {.kick = "x.........x.....x.x.......x.....",
+         .snare = "....x.......x.......x.......x...",
+         .closedHat = "xgxgxgxgxgxgxgxg",
+         .shaker = "..g...g...g...g."},
+        {.kick = "x...............x.....x.........",
+         .snare = "........x...............x.......",
+         .closedHat = "x.x.x.x.x.x.x.x.",
+         .perc = "......x.......x."},
     };
     s.kit.kickPitch = 47.0f;
     s.kit.kickDecay = 0.2f;
@@ -406,15 +533,37 @@ SongPlan MusicLibrary::starfallRun() {
     s.mix.pad = 0.07f;
     s.airDecibels = 1.5f;
     s.sections = {
-        {.bars = 8, .layers = Pad | Arp | Groove, .brightnessStart = 0.3f, .brightnessEnd = 0.8f,
+        {.bars = 8,
+         .layers = Pad | Arp | Groove,
+         .brightnessStart = 0.3f,
+         .brightnessEnd = 0.8f,
          .fill = FillKind::Toms},
-        {.bars = 16, .layers = Drums | Bass | Arp | Lead, .melody = 0, .crash = true, .fill = FillKind::SnareRoll},
-        {.bars = 8, .layers = Drums | Pad | Bass | Lead, .progression = 1, .drums = 1, .melody = 1, .crash = true},
-        {.bars = 8, .layers = Pad | Arp, .progression = 1, .brightnessStart = 0.5f, .brightnessEnd = 1.0f,
+        {.bars = 16,
+         .layers = Drums | Bass | Arp | Lead,
+         .melody = 0,
+         .crash = true,
+         .fill = FillKind::SnareRoll},
+        {.bars = 8,
+         .layers = Drums | Pad | Bass | Lead,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
+         .crash = true},
+        {.bars = 8,
+         .layers = Pad | Arp,
+         .progression = 1,
+         .brightnessStart = 0.5f,
+         .brightnessEnd = 1.0f,
          .riserBars = 4},
-        {.bars = 16, .layers = Drums | Bass | Arp | Pad | Lead | Harmony, .melody = 0, .crash = true,
+        {.bars = 16,
+         .layers = Drums | Bass | Arp | Pad | Lead | Harmony,
+         .melody = 0,
+         .crash = true,
          .fill = FillKind::Toms},
-        {.bars = 8, .layers = Kick | Hats | Groove | Pad | Bass, .brightnessStart = 1.0f, .brightnessEnd = 0.3f},
+        {.bars = 8,
+         .layers = Kick | Hats | Groove | Pad | Bass,
+         .brightnessStart = 1.0f,
+         .brightnessEnd = 0.3f},
     };
     return s;
 }
@@ -431,10 +580,16 @@ SongPlan MusicLibrary::lastLight() {
     s.progressions = {{0, 3, 0, 3}, {2, 3, 4, 6}};
     s.sevenths = true;
     s.drums = {
-        {.kick = "x..x....x.x.....", .snare = "....x..g....x..g", .closedHat = "xgogxgogxgogxgog",
+        {.kick = "x..x....x.x.....",
+         .snare = "....x..g....x..g",
+         .closedHat = "xgogxgogxgogxgog",
          .perc = "..x.....x..x...."},
-        {.kick = "x..x....x.x..x..", .snare = "....x..g....x..g", .closedHat = "xgogxgogxgogxgog",
-         .openHat = "......x.........", .shaker = "gggggggggggggggg", .perc = "..x.....x..x...."},
+        {.kick = "x..x....x.x..x..",
+         .snare = "....x..g....x..g",
+         .closedHat = "xgogxgogxgogxgog",
+         .openHat = "......x.........",
+         .shaker = "gggggggggggggggg",
+         .perc = "..x.....x..x...."},
     };
     s.kit.kickPitch = 54.0f;
     s.kit.kickDecay = 0.18f;
@@ -476,9 +631,17 @@ SongPlan MusicLibrary::lastLight() {
         {.bars = 4, .layers = Kick | Hats | Stab, .brightnessStart = 0.5f, .brightnessEnd = 1.0f},
         {.bars = 8, .layers = Drums | Bass | Stab, .fill = FillKind::SnareRoll},
         {.bars = 8, .layers = Drums | Bass | Stab | Pad | Lead, .drums = 1, .melody = 0, .crash = true},
-        {.bars = 8, .layers = Drums | Bass | Pad | Lead | Harmony, .progression = 1, .drums = 1, .melody = 1,
+        {.bars = 8,
+         .layers = Drums | Bass | Pad | Lead | Harmony,
+         .progression = 1,
+         .drums = 1,
+         .melody = 1,
          .fill = FillKind::Toms},
-        {.bars = 4, .layers = Groove | Pad | Stab, .brightnessStart = 0.6f, .brightnessEnd = 1.0f, .riserBars = 2},
+        {.bars = 4,
+         .layers = Groove | Pad | Stab,
+         .brightnessStart = 0.6f,
+         .brightnessEnd = 1.0f,
+         .riserBars = 2},
         {.bars = 8, .layers = Drums | Bass | Stab | Pad | Lead, .drums = 1, .melody = 0, .crash = true},
         {.bars = 4, .layers = Kick | Hats | Bass | Stab, .brightnessStart = 1.0f, .brightnessEnd = 0.4f},
     };

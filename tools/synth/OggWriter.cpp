@@ -3,13 +3,12 @@
 
 #include "AudioBuffer.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <sndfile.h>
 
 namespace ob::synth {
 
@@ -20,9 +19,13 @@ struct MemoryFile {
     sf_count_t position = 0;
 };
 
-MemoryFile& memory(void* user) { return *static_cast<MemoryFile*>(user); }
+MemoryFile& memory(void* user) {
+    return *static_cast<MemoryFile*>(user);
+}
 
-sf_count_t memoryLength(void* user) { return static_cast<sf_count_t>(memory(user).bytes.size()); }
+sf_count_t memoryLength(void* user) {
+    return static_cast<sf_count_t>(memory(user).bytes.size());
+}
 
 sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
     MemoryFile& file = memory(user);
@@ -51,7 +54,9 @@ sf_count_t memoryWrite(const void* source, sf_count_t count, void* user) {
     return count;
 }
 
-sf_count_t memoryTell(void* user) { return memory(user).position; }
+sf_count_t memoryTell(void* user) {
+    return memory(user).position;
+}
 
 // The page checksum of the container: CRC-32 with polynomial 0x04C11DB7, no reflection, zero
 // initial value, computed with the checksum field itself zeroed.
@@ -60,18 +65,21 @@ std::uint32_t pageChecksum(const unsigned char* data, std::size_t size) {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t r = i << 24;
-            for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : (r << 1);
+            for (int bit = 0; bit < 8; ++bit)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : (r << 1);
             t[i] = r;
         }
         return t;
     }();
     std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < size; ++i) crc = (crc << 8) ^ table[((crc >> 24) ^ data[i]) & 0xFFu];
+    for (std::size_t i = 0; i < size; ++i)
+        crc = (crc << 8) ^ table[((crc >> 24) ^ data[i]) & 0xFFu];
     return crc;
 }
 
 void putLittleEndian(unsigned char* at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 } // namespace
@@ -138,7 +146,8 @@ void OggWriter::setStreamSerial(std::vector<unsigned char>& bytes, unsigned seri
         const std::size_t segments = bytes[at + 26];
         if (at + 27 + segments > bytes.size()) return;
         std::size_t body = 0;
-        for (std::size_t s = 0; s < segments; ++s) body += bytes[at + 27 + s];
+        for (std::size_t s = 0; s < segments; ++s)
+            body += bytes[at + 27 + s];
         const std::size_t pageSize = 27 + segments + body;
         if (at + pageSize > bytes.size()) return;
         unsigned char* page = bytes.data() + at;
@@ -149,7 +158,8 @@ void OggWriter::setStreamSerial(std::vector<unsigned char>& bytes, unsigned seri
     }
 }
 
-bool OggWriter::writeFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+bool OggWriter::writeFile(const std::string& path, const std::vector<unsigned char>& bytes,
+                          std::string& error) {
     const std::string temporary = path + ".part";
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) {

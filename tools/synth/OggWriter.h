@@ -25,7 +25,8 @@ public:
     static std::optional<AudioBuffer> decode(const std::vector<unsigned char>& bytes, std::string& error);
     // Writes through a temporary file and a rename, so an interrupted build never leaves a
     // half-written asset behind for the game to trip on.
-    static bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error);
+    static bool writeFile(const std::string& path, const std::vector<unsigned char>& bytes,
+                          std::string& error);
 
     // The encoder stamps each stream with a serial number taken from the clock; replacing it
     // (and the page checksums that cover it) makes the output reproducible.

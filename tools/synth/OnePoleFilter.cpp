@@ -9,7 +9,9 @@
 
 namespace ob::synth {
 
-OnePoleFilter::OnePoleFilter(float cutoffHz) { setCutoff(cutoffHz); }
+OnePoleFilter::OnePoleFilter(float cutoffHz) {
+    setCutoff(cutoffHz);
+}
 
 void OnePoleFilter::setCutoff(float cutoffHz) {
     const float fc = std::clamp(cutoffHz, 1.0f, 0.49f * static_cast<float>(SampleRate));

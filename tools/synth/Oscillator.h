@@ -29,8 +29,8 @@ public:
     // Adds `count` samples, each at increments[i] * ratio, into left (times gainLeft) and, when
     // given, right (times gainRight). The waveform is chosen once per block, not per sample:
     // this loop is where the music spends most of its time.
-    void addBlock(const float* increments, float ratio, std::size_t count, float* left, float gainLeft, float* right,
-                  float gainRight);
+    void addBlock(const float* increments, float ratio, std::size_t count, float* left, float gainLeft,
+                  float* right, float gainRight);
 
     // sin(2 pi phase) from a table: the tool evaluates hundreds of millions of these.
     static float sine(float phase) {
@@ -56,8 +56,8 @@ private:
     static const std::array<float, TableSize + 2> sineTable_;
 
     template <Waveform W>
-    void addBlockAs(const float* increments, float ratio, std::size_t count, float* left, float gainLeft, float* right,
-                    float gainRight);
+    void addBlockAs(const float* increments, float ratio, std::size_t count, float* left, float gainLeft,
+                    float* right, float gainRight);
     static float polyStep(float t, float dt) {
         if (t < dt) {
             t /= dt;

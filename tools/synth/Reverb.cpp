@@ -21,13 +21,15 @@ bool isPrime(std::size_t n) {
 
 // Prime lengths share no common period, so the lines' echoes never pile up on one another.
 std::size_t primeAtLeast(std::size_t n) {
-    while (!isPrime(n)) ++n;
+    while (!isPrime(n))
+        ++n;
     return n;
 }
 
 std::size_t powerOfTwoAbove(std::size_t n) {
     std::size_t size = 1;
-    while (size <= n) size <<= 1;
+    while (size <= n)
+        size <<= 1;
     return size;
 }
 
@@ -38,7 +40,8 @@ Reverb::Reverb(const ReverbSettings& settings) : settings_(settings), dampingCoe
     for (int i = 0; i < Lines; ++i) {
         // Spread lengths over a bit more than an octave on a gentle curve.
         const float ratio = std::pow(2.3f, static_cast<float>(i) / (Lines - 1));
-        const std::size_t length = primeAtLeast(static_cast<std::size_t>(settings.sizeSeconds * ratio * rate));
+        const std::size_t length =
+            primeAtLeast(static_cast<std::size_t>(settings.sizeSeconds * ratio * rate));
         Line& line = lines_[i];
         line.length = length;
         const std::size_t size = powerOfTwoAbove(length);

@@ -9,9 +9,9 @@ namespace ob::synth {
 class AudioBuffer;
 
 struct ReverbSettings {
-    float decaySeconds = 2.5f;  // time for the tail to fall by 60 dB
+    float decaySeconds = 2.5f; // time for the tail to fall by 60 dB
     float sizeSeconds = 0.045f; // the shortest delay line; larger sounds like a bigger hall
-    float damping = 6000.0f;    // highs above this fade faster, as in a real room
+    float damping = 6000.0f; // highs above this fade faster, as in a real room
     float preDelaySeconds = 0.02f;
 };
 

@@ -17,13 +17,13 @@ namespace ob::synth {
 // Parts a section can switch on.
 enum Layer : unsigned {
     Kick = 1u << 0,
-    Snare = 1u << 1,  // snare and clap lines
-    Hats = 1u << 2,   // closed and open hats
+    Snare = 1u << 1, // snare and clap lines
+    Hats = 1u << 2, // closed and open hats
     Groove = 1u << 3, // shaker, rim, percussion and ride lines
     Bass = 1u << 4,
     Pad = 1u << 5,
     Arp = 1u << 6,
-    Stab = 1u << 7,   // short chords on a rhythm
+    Stab = 1u << 7, // short chords on a rhythm
     Lead = 1u << 8,
     Harmony = 1u << 9, // a second voice a third under the lead
     AllDrums = Kick | Snare | Hats | Groove,
@@ -50,13 +50,13 @@ struct Section {
     unsigned layers = 0;
     int progression = 0;
     int drums = 0;
-    int melody = 0;                // index into SongPlan::melodies
-    int leadOctave = 0;            // the lead an octave up or down here
-    float brightnessStart = 1.0f;  // filter automation across the section
+    int melody = 0; // index into SongPlan::melodies
+    int leadOctave = 0; // the lead an octave up or down here
+    float brightnessStart = 1.0f; // filter automation across the section
     float brightnessEnd = 1.0f;
-    bool crash = false;            // cymbal and boom on the downbeat
+    bool crash = false; // cymbal and boom on the downbeat
     FillKind fill = FillKind::None; // in the last bar
-    int riserBars = 0;             // a rising noise sweep over the last bars
+    int riserBars = 0; // a rising noise sweep over the last bars
 };
 
 struct Mix {
@@ -90,9 +90,9 @@ struct SongPlan {
     std::string title;
     std::uint64_t seed = 1;
     float tempo = 120.0f;
-    int root = 57;                  // MIDI note of the key's root near the lead's centre
+    int root = 57; // MIDI note of the key's root near the lead's centre
     Mode mode = Mode::Aeolian;
-    float swing = 0.0f;             // delay of every second sixteenth, as a share of a sixteenth
+    float swing = 0.0f; // delay of every second sixteenth, as a share of a sixteenth
 
     std::vector<std::vector<int>> progressions; // chord root degrees, each lasting chordBars
     int chordBars = 1;
@@ -104,12 +104,12 @@ struct SongPlan {
     // Per bar: 'R' root, 'O' octave up, 'L' octave down, '5' fifth, '3' third, '7' seventh,
     // 'A' a step leading into the next chord, '-' hold, '.' rest. Two bars when 32 long.
     std::string bassLine = "R...R...R...R...";
-    int bassOctave = -2;            // octaves under the key's root
+    int bassOctave = -2; // octaves under the key's root
     std::string arpRhythm = "x.x.x.x.x.x.x.x.";
     int arpOctave = 0;
-    int arpSpan = 2;                // octaves the arpeggio climbs
+    int arpSpan = 2; // octaves the arpeggio climbs
     bool arpUpDown = true;
-    float arpGate = 0.6f;           // share of the step a note is held
+    float arpGate = 0.6f; // share of the step a note is held
     std::string stabRhythm = "..x...x...x...x.";
     int padOctave = 0;
 
@@ -129,9 +129,9 @@ struct SongPlan {
     float delayBeats = 0.75f;
     float delayFeedback = 0.35f;
     float delayReturn = 0.5f;
-    float sidechain = 0.5f;         // how deeply the kick pumps bass, pads and arpeggio
-    float airDecibels = 3.0f;             // high shelf on the finished mix
-    float tailSeconds = 4.0f;       // after the last bar: the closing chord rings out
+    float sidechain = 0.5f; // how deeply the kick pumps bass, pads and arpeggio
+    float airDecibels = 3.0f; // high shelf on the finished mix
+    float tailSeconds = 4.0f; // after the last bar: the closing chord rings out
 
     std::vector<Section> sections;
 };

@@ -26,10 +26,14 @@ constexpr int StepsPerBar = 16;
 
 float hitVelocity(char symbol) {
     switch (symbol) {
-    case 'x': return 1.0f;
-    case 'o': return 0.7f;
-    case 'g': return 0.4f;
-    default: return 0.0f;
+    case 'x':
+        return 1.0f;
+    case 'o':
+        return 0.7f;
+    case 'g':
+        return 0.4f;
+    default:
+        return 0.0f;
     }
 }
 
@@ -39,8 +43,8 @@ char at(const std::string& line, long step) {
 }
 
 // Adds a one-shot at a playback rate (1 = as recorded), interpolating between samples.
-void addResampled(AudioBuffer& mix, const std::vector<float>& sample, std::size_t offset, float rate, float gain,
-                  float pan, std::vector<float>& scratch) {
+void addResampled(AudioBuffer& mix, const std::vector<float>& sample, std::size_t offset, float rate,
+                  float gain, float pan, std::vector<float>& scratch) {
     const std::size_t count = static_cast<std::size_t>(static_cast<float>(sample.size()) / rate);
     scratch.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -57,7 +61,8 @@ void addResampled(AudioBuffer& mix, const std::vector<float>& sample, std::size_
 void addToSend(std::vector<float>& send, const std::vector<float>& sample, std::size_t offset, float gain) {
     if (offset >= send.size()) return;
     const std::size_t n = std::min(sample.size(), send.size() - offset);
-    for (std::size_t i = 0; i < n; ++i) send[offset + i] += sample[i] * gain;
+    for (std::size_t i = 0; i < n; ++i)
+        send[offset + i] += sample[i] * gain;
 }
 
 } // namespace
@@ -68,8 +73,11 @@ struct SongRenderer::Buses {
     std::vector<float> delay;
     std::vector<float> duck;
 
-    explicit Buses(std::size_t frames) : mix(2, frames), reverb(frames, 0.0f), delay(frames, 0.0f), duck(frames, 1.0f) {}
-    std::size_t frameAt(double seconds) const { return static_cast<std::size_t>(std::max(0.0, seconds) * SampleRate); }
+    explicit Buses(std::size_t frames)
+        : mix(2, frames), reverb(frames, 0.0f), delay(frames, 0.0f), duck(frames, 1.0f) {}
+    std::size_t frameAt(double seconds) const {
+        return static_cast<std::size_t>(std::max(0.0, seconds) * SampleRate);
+    }
 };
 
 SongRenderer::SongRenderer(const SongPlan& plan)
@@ -82,7 +90,9 @@ SongRenderer::SongRenderer(const SongPlan& plan)
     sectionStartStep_.push_back(step);
 }
 
-int SongRenderer::totalBars() const { return static_cast<int>(sectionStartStep_.back() / StepsPerBar); }
+int SongRenderer::totalBars() const {
+    return static_cast<int>(sectionStartStep_.back() / StepsPerBar);
+}
 
 double SongRenderer::stepTime(long step) const {
     const double swing = (step % 2 == 1) ? plan_.swing * stepSeconds_ : 0.0;
@@ -97,8 +107,8 @@ int SongRenderer::chordAt(const Section& section, int barInSection) const {
 }
 
 float SongRenderer::brightness(const Section& section, double progress) const {
-    return section.brightnessStart +
-           (section.brightnessEnd - section.brightnessStart) * static_cast<float>(std::clamp(progress, 0.0, 1.0));
+    return section.brightnessStart + (section.brightnessEnd - section.brightnessStart) *
+                                         static_cast<float>(std::clamp(progress, 0.0, 1.0));
 }
 
 // Chords move by the smallest steps, as a keyboard player would voice them, around a centre.
@@ -118,7 +128,8 @@ std::vector<int> SongRenderer::voicing(int chordRoot, int centre, std::vector<in
             const int mean = std::accumulate(notes.begin(), notes.end(), 0) / size;
             int cost = std::abs(mean - centre) * 2;
             if (previous.size() == notes.size())
-                for (std::size_t i = 0; i < notes.size(); ++i) cost += std::abs(notes[i] - previous[i]);
+                for (std::size_t i = 0; i < notes.size(); ++i)
+                    cost += std::abs(notes[i] - previous[i]);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = notes;
@@ -136,10 +147,13 @@ const std::vector<MelodyNote>& SongRenderer::melody(const Section& section) {
     const auto& progression = plan_.progressions[static_cast<std::size_t>(section.progression)];
     std::vector<int> chords;
     const int bars = std::max(8, static_cast<int>(progression.size()) * std::max(1, plan_.chordBars));
-    for (int bar = 0; bar < bars; ++bar) chords.push_back(chordAt(section, bar));
-    const std::size_t styleIndex = std::min<std::size_t>(static_cast<std::size_t>(section.melody), plan_.melodies.size() - 1);
-    MelodyWriter writer(plan_.melodies[styleIndex], plan_.seed * 7919u + static_cast<std::uint64_t>(section.melody) * 104729u +
-                                                      static_cast<std::uint64_t>(section.progression));
+    for (int bar = 0; bar < bars; ++bar)
+        chords.push_back(chordAt(section, bar));
+    const std::size_t styleIndex =
+        std::min<std::size_t>(static_cast<std::size_t>(section.melody), plan_.melodies.size() - 1);
+    MelodyWriter writer(plan_.melodies[styleIndex], plan_.seed * 7919u +
+                                                        static_cast<std::uint64_t>(section.melody) * 104729u +
+                                                        static_cast<std::uint64_t>(section.progression));
     return melodies_.emplace(key, writer.write(chords)).first->second;
 }
 
@@ -188,8 +202,8 @@ void SongRenderer::playDrums(Buses& buses, const DrumKit& kit, unsigned layers) 
         const long firstStep = sectionStartStep_[s];
         if (section.crash && (layers & Layer::Kick)) {
             const std::size_t offset = buses.frameAt(stepTime(firstStep));
-            buses.mix.addPanned(kit.sound(DrumSound::Crash).data(), kit.sound(DrumSound::Crash).size(), offset,
-                                mix.crash, 0.3f);
+            buses.mix.addPanned(kit.sound(DrumSound::Crash).data(), kit.sound(DrumSound::Crash).size(),
+                                offset, mix.crash, 0.3f);
             addToSend(buses.reverb, kit.sound(DrumSound::Crash), offset, mix.crash * 0.3f);
             buses.mix.addPanned(boom.data(), boom.size(), offset, mix.kick * 0.5f, 0.0f);
         }
@@ -224,7 +238,8 @@ void SongRenderer::playDrums(Buses& buses, const DrumKit& kit, unsigned layers) 
                 hit(DrumSound::Ride, mix.groove * 0.8f, 0.4f, sends.drums, at(pattern.ride, step));
                 hit(DrumSound::Rim, mix.groove * 0.8f, -0.35f, sends.snare, at(pattern.rim, step));
                 hit(DrumSound::Shaker, mix.groove, -0.4f, sends.drums, at(pattern.shaker, step));
-                hit(DrumSound::Perc, mix.groove, (step % 8 < 4) ? -0.3f : 0.3f, sends.snare, at(pattern.perc, step));
+                hit(DrumSound::Perc, mix.groove, (step % 8 < 4) ? -0.3f : 0.3f, sends.snare,
+                    at(pattern.perc, step));
             }
             if (inFill && (on & Layer::Snare)) {
                 const float rise = 0.35f + 0.65f * static_cast<float>(step - fillFrom) / 7.0f;
@@ -255,24 +270,37 @@ void SongRenderer::playBass(Buses& buses, unsigned layers) const {
             const char symbol = line[static_cast<std::size_t>(step % lineSteps)];
             if (symbol == '.' || symbol == '-') continue;
             long ties = 0;
-            while (step + ties + 1 < steps && line[static_cast<std::size_t>((step + ties + 1) % lineSteps)] == '-') ++ties;
+            while (step + ties + 1 < steps &&
+                   line[static_cast<std::size_t>((step + ties + 1) % lineSteps)] == '-')
+                ++ties;
             const int bar = static_cast<int>(step / StepsPerBar);
             int root = chordAt(section, bar);
             if (root >= 5) root -= 7; // keep the bass near the key's root
             int degree = root;
             switch (symbol) {
-            case 'O': degree = root + 7; break;
-            case 'L': degree = root - 7; break;
-            case '5': degree = root + 4; break;
-            case '3': degree = root + 2; break;
-            case '7': degree = root + 6; break;
+            case 'O':
+                degree = root + 7;
+                break;
+            case 'L':
+                degree = root - 7;
+                break;
+            case '5':
+                degree = root + 4;
+                break;
+            case '3':
+                degree = root + 2;
+                break;
+            case '7':
+                degree = root + 6;
+                break;
             case 'A': {
                 int next = chordAt(section, bar + 1);
                 if (next >= 5) next -= 7;
                 degree = next + (next > root ? -1 : 1);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             const double start = stepTime(sectionStartStep_[s] + step);
             const double end = stepTime(sectionStartStep_[s] + step + ties + 1);
@@ -336,8 +364,8 @@ void SongRenderer::playChords(Buses& buses, unsigned layers) const {
                     note.pan = (static_cast<float>(v) / static_cast<float>(notes.size() - 1) - 0.5f) * 0.6f;
                     note.brightness = brightness(section, static_cast<double>(step) / steps);
                     note.brightnessEnd = note.brightness;
-                    stab.play(note, {&buses.mix, &buses.reverb, plan_.sends.stab, &buses.delay, plan_.sends.stabDelay,
-                                     &buses.duck});
+                    stab.play(note, {&buses.mix, &buses.reverb, plan_.sends.stab, &buses.delay,
+                                     plan_.sends.stabDelay, &buses.duck});
                 }
             }
         }
@@ -363,7 +391,8 @@ void SongRenderer::playArpeggio(Buses& buses, unsigned layers) const {
             if (root >= 4) root -= 7;
             std::vector<int> tones;
             for (int octave = 0; octave < plan_.arpSpan; ++octave)
-                for (int k = 0; k < size; ++k) tones.push_back(root + 2 * k + 7 * octave);
+                for (int k = 0; k < size; ++k)
+                    tones.push_back(root + 2 * k + 7 * octave);
             tones.push_back(root + 7 * plan_.arpSpan);
             const int count = static_cast<int>(tones.size());
             int position = index;
@@ -378,12 +407,15 @@ void SongRenderer::playArpeggio(Buses& buses, unsigned layers) const {
             Note note;
             note.start = stepTime(sectionStartStep_[s] + step);
             note.length = stepSeconds_ * plan_.arpGate;
-            note.pitch = static_cast<float>(scale_.note(tones[static_cast<std::size_t>(position)]) + 12 * plan_.arpOctave);
-            note.velocity = hitVelocity(at(plan_.arpRhythm, step)) * ((step % 4 == 0) ? 1.0f : 0.8f) * plan_.mix.arp;
+            note.pitch = static_cast<float>(scale_.note(tones[static_cast<std::size_t>(position)]) +
+                                            12 * plan_.arpOctave);
+            note.velocity =
+                hitVelocity(at(plan_.arpRhythm, step)) * ((step % 4 == 0) ? 1.0f : 0.8f) * plan_.mix.arp;
             note.pan = 0.35f * Oscillator::sine(static_cast<float>(sectionStartStep_[s] + step) / 64.0f);
             note.brightness = brightness(section, static_cast<double>(step) / steps);
             note.brightnessEnd = note.brightness;
-            arp.play(note, {&buses.mix, &buses.reverb, plan_.sends.arp, &buses.delay, plan_.sends.arpDelay, &buses.duck});
+            arp.play(note, {&buses.mix, &buses.reverb, plan_.sends.arp, &buses.delay, plan_.sends.arpDelay,
+                            &buses.duck});
         }
     }
 }
@@ -399,8 +431,11 @@ void SongRenderer::playLead(Buses& buses, unsigned layers) {
         if (!(on & (Layer::Lead | Layer::Harmony))) continue;
         const auto& phrase = melody(section);
         if (phrase.empty()) continue;
-        const long phraseSteps = std::max(8, static_cast<int>(plan_.progressions[static_cast<std::size_t>(section.progression)].size()) *
-                                                 std::max(1, plan_.chordBars)) * StepsPerBar;
+        const long phraseSteps =
+            std::max(8, static_cast<int>(
+                            plan_.progressions[static_cast<std::size_t>(section.progression)].size()) *
+                            std::max(1, plan_.chordBars)) *
+            StepsPerBar;
         const long steps = static_cast<long>(section.bars) * StepsPerBar;
         const int octave = 12 * (plan_.leadOctave + section.leadOctave);
         for (long repeat = 0; repeat * phraseSteps < steps; ++repeat) {
@@ -416,13 +451,15 @@ void SongRenderer::playLead(Buses& buses, unsigned layers) {
                 note.brightness = brightness(section, static_cast<double>(step) / steps);
                 note.brightnessEnd = note.brightness;
                 if (on & Layer::Lead)
-                    lead.play(note, {&buses.mix, &buses.reverb, plan_.sends.lead, &buses.delay, plan_.sends.leadDelay, nullptr});
+                    lead.play(note, {&buses.mix, &buses.reverb, plan_.sends.lead, &buses.delay,
+                                     plan_.sends.leadDelay, nullptr});
                 if (on & Layer::Harmony) {
                     Note under = note;
                     under.pitch = static_cast<float>(scale_.note(m.degree - 2) + octave);
                     under.pan = -0.25f;
                     under.velocity = m.velocity * plan_.mix.harmony;
-                    harmony.play(under, {&buses.mix, &buses.reverb, plan_.sends.lead, &buses.delay, plan_.sends.leadDelay, nullptr});
+                    harmony.play(under, {&buses.mix, &buses.reverb, plan_.sends.lead, &buses.delay,
+                                         plan_.sends.leadDelay, nullptr});
                 }
             }
         }
@@ -436,7 +473,8 @@ void SongRenderer::playRisers(Buses& buses, unsigned layers) const {
         const Section& section = plan_.sections[s];
         if (section.riserBars <= 0) continue;
         const long endStep = sectionStartStep_[s + 1];
-        const long startStep = std::max(sectionStartStep_[s], endStep - static_cast<long>(section.riserBars) * StepsPerBar);
+        const long startStep =
+            std::max(sectionStartStep_[s], endStep - static_cast<long>(section.riserBars) * StepsPerBar);
         const std::size_t from = buses.frameAt(stepTime(startStep));
         const std::size_t to = std::min(buses.mix.frames(), buses.frameAt(stepTime(endStep)));
         if (to <= from) continue;
@@ -468,7 +506,8 @@ void SongRenderer::playEnding(Buses& buses, const DrumKit& kit, unsigned layers)
     const double at = stepTime(sectionStartStep_.back());
     const std::size_t offset = buses.frameAt(at);
     bool drums = false;
-    for (const Section& section : plan_.sections) drums = drums || (section.layers & Layer::Kick);
+    for (const Section& section : plan_.sections)
+        drums = drums || (section.layers & Layer::Kick);
     if (drums && (layers & Layer::Kick)) {
         const auto& crash = kit.sound(DrumSound::Crash);
         buses.mix.addPanned(crash.data(), crash.size(), offset, plan_.mix.crash, 0.3f);
@@ -507,9 +546,13 @@ void SongRenderer::playEnding(Buses& buses, const DrumKit& kit, unsigned layers)
     }
 }
 
-AudioBuffer SongRenderer::render() { return renderRaw(~0u, true); }
+AudioBuffer SongRenderer::render() {
+    return renderRaw(~0u, true);
+}
 
-AudioBuffer SongRenderer::renderLayers(unsigned layers) { return renderRaw(layers, false); }
+AudioBuffer SongRenderer::renderLayers(unsigned layers) {
+    return renderRaw(layers, false);
+}
 
 AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     const double length = stepTime(sectionStartStep_.back()) + plan_.tailSeconds;
@@ -525,7 +568,8 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     playRisers(buses, layers);
     playEnding(buses, kit, layers);
 
-    StereoDelay delay({static_cast<float>(plan_.delayBeats * stepSeconds_ * 4.0), plan_.delayFeedback, 4000.0f});
+    StereoDelay delay(
+        {static_cast<float>(plan_.delayBeats * stepSeconds_ * 4.0), plan_.delayFeedback, 4000.0f});
     delay.process(buses.delay, buses.mix, plan_.delayReturn, &buses.reverb, 0.3f);
     Reverb room(plan_.reverb);
     room.process(buses.reverb, buses.mix, plan_.reverbReturn);
@@ -533,7 +577,8 @@ AudioBuffer SongRenderer::renderRaw(unsigned layers, bool master) {
     if (!master) return std::move(buses.mix);
     Mastering::removeDc(buses.mix);
     Mastering::addAir(buses.mix, 3000.0f, plan_.airDecibels);
-    Mastering::masterToLoudness(buses.mix, LoudnessTargets::Track, LoudnessTargets::TrackMasteringCeiling, 0.004f, 0.15f);
+    Mastering::masterToLoudness(buses.mix, LoudnessTargets::Track, LoudnessTargets::TrackMasteringCeiling,
+                                0.004f, 0.15f);
     Mastering::fadeEdges(buses.mix, 0.02f, plan_.tailSeconds);
     return std::move(buses.mix);
 }

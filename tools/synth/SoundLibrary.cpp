@@ -29,7 +29,8 @@ const SoundEffect* SoundLibrary::find(std::string_view name) {
 
 AudioBuffer SoundLibrary::renderMastered(const SoundEffect& effect) {
     AudioBuffer audio = effect.render();
-    Mastering::masterToLoudness(audio, LoudnessTargets::effect(effect.category), LoudnessTargets::EffectMasteringCeiling);
+    Mastering::masterToLoudness(audio, LoudnessTargets::effect(effect.category),
+                                LoudnessTargets::EffectMasteringCeiling);
     return audio;
 }
 

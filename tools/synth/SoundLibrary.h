@@ -13,7 +13,7 @@ class AudioBuffer;
 enum class SoundCategory { Weapon, Impact, Event, Interface, Firework };
 
 struct SoundEffect {
-    std::string_view name;  // the file stem the game loads
+    std::string_view name; // the file stem the game loads
     std::string_view title; // stored in the file
     AudioBuffer (*render)(); // the sound before mastering
     SoundCategory category;

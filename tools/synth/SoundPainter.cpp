@@ -46,7 +46,8 @@ void SoundPainter::tone(const Tone& settings) {
         const float x = t / length;
         float frequency = settings.from * std::pow(ratio, std::pow(x, settings.glide));
         if (settings.vibratoSemitones > 0.0f)
-            frequency *= std::exp2(settings.vibratoSemitones / 12.0f * Oscillator::sine(settings.vibratoHz * t));
+            frequency *=
+                std::exp2(settings.vibratoSemitones / 12.0f * Oscillator::sine(settings.vibratoHz * t));
         const float increment = frequency / Rate;
         float value = 0.0f;
         if (settings.fmIndex > 0.0f) {
@@ -59,10 +60,12 @@ void SoundPainter::tone(const Tone& settings) {
             value = osc.next(increment);
         }
         if (filtered) {
-            if (i % 16 == 0) filter.set(settings.cutoff * std::pow(cutoffTo / settings.cutoff, x), settings.resonance);
+            if (i % 16 == 0)
+                filter.set(settings.cutoff * std::pow(cutoffTo / settings.cutoff, x), settings.resonance);
             value = filter.process(value);
         }
-        samples_[begin + i] += value * settings.level * shape(t, length, settings.attack, settings.decay, settings.fadeOut);
+        samples_[begin + i] +=
+            value * settings.level * shape(t, length, settings.attack, settings.decay, settings.fadeOut);
     }
 }
 
@@ -71,12 +74,15 @@ void SoundPainter::noise(const Noise& settings) {
     const std::size_t count = static_cast<std::size_t>(settings.length * SampleRate);
     const float length = static_cast<float>(settings.length);
     StateVariableFilter filter(settings.mode);
-    const std::size_t hold = settings.grainHz > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(Rate / settings.grainHz)) : 1;
+    const std::size_t hold = settings.grainHz > 0.0f
+                                 ? std::max<std::size_t>(1, static_cast<std::size_t>(Rate / settings.grainHz))
+                                 : 1;
     float held = 0.0f;
     for (std::size_t i = 0; i < count && begin + i < samples_.size(); ++i) {
         const float t = static_cast<float>(i) / Rate;
         const float x = t / length;
-        if (i % 16 == 0) filter.set(settings.from * std::pow(settings.to / settings.from, x), settings.resonance);
+        if (i % 16 == 0)
+            filter.set(settings.from * std::pow(settings.to / settings.from, x), settings.resonance);
         if (i % hold == 0) held = random_.bipolar();
         float level = settings.level * shape(t, length, settings.attack, settings.decay, settings.fadeOut);
         if (settings.tremoloDepth > 0.0f)
@@ -106,9 +112,11 @@ void SoundPainter::crackle(double start, double length, float perSecond, float l
 void SoundPainter::saturate(float drive) {
     const float normal = 1.0f / SoftClip::apply(1.0f + drive);
     float peak = 0.0f;
-    for (float s : samples_) peak = std::max(peak, std::abs(s));
+    for (float s : samples_)
+        peak = std::max(peak, std::abs(s));
     if (peak <= 0.0f) return;
-    for (float& s : samples_) s = SoftClip::apply(s / peak * (1.0f + drive)) * normal * peak;
+    for (float& s : samples_)
+        s = SoftClip::apply(s / peak * (1.0f + drive)) * normal * peak;
 }
 
 void SoundPainter::echo(float seconds, float feedback, float wet) {
@@ -116,15 +124,18 @@ void SoundPainter::echo(float seconds, float feedback, float wet) {
     StereoDelay delay({seconds, feedback, 5000.0f});
     delay.process(samples_, out, wet, nullptr, 0.0f);
     const auto& echoes = out.channel(0);
-    for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] += echoes[i];
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] += echoes[i];
 }
 
 void SoundPainter::room(float decaySeconds, float wet) {
     AudioBuffer out(1, samples_.size());
-    Reverb reverb({.decaySeconds = decaySeconds, .sizeSeconds = 0.03f, .damping = 6000.0f, .preDelaySeconds = 0.01f});
+    Reverb reverb(
+        {.decaySeconds = decaySeconds, .sizeSeconds = 0.03f, .damping = 6000.0f, .preDelaySeconds = 0.01f});
     reverb.process(samples_, out, wet);
     const auto& tail = out.channel(0);
-    for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] += tail[i];
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] += tail[i];
 }
 
 AudioBuffer SoundPainter::finish(float peak, float maxRms) {
@@ -147,14 +158,16 @@ AudioBuffer SoundPainter::finish(float peak, float maxRms) {
     return buffer;
 }
 
-AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak,
-                                     float maxRms) {
+AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds,
+                                     float peak, float maxRms) {
     const std::size_t start = static_cast<std::size_t>(preRollSeconds * SampleRate);
     const std::size_t length = static_cast<std::size_t>(loopSeconds * SampleRate);
-    const std::size_t fade = std::min({static_cast<std::size_t>(crossfadeSeconds * SampleRate), start, length});
+    const std::size_t fade =
+        std::min({static_cast<std::size_t>(crossfadeSeconds * SampleRate), start, length});
     AudioBuffer buffer(1, length);
     auto& out = buffer.channel(0);
-    for (std::size_t i = 0; i < length && start + i < samples_.size(); ++i) out[i] = samples_[start + i];
+    for (std::size_t i = 0; i < length && start + i < samples_.size(); ++i)
+        out[i] = samples_[start + i];
     // Over the last stretch the loop turns into what came just before its start, so its last
     // sample leads straight into its first.
     for (std::size_t i = 0; i < fade; ++i) {
@@ -163,9 +176,11 @@ AudioBuffer SoundPainter::finishLoop(double preRollSeconds, double loopSeconds, 
         out[at] = out[at] * (1.0f - w) + samples_[start - fade + i] * w;
     }
     double mean = 0.0;
-    for (float s : out) mean += s;
+    for (float s : out)
+        mean += s;
     mean /= static_cast<double>(std::max<std::size_t>(1, out.size()));
-    for (float& s : out) s -= static_cast<float>(mean);
+    for (float& s : out)
+        s -= static_cast<float>(mean);
     Mastering::normalisePeak(buffer, peak);
     const float level = Mastering::rms(buffer);
     if (level > maxRms) buffer.scale(maxRms / level);

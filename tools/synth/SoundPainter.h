@@ -29,9 +29,9 @@ struct Tone {
     float fadeOut = 0.01f;
     float vibratoHz = 0.0f;
     float vibratoSemitones = 0.0f;
-    float fmRatio = 0.0f;  // with fmIndex > 0 the tone is a phase-modulated sine
+    float fmRatio = 0.0f; // with fmIndex > 0 the tone is a phase-modulated sine
     float fmIndex = 0.0f;
-    float cutoff = 0.0f;   // low-pass from cutoff to cutoffTo; 0 leaves the tone unfiltered
+    float cutoff = 0.0f; // low-pass from cutoff to cutoffTo; 0 leaves the tone unfiltered
     float cutoffTo = 0.0f;
     float resonance = 0.0f;
 };
@@ -72,8 +72,8 @@ public:
     AudioBuffer finish(float peak = 0.8f, float maxRms = 0.2f);
     // A seamless loop of loopSeconds taken after a settling pre-roll, its end cross-faded into
     // its start.
-    AudioBuffer finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds, float peak = 0.8f,
-                           float maxRms = 0.2f);
+    AudioBuffer finishLoop(double preRollSeconds, double loopSeconds, double crossfadeSeconds,
+                           float peak = 0.8f, float maxRms = 0.2f);
 
     RandomSource& random() { return random_; }
 

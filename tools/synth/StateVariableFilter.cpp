@@ -10,7 +10,9 @@
 
 namespace ob::synth {
 
-StateVariableFilter::StateVariableFilter(FilterMode mode) : mode_(mode) { set(1000.0f, 0.0f); }
+StateVariableFilter::StateVariableFilter(FilterMode mode) : mode_(mode) {
+    set(1000.0f, 0.0f);
+}
 
 void StateVariableFilter::set(float cutoffHz, float resonance) {
     const float nyquistSafe = 0.45f * static_cast<float>(SampleRate);

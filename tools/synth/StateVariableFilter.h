@@ -19,10 +19,14 @@ public:
         s1_ = 2.0f * v1 - s1_;
         s2_ = 2.0f * v2 - s2_;
         switch (mode_) {
-        case FilterMode::LowPass: return v2;
-        case FilterMode::BandPass: return v1 * k_;
-        case FilterMode::HighPass: return input - k_ * v1 - v2;
-        case FilterMode::Notch: return input - k_ * v1;
+        case FilterMode::LowPass:
+            return v2;
+        case FilterMode::BandPass:
+            return v1 * k_;
+        case FilterMode::HighPass:
+            return input - k_ * v1 - v2;
+        case FilterMode::Notch:
+            return input - k_ * v1;
         }
         return v2;
     }

@@ -12,7 +12,8 @@ StereoDelay::StereoDelay(const DelaySettings& settings) : settings_(settings) {}
 
 void StereoDelay::process(const std::vector<float>& send, AudioBuffer& out, float wet,
                           std::vector<float>* reverbSend, float toReverb) {
-    const std::size_t length = std::max<std::size_t>(1, static_cast<std::size_t>(settings_.seconds * SampleRate));
+    const std::size_t length =
+        std::max<std::size_t>(1, static_cast<std::size_t>(settings_.seconds * SampleRate));
     std::vector<float> leftLine(length, 0.0f);
     std::vector<float> rightLine(length, 0.0f);
     OnePoleFilter leftTone(settings_.toneHz);

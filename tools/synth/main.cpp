@@ -47,28 +47,30 @@ bool save(AudioBuffer& buffer, const OggTags& tags, double quality, const std::f
     for (int c = 0; c < buffer.channels(); ++c)
         for (float s : buffer.channel(c))
             if (!std::isfinite(s)) {
-                std::fprintf(stderr, "ob-synth: %s: the synthesis produced invalid samples\n", path.string().c_str());
+                std::fprintf(stderr, "ob-synth: %s: the synthesis produced invalid samples\n",
+                             path.string().c_str());
                 return false;
             }
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::string error;
     const auto range = LoudnessTargets::forAsset(path.string());
-    const auto encoded = AssetEncoder::encode(buffer, tags, quality,
-                                              range ? std::optional(range->maxTruePeak) : std::nullopt, error);
+    const auto encoded = AssetEncoder::encode(
+        buffer, tags, quality, range ? std::optional(range->maxTruePeak) : std::nullopt, error);
     if (encoded.bytes.empty() || !OggWriter::writeFile(path.string(), encoded.bytes, error)) {
         std::fprintf(stderr, "ob-synth: %s: %s\n", path.string().c_str(), error.c_str());
         return false;
     }
     if (encoded.gain < 0)
-        std::printf("ob-synth: %s turned down %.2f dB after encoding, to %.2f dBTP\n", path.filename().string().c_str(),
-                    -encoded.gain, encoded.truePeak);
+        std::printf("ob-synth: %s turned down %.2f dB after encoding, to %.2f dBTP\n",
+                    path.filename().string().c_str(), -encoded.gain, encoded.truePeak);
     return true;
 }
 
 int writeTrack(const std::filesystem::path& output, int index) {
     if (index < 0 || index >= MusicLibrary::TrackCount) {
-        std::fprintf(stderr, "ob-synth: there is no track %d; tracks are 0 to %d\n", index, MusicLibrary::TrackCount - 1);
+        std::fprintf(stderr, "ob-synth: there is no track %d; tracks are 0 to %d\n", index,
+                     MusicLibrary::TrackCount - 1);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -77,8 +79,8 @@ int writeTrack(const std::filesystem::path& output, int index) {
     AudioBuffer audio = renderer.render();
     const auto path = output / "music" / ("track" + std::to_string(index) + ".ogg");
     if (!save(audio, {plan.title, "Kestu"}, MusicQuality, path)) return 1;
-    std::printf("ob-synth: music/track%d.ogg \"%s\" %.1f s, made in %.2f s\n", index, plan.title.c_str(), audio.seconds(),
-                secondsSince(start));
+    std::printf("ob-synth: music/track%d.ogg \"%s\" %.1f s, made in %.2f s\n", index, plan.title.c_str(),
+                audio.seconds(), secondsSince(start));
     return 0;
 }
 
@@ -104,8 +106,8 @@ int writeSounds(const std::filesystem::path& output, const std::vector<std::stri
 int printBalance(int index) {
     const SongPlan plan = MusicLibrary::track(std::clamp(index, 0, MusicLibrary::TrackCount - 1));
     const std::pair<const char*, unsigned> parts[] = {
-        {"kick", Layer::Kick}, {"snare", Layer::Snare}, {"hats", Layer::Hats}, {"groove", Layer::Groove},
-        {"bass", Layer::Bass}, {"pad", Layer::Pad},     {"arp", Layer::Arp},   {"stab", Layer::Stab},
+        {"kick", Layer::Kick}, {"snare", Layer::Snare},     {"hats", Layer::Hats}, {"groove", Layer::Groove},
+        {"bass", Layer::Bass}, {"pad", Layer::Pad},         {"arp", Layer::Arp},   {"stab", Layer::Stab},
         {"lead", Layer::Lead}, {"harmony", Layer::Harmony}, {"all", ~0u}};
     std::printf("track %d \"%s\"\n", index, plan.title.c_str());
     for (const auto& [name, layers] : parts) {
@@ -139,25 +141,31 @@ int main(int argc, char** argv) {
         }
         if (a == "--report") {
             bool ok = true;
-            for (std::size_t j = i + 1; j < args.size(); ++j) ok = AssetReport::print(std::string(args[j])) && ok;
+            for (std::size_t j = i + 1; j < args.size(); ++j)
+                ok = AssetReport::print(std::string(args[j])) && ok;
             return ok ? 0 : 1;
         }
         if (a == "--solo" && i + 2 < args.size()) {
             const SongPlan plan = MusicLibrary::track(std::atoi(std::string(args[i + 1]).c_str()));
             SongRenderer renderer(plan);
-            AudioBuffer audio = renderer.renderLayers(static_cast<unsigned>(std::atoi(std::string(args[i + 2]).c_str())));
+            AudioBuffer audio =
+                renderer.renderLayers(static_cast<unsigned>(std::atoi(std::string(args[i + 2]).c_str())));
             Mastering::normalisePeak(audio, 0.8f);
             return save(audio, {"solo", ""}, 0.4, output / "solo.ogg") ? 0 : 1;
         }
-        if (a == "--balance" && i + 1 < args.size()) return printBalance(std::atoi(std::string(args[i + 1]).c_str()));
+        if (a == "--balance" && i + 1 < args.size())
+            return printBalance(std::atoi(std::string(args[i + 1]).c_str()));
         if ((a == "--track" || a == "--sounds") && output.empty()) {
-            std::fprintf(stderr, "ob-synth: %.*s needs --output DIR first\n", static_cast<int>(a.size()), a.data());
+            std::fprintf(stderr, "ob-synth: %.*s needs --output DIR first\n", static_cast<int>(a.size()),
+                         a.data());
             return 2;
         }
-        if (a == "--track" && i + 1 < args.size()) return writeTrack(output, std::atoi(std::string(args[i + 1]).c_str()));
+        if (a == "--track" && i + 1 < args.size())
+            return writeTrack(output, std::atoi(std::string(args[i + 1]).c_str()));
         if (a == "--sounds") {
             std::vector<std::string_view> names;
-            for (std::size_t j = i + 1; j < args.size() && !args[j].starts_with("--"); ++j) names.push_back(args[j]);
+            for (std::size_t j = i + 1; j < args.size() && !args[j].starts_with("--"); ++j)
+                names.push_back(args[j]);
             return writeSounds(output, names);
         }
     }

@@ -61,14 +61,14 @@ constexpr float kLaneEnd = -20;
 
 // A typical light frame hook.
 class Spinner : public Component {
-  public:
+public:
     void onFrame() override { angle_ += 90 * Time::deltaTime(); }
     float angle_ = 0;
 };
 
 // Flies its body along its lane, as an enemy does, and wraps it back at the end.
 class LaneFlyer : public Component {
-  public:
+public:
     float speed = 2;
     void onStart() override { body_ = gameObject().getComponent<Rigidbody>(); }
     void onPhysicsStep() override {
@@ -79,13 +79,13 @@ class LaneFlyer : public Component {
     void onCollisionBegin(const Collision&) override { ++collisions; }
     long collisions = 0;
 
-  private:
+private:
     Rigidbody* body_ = nullptr;
 };
 
 // Counts what its trigger reports, as the laser or a pickup would react.
 class TriggerCounter : public Component {
-  public:
+public:
     void onTriggerEnter(Collider&) override { ++enters; }
     void onTriggerStay(Collider&) override { ++stays; }
     long enters = 0;
@@ -118,7 +118,7 @@ void buildScene(Scene& s) {
 
 // The engine with its physics world and the scene, warmed up to a steady state.
 class EngineScene {
-  public:
+public:
     EngineScene() {
         engine_.addSystem(physics_);
         SceneManager::registerScene("Physics benchmark", buildScene);
@@ -145,7 +145,7 @@ class EngineScene {
         return sum;
     }
 
-  private:
+private:
     Engine engine_;
     PhysicsWorld physics_;
 };
@@ -153,7 +153,7 @@ class EngineScene {
 // The same bodies and triggers in a Bullet world driven directly, set up the way the engine
 // sets them up (no rotation from contacts, no sleeping, no gravity).
 class BareWorld {
-  public:
+public:
     BareWorld()
         : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
         world_.setGravity(btVector3(0, 0, 0));
@@ -210,7 +210,7 @@ class BareWorld {
         world_.stepSimulation(kFrameSeconds, 0, kFrameSeconds);
     }
 
-  private:
+private:
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;

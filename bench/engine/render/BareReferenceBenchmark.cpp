@@ -4,7 +4,6 @@
 // is measured against, in the same program, window and run.
 #include "BareGlRenderer.h"
 #include "FrameLoad.h"
-
 #include "engine/render/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +34,8 @@ std::vector<BareInstance> frameInstances() {
     for (int i = 0; i < kPlacementCount; ++i) {
         const Placement p = placement(i);
         instances.push_back({frameMeshes()[static_cast<std::size_t>(p.mesh)].get(),
-                             math::trs(p.position, math::euler(p.eulerDegrees), {1, 1, 1}), kTints[p.material]});
+                             math::trs(p.position, math::euler(p.eulerDegrees), {1, 1, 1}),
+                             kTints[p.material]});
     }
     return instances;
 }

@@ -3,6 +3,7 @@
 // post-processing; BareReferenceBenchmark draws the same meshes with bare GL in the same run.
 // Reports frames per second and heap allocations per steady-state frame (of the whole process,
 // driver included). Without a display it says so and exits 0.
+#include "FrameLoad.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,8 +19,6 @@
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlBackend.h"
 #include "support/AllocationCounter.h"
-
-#include "FrameLoad.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -75,9 +74,9 @@ void buildScene(Scene& s, bool postProcessing) {
     point.color = {1, 0.6f, 0.3f, 1};
     point.range = 8;
 
-    std::shared_ptr<Material> materials[bench::kMaterialKinds] = {std::make_shared<Material>(ShaderKind::Lit),
-                                                                   std::make_shared<Material>(ShaderKind::Lit),
-                                                                   std::make_shared<Material>(ShaderKind::Planet)};
+    std::shared_ptr<Material> materials[bench::kMaterialKinds] = {
+        std::make_shared<Material>(ShaderKind::Lit), std::make_shared<Material>(ShaderKind::Lit),
+        std::make_shared<Material>(ShaderKind::Planet)};
     materials[1]->setColor(Material::emissionColorId(), {0.2f, 0.4f, 0.8f, 1});
     materials[2]->setFloat(Material::progressId(), 4);
     for (int i = 0; i < bench::kPlacementCount; ++i) {

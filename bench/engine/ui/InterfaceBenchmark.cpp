@@ -16,7 +16,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace ob {
@@ -28,8 +27,9 @@ void build(Scene& s, int bars) {
     canvas.addComponent<Canvas>();
     for (int i = 0; i < bars; ++i) {
         GameObject& bar = s.createObject("bar", &canvas.transform());
-        bar.addComponent<UiRect>().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {80, 10},
-                                              {static_cast<float>(i % 12) * 90 - 540, static_cast<float>(i / 12) * 20 - 300});
+        bar.addComponent<UiRect>().setAnchors(
+            {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 10},
+            {static_cast<float>(i % 12) * 90 - 540, static_cast<float>(i / 12) * 20 - 300});
         bar.addComponent<Image>();
         GameObject& fill = s.createObject("fill", &bar.transform());
         fill.addComponent<UiRect>().stretch();
@@ -39,7 +39,8 @@ void build(Scene& s, int bars) {
     }
     for (int i = 0; i < 10; ++i) {
         GameObject& button = s.createObject("button", &canvas.transform());
-        button.addComponent<UiRect>().setAnchors({1, 0}, {1, 0}, {120, 120}, {-20 - 130 * static_cast<float>(i), 20});
+        button.addComponent<UiRect>().setAnchors({1, 0}, {1, 0}, {120, 120},
+                                                 {-20 - 130 * static_cast<float>(i), 20});
         button.addComponent<Image>().fillMethod = Image::Radial360;
         button.addComponent<Button>();
     }
@@ -63,7 +64,8 @@ void interfaceFrame(benchmark::State& state) {
     Input::pressTouch(0, {200, 200});
     Input::pressTouch(1, {1200, 80});
     DrawList2D list;
-    for (int i = 0; i < 10; ++i) engine.tick(1 / 60.f);
+    for (int i = 0; i < 10; ++i)
+        engine.tick(1 / 60.f);
 
     for (auto _ : state) {
         Input::moveTouch(0, {200 + static_cast<float>(state.iterations() % 50), 200});

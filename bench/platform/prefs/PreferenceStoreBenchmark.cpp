@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace {
 
 // A folder of its own under the temporary folder, removed afterwards.
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ob-prefs-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -29,7 +29,7 @@ class ScratchFolder {
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     std::filesystem::path file() const { return path_ / "preferences.db"; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -67,8 +67,7 @@ void reportSpread(benchmark::State& state, std::vector<double>& microseconds) {
 
 // Times every frame of a store filled like a played game: `frame(store, i)` writes what frame i
 // writes, then the frame's commit follows, inside the timing.
-template <class Frame>
-void timeFramesOfAStore(benchmark::State& state, Frame frame) {
+template <class Frame> void timeFramesOfAStore(benchmark::State& state, Frame frame) {
     ScratchFolder folder;
     auto store = ob::SqlitePreferenceStore::open(folder.file());
     fillLikeAPlayedGame(*store);
@@ -127,8 +126,10 @@ void BM_BareSqliteCommit(benchmark::State& state) {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* commit = nullptr;
     sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1, &upsert, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       -1, &upsert, nullptr);
     sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
     auto step = [](sqlite3_stmt* statement) {
         sqlite3_step(statement);

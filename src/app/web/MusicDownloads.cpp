@@ -54,7 +54,8 @@ EM_JS(void, fetchTrack, (const char* name, const char* file), {
 bool soundOff(const game::MusicController& music) {
     const AudioSystem* audio = AudioSystem::instance();
     if (!audio || audio->silent() || audio->muted() || audio->paused() || !pageSoundRunning()) return true;
-    return !music.audioSource() || music.audioSource()->volume <= 0 || audio->groupVolume(AudioGroup::Music) <= 0;
+    return !music.audioSource() || music.audioSource()->volume <= 0 ||
+           audio->groupVolume(AudioGroup::Music) <= 0;
 }
 
 int nextIndex(const game::MusicController& music) {

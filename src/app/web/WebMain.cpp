@@ -108,8 +108,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_hidden(int hidden) {
 
 // The browser's safe-area insets (env(safe-area-inset-*)) in CSS pixels, whenever they change.
 extern "C" EMSCRIPTEN_KEEPALIVE void ob_page_safe_area(double top, double right, double bottom, double left) {
-    ob::Screen::setSafeAreaInsets(
-        {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right), static_cast<float>(top)});
+    ob::Screen::setSafeAreaInsets({static_cast<float>(left), static_cast<float>(bottom),
+                                   static_cast<float>(right), static_cast<float>(top)});
 }
 
 // The page is being closed or reloaded (pagehide). Every kill is already on its way to the

@@ -13,9 +13,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/Preferences.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
+#include <emscripten.h>
 #include <string>
 
 namespace {
@@ -40,8 +39,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ob_probe_element(const char* name) {
     const float density = ob::Screen::pixelDensity() > 0 ? ob::Screen::pixelDensity() : 1;
     const float top = static_cast<float>(ob::Screen::height()) - r.y - r.height;
     char text[128];
-    std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f %d", r.x / density, top / density, r.width / density,
-                  r.height / density, object->activeInHierarchy() ? 1 : 0);
+    std::snprintf(text, sizeof text, "%.1f %.1f %.1f %.1f %d", r.x / density, top / density,
+                  r.width / density, r.height / density, object->activeInHierarchy() ? 1 : 0);
     answer = text;
     return answer.c_str();
 }

@@ -180,7 +180,9 @@ void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
     groupVolumes_[static_cast<int>(group)] = math::clamp01(volume);
 }
 
-float AudioSystem::groupVolume(AudioGroup group) const { return groupVolumes_[static_cast<int>(group)]; }
+float AudioSystem::groupVolume(AudioGroup group) const {
+    return groupVolumes_[static_cast<int>(group)];
+}
 
 AudioVoiceSettings AudioSystem::settingsFor(const Voice& voice, const ListenerPose& listener) const {
     const AudioSource& source = *voice.owner;
@@ -205,7 +207,8 @@ int AudioSystem::freeVoice() {
         const Voice& v = voices_[i];
         if (!v.owner) return static_cast<int>(i);
         // Among the sounds that may be cut, the one playing longest gives way.
-        if (!isProtected(v) && (oldest < 0 || v.startOrder < voices_[static_cast<std::size_t>(oldest)].startOrder))
+        if (!isProtected(v) &&
+            (oldest < 0 || v.startOrder < voices_[static_cast<std::size_t>(oldest)].startOrder))
             oldest = static_cast<int>(i);
     }
     if (!warnedVoicesFull_) {
@@ -225,8 +228,7 @@ bool AudioSystem::isProtected(const Voice& voice) {
     return voice.owner->loop || voice.owner->protectedVoice || (voice.clip && voice.clip->streamed());
 }
 
-template <class Visit>
-void AudioSystem::forEachBusyVoice(Visit visit) {
+template <class Visit> void AudioSystem::forEachBusyVoice(Visit visit) {
     for (std::size_t word = 0; word < busy_.size(); ++word)
         for (std::uint64_t bits = busy_[word]; bits != 0; bits &= bits - 1)
             visit(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));

@@ -2,8 +2,8 @@
 // settings and 3D placement after the frame hooks, stream refills, ends of sounds.
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -98,8 +98,7 @@ private:
     void setBusy(std::size_t voice, bool busy);
     // Calls `visit(index)` for every voice that has an owner, in voice order; `visit` may release
     // the voice it is given.
-    template <class Visit>
-    void forEachBusyVoice(Visit visit);
+    template <class Visit> void forEachBusyVoice(Visit visit);
 
     static inline AudioSystem* instance_ = nullptr;
     // Shared by every system, so that a source's stale voice number never matches a later voice.

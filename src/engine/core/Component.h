@@ -98,8 +98,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
-    template <class>
-    friend class Handle;
+    template <class> friend class Handle;
 
     enum Hook : unsigned { FrameHook = 1, PhysicsHook = 2, GuiHook = 4 };
 

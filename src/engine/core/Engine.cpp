@@ -26,20 +26,25 @@ void SceneManager::registerScene(std::string name, std::function<void(Scene&)> b
     registerScene(std::move(name), SceneDefinition{std::move(build), {}});
 }
 
-bool SceneManager::hasScene(std::string_view name) { return registry().find(name) != registry().end(); }
+bool SceneManager::hasScene(std::string_view name) {
+    return registry().find(name) != registry().end();
+}
 
 const SceneDefinition* SceneManager::definition(std::string_view name) {
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : &it->second;
 }
 
-void SceneManager::clearRegistry() { registry().clear(); }
+void SceneManager::clearRegistry() {
+    registry().clear();
+}
 
 void SceneManager::loadScene(std::string_view name) {
     Engine* engine = Engine::current();
     if (!engine) return;
     if (!hasScene(name)) {
-        Log::error("Scene \"" + std::string(name) + "\" is not registered; register it with SceneManager::registerScene.");
+        Log::error("Scene \"" + std::string(name) +
+                   "\" is not registered; register it with SceneManager::registerScene.");
         return;
     }
     engine->pendingScene_ = std::string(name);
@@ -51,19 +56,23 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view na
     Engine* engine = Engine::current();
     if (!engine) return operation;
     if (!hasScene(name)) {
-        Log::error("Scene \"" + std::string(name) + "\" is not registered; register it with SceneManager::registerScene.");
+        Log::error("Scene \"" + std::string(name) +
+                   "\" is not registered; register it with SceneManager::registerScene.");
         return operation;
     }
     engine->backgroundLoad_ = operation;
     return operation;
 }
 
-Scene* SceneManager::activeScene() { return Engine::current() ? Engine::current()->activeScene() : nullptr; }
+Scene* SceneManager::activeScene() {
+    return Engine::current() ? Engine::current()->activeScene() : nullptr;
+}
 
 // --- Engine --------------------------------------------------------------------------------
 
 Engine::Engine() {
-    if (current_) Log::warning("A second Engine was created while one is running; the newest one is current.");
+    if (current_)
+        Log::warning("A second Engine was created while one is running; the newest one is current.");
     current_ = this;
     Time::deltaTime_ = 0;
     Time::unscaledDeltaTime_ = 0;
@@ -80,7 +89,9 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
-void Engine::addSystem(EngineSystem& system) { systems_.push_back(&system); }
+void Engine::addSystem(EngineSystem& system) {
+    systems_.push_back(&system);
+}
 
 void Engine::removeSystem(EngineSystem& system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
@@ -96,7 +107,8 @@ void Engine::tick(float realSeconds) {
 
     if (Scene* scene = scene_.get()) {
         scene->runPendingStarts();
-        for (EngineSystem* s : systems_) s->frameBegin();
+        for (EngineSystem* s : systems_)
+            s->frameBegin();
 
         physicsAccumulator_ += Time::deltaTime_;
         const double step = Time::fixedDeltaTime_;
@@ -106,20 +118,24 @@ void Engine::tick(float realSeconds) {
             Time::fixedTime_ += step;
             Time::inPhysicsStep_ = true;
             scene->dispatchPhysicsStep();
-            for (EngineSystem* s : systems_) s->physicsStep(Time::fixedDeltaTime_);
+            for (EngineSystem* s : systems_)
+                s->physicsStep(Time::fixedDeltaTime_);
             Time::inPhysicsStep_ = false;
             ++steps;
         }
         if (steps == Time::kMaximumStepsPerFrame) physicsAccumulator_ = std::min(physicsAccumulator_, step);
 
         scene->dispatchFrame();
-        for (EngineSystem* s : systems_) s->lateFrame();
+        for (EngineSystem* s : systems_)
+            s->lateFrame();
         scene->runRoutines();
         scene->dispatchGui();
-        for (EngineSystem* s : systems_) s->render();
+        for (EngineSystem* s : systems_)
+            s->render();
         scene->processRemovals();
     }
-    for (EngineSystem* s : systems_) s->frameEnd();
+    for (EngineSystem* s : systems_)
+        s->frameEnd();
 
     advanceBackgroundLoad();
     if (!pendingScene_.empty()) {
@@ -151,12 +167,15 @@ void Engine::advanceBackgroundLoad() {
     finished->done_ = true;
 }
 
-void Engine::loadSceneNow(std::string_view name) { switchScene(std::string(name)); }
+void Engine::loadSceneNow(std::string_view name) {
+    switchScene(std::string(name));
+}
 
 void Engine::unloadScene() {
     if (!scene_) return;
     scene_.reset();
-    for (EngineSystem* s : systems_) s->sceneUnloaded();
+    for (EngineSystem* s : systems_)
+        s->sceneUnloaded();
 }
 
 void Engine::switchScene(const std::string& name) {
@@ -175,7 +194,8 @@ void Engine::switchScene(const std::string& name) {
     def->build(scene);
     scene.endBuild();
     scene.prepareComponents();
-    for (EngineSystem* s : systems_) s->sceneLoaded(scene);
+    for (EngineSystem* s : systems_)
+        s->sceneLoaded(scene);
 }
 
 } // namespace ob

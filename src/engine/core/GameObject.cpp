@@ -4,7 +4,8 @@
 
 namespace ob {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -18,7 +19,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 void GameObject::updateActiveInHierarchy() {
     const Transform* parent = transform_.parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    for (Transform* child : transform_.children()) child->gameObject().updateActiveInHierarchy();
+    for (Transform* child : transform_.children())
+        child->gameObject().updateActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
@@ -33,6 +35,8 @@ void GameObject::setActive(bool active) {
         scene_->refreshSubtree(*this);
 }
 
-void GameObject::destroy() { scene_->markForRemoval(*this); }
+void GameObject::destroy() {
+    scene_->markForRemoval(*this);
+}
 
 } // namespace ob

@@ -42,8 +42,7 @@ public:
     void destroy();
     bool isBeingDestroyed() const { return pendingDestroy_; }
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args) {
+    template <class T, class... Args> T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
@@ -52,8 +51,7 @@ public:
     }
 
     // The first component of type T on this object (enabled or not), or null.
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (const auto& c : components_) {
             if (c->pendingDestroy_) continue;
             // A final class is a T exactly when it is the component's own type, which the type's
@@ -78,8 +76,7 @@ public:
 
     // The first T on this object or below it, depth first in child order; objects that are not
     // active in the hierarchy are skipped unless includeInactive.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = getComponent<T>()) return t;
         for (Transform* child : transform_.children())
@@ -97,8 +94,7 @@ public:
             child->gameObject().getComponentsInChildren<T>(out, includeInactive);
     }
 
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
             if (T* found = t->gameObject().getComponent<T>()) return found;
         return nullptr;
@@ -110,8 +106,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
-    template <class>
-    friend class Handle;
+    template <class> friend class Handle;
 
     void attach(std::unique_ptr<Component> component);
     void updateActiveInHierarchy();

@@ -17,10 +17,14 @@ LogLevel& minimumLevel() {
 
 std::string_view Log::levelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -35,10 +39,18 @@ void Log::write(LogLevel level, std::string_view text) {
                  static_cast<int>(text.size()), text.data());
 }
 
-void Log::debug(std::string_view text) { write(LogLevel::Debug, text); }
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::debug(std::string_view text) {
+    write(LogLevel::Debug, text);
+}
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 Log::Sink Log::setSink(Sink s) {
     Sink previous = std::move(sink());
@@ -46,6 +58,8 @@ Log::Sink Log::setSink(Sink s) {
     return previous;
 }
 
-void Log::setMinimumLevel(LogLevel level) { minimumLevel() = level; }
+void Log::setMinimumLevel(LogLevel level) {
+    minimumLevel() = level;
+}
 
 } // namespace ob

@@ -8,9 +8,13 @@
 
 namespace ob::math {
 
-Quaternion quaternion(float x, float y, float z, float w) { return Quaternion(w, x, y, z); }
+Quaternion quaternion(float x, float y, float z, float w) {
+    return Quaternion(w, x, y, z);
+}
 
-Quaternion identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion angleAxis(float degrees, const Vector3& axis) {
     return glm::angleAxis(degrees * kDegToRad, glm::normalize(axis));
@@ -35,7 +39,9 @@ Quaternion euler(const Vector3& d) {
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
 }
 
-Quaternion euler(float x, float y, float z) { return euler(Vector3{x, y, z}); }
+Quaternion euler(float x, float y, float z) {
+    return euler(Vector3{x, y, z});
+}
 
 Vector3 eulerAngles(const Quaternion& q) {
     // Inverse of euler(): R = Ry * Rx * Rz.
@@ -80,8 +86,12 @@ float angle(const Quaternion& a, const Quaternion& b) {
     return 2.f * std::acos(d) * kRadToDeg;
 }
 
-float distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float length(const Vector3& v) { return glm::length(v); }
+float distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float length(const Vector3& v) {
+    return glm::length(v);
+}
 Vector3 normalized(const Vector3& v) {
     const float l = glm::length(v);
     return l > 1e-12f ? v / l : Vector3{0, 0, 0};
@@ -94,12 +104,18 @@ Color hsvToRgb(float h, float s, float v) {
     const float f = scaled - std::floor(scaled);
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (sector) {
-    case 0: return {v, t, p, 1};
-    case 1: return {q, v, p, 1};
-    case 2: return {p, v, t, 1};
-    case 3: return {p, q, v, 1};
-    case 4: return {t, p, v, 1};
-    default: return {v, p, q, 1};
+    case 0:
+        return {v, t, p, 1};
+    case 1:
+        return {q, v, p, 1};
+    case 2:
+        return {p, v, t, 1};
+    case 3:
+        return {p, q, v, 1};
+    case 4:
+        return {t, p, v, 1};
+    default:
+        return {v, p, q, 1};
     }
 }
 

@@ -18,7 +18,8 @@ struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 
     constexpr Color() = default;
-    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Color(float red, float green, float blue, float alpha = 1)
+        : r(red), g(green), b(blue), a(alpha) {}
 
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
@@ -38,7 +39,9 @@ struct Ray {
 // A rectangle in pixels, origin at the bottom-left.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool contains(const Vector2& p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 };
 
 namespace math {
@@ -51,7 +54,9 @@ inline const Vector3 kUp{0, 1, 0};
 inline const Vector3 kForward{0, 0, 1};
 inline const Vector3 kRight{1, 0, 0};
 
-inline float clamp01(float t) { return t < 0.f ? 0.f : (1.f < t ? 1.f : t); }
+inline float clamp01(float t) {
+    return t < 0.f ? 0.f : (1.f < t ? 1.f : t);
+}
 
 // Quaternion from its components in (x, y, z, w) order.
 Quaternion quaternion(float x, float y, float z, float w);
@@ -69,9 +74,15 @@ float angle(const Quaternion& a, const Quaternion& b);
 
 // Linear interpolation with t clamped to 0..1.
 // (Inline: particles and interface animations call them by the thousand each frame.)
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-inline Vector2 lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * clamp01(t); }
-inline Vector3 lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * clamp01(t); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline Vector2 lerp(const Vector2& a, const Vector2& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+inline Vector3 lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
 inline Color lerp(const Color& a, const Color& b, float t) {
     t = clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -8,7 +8,9 @@ namespace {
 // xoshiro256** state, seeded through splitmix64.
 std::uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1};
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::seed(std::uint64_t s) {
@@ -39,7 +41,9 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(next() >> 40) / steps);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -47,6 +51,8 @@ int Random::range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(next() % span));
 }
 
-int Random::roundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+int Random::roundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 } // namespace ob

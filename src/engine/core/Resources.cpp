@@ -25,7 +25,8 @@ std::filesystem::path defaultAssetDirectory() {
     const AssetSearch search = AssetLocation::forThisProgram();
     const AssetLocation location = AssetLocation::find(search);
     if (!search.override.empty() && location.folder != search.override)
-        Log::warning("OB_ASSET_DIR names " + search.override + ", which is not a folder; the game data is looked for "
+        Log::warning("OB_ASSET_DIR names " + search.override +
+                     ", which is not a folder; the game data is looked for "
                      "in its usual places instead.");
     if (location.found) {
         Log::debug("Game data: " + location.folder.string());
@@ -35,9 +36,10 @@ std::filesystem::path defaultAssetDirectory() {
         std::string places;
         for (const auto& place : location.searched)
             places += (places.empty() ? "" : ", ") + place.string();
-        Log::warning("No game data found (sounds and music): looked in " + places +
-                     ". Sound is part of the game: reinstall it, or set OB_ASSET_DIR to the folder that holds "
-                     "its sounds/ and music/.");
+        Log::warning(
+            "No game data found (sounds and music): looked in " + places +
+            ". Sound is part of the game: reinstall it, or set OB_ASSET_DIR to the folder that holds "
+            "its sounds/ and music/.");
     }
     return location.folder;
 }
@@ -55,7 +57,9 @@ const Template* Resources::loadTemplate(std::string_view name) {
     return it == templates.end() ? nullptr : &it->second;
 }
 
-void Resources::addLoader(Loader loader) { registry().loaders.push_back(std::move(loader)); }
+void Resources::addLoader(Loader loader) {
+    registry().loaders.push_back(std::move(loader));
+}
 
 Resource* Resources::loadResource(std::string_view path) {
     auto& cache = registry().cache;
@@ -75,18 +79,24 @@ const std::filesystem::path& Resources::assetDirectory() {
     return dir;
 }
 
-void Resources::setAssetDirectory(std::filesystem::path directory) { registry().assetDirectory = std::move(directory); }
+void Resources::setAssetDirectory(std::filesystem::path directory) {
+    registry().assetDirectory = std::move(directory);
+}
 
 void Resources::forget(std::string_view path) {
     auto& cache = registry().cache;
     if (auto it = cache.find(path); it != cache.end()) cache.erase(it);
 }
 
-void Resources::forEachCached(const std::function<void(std::string_view path, const Resource* resource)>& visit) {
-    for (const auto& [path, resource] : registry().cache) visit(path, resource.get());
+void Resources::forEachCached(
+    const std::function<void(std::string_view path, const Resource* resource)>& visit) {
+    for (const auto& [path, resource] : registry().cache)
+        visit(path, resource.get());
 }
 
-void Resources::clearCache() { registry().cache.clear(); }
+void Resources::clearCache() {
+    registry().cache.clear();
+}
 
 void Resources::clearAll() {
     registry().cache.clear();

@@ -34,10 +34,7 @@ public:
     // Adds a loader; loaders are asked in order until one returns a resource.
     static void addLoader(Loader loader);
     // The resource at `path` if it exists and is a T, else null. Loaded once, then cached.
-    template <class T>
-    static T* load(std::string_view path) {
-        return dynamic_cast<T*>(loadResource(path));
-    }
+    template <class T> static T* load(std::string_view path) { return dynamic_cast<T*>(loadResource(path)); }
     static Resource* loadResource(std::string_view path);
     // Loads a resource ahead of its first use (the asynchronous scene load calls this).
     static void preload(std::string_view path) { loadResource(path); }
@@ -51,7 +48,8 @@ public:
     static void forget(std::string_view path);
 
     // Every path asked for so far, with what it loaded (null for a path that none could load).
-    static void forEachCached(const std::function<void(std::string_view path, const Resource* resource)>& visit);
+    static void
+    forEachCached(const std::function<void(std::string_view path, const Resource* resource)>& visit);
 
     // Drops cached resources and loaders (tests start from a clean registry).
     static void clearCache();

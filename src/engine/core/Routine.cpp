@@ -18,7 +18,9 @@ struct FreeBlock {
 };
 std::array<FreeBlock*, kBuckets> freeLists{};
 
-std::size_t bucketOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t bucketOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 
 // Frames waiting from the start in the small buckets, where the game's routines fall (up to four
 // of one size run at once in long autoplay), so that a kind of routine started for the first

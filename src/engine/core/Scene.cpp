@@ -25,7 +25,9 @@ Scene::Scene(std::string name) : name_(std::move(name)) {
     removedComponents_.reserve(64);
 }
 
-Scene::~Scene() { teardown(); }
+Scene::~Scene() {
+    teardown();
+}
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -62,7 +64,8 @@ const Template& Scene::addTemplate(std::string name, Template::Builder builder) 
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
     for (const auto& object : objects_)
-        if (object->activeInHierarchy() && !object->isBeingDestroyed() && object->tag() == tag) return object.get();
+        if (object->activeInHierarchy() && !object->isBeingDestroyed() && object->tag() == tag)
+            return object.get();
     return nullptr;
 }
 
@@ -74,7 +77,8 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 
 GameObject* Scene::find(std::string_view name) const {
     for (const auto& object : objects_)
-        if (object->activeInHierarchy() && !object->isBeingDestroyed() && object->name() == name) return object.get();
+        if (object->activeInHierarchy() && !object->isBeingDestroyed() && object->name() == name)
+            return object.get();
     return nullptr;
 }
 
@@ -117,9 +121,11 @@ void Scene::prepareComponents() {
 }
 
 void Scene::refreshSubtree(GameObject& object) {
-    for (std::size_t i = 0; i < object.components_.size(); ++i) refreshComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        refreshComponent(*object.components_[i]);
     const auto& children = object.transform().children_;
-    for (std::size_t i = 0; i < children.size(); ++i) refreshSubtree(children[i]->gameObject());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        refreshSubtree(children[i]->gameObject());
 }
 
 void Scene::refreshComponent(Component& c) {
@@ -158,8 +164,9 @@ void Scene::runPendingStarts() {
 // The hook lists hold live components only (and those about to be): a pool's idle copies cost
 // a frame nothing. A component that goes live joins the end of each list it is not in.
 void Scene::listHooks(Component& c) {
-    const std::pair<std::vector<Component*>*, unsigned> lists[] = {
-        {&frameHooks_, Component::FrameHook}, {&physicsHooks_, Component::PhysicsHook}, {&guiHooks_, Component::GuiHook}};
+    const std::pair<std::vector<Component*>*, unsigned> lists[] = {{&frameHooks_, Component::FrameHook},
+                                                                   {&physicsHooks_, Component::PhysicsHook},
+                                                                   {&guiHooks_, Component::GuiHook}};
     for (const auto& [list, bit] : lists)
         if (!(c.listedHooks_ & bit) && !(c.unusedHooks_ & bit)) {
             list->push_back(&c);
@@ -169,8 +176,7 @@ void Scene::listHooks(Component& c) {
 
 // Entries that leave are dropped as the walk goes, the rest keep their order; what a hook adds
 // at the end is walked in the same pass, as it always was.
-template <class Hook>
-void Scene::dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call) {
+template <class Hook> void Scene::dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
@@ -205,7 +211,8 @@ void Scene::sendTriggerStay(GameObject& target, Collider& other) {
 }
 void Scene::sendCollisionBegin(GameObject& target, const Collision& collision) {
     for (std::size_t i = 0; i < target.components_.size(); ++i)
-        if (Component& c = *target.components_[i]; c.live_ && !c.pendingDestroy_) c.onCollisionBegin(collision);
+        if (Component& c = *target.components_[i]; c.live_ && !c.pendingDestroy_)
+            c.onCollisionBegin(collision);
 }
 
 // --- routines ------------------------------------------------------------------------------
@@ -241,8 +248,10 @@ void Scene::runRoutines() {
         if (!promise.stopped) {
             if (promise.suspendedFrame >= frame) continue;
             bool ready = true;
-            if (promise.wait == Routine::promise_type::Wait::Scaled) ready = now + kTimeSlack >= promise.wakeAt;
-            if (promise.wait == Routine::promise_type::Wait::Real) ready = real + kTimeSlack >= promise.wakeAt;
+            if (promise.wait == Routine::promise_type::Wait::Scaled)
+                ready = now + kTimeSlack >= promise.wakeAt;
+            if (promise.wait == Routine::promise_type::Wait::Real)
+                ready = real + kTimeSlack >= promise.wakeAt;
             if (!ready) continue;
             promise.running = true;
             handle.resume();
@@ -273,7 +282,8 @@ void Scene::stopRoutines(const Component& owner, std::string_view name, bool eve
 int Scene::routineCount(const Component& owner, std::string_view name) const {
     int count = 0;
     for (const auto& handle : routines_)
-        if (handle && handle.promise().owner == &owner && !handle.promise().stopped && handle.promise().name == name)
+        if (handle && handle.promise().owner == &owner && !handle.promise().stopped &&
+            handle.promise().name == name)
             ++count;
     return count;
 }
@@ -296,7 +306,8 @@ void Scene::markForRemoval(GameObject& object) {
             c->pendingDestroy_ = true;
             stopRoutines(*c, {}, true);
         }
-    for (Transform* child : object.transform().children()) markForRemoval(child->gameObject());
+    for (Transform* child : object.transform().children())
+        markForRemoval(child->gameObject());
 }
 
 void Scene::processRemovals() {
@@ -313,7 +324,8 @@ void Scene::processRemovals() {
             c.onDestroy();
         }
     };
-    for (std::size_t i = 0; i < removedComponents_.size(); ++i) finish(*removedComponents_[i]);
+    for (std::size_t i = 0; i < removedComponents_.size(); ++i)
+        finish(*removedComponents_[i]);
     for (std::size_t i = 0; i < removedObjects_.size(); ++i)
         for (std::size_t k = 0; k < removedObjects_[i]->components_.size(); ++k)
             finish(*removedObjects_[i]->components_[k]);
@@ -337,8 +349,9 @@ void Scene::processRemovals() {
         t.parent_ = nullptr;
     }
     removedObjects_.clear();
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->pendingDestroy_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->pendingDestroy_; }),
+        objects_.end());
 }
 
 void Scene::teardown() {

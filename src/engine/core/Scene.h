@@ -39,16 +39,14 @@ public:
     GameObject* findWithTag(std::string_view tag) const;
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     GameObject* find(std::string_view name) const;
-    template <class T>
-    void findComponents(std::vector<T*>& out) const {
+    template <class T> void findComponents(std::vector<T*>& out) const {
         for (const auto& object : objects_)
             if (object->activeInHierarchy() && !object->isBeingDestroyed())
                 for (const auto& c : object->components())
                     if (!c->isBeingDestroyed())
                         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    template <class T>
-    T* findComponent() const {
+    template <class T> T* findComponent() const {
         for (const auto& object : objects_)
             if (object->activeInHierarchy() && !object->isBeingDestroyed())
                 if (T* t = object->getComponent<T>()) return t;
@@ -93,8 +91,7 @@ private:
     void markForRemoval(Component& component);
     void removeObject(GameObject& object);
     void teardown();
-    template <class Hook>
-    void dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call);
+    template <class Hook> void dispatch(std::vector<Component*>& list, unsigned hookBit, Hook&& call);
     void listHooks(Component& component);
 
     std::string name_;

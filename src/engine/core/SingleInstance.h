@@ -10,8 +10,7 @@
 
 namespace ob {
 
-template <class T>
-class SingleInstance {
+template <class T> class SingleInstance {
 public:
     static inline T* Instance = nullptr;
 

@@ -12,7 +12,9 @@ Matrix4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 // Points go through the chain one level at a time (scale, rotate, move, and back), which is far
 // cheaper than building and inverting the matrices of every ancestor, and exact all the same.
@@ -47,7 +49,9 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
     setRotation(q);
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::rotate(const Vector3& eulerDegrees) {
     localRotation_ = glm::normalize(localRotation_ * math::euler(eulerDegrees));
@@ -61,7 +65,6 @@ void Transform::lookAt(const Vector3& worldTarget, const Vector3& up) {
     const Vector3 direction = worldTarget - position();
     if (glm::dot(direction, direction) > 1e-12f) setRotation(math::lookRotation(direction, up));
 }
-
 
 std::vector<Transform*>& Transform::siblings() const {
     return parent_ ? parent_->children_ : gameObject_->scene().roots_;
@@ -109,7 +112,8 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -131,6 +135,8 @@ void Transform::setSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size())); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()));
+}
 
 } // namespace ob

@@ -7,21 +7,31 @@
 namespace ob {
 
 enum class GamepadAxis : std::uint8_t {
-    LeftX,  // right positive
-    LeftY,  // up positive
+    LeftX, // right positive
+    LeftY, // up positive
     RightX, // right positive
     RightY, // up positive
-    LeftTrigger,  // 0 released .. 1 fully pulled
+    LeftTrigger, // 0 released .. 1 fully pulled
     RightTrigger, // 0 released .. 1 fully pulled
     Count
 };
 
 enum class GamepadButton : std::uint8_t {
-    A, B, X, Y,
-    Back, Guide, Start,
-    LeftStick, RightStick,
-    LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 

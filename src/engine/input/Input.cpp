@@ -46,12 +46,15 @@ Touch* find(int fingerId) {
     // The newest touch of a finger wins: an id may come back while its ended touch is still listed.
     for (int i = s.touchCount - 1; i >= 0; --i) {
         Touch& t = s.touches[static_cast<std::size_t>(i)];
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     }
     return nullptr;
 }
 
-bool validMouse(int button) { return button >= 0 && button < Input::kMouseButtonCount; }
+bool validMouse(int button) {
+    return button >= 0 && button < Input::kMouseButtonCount;
+}
 
 // Radial dead zone on a stick, rescaled so the output grows from 0 at the dead zone's edge.
 Vector2 shapeStick(Vector2 raw, float deadZone) {
@@ -63,7 +66,9 @@ Vector2 shapeStick(Vector2 raw, float deadZone) {
 
 } // namespace
 
-int Input::touchCount() { return state().touchCount; }
+int Input::touchCount() {
+    return state().touchCount;
+}
 
 const Touch& Input::touch(int index) {
     State& s = state();
@@ -75,19 +80,36 @@ const Touch& Input::touch(int index) {
 const Touch* Input::findTouch(int fingerId) {
     State& s = state();
     for (int i = s.touchCount - 1; i >= 0; --i)
-        if (s.touches[static_cast<std::size_t>(i)].fingerId == fingerId) return &s.touches[static_cast<std::size_t>(i)];
+        if (s.touches[static_cast<std::size_t>(i)].fingerId == fingerId)
+            return &s.touches[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
-Vector2 Input::mousePosition() { return state().mousePosition; }
-bool Input::mouseButton(int b) { return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & Held); }
-bool Input::mouseButtonDown(int b) { return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & WentDown); }
-bool Input::mouseButtonUp(int b) { return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & WentUp); }
-Vector2 Input::mouseScrollDelta() { return state().scroll; }
+Vector2 Input::mousePosition() {
+    return state().mousePosition;
+}
+bool Input::mouseButton(int b) {
+    return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & Held);
+}
+bool Input::mouseButtonDown(int b) {
+    return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & WentDown);
+}
+bool Input::mouseButtonUp(int b) {
+    return validMouse(b) && (state().mouse[static_cast<std::size_t>(b)] & WentUp);
+}
+Vector2 Input::mouseScrollDelta() {
+    return state().scroll;
+}
 
-bool Input::key(Key k) { return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & Held); }
-bool Input::keyDown(Key k) { return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & WentDown); }
-bool Input::keyUp(Key k) { return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & WentUp); }
+bool Input::key(Key k) {
+    return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & Held);
+}
+bool Input::keyDown(Key k) {
+    return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & WentDown);
+}
+bool Input::keyUp(Key k) {
+    return k < Key::Count && (state().keys[static_cast<std::size_t>(k)] & WentUp);
+}
 
 float Input::gamepadAxis(GamepadAxis axis) {
     const State& s = state();
@@ -110,26 +132,36 @@ float Input::gamepadAxis(GamepadAxis axis) {
         const float value = raw(axis);
         return value <= threshold ? 0.f : std::min(1.f, (value - threshold) / (1 - threshold));
     }
-    case GamepadAxis::Count: break;
+    case GamepadAxis::Count:
+        break;
     }
     return 0;
 }
 
-bool Input::gamepadButton(GamepadButton b) { return b < GamepadButton::Count && (state().buttons[static_cast<std::size_t>(b)] & Held); }
+bool Input::gamepadButton(GamepadButton b) {
+    return b < GamepadButton::Count && (state().buttons[static_cast<std::size_t>(b)] & Held);
+}
 bool Input::gamepadButtonDown(GamepadButton b) {
     return b < GamepadButton::Count && (state().buttons[static_cast<std::size_t>(b)] & WentDown);
 }
 bool Input::gamepadButtonUp(GamepadButton b) {
     return b < GamepadButton::Count && (state().buttons[static_cast<std::size_t>(b)] & WentUp);
 }
-bool Input::gamepadConnected() { return state().gamepadConnected; }
-float Input::gamepadDeadZone() { return state().deadZone; }
-void Input::setGamepadDeadZone(float deadZone) { state().deadZone = std::clamp(deadZone, 0.f, 0.95f); }
+bool Input::gamepadConnected() {
+    return state().gamepadConnected;
+}
+float Input::gamepadDeadZone() {
+    return state().deadZone;
+}
+void Input::setGamepadDeadZone(float deadZone) {
+    state().deadZone = std::clamp(deadZone, 0.f, 0.95f);
+}
 
 void Input::pressTouch(int fingerId, const Vector2& position) {
     State& s = state();
     if (find(fingerId) || s.touchCount >= kMaximumTouches) return;
-    s.touches[static_cast<std::size_t>(s.touchCount++)] = Touch{fingerId, position, {0, 0}, TouchPhase::Began};
+    s.touches[static_cast<std::size_t>(s.touchCount++)] =
+        Touch{fingerId, position, {0, 0}, TouchPhase::Began};
 }
 
 void Input::moveTouch(int fingerId, const Vector2& position) {
@@ -154,13 +186,17 @@ void Input::cancelTouch(int fingerId) {
     if (Touch* t = find(fingerId)) t->phase = TouchPhase::Canceled;
 }
 
-void Input::setMousePosition(const Vector2& position) { state().mousePosition = position; }
+void Input::setMousePosition(const Vector2& position) {
+    state().mousePosition = position;
+}
 
 void Input::setMouseButton(int button, bool down) {
     if (validMouse(button)) press(state().mouse[static_cast<std::size_t>(button)], down);
 }
 
-void Input::addMouseScroll(const Vector2& delta) { state().scroll += delta; }
+void Input::addMouseScroll(const Vector2& delta) {
+    state().scroll += delta;
+}
 
 void Input::setKey(Key k, bool down) {
     if (k < Key::Count && k != Key::Unknown) press(state().keys[static_cast<std::size_t>(k)], down);
@@ -181,15 +217,19 @@ void Input::setGamepadConnected(bool connected) {
     if (!connected) {
         State& s = state();
         s.axes.fill(0);
-        for (auto& b : s.buttons) press(b, false);
+        for (auto& b : s.buttons)
+            press(b, false);
     }
 }
 
 void Input::releaseAll() {
     State& s = state();
-    for (auto& k : s.keys) press(k, false);
-    for (auto& m : s.mouse) press(m, false);
-    for (auto& b : s.buttons) press(b, false);
+    for (auto& k : s.keys)
+        press(k, false);
+    for (auto& m : s.mouse)
+        press(m, false);
+    for (auto& b : s.buttons)
+        press(b, false);
     s.axes.fill(0);
     for (int i = 0; i < s.touchCount; ++i) {
         Touch& t = s.touches[static_cast<std::size_t>(i)];
@@ -206,9 +246,12 @@ void Input::reset() {
 void Input::endFrame() {
     State& s = state();
     auto age = [](std::uint8_t& bits) { bits = static_cast<std::uint8_t>(bits & Held); };
-    for (auto& k : s.keys) age(k);
-    for (auto& m : s.mouse) age(m);
-    for (auto& b : s.buttons) age(b);
+    for (auto& k : s.keys)
+        age(k);
+    for (auto& m : s.mouse)
+        age(m);
+    for (auto& b : s.buttons)
+        age(b);
     s.scroll = {0, 0};
 
     int kept = 0;

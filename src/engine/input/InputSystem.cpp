@@ -10,6 +10,8 @@ InputSystem::~InputSystem() {
     if (Engine* engine = Engine::current()) engine->removeSystem(*this);
 }
 
-void InputSystem::frameEnd() { Input::endFrame(); }
+void InputSystem::frameEnd() {
+    Input::endFrame();
+}
 
 } // namespace ob

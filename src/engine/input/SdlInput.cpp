@@ -31,60 +31,110 @@ Key keyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code) {
-    case SDL_SCANCODE_0: return Key::Digit0;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_0:
+        return Key::Digit0;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::Enter;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape; // a phone's back key means the same
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    default: return Key::Unknown;
+    case SDL_SCANCODE_AC_BACK:
+        return Key::Escape; // a phone's back key means the same
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    default:
+        return Key::Unknown;
     }
 }
 
 // Left/right modifier keys, folded into one engine key each.
 int modifierIndex(SDL_Scancode code) {
     switch (code) {
-    case SDL_SCANCODE_LSHIFT: return 0;
-    case SDL_SCANCODE_RSHIFT: return 1;
-    case SDL_SCANCODE_LCTRL: return 2;
-    case SDL_SCANCODE_RCTRL: return 3;
-    case SDL_SCANCODE_LALT: return 4;
-    case SDL_SCANCODE_RALT: return 5;
-    default: return -1;
+    case SDL_SCANCODE_LSHIFT:
+        return 0;
+    case SDL_SCANCODE_RSHIFT:
+        return 1;
+    case SDL_SCANCODE_LCTRL:
+        return 2;
+    case SDL_SCANCODE_RCTRL:
+        return 3;
+    case SDL_SCANCODE_LALT:
+        return 4;
+    case SDL_SCANCODE_RALT:
+        return 5;
+    default:
+        return -1;
     }
 }
 
 bool buttonFromSdl(Uint8 button, GamepadButton& out) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::A; return true;
-    case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::B; return true;
-    case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::X; return true;
-    case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::Y; return true;
-    case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-    case SDL_CONTROLLER_BUTTON_GUIDE: out = GamepadButton::Guide; return true;
-    case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: out = GamepadButton::LeftStick; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: out = GamepadButton::RightStick; return true;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = GamepadButton::LeftShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = GamepadButton::RightShoulder; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = GamepadButton::DpadUp; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = GamepadButton::DpadDown; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = GamepadButton::DpadLeft; return true;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = GamepadButton::DpadRight; return true;
-    default: return false;
+    case SDL_CONTROLLER_BUTTON_A:
+        out = GamepadButton::A;
+        return true;
+    case SDL_CONTROLLER_BUTTON_B:
+        out = GamepadButton::B;
+        return true;
+    case SDL_CONTROLLER_BUTTON_X:
+        out = GamepadButton::X;
+        return true;
+    case SDL_CONTROLLER_BUTTON_Y:
+        out = GamepadButton::Y;
+        return true;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        out = GamepadButton::Back;
+        return true;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+        out = GamepadButton::Guide;
+        return true;
+    case SDL_CONTROLLER_BUTTON_START:
+        out = GamepadButton::Start;
+        return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        out = GamepadButton::LeftStick;
+        return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        out = GamepadButton::RightStick;
+        return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        out = GamepadButton::LeftShoulder;
+        return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        out = GamepadButton::RightShoulder;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        out = GamepadButton::DpadUp;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        out = GamepadButton::DpadDown;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        out = GamepadButton::DpadLeft;
+        return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        out = GamepadButton::DpadRight;
+        return true;
+    default:
+        return false;
     }
 }
 
 // Window points (origin top-left) to drawable pixels (origin bottom-left).
 Vector2 mousePixels(int x, int y) {
     const float density = Screen::pixelDensity();
-    return {static_cast<float>(x) * density, static_cast<float>(Screen::height()) - static_cast<float>(y) * density};
+    return {static_cast<float>(x) * density,
+            static_cast<float>(Screen::height()) - static_cast<float>(y) * density};
 }
 
 // Fingers arrive normalised to the window, origin top-left.
@@ -96,7 +146,9 @@ Vector2 fingerPixels(float x, float y) {
 
 SdlInput::SdlInput() = default;
 
-SdlInput::~SdlInput() { closeControllers(); }
+SdlInput::~SdlInput() {
+    closeControllers();
+}
 
 void SdlInput::vibrate(float seconds, float strength) {
     const auto milliseconds = static_cast<Uint32>(seconds * 1000);
@@ -161,7 +213,8 @@ void SdlInput::removeController(std::int32_t instanceId) {
 
 int SdlInput::fingerSlot(std::int64_t device, std::int64_t finger, bool create) {
     for (std::size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i].used && fingers_[i].device == device && fingers_[i].finger == finger) return static_cast<int>(i);
+        if (fingers_[i].used && fingers_[i].device == device && fingers_[i].finger == finger)
+            return static_cast<int>(i);
     if (!create) return -1;
     for (std::size_t i = 0; i < fingers_.size(); ++i)
         if (!fingers_[i].used) {
@@ -174,7 +227,8 @@ int SdlInput::fingerSlot(std::int64_t device, std::int64_t finger, bool create) 
 void SdlInput::setModifier(int which, bool down) {
     modifiers_[static_cast<std::size_t>(which)] = down;
     const int pair = which / 2;
-    const bool either = modifiers_[static_cast<std::size_t>(pair * 2)] || modifiers_[static_cast<std::size_t>(pair * 2 + 1)];
+    const bool either =
+        modifiers_[static_cast<std::size_t>(pair * 2)] || modifiers_[static_cast<std::size_t>(pair * 2 + 1)];
     static constexpr Key kKeys[] = {Key::Shift, Key::Control, Key::Alt};
     Input::setKey(kKeys[pair], either);
 }
@@ -207,7 +261,8 @@ void SdlInput::handleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return; // made up from the mouse
-        const int id = fingerSlot(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        const int id =
+            fingerSlot(event.tfinger.touchId, event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
         if (id < 0) return;
         const Vector2 position = fingerPixels(event.tfinger.x, event.tfinger.y);
         if (event.type == SDL_FINGERDOWN) {
@@ -240,13 +295,26 @@ void SdlInput::handleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION: {
         const float value = static_cast<float>(event.caxis.value) / 32767.f;
         switch (event.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: Input::setGamepadAxis(GamepadAxis::LeftX, value); break;
-        case SDL_CONTROLLER_AXIS_LEFTY: Input::setGamepadAxis(GamepadAxis::LeftY, -value); break; // SDL's y points down
-        case SDL_CONTROLLER_AXIS_RIGHTX: Input::setGamepadAxis(GamepadAxis::RightX, value); break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: Input::setGamepadAxis(GamepadAxis::RightY, -value); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Input::setGamepadAxis(GamepadAxis::LeftTrigger, value); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Input::setGamepadAxis(GamepadAxis::RightTrigger, value); break;
-        default: break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            Input::setGamepadAxis(GamepadAxis::LeftX, value);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            Input::setGamepadAxis(GamepadAxis::LeftY, -value);
+            break; // SDL's y points down
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            Input::setGamepadAxis(GamepadAxis::RightX, value);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            Input::setGamepadAxis(GamepadAxis::RightY, -value);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Input::setGamepadAxis(GamepadAxis::LeftTrigger, value);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Input::setGamepadAxis(GamepadAxis::RightTrigger, value);
+            break;
+        default:
+            break;
         }
         return;
     }
@@ -261,11 +329,13 @@ void SdlInput::handleEvent(const SDL_Event& event) {
         // Releases that happen while another window has focus never reach us.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             Input::releaseAll();
-            for (Finger& f : fingers_) f.used = false;
+            for (Finger& f : fingers_)
+                f.used = false;
             modifiers_.fill(false);
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

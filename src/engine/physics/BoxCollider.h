@@ -6,13 +6,13 @@
 namespace ob {
 
 class BoxCollider : public Collider {
-  public:
+public:
     BoxCollider();
     ~BoxCollider() override;
 
     Vector3 size{1, 1, 1};
 
-  private:
+private:
     std::unique_ptr<btCollisionShape> createShape() const override;
     Vector3 shapeSize(const Vector3& worldScale) const override;
     void resizeShape(btCollisionShape& shape, const Vector3& halfExtents) const override;

@@ -24,7 +24,7 @@ class Rigidbody;
 // body, is a separate shape that follows its own transform, belongs to the body and never meets
 // the body's other colliders. Field changes are picked up at the next physics step.
 class Collider : public Component {
-  public:
+public:
     ~Collider() override;
 
     bool isTrigger = false;
@@ -37,7 +37,7 @@ class Collider : public Component {
     void onDisable() final;
     void onPrepare() final;
 
-  protected:
+protected:
     Collider();
 
     // The shape kinds implement these for the physics world.
@@ -47,7 +47,7 @@ class Collider : public Component {
     virtual Vector3 shapeSize(const Vector3& worldScale) const = 0;
     virtual void resizeShape(btCollisionShape& shape, const Vector3& size) const = 0;
 
-  private:
+private:
     friend class ContactTracker;
     friend class PhysicsWorld;
 

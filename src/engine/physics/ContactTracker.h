@@ -14,7 +14,7 @@ namespace ob {
 class Collider;
 
 class ContactTracker {
-  public:
+public:
     ContactTracker();
 
     // Reads the manifolds Bullet left after a step and works out which pairs touch now. A pair
@@ -30,7 +30,7 @@ class ContactTracker {
     // Room for this many touching pairs, of up to four contact points each.
     void reserve(std::size_t pairs);
 
-  private:
+private:
     struct Touch {
         Collider* a;
         Collider* b;

@@ -20,7 +20,7 @@ struct RaycastHit {
 };
 
 class Physics {
-  public:
+public:
     // The first solid collider along `ray` within `maxDistance`. Trigger volumes are never hit:
     // a ray passes through them. Neither are a collider the ray starts inside and an object
     // being destroyed. The ray sees bodies where the last physics step left them, plus

@@ -46,7 +46,8 @@ Vector3 absolute(const Vector3& v) {
 // Where a ray from `from` along `delta` enters a box, as a fraction of `delta`: the latest of
 // the fractions where it enters the box's slab along each axis (0 when it starts inside them).
 // A ray that passes by the box gets a fraction too; only what it would meet before it counts.
-btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& low, const btVector3& high) {
+btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& low,
+                       const btVector3& high) {
     btScalar enter = 0;
     for (int axis = 0; axis < 3; ++axis)
         if (delta[axis] != 0)
@@ -74,7 +75,8 @@ struct PhysicsWorld::Bullet {
     // so far: a shape lies inside its bounds (Bullet widens them by its contact threshold, more
     // than its ray tests' tolerance), so its hit could not be nearer, and the answer is the same.
     struct ClosestSolidHit : btCollisionWorld::RayResultCallback {
-        ClosestSolidHit(const btVector3& rayFrom, const btVector3& rayTo) : from(rayFrom), delta(rayTo - rayFrom) {}
+        ClosestSolidHit(const btVector3& rayFrom, const btVector3& rayTo)
+            : from(rayFrom), delta(rayTo - rayFrom) {}
 
         btVector3 from;
         btVector3 delta;
@@ -83,7 +85,8 @@ struct PhysicsWorld::Bullet {
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             if (!RayResultCallback::needsCollision(proxy)) return false;
-            if (!(entryFraction(from, delta, proxy->m_aabbMin, proxy->m_aabbMax) < m_closestHitFraction)) return false;
+            if (!(entryFraction(from, delta, proxy->m_aabbMin, proxy->m_aabbMax) < m_closestHitFraction))
+                return false;
             const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
             return !isTrigger(object) && !isBeingDestroyed(object);
         }
@@ -328,7 +331,8 @@ void PhysicsWorld::prepare(Rigidbody& body) {
     std::size_t parts = 0;
     bool offset = false;
     for (const auto& component : body.gameObject().components())
-        if (const auto* collider = dynamic_cast<const Collider*>(component.get()); collider && !collider->isTrigger) {
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get());
+            collider && !collider->isTrigger) {
             ++parts;
             offset = offset || collider->center != Vector3{0, 0, 0};
         }

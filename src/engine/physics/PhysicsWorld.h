@@ -36,7 +36,7 @@ struct RaycastHit;
 //    included), collision began (once per new contact between solid colliders, at least one of
 //    them the shape of a dynamic body), each to the components of both colliders' objects.
 class PhysicsWorld : public EngineSystem {
-  public:
+public:
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -62,7 +62,7 @@ class PhysicsWorld : public EngineSystem {
     // object.
     void reserveFor(std::size_t objects);
 
-  private:
+private:
     friend class Collider;
     friend class ContactTracker;
     friend class Physics;

@@ -23,7 +23,7 @@ class PhysicsWorld;
 // code (teleports, spawn placement) are honoured at the next step as well; otherwise a dynamic
 // body keeps its own simulated state and writes it back to the transform after each step.
 class Rigidbody : public Component {
-  public:
+public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -48,7 +48,7 @@ class Rigidbody : public Component {
     void onDisable() final;
     void onPrepare() final;
 
-  private:
+private:
     friend class ContactTracker;
     friend class PhysicsWorld;
 

@@ -7,13 +7,13 @@
 namespace ob {
 
 class SphereCollider : public Collider {
-  public:
+public:
     SphereCollider();
     ~SphereCollider() override;
 
     float radius = 0.5f;
 
-  private:
+private:
     std::unique_ptr<btCollisionShape> createShape() const override;
     Vector3 shapeSize(const Vector3& worldScale) const override;
     void resizeShape(btCollisionShape& shape, const Vector3& size) const override;

@@ -153,7 +153,8 @@ void ParticleSystem::applyLook(Particle& p, const Look& look) const {
 void ParticleSystem::refreshLooks() const {
     if (!looksStale_) return;
     looksStale_ = false;
-    for (std::size_t i = 0; i < particles_.size(); ++i) applyLook(particles_[i], looks_[i]);
+    for (std::size_t i = 0; i < particles_.size(); ++i)
+        applyLook(particles_[i], looks_[i]);
 }
 
 void ParticleSystem::onFrame() {

@@ -109,7 +109,8 @@ void RenderSystem::removeParticles(ParticleSystem& particles) {
     particles.listedIn_ = 0;
     // Found where the order puts it, unless a material was swapped since the list was sorted.
     auto it = std::lower_bound(particles_.begin(), particles_.end(), &particles, particlesBefore);
-    if (it == particles_.end() || *it != &particles) it = std::find(particles_.begin(), particles_.end(), &particles);
+    if (it == particles_.end() || *it != &particles)
+        it = std::find(particles_.begin(), particles_.end(), &particles);
     if (it != particles_.end()) particles_.erase(it);
 }
 
@@ -184,7 +185,8 @@ void RenderSystem::sceneLoaded(Scene&) {
     automaticScale_.settle();
 }
 
-bool RenderSystem::readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba, std::string& problem) {
+bool RenderSystem::readScreen(int& width, int& height, std::vector<std::uint8_t>& rgba,
+                              std::string& problem) {
     if (!backend_) {
         problem = "nothing is drawn without a window (headless run)";
         return false;
@@ -206,9 +208,10 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
         const std::size_t stride = static_cast<std::size_t>(width) * 4;
         std::vector<std::uint8_t> rgba(stride * static_cast<std::size_t>(height));
         for (int y = 0; y < height; ++y)
-            std::copy_n(
-                bottomUp.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
-                stride, rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
+            std::copy_n(bottomUp.begin() +
+                            static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(height - 1 - y)),
+                        stride,
+                        rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
         for (std::size_t i = 3; i < rgba.size(); i += 4)
             rgba[i] = 255;
         AtomicFile file(path);
@@ -216,8 +219,8 @@ bool RenderSystem::saveScreenshot(const std::string& path) {
         const auto write = [](void* context, void* data, int size) {
             static_cast<AtomicFile*>(context)->write(data, static_cast<std::size_t>(size));
         };
-        const bool encoded = !file.failed() && stbi_write_png_to_func(write, &file, width, height, 4, rgba.data(),
-                                                                      width * 4) != 0;
+        const bool encoded = !file.failed() && stbi_write_png_to_func(write, &file, width, height, 4,
+                                                                      rgba.data(), width * 4) != 0;
         if (encoded && file.commit()) {
             Log::info("Screenshot saved to \"" + path + "\".");
             return true;

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlApi.h"
 
 #include <SDL.h>
-#include "engine/render/gl/GlApi.h"
 
 namespace ob {
 

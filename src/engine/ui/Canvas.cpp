@@ -26,7 +26,9 @@ Canvas::~Canvas() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-const std::vector<Canvas*>& Canvas::all() { return registry(); }
+const std::vector<Canvas*>& Canvas::all() {
+    return registry();
+}
 
 float Canvas::scaleFactor() const {
     const float width = static_cast<float>(std::max(1, Screen::width()));
@@ -66,10 +68,15 @@ void Canvas::placeRoot() {
     auto safe = [](float s) { return std::abs(s) < 1e-6f ? 1.f : s; };
     t.setLocalScale({scale / safe(parentScale.x), scale / safe(parentScale.y), 1 / safe(parentScale.z)});
     t.setRotation(math::identity());
-    t.setPosition({static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0});
+    t.setPosition(
+        {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f, 0});
 }
 
-void Canvas::onCreate() { placeRoot(); }
-void Canvas::onEnable() { placeRoot(); }
+void Canvas::onCreate() {
+    placeRoot();
+}
+void Canvas::onEnable() {
+    placeRoot();
+}
 
 } // namespace ob

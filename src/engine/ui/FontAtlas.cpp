@@ -5,12 +5,11 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Texture.h"
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
 #include <system_error>
 
 namespace ob {
@@ -35,7 +34,8 @@ bool isFile(const std::filesystem::path& path) {
 // punctuation of typeset text (dashes, quotes, ellipsis, euro).
 void preloadList(const stbtt_fontinfo& info, std::vector<int>& out) {
     static constexpr std::pair<int, int> kRanges[] = {
-        {0x20, 0x7E}, {0xA0, 0x24F}, {0x400, 0x4FF}, {0x2010, 0x2027}, {0x2030, 0x203A}, {0x20AC, 0x20AC}, {0x2122, 0x2122},
+        {0x20, 0x7E},     {0xA0, 0x24F},    {0x400, 0x4FF},   {0x2010, 0x2027},
+        {0x2030, 0x203A}, {0x20AC, 0x20AC}, {0x2122, 0x2122},
     };
     for (const auto& [first, last] : kRanges)
         for (int c = first; c <= last; ++c)
@@ -47,8 +47,8 @@ std::vector<std::filesystem::path> fontFolders() {
     return {
         Resources::assetDirectory() / "fonts",
         "/usr/share/fonts/truetype/dejavu", // Debian, Ubuntu
-        "/usr/share/fonts/TTF",             // Arch
-        "/usr/share/fonts/dejavu",          // Fedora, older
+        "/usr/share/fonts/TTF", // Arch
+        "/usr/share/fonts/dejavu", // Fedora, older
         "/usr/share/fonts/dejavu-sans-fonts",
         "/usr/local/share/fonts",
     };
@@ -68,7 +68,8 @@ std::filesystem::path FontAtlas::findDefaultFont() {
         if (isFile(folder / kFontFile)) return folder / kFontFile;
     for (const char* root : kFontRoots) {
         std::error_code error;
-        std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, error);
+        std::filesystem::recursive_directory_iterator it(
+            root, std::filesystem::directory_options::skip_permission_denied, error);
         for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             if (it->path().filename() == kFontFile) return it->path();
     }
@@ -79,10 +80,12 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
     texture_ = std::make_shared<Texture>(1, 1, Texture::Format::R8, std::vector<std::uint8_t>(1, 0));
     if (fontFile.empty() || !isFile(fontFile)) {
         std::string folders;
-        for (const auto& folder : fontFolders()) folders += folder.string() + ", ";
-        Log::error("No font found for interface text: looked for " + std::string(kFontFile) + " in " + folders +
-                   "and below /usr/share/fonts. Install the fonts-dejavu-core package or set OB_FONT to a TrueType "
-                   "file; labels stay blank until then.");
+        for (const auto& folder : fontFolders())
+            folders += folder.string() + ", ";
+        Log::error(
+            "No font found for interface text: looked for " + std::string(kFontFile) + " in " + folders +
+            "and below /usr/share/fonts. Install the fonts-dejavu-core package or set OB_FONT to a TrueType "
+            "file; labels stay blank until then.");
         return;
     }
     std::error_code sizeError;
@@ -90,14 +93,16 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
     if (!sizeError && fileSize > 0) {
         fontData_.resize(static_cast<std::size_t>(fileSize));
         std::ifstream in(fontFile, std::ios::binary);
-        if (!in.read(reinterpret_cast<char*>(fontData_.data()), static_cast<std::streamsize>(fileSize))) fontData_.clear();
+        if (!in.read(reinterpret_cast<char*>(fontData_.data()), static_cast<std::streamsize>(fileSize)))
+            fontData_.clear();
     }
     auto font = std::make_unique<Font>();
     const int offset = fontData_.empty() ? -1 : stbtt_GetFontOffsetForIndex(fontData_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->info, fontData_.data(), offset)) {
-        Log::error("The font file " + fontFile.string() +
-                   " could not be read as TrueType; reinstall fonts-dejavu-core or set OB_FONT to another font. "
-                   "Labels stay blank until then.");
+        Log::error(
+            "The font file " + fontFile.string() +
+            " could not be read as TrueType; reinstall fonts-dejavu-core or set OB_FONT to another font. "
+            "Labels stay blank until then.");
         fontData_.clear();
         return;
     }
@@ -110,8 +115,10 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
     font_ = std::move(font);
 
     height_ = kInitialHeight;
-    texture_ = std::make_shared<Texture>(kAtlasWidth, height_, Texture::Format::R8,
-                                         std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height_), 0));
+    texture_ = std::make_shared<Texture>(
+        kAtlasWidth, height_, Texture::Format::R8,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height_),
+                                  0));
     startRegion(0, height_);
     glyphs_.reserve(1024);
     std::vector<int> preload;
@@ -134,7 +141,8 @@ void FontAtlas::startRegion(int firstRow, int rows) {
 void FontAtlas::grow() {
     const int oldHeight = height_;
     height_ *= 2;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height_), 0);
+    std::vector<std::uint8_t> pixels(
+        static_cast<std::size_t>(kAtlasWidth) * static_cast<std::size_t>(height_), 0);
     std::copy(texture_->pixels().begin(), texture_->pixels().end(), pixels.begin());
     texture_ = std::make_shared<Texture>(kAtlasWidth, height_, Texture::Format::R8, std::move(pixels));
     // Rows keep their place, so only the vertical texture coordinates shrink.
@@ -158,7 +166,8 @@ bool FontAtlas::pack(const int* codepoints, int count) {
         range.array_of_unicode_codepoints = pending.data();
         range.num_chars = static_cast<int>(pending.size());
         range.chardata_for_range = packed.data();
-        const int rectCount = stbtt_PackFontRangesGatherRects(&font_->pack, &font_->info, &range, 1, rects.data());
+        const int rectCount =
+            stbtt_PackFontRangesGatherRects(&font_->pack, &font_->info, &range, 1, rects.data());
         stbtt_PackFontRangesPackRects(&font_->pack, rects.data(), rectCount);
         stbtt_PackFontRangesRenderIntoRects(&font_->pack, &font_->info, &range, 1, rects.data());
 
@@ -174,7 +183,8 @@ bool FontAtlas::pack(const int* codepoints, int count) {
             g.advance = pc.xadvance / kRasterSize;
             g.min = {pc.xoff / kRasterSize, -pc.yoff2 / kRasterSize};
             g.max = {pc.xoff2 / kRasterSize, -pc.yoff / kRasterSize};
-            const float top = static_cast<float>(pc.y0 + regionTop_), bottom = static_cast<float>(pc.y1 + regionTop_);
+            const float top = static_cast<float>(pc.y0 + regionTop_),
+                        bottom = static_cast<float>(pc.y1 + regionTop_);
             g.uvMin = {static_cast<float>(pc.x0) / width, bottom / height};
             g.uvMax = {static_cast<float>(pc.x1) / width, top / height};
             g.visible = pc.x1 > pc.x0 && pc.y1 > pc.y0;
@@ -188,7 +198,8 @@ bool FontAtlas::pack(const int* codepoints, int count) {
 }
 
 bool FontAtlas::hasGlyph(char32_t codepoint) const {
-    return font_ && codepoint <= 0x10FFFF && stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint)) != 0;
+    return font_ && codepoint <= 0x10FFFF &&
+           stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codepoint)) != 0;
 }
 
 const FontAtlas::Glyph* FontAtlas::glyph(char32_t codepoint) {
@@ -204,7 +215,8 @@ const FontAtlas::Glyph* FontAtlas::glyph(char32_t codepoint) {
 
 float FontAtlas::kerning(char32_t left, char32_t right) const {
     if (!font_) return 0;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&font_->info, static_cast<int>(left), static_cast<int>(right))) *
            font_->emScale;
 }
 

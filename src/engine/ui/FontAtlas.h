@@ -17,12 +17,12 @@ class Texture;
 class FontAtlas {
 public:
     struct Glyph {
-        float advance = 0;     // ems
-        Vector2 min{0, 0};     // quad corners from the pen on the baseline, ems, y up
+        float advance = 0; // ems
+        Vector2 min{0, 0}; // quad corners from the pen on the baseline, ems, y up
         Vector2 max{0, 0};
-        Vector2 uvMin{0, 0};   // texture coordinates at `min` and `max`
+        Vector2 uvMin{0, 0}; // texture coordinates at `min` and `max`
         Vector2 uvMax{0, 0};
-        bool visible = false;  // false for spaces and glyphs without ink
+        bool visible = false; // false for spaces and glyphs without ink
     };
 
     // Pixels per em in the texture: large enough for big labels on phone screens.
@@ -51,7 +51,7 @@ public:
     bool hasGlyph(char32_t codepoint) const;
     // Extra advance between two glyphs, ems (negative pulls them together).
     float kerning(char32_t left, char32_t right) const;
-    float ascent() const { return ascent_; }   // ems above the baseline
+    float ascent() const { return ascent_; } // ems above the baseline
     float descent() const { return descent_; } // ems below it (negative)
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
 

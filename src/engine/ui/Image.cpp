@@ -60,24 +60,30 @@ void Image::draw(DrawList2D& list, const GraphicPlacement& placement) {
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (fillMethod == Horizontal) {
         if (amount <= 0) return;
-        if (fillOrigin == Right) x0 = 1 - amount;
-        else x1 = amount;
+        if (fillOrigin == Right)
+            x0 = 1 - amount;
+        else
+            x1 = amount;
     } else if (fillMethod == Vertical) {
         if (amount <= 0) return;
-        if (fillOrigin == Top) y0 = 1 - amount;
-        else y1 = amount;
+        if (fillOrigin == Top)
+            y0 = 1 - amount;
+        else
+            y1 = amount;
     }
 
     const Rect& r = placement.rect;
-    auto at = [&](float fx, float fy) { return placement.screenPoint({r.x + fx * r.width, r.y + fy * r.height}); };
+    auto at = [&](float fx, float fy) {
+        return placement.screenPoint({r.x + fx * r.width, r.y + fy * r.height});
+    };
     auto uvAt = [&](float fx, float fy) { return Vector2{u0 + (u1 - u0) * fx, v0 + (v1 - v0) * fy}; };
     const Vector2 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
     const Vector2 uvs[4] = {uvAt(x0, y0), uvAt(x1, y0), uvAt(x1, y1), uvAt(x0, y1)};
     list.addQuad(corners, uvs, tinted, texture, additive);
 }
 
-void Image::drawRadial(DrawList2D& list, const GraphicPlacement& placement, const Color& tinted, float u0, float v0,
-                       float u1, float v1, bool additive) {
+void Image::drawRadial(DrawList2D& list, const GraphicPlacement& placement, const Color& tinted, float u0,
+                       float v0, float u1, float v1, bool additive) {
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (amount <= 0) return;
     static constexpr float kStartAngle[4] = {-90, 0, 90, 180}; // bottom, right, top, left
@@ -105,7 +111,8 @@ void Image::drawRadial(DrawList2D& list, const GraphicPlacement& placement, cons
     };
     add({0, 0});
     add(border(start));
-    for (float offset = 45; offset < sweep; offset += 90) add(border(start + turn * offset));
+    for (float offset = 45; offset < sweep; offset += 90)
+        add(border(start + turn * offset));
     add(border(start + turn * sweep));
     for (std::uint32_t i = 1; i + 1 < count; ++i) {
         indices[indexCount++] = 0;

@@ -16,7 +16,16 @@ public:
     enum FillMethod { None, Horizontal, Vertical, Radial360 };
     // Where the filled part starts. Horizontal: Left or Right; vertical: Bottom or Top; radial:
     // the edge whose middle the sweep starts from.
-    enum FillOrigin { Left = 0, Bottom = 0, Right = 1, Top = 1, RadialBottom = 0, RadialRight = 1, RadialTop = 2, RadialLeft = 3 };
+    enum FillOrigin {
+        Left = 0,
+        Bottom = 0,
+        Right = 1,
+        Top = 1,
+        RadialBottom = 0,
+        RadialRight = 1,
+        RadialTop = 2,
+        RadialLeft = 3
+    };
 
     const Sprite* sprite = nullptr; // null draws the colour alone
     FillMethod fillMethod = None;
@@ -40,8 +49,8 @@ public:
 
 private:
     const Material* activeMaterial() const;
-    void drawRadial(DrawList2D& list, const GraphicPlacement& placement, const Color& tinted, float u0, float v0,
-                    float u1, float v1, bool additive);
+    void drawRadial(DrawList2D& list, const GraphicPlacement& placement, const Color& tinted, float u0,
+                    float v0, float u1, float v1, bool additive);
 
     std::shared_ptr<const Material> sharedMaterial_;
     std::unique_ptr<Material> ownMaterial_;

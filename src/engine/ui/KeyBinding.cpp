@@ -19,9 +19,12 @@ int nextPointerId() {
 }
 } // namespace
 
-KeyBinding::KeyBinding() : pointerId_(nextPointerId()) { registry().push_back(this); }
+KeyBinding::KeyBinding() : pointerId_(nextPointerId()) {
+    registry().push_back(this);
+}
 
-KeyBinding::KeyBinding(std::initializer_list<Key> boundKeys, std::initializer_list<GamepadButton> boundButtons)
+KeyBinding::KeyBinding(std::initializer_list<Key> boundKeys,
+                       std::initializer_list<GamepadButton> boundButtons)
     : KeyBinding() {
     keys = boundKeys;
     gamepadButtons = boundButtons;
@@ -32,7 +35,9 @@ KeyBinding::~KeyBinding() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-const std::vector<KeyBinding*>& KeyBinding::all() { return registry(); }
+const std::vector<KeyBinding*>& KeyBinding::all() {
+    return registry();
+}
 
 bool KeyBinding::held() const {
     for (Key k : keys)

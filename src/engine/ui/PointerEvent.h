@@ -12,10 +12,10 @@ struct PointerEvent {
     static constexpr int kKeyPointerBase = -100;
 
     int pointerId = kMousePointer;
-    Vector2 position{0, 0};      // screen pixels, origin bottom-left
+    Vector2 position{0, 0}; // screen pixels, origin bottom-left
     Vector2 pressPosition{0, 0}; // where this press began
-    Vector2 delta{0, 0};         // movement since the previous event of this press
-    bool fromKey = false;        // pressed through a KeyBinding rather than on the screen
+    Vector2 delta{0, 0}; // movement since the previous event of this press
+    bool fromKey = false; // pressed through a KeyBinding rather than on the screen
 };
 
 } // namespace ob

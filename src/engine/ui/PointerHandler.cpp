@@ -6,6 +6,8 @@
 namespace ob {
 
 // A pressed widget may be removed mid-press; the interface must stop pointing at it.
-PointerHandler::~PointerHandler() { UiSystem::forgetHandler(*this); }
+PointerHandler::~PointerHandler() {
+    UiSystem::forgetHandler(*this);
+}
 
 } // namespace ob

@@ -25,7 +25,8 @@ void Slider::setValue(float value) {
     setValueWithoutNotify(value);
     if (value_ == before) return;
     const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count && i < listeners_.size(); ++i) listeners_[i](value_);
+    for (std::size_t i = 0; i < count && i < listeners_.size(); ++i)
+        listeners_[i](value_);
 }
 
 void Slider::setValueWithoutNotify(float value) {
@@ -38,13 +39,17 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue) / (maxValue - minValue), 0.f, 1.f);
 }
 
-void Slider::setNormalizedValue(float fraction) { setValue(minValue + (maxValue - minValue) * std::clamp(fraction, 0.f, 1.f)); }
+void Slider::setNormalizedValue(float fraction) {
+    setValue(minValue + (maxValue - minValue) * std::clamp(fraction, 0.f, 1.f));
+}
 
 void Slider::addValueChangedListener(std::function<void(float)> listener) {
     if (listener) listeners_.push_back(std::move(listener));
 }
 
-void Slider::removeAllValueChangedListeners() { listeners_.clear(); }
+void Slider::removeAllValueChangedListeners() {
+    listeners_.clear();
+}
 
 void Slider::refresh() {
     const float n = normalizedValue();
@@ -54,8 +59,10 @@ void Slider::refresh() {
         Vector2 low{0, 0}, high{1, 1};
         float& start = horizontal ? low.x : low.y;
         float& end = horizontal ? high.x : high.y;
-        if (reversed) start = 1 - n;
-        else end = n;
+        if (reversed)
+            start = 1 - n;
+        else
+            end = n;
         fillRect->anchorMin = low;
         fillRect->anchorMax = high;
     }
@@ -80,9 +87,15 @@ void Slider::setFromPointer(const PointerEvent& event) {
     setNormalizedValue(fraction);
 }
 
-void Slider::onPointerDown(const PointerEvent& event) { setFromPointer(event); }
-void Slider::onPointerDrag(const PointerEvent& event) { setFromPointer(event); }
+void Slider::onPointerDown(const PointerEvent& event) {
+    setFromPointer(event);
+}
+void Slider::onPointerDrag(const PointerEvent& event) {
+    setFromPointer(event);
+}
 
-void Slider::onCreate() { refresh(); }
+void Slider::onCreate() {
+    refresh();
+}
 
 } // namespace ob

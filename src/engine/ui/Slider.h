@@ -21,7 +21,7 @@ public:
     float maxValue = 1;
     bool wholeNumbers = false;
     Direction direction = Direction::LeftToRight;
-    UiRect* fillRect = nullptr;   // anchored by the slider from the start edge to the value
+    UiRect* fillRect = nullptr; // anchored by the slider from the start edge to the value
     UiRect* handleRect = nullptr; // optional knob, placed at the value
     bool draggable = false;
 

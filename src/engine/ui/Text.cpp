@@ -9,13 +9,20 @@ namespace ob {
 
 namespace {
 bool sameStyle(const TextStyle& a, const TextStyle& b) {
-    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing;
+    return a.fontSize == b.fontSize && a.alignment == b.alignment && a.wrap == b.wrap &&
+           a.lineSpacing == b.lineSpacing;
 }
-bool sameRect(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; }
+bool sameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
 } // namespace
 
-Text::Text() { quads_.reserve(32); }
-Text::Text(std::string_view text) : Text() { text_ = text; }
+Text::Text() {
+    quads_.reserve(32);
+}
+Text::Text(std::string_view text) : Text() {
+    text_ = text;
+}
 Text::~Text() = default;
 
 void Text::setText(std::string_view text) {
@@ -24,7 +31,9 @@ void Text::setText(std::string_view text) {
     dirty_ = true;
 }
 
-FontAtlas& Text::atlas() { return font ? *font : FontAtlas::shared(); }
+FontAtlas& Text::atlas() {
+    return font ? *font : FontAtlas::shared();
+}
 
 Vector2 Text::preferredSize() {
     return TextLayout::measure(atlas(), text_, TextStyle{fontSize, alignment, false, lineSpacing});

@@ -18,7 +18,7 @@ class Text : public Graphic {
 public:
     float fontSize = 32; // em size in canvas units
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = true;       // break lines wider than the rectangle, at spaces
+    bool wrap = true; // break lines wider than the rectangle, at spaces
     float lineSpacing = 1;
     FontAtlas* font = nullptr; // null uses FontAtlas::shared()
 

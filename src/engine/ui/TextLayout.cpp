@@ -11,7 +11,7 @@ namespace {
 
 struct Line {
     std::size_t begin = 0, end = 0; // bytes
-    float width = 0;                // ems
+    float width = 0; // ems
 };
 
 // Lines of the text, reused between layouts so that a steady label allocates nothing.
@@ -95,10 +95,17 @@ char32_t TextLayout::decode(std::string_view text, std::size_t& index) {
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; value = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; value = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; value = lead & 0x07; }
-    else return 0xFFFD;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07;
+    } else
+        return 0xFFFD;
     for (int k = 0; k < extra; ++k) {
         if (index >= text.size() || (byte(index) & 0xC0) != 0x80) return 0xFFFD;
         value = (value << 6) | (byte(index++) & 0x3F);
@@ -112,7 +119,8 @@ Vector2 TextLayout::measure(FontAtlas& font, std::string_view text, const TextSt
     auto& lines = lineBuffer();
     breakLines(font, text, 1e30f, lines);
     float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
+    for (const Line& line : lines)
+        widest = std::max(widest, line.width);
     return Vector2{widest, blockHeight(font, style, lines.size())} * style.fontSize;
 }
 
@@ -125,7 +133,7 @@ Vector2 TextLayout::layout(FontAtlas& font, std::string_view text, const TextSty
     breakLines(font, text, style.wrap && box.width > 0 ? box.width / size : 1e30f, lines);
 
     const int column = static_cast<int>(style.alignment) % 3; // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(style.alignment) / 3;    // 0 upper, 1 middle, 2 lower
+    const int row = static_cast<int>(style.alignment) / 3; // 0 upper, 1 middle, 2 lower
     const float height = blockHeight(font, style, lines.size()) * size;
     float top = box.y + box.height;
     if (row == 1) top = box.y + box.height * 0.5f + height * 0.5f;

@@ -12,7 +12,17 @@ namespace ob {
 
 class FontAtlas;
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct GlyphQuad {
     Vector2 min{0, 0}; // box units, y up
@@ -24,8 +34,8 @@ struct GlyphQuad {
 struct TextStyle {
     float fontSize = 32; // em size in box units
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = true;       // break lines that are wider than the box
-    float lineSpacing = 1;  // multiple of the font's line height
+    bool wrap = true; // break lines that are wider than the box
+    float lineSpacing = 1; // multiple of the font's line height
 };
 
 class TextLayout {

@@ -12,11 +12,13 @@ UiFrame UiRect::parentFrame(const Transform* parent) {
     UiFrame frame;
     if (!parent) return frame;
     GameObject& object = parent->gameObject();
-    if (const auto* canvas = static_cast<const Canvas*>(object.componentWithRole(Component::InterfaceCanvasRole));
+    if (const auto* canvas =
+            static_cast<const Canvas*>(object.componentWithRole(Component::InterfaceCanvasRole));
         canvas && canvas->isRoot()) {
         frame.size = canvas->size();
         canvas->safeInsets(frame.insetMin, frame.insetMax);
-    } else if (const auto* rect = static_cast<const UiRect*>(object.componentWithRole(Component::InterfaceRectRole))) {
+    } else if (const auto* rect =
+                   static_cast<const UiRect*>(object.componentWithRole(Component::InterfaceRectRole))) {
         frame = rect->childFrame(parentFrame(parent->parent()));
     }
     return frame;
@@ -130,7 +132,8 @@ Rect UiRect::screenRect() const {
     const Rect r = localRect();
     const Matrix4 world = transform().localToWorldMatrix();
     Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
-    const Vector2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vector2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     for (const Vector2& c : corners) {
         const Vector4 p = world * Vector4(c.x, c.y, 0, 1);
         low = glm::min(low, Vector2(p.x, p.y));
@@ -141,7 +144,8 @@ Rect UiRect::screenRect() const {
 
 Vector2 UiRect::screenCenter() const {
     const Rect r = localRect();
-    const Vector4 p = transform().localToWorldMatrix() * Vector4(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0, 1);
+    const Vector4 p =
+        transform().localToWorldMatrix() * Vector4(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0, 1);
     return {p.x, p.y};
 }
 

@@ -76,7 +76,9 @@ public:
     // Moves the element when its anchor point has moved since the last layout. The interface
     // calls this top-down with the parent's frame.
     void layout(const UiFrame& parent);
-    Vector2 rectSizeIn(const Vector2& parentSize) const { return (anchorMax - anchorMin) * parentSize + size; }
+    Vector2 rectSizeIn(const Vector2& parentSize) const {
+        return (anchorMax - anchorMin) * parentSize + size;
+    }
     // The frame this element gives its children, where it lies now in its parent's frame.
     UiFrame childFrame(const UiFrame& parent) const;
 

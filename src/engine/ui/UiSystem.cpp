@@ -17,7 +17,9 @@ namespace ob {
 
 namespace {
 
-float cross(const Vector2& a, const Vector2& b) { return a.x * b.y - a.y * b.x; }
+float cross(const Vector2& a, const Vector2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Inside a convex quad given in either winding; a collapsed quad (zero scale) holds nothing.
 bool insideQuad(const Vector2 (&corners)[4], const Vector2& p) {
@@ -91,8 +93,8 @@ struct UiSystem::Placement {
 
     const Matrix4& matrix() const {
         if (!known) {
-            world = parent->matrix() *
-                    math::trs(transform->localPosition(), transform->localRotation(), transform->localScale());
+            world = parent->matrix() * math::trs(transform->localPosition(), transform->localRotation(),
+                                                 transform->localScale());
             known = true;
         }
         return world;
@@ -158,7 +160,8 @@ void UiSystem::walk(const Output& output) {
     for (Canvas* canvas : canvases_) {
         canvas->placeRoot();
         Transform& root = canvas->transform();
-        const Placement above{nullptr, nullptr, root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1), true};
+        const Placement above{nullptr, nullptr,
+                              root.parent() ? root.parent()->localToWorldMatrix() : Matrix4(1), true};
         visit(root, above, UiFrame{}, canvas, output, false);
     }
 }
@@ -183,7 +186,8 @@ GameObject* UiSystem::raycast(const Vector2& screenPoint) const {
         if (!hit.object->activeInHierarchy()) continue;
         const GraphicPlacement placement{hit.rect, hit.toScreen};
         const Rect& r = hit.rect;
-        const Vector2 corners[4] = {placement.screenPoint({r.x, r.y}), placement.screenPoint({r.x + r.width, r.y}),
+        const Vector2 corners[4] = {placement.screenPoint({r.x, r.y}),
+                                    placement.screenPoint({r.x + r.width, r.y}),
                                     placement.screenPoint({r.x + r.width, r.y + r.height}),
                                     placement.screenPoint({r.x, r.y + r.height})};
         if (insideQuad(corners, screenPoint)) return hit.object;
@@ -191,14 +195,17 @@ GameObject* UiSystem::raycast(const Vector2& screenPoint) const {
     return nullptr;
 }
 
-GameObject* UiSystem::pressTarget(const Vector2& screenPoint) const { return handlerObject(raycast(screenPoint)); }
+GameObject* UiSystem::pressTarget(const Vector2& screenPoint) const {
+    return handlerObject(raycast(screenPoint));
+}
 
 // --- Engine stages --------------------------------------------------------------------------
 
 bool UiSystem::blockedByModal(const GameObject* object) const {
     if (!modal_ || !object) return false;
     const Canvas* own = rootCanvasOf(*object);
-    return !own || own->sortOrder < modal_->sortOrder || (own->sortOrder == modal_->sortOrder && own != modal_);
+    return !own || own->sortOrder < modal_->sortOrder ||
+           (own->sortOrder == modal_->sortOrder && own != modal_);
 }
 
 void UiSystem::frameBegin() {
@@ -245,7 +252,8 @@ GameObject* UiSystem::pressedObject(int pointerId) const {
 }
 
 PointerEvent UiSystem::eventFor(const Press& press, const Vector2& position) const {
-    return PointerEvent{press.pointerId, position, press.pressPosition, position - press.lastPosition, press.fromKey};
+    return PointerEvent{press.pointerId, position, press.pressPosition, position - press.lastPosition,
+                        press.fromKey};
 }
 
 void UiSystem::begin(int pointerId, const Vector2& position, GameObject* target, bool fromKey) {
@@ -269,7 +277,8 @@ void UiSystem::begin(int pointerId, const Vector2& position, GameObject* target,
     const auto handlers = press.handlers;
     const int count = press.handlerCount;
     const PointerEvent event = eventFor(press, position);
-    for (int i = 0; i < count; ++i) handlers[static_cast<std::size_t>(i)].handler->onPointerDown(event);
+    for (int i = 0; i < count; ++i)
+        handlers[static_cast<std::size_t>(i)].handler->onPointerDown(event);
 }
 
 void UiSystem::drag(Press& press, const Vector2& position) {
@@ -290,7 +299,8 @@ void UiSystem::end(Press& press, const Vector2& position, bool mayClick) {
     const bool fromKey = press.fromKey;
     press = Press{}; // freed first: a handler may start a new press from its callback
 
-    for (int i = 0; i < count; ++i) handlers[static_cast<std::size_t>(i)].handler->onPointerUp(event);
+    for (int i = 0; i < count; ++i)
+        handlers[static_cast<std::size_t>(i)].handler->onPointerUp(event);
     if (!mayClick || !object || count == 0) return;
     const bool over = fromKey ? object->activeInHierarchy() : pressTarget(position) == object;
     if (!over) return;
@@ -306,7 +316,8 @@ void UiSystem::forgetHandler(PointerHandler& handler) {
         int kept = 0;
         for (int i = 0; i < press.handlerCount; ++i)
             if (press.handlers[static_cast<std::size_t>(i)].handler != &handler)
-                press.handlers[static_cast<std::size_t>(kept++)] = press.handlers[static_cast<std::size_t>(i)];
+                press.handlers[static_cast<std::size_t>(kept++)] =
+                    press.handlers[static_cast<std::size_t>(i)];
         press.handlerCount = kept;
         if (kept == 0) press.object = nullptr;
     }
@@ -367,8 +378,9 @@ void UiSystem::processKeys() {
     const auto& bindings = KeyBinding::all();
     for (Press& p : presses_) {
         if (!p.used || !p.fromKey) continue;
-        const bool bindingAlive = std::any_of(bindings.begin(), bindings.end(),
-                                              [&p](const KeyBinding* b) { return b->pointerId() == p.pointerId; });
+        const bool bindingAlive = std::any_of(bindings.begin(), bindings.end(), [&p](const KeyBinding* b) {
+            return b->pointerId() == p.pointerId;
+        });
         if (!bindingAlive) end(p, p.lastPosition, false);
     }
     // By index: a click may create or remove bindings.

@@ -11,7 +11,9 @@ WorldText::WorldText() : textMesh_(std::make_shared<Mesh>()) {
     mesh = textMesh_;
 }
 
-WorldText::WorldText(std::string_view text) : WorldText() { text_ = text; }
+WorldText::WorldText(std::string_view text) : WorldText() {
+    text_ = text;
+}
 
 WorldText::~WorldText() = default;
 
@@ -21,7 +23,9 @@ void WorldText::setText(std::string_view text) {
     dirty_ = true;
 }
 
-FontAtlas& WorldText::atlas() { return font ? *font : FontAtlas::shared(); }
+FontAtlas& WorldText::atlas() {
+    return font ? *font : FontAtlas::shared();
+}
 
 bool WorldText::upToDate() const {
     const FontAtlas& f = font ? *font : FontAtlas::shared();
@@ -50,7 +54,8 @@ void WorldText::rebuild() {
         vertices.push_back({{q.max.x, q.min.y, 0}, normal, color, {q.uvMax.x, q.uvMin.y}});
         vertices.push_back({{q.max.x, q.max.y, 0}, normal, color, q.uvMax});
         vertices.push_back({{q.min.x, q.max.y, 0}, normal, color, {q.uvMin.x, q.uvMax.y}});
-        for (std::uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(base + k);
+        for (std::uint32_t k : {0u, 2u, 1u, 0u, 3u, 2u})
+            indices.push_back(base + k);
     }
     textMesh_->set(std::move(vertices), std::move(indices));
 
@@ -69,8 +74,12 @@ void WorldText::rebuild() {
     dirty_ = false;
 }
 
-void WorldText::onCreate() { rebuild(); }
+void WorldText::onCreate() {
+    rebuild();
+}
 
-void WorldText::onGui() { rebuild(); }
+void WorldText::onGui() {
+    rebuild();
+}
 
 } // namespace ob

@@ -8,7 +8,9 @@ FloatCurve::FloatCurve(std::initializer_list<Key> keys) : keys_(keys) {
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-FloatCurve FloatCurve::linear() { return FloatCurve{{0, 0}, {1, 1}}; }
+FloatCurve FloatCurve::linear() {
+    return FloatCurve{{0, 0}, {1, 1}};
+}
 
 float FloatCurve::evaluate(float time) const {
     if (keys_.empty()) return 0;

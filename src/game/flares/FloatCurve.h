@@ -8,7 +8,7 @@
 namespace ob::game {
 
 class FloatCurve {
-  public:
+public:
     struct Key {
         float time;
         float value;
@@ -23,7 +23,7 @@ class FloatCurve {
     float evaluate(float time) const;
     const std::vector<Key>& keys() const { return keys_; }
 
-  private:
+private:
     std::vector<Key> keys_;
 };
 

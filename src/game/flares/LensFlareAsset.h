@@ -14,7 +14,7 @@ namespace ob::game {
 class LensFlareElementAsset;
 
 class LensFlareAsset {
-  public:
+public:
     static constexpr float kMinimumRange = 1;
     static constexpr float kMaximumRange = 15000;
 

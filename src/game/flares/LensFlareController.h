@@ -23,7 +23,8 @@ class LensFlareController : public Component {
 public:
     // The objects it works with, as the set-up hands them in.
     struct Wiring {
-        std::shared_ptr<const LensFlareAsset> masterFlare; // every light's flare, unless the light overrides it
+        std::shared_ptr<const LensFlareAsset>
+            masterFlare; // every light's flare, unless the light overrides it
         // Each element's material is copied from it; flares are always added onto the frame.
         std::shared_ptr<const Material> flareMaterial;
         Camera* camera = nullptr; // the view the flares follow; the main camera when null

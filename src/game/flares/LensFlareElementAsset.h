@@ -15,12 +15,18 @@ class Sprite;
 
 namespace ob::game {
 
-enum class LensFlareElementType : std::int32_t { starburst = 0, glow = 1, ghost = 2, streak = 3, generic = 4 };
+enum class LensFlareElementType : std::int32_t {
+    starburst = 0,
+    glow = 1,
+    ghost = 2,
+    streak = 3,
+    generic = 4
+};
 
 std::string_view lensFlareElementTypeName(LensFlareElementType type);
 
 class LensFlareElementAsset {
-  public:
+public:
     std::string objectName = "Lens Flare Element";
     LensFlareElementType type = LensFlareElementType::starburst;
     std::shared_ptr<const Sprite> sprite;

@@ -10,9 +10,9 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/flares/LensFlareAsset.h"
 #include "game/flares/LensFlareController.h"
 #include "game/flares/LensFlareElementAsset.h"
-#include "game/flares/LensFlareAsset.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,6 +11,8 @@ void GoToMainMenu::onStart() {
     if (loadPlanetPercent(keys::kStartingPlanet) != 1) gameObject().destroy();
 }
 
-void GoToMainMenu::changeScene() { SceneManager::loadScene(kMainMenuScene); }
+void GoToMainMenu::changeScene() {
+    SceneManager::loadScene(kMainMenuScene);
+}
 
 } // namespace ob::game

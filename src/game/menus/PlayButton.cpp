@@ -14,7 +14,9 @@ void PlayButton::onCreate() {
     StartButton::registerInstance(this);
 }
 
-void PlayButton::setShown(bool shown) { gameObject().setActive(shown); }
+void PlayButton::setShown(bool shown) {
+    gameObject().setActive(shown);
+}
 
 void PlayButton::onStart() {
     if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { startGame(); });

@@ -23,14 +23,17 @@
 
 namespace ob::game {
 
-void Settings::onCreate() { registerInstance(this); }
+void Settings::onCreate() {
+    registerInstance(this);
+}
 
 void Settings::onStart() {
     positioned_ = gameObject().getComponentInChildren<Positioned>(true);
     enemySpawner_ = EnemySpawner::Instance;
     playerController_ = PlayerController::Instance;
     planetController_ = PlanetController::Instance;
-    if (auto* button = gameObject().getComponent<Button>()) button->addClickListener([this] { togglePositioned(); });
+    if (auto* button = gameObject().getComponent<Button>())
+        button->addClickListener([this] { togglePositioned(); });
     if (wiring.screenShakeToggle) {
         wiring.screenShakeToggle->setIsOnWithoutNotify(load(keys::screenShake) == 1);
         wiring.screenShakeToggle->addValueChangedListener([this](bool) { toggleScreenShake(); });
@@ -51,7 +54,8 @@ void Settings::onFrame() {
 }
 
 void Settings::showCaptions() {
-    if (wiring.graphicsText) wiring.graphicsText->setText(graphicsCaption(wiring.graphicsToggle && wiring.graphicsToggle->isOn()));
+    if (wiring.graphicsText)
+        wiring.graphicsText->setText(graphicsCaption(wiring.graphicsToggle && wiring.graphicsToggle->isOn()));
     if (wiring.languageText) wiring.languageText->setText(LanguageChoice::label(LanguageChoice::stored()));
 }
 
@@ -88,7 +92,8 @@ void Settings::togglePostProcess() {
 
 void Settings::applyGraphics(bool on) {
     if (wiring.postProcess) wiring.postProcess->setActive(on);
-    for (const auto& listener : graphicsListeners_) listener(on);
+    for (const auto& listener : graphicsListeners_)
+        listener(on);
     showCaptions();
 }
 

@@ -97,7 +97,9 @@ void PlanetController::checkLaserUnlock() {
     if (playerController_) playerController_->updateLaserShowStatus();
 }
 
-Vector3 PlanetController::planetPosition() const { return transform().position(); }
+Vector3 PlanetController::planetPosition() const {
+    return transform().position();
+}
 
 void PlanetController::addToProgress(int amount) {
     absoluteProgress_ += amount;

@@ -40,7 +40,9 @@ void ObjectPooler::onCreate() {
     }
 }
 
-GameObject& ObjectPooler::makeCopy(const Pool& pool) { return scene().instantiate(*pool.prefab); }
+GameObject& ObjectPooler::makeCopy(const Pool& pool) {
+    return scene().instantiate(*pool.prefab);
+}
 
 void ObjectPooler::place(GameObject& object, const Vector3& position, const Quaternion& rotation) {
     object.setActive(true);
@@ -53,7 +55,8 @@ void ObjectPooler::place(GameObject& object, const Vector3& position, const Quat
         }
 }
 
-GameObject* ObjectPooler::spawnFromPool(std::string_view tag, const Vector3& position, const Quaternion& rotation) {
+GameObject* ObjectPooler::spawnFromPool(std::string_view tag, const Vector3& position,
+                                        const Quaternion& rotation) {
     auto found = poolsByTag_.find(tag);
     if (found == poolsByTag_.end()) {
         Log::warning("Pool with tag " + std::string(tag) + " doesn\u00b4t excist");

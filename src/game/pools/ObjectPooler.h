@@ -55,7 +55,9 @@ public:
     // A new copy joins at the tail; the head stays where it is.
     void appendAtTail(GameObject* object);
     // Copies from head to tail.
-    GameObject* at(std::size_t indexFromHead) const { return items_[(head_ + indexFromHead) % items_.size()]; }
+    GameObject* at(std::size_t indexFromHead) const {
+        return items_[(head_ + indexFromHead) % items_.size()];
+    }
 
 private:
     std::vector<GameObject*> items_;

@@ -5,6 +5,11 @@
 
 namespace ob::game {
 
-enum class SpecialType : std::int32_t { SlowMotion = 0, UnlimitedAmmo = 1, UnlimitedEnergy = 2, HazardBarrel = 3 };
+enum class SpecialType : std::int32_t {
+    SlowMotion = 0,
+    UnlimitedAmmo = 1,
+    UnlimitedEnergy = 2,
+    HazardBarrel = 3
+};
 
 } // namespace ob::game

@@ -27,8 +27,7 @@ struct StringKey {
 };
 // A key saved as the number of one value of a closed set (an enum class over int): the number is
 // converted by load() and save() and nowhere else.
-template <class Enum>
-struct EnumKey {
+template <class Enum> struct EnumKey {
     std::string_view name;
     Enum defaultValue;
 };
@@ -58,9 +57,9 @@ inline constexpr IntKey reminders{"reminders", 1};
 inline constexpr StringKey language{"language", ""};
 
 // The player's settings. The defaults are the game as it plays without them.
-inline constexpr IntKey screenShake{"screenShake", 1};       // 1: the camera shakes on hits
+inline constexpr IntKey screenShake{"screenShake", 1}; // 1: the camera shakes on hits
 inline constexpr FloatKey effectsVolume{"effectsVolume", 1}; // 0..1, every sound but the music
-inline constexpr IntKey graphics{"graphics", 1};             // 1 high (post-processing, lens flares), 0 low
+inline constexpr IntKey graphics{"graphics", 1}; // 1 high (post-processing, lens flares), 0 low
 // The share of the screen's pixels, along each axis, the 3D scene is drawn with: 0 chooses it from
 // the frame time; 0.35..1 holds that share.
 inline constexpr FloatKey renderScale{"renderScale", 0};
@@ -76,14 +75,14 @@ inline constexpr FloatKey controlSize{"controlSize", 1};
 inline constexpr IntKey leftHanded{"leftHanded", 0}; // 1: the joystick on the right, fire on the left
 
 // The ten information flags in the order of the panels they guard (panel index = position).
-inline constexpr std::array<IntKey, 10> informationFlags{firstGeneric,  firstRunner,     firstShielder, firstTeleporter,
-                                                         firstExploder, firstTimeBarrel, firstAmmo,     firstEnergy,
-                                                         firstBomb,     firstTime};
+inline constexpr std::array<IntKey, 10> informationFlags{
+    firstGeneric,    firstRunner, firstShielder, firstTeleporter, firstExploder,
+    firstTimeBarrel, firstAmmo,   firstEnergy,   firstBomb,       firstTime};
 
 // Per-planet keys, formed from the planet's name.
 std::string planetProgress(std::string_view planet); // absolute progress, integer, default 0
-std::string planetPercent(std::string_view planet);  // fraction 0..1, float, default 0
-std::string planetUnlock(std::string_view planet);   // 1 once unlocked, integer, default 0
+std::string planetPercent(std::string_view planet); // fraction 0..1, float, default 0
+std::string planetUnlock(std::string_view planet); // 1 once unlocked, integer, default 0
 inline constexpr int kPlanetProgressDefault = 0;
 inline constexpr float kPlanetPercentDefault = 0;
 inline constexpr int kPlanetUnlockDefault = 0;
@@ -99,7 +98,8 @@ struct SavedKey {
 std::span<const SavedKey> fixedKeys();
 // The type `key` is saved with: a fixed key, or a per-planet key of one of `planets`; none for
 // a key the game never saves.
-std::optional<PreferenceValue::Type> savedKeyType(std::string_view key, std::span<const std::string_view> planets);
+std::optional<PreferenceValue::Type> savedKeyType(std::string_view key,
+                                                  std::span<const std::string_view> planets);
 
 // Typed access with each key's own default.
 int load(const IntKey& key);
@@ -108,12 +108,10 @@ float load(const FloatKey& key);
 void save(const FloatKey& key, float value);
 std::string load(const StringKey& key);
 void save(const StringKey& key, std::string_view value);
-template <class Enum>
-Enum load(const EnumKey<Enum>& key) {
+template <class Enum> Enum load(const EnumKey<Enum>& key) {
     return static_cast<Enum>(load(IntKey{key.name, static_cast<int>(key.defaultValue)}));
 }
-template <class Enum>
-void save(const EnumKey<Enum>& key, Enum value) {
+template <class Enum> void save(const EnumKey<Enum>& key, Enum value) {
     save(IntKey{key.name, static_cast<int>(key.defaultValue)}, static_cast<int>(value));
 }
 

@@ -58,7 +58,9 @@ std::optional<Language> LanguageChoice::next(std::optional<Language> language) {
     return static_cast<Language>(following);
 }
 
-void LanguageChoice::chooseNext() { choose(next(stored())); }
+void LanguageChoice::chooseNext() {
+    choose(next(stored()));
+}
 
 std::string LanguageChoice::label(std::optional<Language> language) {
     if (!language) return Texts::get(TextId::LanguageDevice);

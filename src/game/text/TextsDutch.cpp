@@ -17,15 +17,19 @@ constexpr TextEntry kDutch[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Verkenner"},
-    {TextId::PanelGenericBody, "Verkenners drijven slapend achter een schild binnen. Sloop het schild en maak ze dan af."},
+    {TextId::PanelGenericBody,
+     "Verkenners drijven slapend achter een schild binnen. Sloop het schild en maak ze dan af."},
     {TextId::PanelRunnerTitle, "Renner"},
     {TextId::PanelRunnerBody, "Snel en breekbaar: hij vuurt zodra hij ontwaakt."},
     {TextId::PanelShielderTitle, "Schilddrager"},
-    {TextId::PanelShielderBody, "Zijn schild weerstaat kanon en laser. Raak hem zodra hij ontwaakt. Hij kan je schild uitschakelen."},
+    {TextId::PanelShielderBody,
+     "Zijn schild weerstaat kanon en laser. Raak hem zodra hij ontwaakt. Hij kan je schild uitschakelen."},
     {TextId::PanelTeleporterTitle, "Teleporteur"},
-    {TextId::PanelTeleporterBody, "Met schild springt hij bij elke treffer en kogels raken zijn schild niet: gebruik de laser."},
+    {TextId::PanelTeleporterBody,
+     "Met schild springt hij bij elke treffer en kogels raken zijn schild niet: gebruik de laser."},
     {TextId::PanelExploderTitle, "Ontploffer"},
-    {TextId::PanelExploderBody, "Breek zijn schild en hij laat een groeiende explosie achter. Houd je schip erbuiten."},
+    {TextId::PanelExploderBody,
+     "Breek zijn schild en hij laat een groeiende explosie achter. Houd je schip erbuiten."},
     {TextId::PanelBarrelTitle, "Gifvat"},
     {TextId::PanelBarrelBody, "Giftig: ertegenaan vliegen vergiftigt je schip even."},
     {TextId::PanelAmmoTitle, "Onbeperkte munitie"},
@@ -97,8 +101,10 @@ constexpr TextEntry kDutch[] = {
     {TextId::SponsorCardTag, "SPONSORKAART"},
     {TextId::SponsorCardGameOverTitle, "Planeten die nog op je wachten"},
     {TextId::SponsorCardRewardTitle, "Blijf tot het einde om de planeet te ontgrendelen"},
-    {TextId::SponsorCardLine, "Een kaart van het spel zelf, getoond op dit apparaat: er wordt niets verzonden en niets opgeslagen."},
-    {TextId::SponsorCardRewardLine, "Een kaart van het spel zelf, op dit apparaat getoond: niets wordt verzonden; alleen de ontgrendeling wordt bewaard."},
+    {TextId::SponsorCardLine,
+     "Een kaart van het spel zelf, getoond op dit apparaat: er wordt niets verzonden en niets opgeslagen."},
+    {TextId::SponsorCardRewardLine, "Een kaart van het spel zelf, op dit apparaat getoond: niets wordt "
+                                    "verzonden; alleen de ontgrendeling wordt bewaard."},
     {TextId::SponsorCardSkip, "Overslaan"},
     {TextId::SponsorCardSkipReward, "Overslaan – geen ontgrendeling"},
     {TextId::SponsorCardClose, "Sluiten"},
@@ -107,10 +113,13 @@ constexpr TextEntry kDutch[] = {
     {TextId::SponsorCardRestored, "{n}% hersteld"},
     // Reminder notification
     {TextId::ReminderTitle, "Je planeet heeft je nodig!"},
-    {TextId::ReminderBody, "Vijandelijke schepen zijn terug in een baan om je planeet. Kom terug en laat hem weer opbloeien."},
+    {TextId::ReminderBody,
+     "Vijandelijke schepen zijn terug in een baan om je planeet. Kom terug en laat hem weer opbloeien."},
 };
 } // namespace
 
-std::span<const TextEntry> dutchTexts() { return kDutch; }
+std::span<const TextEntry> dutchTexts() {
+    return kDutch;
+}
 
 } // namespace ob::game

@@ -17,13 +17,16 @@ constexpr TextEntry kEnglish[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Scout ship"},
-    {TextId::PanelGenericBody, "Scouts drift in asleep behind a shield. Wear the shield down, then finish them off."},
+    {TextId::PanelGenericBody,
+     "Scouts drift in asleep behind a shield. Wear the shield down, then finish them off."},
     {TextId::PanelRunnerTitle, "Runner"},
     {TextId::PanelRunnerBody, "Fast and fragile: it fires the moment it wakes."},
     {TextId::PanelShielderTitle, "Shielder"},
-    {TextId::PanelShielderBody, "Its shield shrugs off gun and laser. Hit it once it wakes. It can knock your shield out."},
+    {TextId::PanelShielderBody,
+     "Its shield shrugs off gun and laser. Hit it once it wakes. It can knock your shield out."},
     {TextId::PanelTeleporterTitle, "Teleporter"},
-    {TextId::PanelTeleporterBody, "While shielded it jumps at every hit, and bullets cannot touch its shield: use the laser."},
+    {TextId::PanelTeleporterBody,
+     "While shielded it jumps at every hit, and bullets cannot touch its shield: use the laser."},
     {TextId::PanelExploderTitle, "Exploder"},
     {TextId::PanelExploderBody, "Break its shield and it leaves a swelling blast. Keep your ship out of it."},
     {TextId::PanelBarrelTitle, "Hazard barrel"},
@@ -97,8 +100,10 @@ constexpr TextEntry kEnglish[] = {
     {TextId::SponsorCardTag, "SPONSOR CARD"},
     {TextId::SponsorCardGameOverTitle, "Planets still waiting for you"},
     {TextId::SponsorCardRewardTitle, "Stay to the end to unlock the planet"},
-    {TextId::SponsorCardLine, "A card of the game's own, shown on this device: nothing is sent, nothing is stored."},
-    {TextId::SponsorCardRewardLine, "A card of the game's own, shown on this device: nothing is sent; only the unlock is saved."},
+    {TextId::SponsorCardLine,
+     "A card of the game's own, shown on this device: nothing is sent, nothing is stored."},
+    {TextId::SponsorCardRewardLine,
+     "A card of the game's own, shown on this device: nothing is sent; only the unlock is saved."},
     {TextId::SponsorCardSkip, "Skip"},
     {TextId::SponsorCardSkipReward, "Skip – no unlock"},
     {TextId::SponsorCardClose, "Close"},
@@ -111,6 +116,8 @@ constexpr TextEntry kEnglish[] = {
 };
 } // namespace
 
-std::span<const TextEntry> englishTexts() { return kEnglish; }
+std::span<const TextEntry> englishTexts() {
+    return kEnglish;
+}
 
 } // namespace ob::game

@@ -17,15 +17,19 @@ constexpr TextEntry kFrench[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Éclaireur"},
-    {TextId::PanelGenericBody, "Les éclaireurs arrivent endormis derrière un bouclier. Usez le bouclier, puis achevez-les."},
+    {TextId::PanelGenericBody,
+     "Les éclaireurs arrivent endormis derrière un bouclier. Usez le bouclier, puis achevez-les."},
     {TextId::PanelRunnerTitle, "Coureur"},
     {TextId::PanelRunnerBody, "Rapide et fragile : il tire dès qu'il se réveille."},
     {TextId::PanelShielderTitle, "Porte-bouclier"},
-    {TextId::PanelShielderBody, "Son bouclier ignore canon et laser. Frappez-le une fois réveillé. Il peut neutraliser votre bouclier."},
+    {TextId::PanelShielderBody,
+     "Son bouclier ignore canon et laser. Frappez-le une fois réveillé. Il peut neutraliser votre bouclier."},
     {TextId::PanelTeleporterTitle, "Téléporteur"},
-    {TextId::PanelTeleporterBody, "Sous bouclier, il saute à chaque coup et les balles n'atteignent pas son bouclier : utilisez le laser."},
+    {TextId::PanelTeleporterBody, "Sous bouclier, il saute à chaque coup et les balles n'atteignent pas son "
+                                  "bouclier : utilisez le laser."},
     {TextId::PanelExploderTitle, "Exploseur"},
-    {TextId::PanelExploderBody, "Brisez son bouclier et il laisse une explosion qui enfle. Gardez votre vaisseau à l'écart."},
+    {TextId::PanelExploderBody,
+     "Brisez son bouclier et il laisse une explosion qui enfle. Gardez votre vaisseau à l'écart."},
     {TextId::PanelBarrelTitle, "Baril toxique"},
     {TextId::PanelBarrelBody, "Toxique : le percuter empoisonne votre vaisseau un instant."},
     {TextId::PanelAmmoTitle, "Munitions illimitées"},
@@ -97,8 +101,10 @@ constexpr TextEntry kFrench[] = {
     {TextId::SponsorCardTag, "CARTE SPONSOR"},
     {TextId::SponsorCardGameOverTitle, "Des planètes vous attendent encore"},
     {TextId::SponsorCardRewardTitle, "Restez jusqu'au bout pour débloquer la planète"},
-    {TextId::SponsorCardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé, rien n'est enregistré."},
-    {TextId::SponsorCardRewardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé ; seul le déblocage est enregistré."},
+    {TextId::SponsorCardLine,
+     "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est envoyé, rien n'est enregistré."},
+    {TextId::SponsorCardRewardLine, "Une carte du jeu lui-même, affichée sur cet appareil : rien n'est "
+                                    "envoyé ; seul le déblocage est enregistré."},
     {TextId::SponsorCardSkip, "Passer"},
     {TextId::SponsorCardSkipReward, "Passer – sans déblocage"},
     {TextId::SponsorCardClose, "Fermer"},
@@ -107,10 +113,13 @@ constexpr TextEntry kFrench[] = {
     {TextId::SponsorCardRestored, "{n} % restaurée"},
     // Reminder notification
     {TextId::ReminderTitle, "Votre planète a besoin de vous !"},
-    {TextId::ReminderBody, "Les vaisseaux ennemis sont de retour en orbite. Revenez faire refleurir votre planète."},
+    {TextId::ReminderBody,
+     "Les vaisseaux ennemis sont de retour en orbite. Revenez faire refleurir votre planète."},
 };
 } // namespace
 
-std::span<const TextEntry> frenchTexts() { return kFrench; }
+std::span<const TextEntry> frenchTexts() {
+    return kFrench;
+}
 
 } // namespace ob::game

@@ -17,15 +17,19 @@ constexpr TextEntry kGerman[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Späher"},
-    {TextId::PanelGenericBody, "Späher treiben schlafend hinter einem Schild heran. Zermürbe den Schild, dann erledige sie."},
+    {TextId::PanelGenericBody,
+     "Späher treiben schlafend hinter einem Schild heran. Zermürbe den Schild, dann erledige sie."},
     {TextId::PanelRunnerTitle, "Renner"},
     {TextId::PanelRunnerBody, "Schnell und zerbrechlich: Er schießt, sobald er erwacht."},
     {TextId::PanelShielderTitle, "Schildträger"},
-    {TextId::PanelShielderBody, "Sein Schild hält Kanone und Laser stand. Triff ihn, sobald er erwacht. Er kann deinen Schild ausschalten."},
+    {TextId::PanelShielderBody, "Sein Schild hält Kanone und Laser stand. Triff ihn, sobald er erwacht. Er "
+                                "kann deinen Schild ausschalten."},
     {TextId::PanelTeleporterTitle, "Teleporter"},
-    {TextId::PanelTeleporterBody, "Mit Schild springt er bei jedem Treffer, und Kugeln erreichen seinen Schild nicht: Nimm den Laser."},
+    {TextId::PanelTeleporterBody,
+     "Mit Schild springt er bei jedem Treffer, und Kugeln erreichen seinen Schild nicht: Nimm den Laser."},
     {TextId::PanelExploderTitle, "Sprenger"},
-    {TextId::PanelExploderBody, "Brich seinen Schild, und er hinterlässt eine wachsende Explosion. Halte dein Schiff fern."},
+    {TextId::PanelExploderBody,
+     "Brich seinen Schild, und er hinterlässt eine wachsende Explosion. Halte dein Schiff fern."},
     {TextId::PanelBarrelTitle, "Giftfass"},
     {TextId::PanelBarrelBody, "Giftig: Fliegst du hinein, wird dein Schiff kurz vergiftet."},
     {TextId::PanelAmmoTitle, "Endlose Munition"},
@@ -97,8 +101,10 @@ constexpr TextEntry kGerman[] = {
     {TextId::SponsorCardTag, "SPONSORKARTE"},
     {TextId::SponsorCardGameOverTitle, "Planeten, die noch auf dich warten"},
     {TextId::SponsorCardRewardTitle, "Bleib bis zum Ende, um den Planeten freizuschalten"},
-    {TextId::SponsorCardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet, nichts gespeichert."},
-    {TextId::SponsorCardRewardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet; nur die Freischaltung wird gespeichert."},
+    {TextId::SponsorCardLine,
+     "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird gesendet, nichts gespeichert."},
+    {TextId::SponsorCardRewardLine, "Eine Karte des Spiels selbst, auf diesem Gerät gezeigt: nichts wird "
+                                    "gesendet; nur die Freischaltung wird gespeichert."},
     {TextId::SponsorCardSkip, "Überspringen"},
     {TextId::SponsorCardSkipReward, "Überspringen – ohne Freischalten"},
     {TextId::SponsorCardClose, "Schließen"},
@@ -107,10 +113,13 @@ constexpr TextEntry kGerman[] = {
     {TextId::SponsorCardRestored, "{n} % wiederhergestellt"},
     // Reminder notification
     {TextId::ReminderTitle, "Dein Planet braucht dich!"},
-    {TextId::ReminderBody, "Feindliche Schiffe sind zurück im Orbit. Komm zurück und lass deinen Planeten wieder aufblühen."},
+    {TextId::ReminderBody,
+     "Feindliche Schiffe sind zurück im Orbit. Komm zurück und lass deinen Planeten wieder aufblühen."},
 };
 } // namespace
 
-std::span<const TextEntry> germanTexts() { return kGerman; }
+std::span<const TextEntry> germanTexts() {
+    return kGerman;
+}
 
 } // namespace ob::game

@@ -17,15 +17,19 @@ constexpr TextEntry kItalian[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Esploratore"},
-    {TextId::PanelGenericBody, "Gli esploratori arrivano addormentati dietro uno scudo. Logora lo scudo, poi finiscili."},
+    {TextId::PanelGenericBody,
+     "Gli esploratori arrivano addormentati dietro uno scudo. Logora lo scudo, poi finiscili."},
     {TextId::PanelRunnerTitle, "Corridore"},
     {TextId::PanelRunnerBody, "Veloce e fragile: spara appena si sveglia."},
     {TextId::PanelShielderTitle, "Scudiero"},
-    {TextId::PanelShielderBody, "Il suo scudo respinge cannone e laser. Colpiscilo quando si sveglia. Può disattivare il tuo scudo."},
+    {TextId::PanelShielderBody,
+     "Il suo scudo respinge cannone e laser. Colpiscilo quando si sveglia. Può disattivare il tuo scudo."},
     {TextId::PanelTeleporterTitle, "Teletrasportatore"},
-    {TextId::PanelTeleporterBody, "Con lo scudo salta a ogni colpo e i proiettili non toccano lo scudo: usa il laser."},
+    {TextId::PanelTeleporterBody,
+     "Con lo scudo salta a ogni colpo e i proiettili non toccano lo scudo: usa il laser."},
     {TextId::PanelExploderTitle, "Esplosivo"},
-    {TextId::PanelExploderBody, "Rompi il suo scudo e lascia un'esplosione che cresce. Tieni la nave lontana."},
+    {TextId::PanelExploderBody,
+     "Rompi il suo scudo e lascia un'esplosione che cresce. Tieni la nave lontana."},
     {TextId::PanelBarrelTitle, "Barile tossico"},
     {TextId::PanelBarrelBody, "Tossico: urtarlo avvelena la nave per un momento."},
     {TextId::PanelAmmoTitle, "Munizioni infinite"},
@@ -70,7 +74,8 @@ constexpr TextEntry kItalian[] = {
     {TextId::ImportProgress, "Importa progressi"},
     {TextId::ProgressExported, "Progressi salvati:"},
     {TextId::ProgressImported, "Progressi importati; quelli precedenti sono messi da parte"},
-    {TextId::ProgressRejected, "Non è un file di progressi di questo gioco, o è danneggiato: nulla è cambiato"},
+    {TextId::ProgressRejected,
+     "Non è un file di progressi di questo gioco, o è danneggiato: nulla è cambiato"},
     {TextId::ProgressNotSaved, "Impossibile salvare i progressi"},
     {TextId::ProgressDropHere, "Trascina un file di progressi su questa finestra"},
     // The pause, the settings' pages and their options
@@ -97,8 +102,10 @@ constexpr TextEntry kItalian[] = {
     {TextId::SponsorCardTag, "SCHEDA SPONSOR"},
     {TextId::SponsorCardGameOverTitle, "Pianeti che ti aspettano ancora"},
     {TextId::SponsorCardRewardTitle, "Resta fino alla fine per sbloccare il pianeta"},
-    {TextId::SponsorCardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato, niente salvato."},
-    {TextId::SponsorCardRewardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato; si salva solo lo sblocco."},
+    {TextId::SponsorCardLine,
+     "Una scheda del gioco stesso, mostrata su questo dispositivo: niente viene inviato, niente salvato."},
+    {TextId::SponsorCardRewardLine, "Una scheda del gioco stesso, mostrata su questo dispositivo: niente "
+                                    "viene inviato; si salva solo lo sblocco."},
     {TextId::SponsorCardSkip, "Salta"},
     {TextId::SponsorCardSkipReward, "Salta – niente sblocco"},
     {TextId::SponsorCardClose, "Chiudi"},
@@ -111,6 +118,8 @@ constexpr TextEntry kItalian[] = {
 };
 } // namespace
 
-std::span<const TextEntry> italianTexts() { return kItalian; }
+std::span<const TextEntry> italianTexts() {
+    return kItalian;
+}
 
 } // namespace ob::game

@@ -17,15 +17,19 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Nave batedora"},
-    {TextId::PanelGenericBody, "As batedoras chegam adormecidas atrás de um escudo. Desgaste o escudo e depois acabe com elas."},
+    {TextId::PanelGenericBody,
+     "As batedoras chegam adormecidas atrás de um escudo. Desgaste o escudo e depois acabe com elas."},
     {TextId::PanelRunnerTitle, "Corredor"},
     {TextId::PanelRunnerBody, "Rápido e frágil: dispara assim que acorda."},
     {TextId::PanelShielderTitle, "Escudeiro"},
-    {TextId::PanelShielderBody, "O escudo dele ignora canhão e laser. Acerte-o quando acordar. Ele pode derrubar o seu escudo."},
+    {TextId::PanelShielderBody,
+     "O escudo dele ignora canhão e laser. Acerte-o quando acordar. Ele pode derrubar o seu escudo."},
     {TextId::PanelTeleporterTitle, "Teleportador"},
-    {TextId::PanelTeleporterBody, "Com escudo, salta a cada acerto e as balas não tocam o escudo: use o laser."},
+    {TextId::PanelTeleporterBody,
+     "Com escudo, salta a cada acerto e as balas não tocam o escudo: use o laser."},
     {TextId::PanelExploderTitle, "Explosivo"},
-    {TextId::PanelExploderBody, "Quebre o escudo e ele deixa uma explosão que cresce. Mantenha a nave longe."},
+    {TextId::PanelExploderBody,
+     "Quebre o escudo e ele deixa uma explosão que cresce. Mantenha a nave longe."},
     {TextId::PanelBarrelTitle, "Barril tóxico"},
     {TextId::PanelBarrelBody, "Tóxico: voar contra ele envenena a nave por um momento."},
     {TextId::PanelAmmoTitle, "Munição infinita"},
@@ -97,8 +101,10 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::SponsorCardTag, "CARTÃO DE PATROCÍNIO"},
     {TextId::SponsorCardGameOverTitle, "Planetas ainda à sua espera"},
     {TextId::SponsorCardRewardTitle, "Fique até o fim para desbloquear o planeta"},
-    {TextId::SponsorCardLine, "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado, nada é guardado."},
-    {TextId::SponsorCardRewardLine, "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado; só o desbloqueio é guardado."},
+    {TextId::SponsorCardLine,
+     "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado, nada é guardado."},
+    {TextId::SponsorCardRewardLine,
+     "Um cartão do próprio jogo, mostrado neste aparelho: nada é enviado; só o desbloqueio é guardado."},
     {TextId::SponsorCardSkip, "Pular"},
     {TextId::SponsorCardSkipReward, "Pular – sem desbloqueio"},
     {TextId::SponsorCardClose, "Fechar"},
@@ -107,10 +113,13 @@ constexpr TextEntry kPortuguese[] = {
     {TextId::SponsorCardRestored, "{n}% restaurado"},
     // Reminder notification
     {TextId::ReminderTitle, "O seu planeta precisa de você!"},
-    {TextId::ReminderBody, "As naves inimigas voltaram à órbita. Volte e faça o seu planeta florescer de novo."},
+    {TextId::ReminderBody,
+     "As naves inimigas voltaram à órbita. Volte e faça o seu planeta florescer de novo."},
 };
 } // namespace
 
-std::span<const TextEntry> portugueseTexts() { return kPortuguese; }
+std::span<const TextEntry> portugueseTexts() {
+    return kPortuguese;
+}
 
 } // namespace ob::game

@@ -21,9 +21,11 @@ constexpr TextEntry kRussian[] = {
     {TextId::PanelRunnerTitle, "Бегун"},
     {TextId::PanelRunnerBody, "Быстрый и хрупкий: стреляет, как только проснётся."},
     {TextId::PanelShielderTitle, "Щитоносец"},
-    {TextId::PanelShielderBody, "Его щит не берут ни пушка, ни лазер. Бейте, когда он проснётся. Он может выбить ваш щит."},
+    {TextId::PanelShielderBody,
+     "Его щит не берут ни пушка, ни лазер. Бейте, когда он проснётся. Он может выбить ваш щит."},
     {TextId::PanelTeleporterTitle, "Телепортер"},
-    {TextId::PanelTeleporterBody, "Под щитом он прыгает от каждого попадания, а пули щит не берут: используйте лазер."},
+    {TextId::PanelTeleporterBody,
+     "Под щитом он прыгает от каждого попадания, а пули щит не берут: используйте лазер."},
     {TextId::PanelExploderTitle, "Подрывник"},
     {TextId::PanelExploderBody, "Разбейте его щит, и останется растущий взрыв. Держите корабль подальше."},
     {TextId::PanelBarrelTitle, "Опасная бочка"},
@@ -97,8 +99,10 @@ constexpr TextEntry kRussian[] = {
     {TextId::SponsorCardTag, "КАРТОЧКА СПОНСОРА"},
     {TextId::SponsorCardGameOverTitle, "Планеты всё ещё ждут тебя"},
     {TextId::SponsorCardRewardTitle, "Досмотри до конца, чтобы открыть планету"},
-    {TextId::SponsorCardLine, "Карточка самой игры на этом устройстве: ничего не отправляется и не сохраняется."},
-    {TextId::SponsorCardRewardLine, "Карточка самой игры на этом устройстве: ничего не отправляется; сохраняется только разблокировка."},
+    {TextId::SponsorCardLine,
+     "Карточка самой игры на этом устройстве: ничего не отправляется и не сохраняется."},
+    {TextId::SponsorCardRewardLine,
+     "Карточка самой игры на этом устройстве: ничего не отправляется; сохраняется только разблокировка."},
     {TextId::SponsorCardSkip, "Пропустить"},
     {TextId::SponsorCardSkipReward, "Пропустить – не открывать"},
     {TextId::SponsorCardClose, "Закрыть"},
@@ -107,10 +111,13 @@ constexpr TextEntry kRussian[] = {
     {TextId::SponsorCardRestored, "Восстановлено: {n} %"},
     // Reminder notification
     {TextId::ReminderTitle, "Ваша планета ждёт вас!"},
-    {TextId::ReminderBody, "Вражеские корабли снова на орбите. Возвращайтесь, и ваша планета снова расцветёт."},
+    {TextId::ReminderBody,
+     "Вражеские корабли снова на орбите. Возвращайтесь, и ваша планета снова расцветёт."},
 };
 } // namespace
 
-std::span<const TextEntry> russianTexts() { return kRussian; }
+std::span<const TextEntry> russianTexts() {
+    return kRussian;
+}
 
 } // namespace ob::game

@@ -17,13 +17,16 @@ constexpr TextEntry kSpanish[] = {
     {TextId::SecondsFigure, "{n} s"},
     // First-time information panels
     {TextId::PanelGenericTitle, "Nave exploradora"},
-    {TextId::PanelGenericBody, "Las exploradoras llegan dormidas tras un escudo. Desgasta el escudo y luego acaba con ellas."},
+    {TextId::PanelGenericBody,
+     "Las exploradoras llegan dormidas tras un escudo. Desgasta el escudo y luego acaba con ellas."},
     {TextId::PanelRunnerTitle, "Corredor"},
     {TextId::PanelRunnerBody, "Rápido y frágil: dispara en cuanto despierta."},
     {TextId::PanelShielderTitle, "Escudero"},
-    {TextId::PanelShielderBody, "Su escudo resiste el cañón y el láser. Dispárale cuando despierte. Puede anular tu escudo."},
+    {TextId::PanelShielderBody,
+     "Su escudo resiste el cañón y el láser. Dispárale cuando despierte. Puede anular tu escudo."},
     {TextId::PanelTeleporterTitle, "Teletransportador"},
-    {TextId::PanelTeleporterBody, "Con escudo salta a cada impacto y las balas no tocan su escudo: usa el láser."},
+    {TextId::PanelTeleporterBody,
+     "Con escudo salta a cada impacto y las balas no tocan su escudo: usa el láser."},
     {TextId::PanelExploderTitle, "Explosivo"},
     {TextId::PanelExploderBody, "Rompe su escudo y deja una explosión que crece. Mantén tu nave fuera."},
     {TextId::PanelBarrelTitle, "Barril tóxico"},
@@ -70,7 +73,8 @@ constexpr TextEntry kSpanish[] = {
     {TextId::ImportProgress, "Importar progreso"},
     {TextId::ProgressExported, "Progreso guardado:"},
     {TextId::ProgressImported, "Progreso importado; el anterior se guarda aparte"},
-    {TextId::ProgressRejected, "No es un archivo de progreso de este juego o está dañado: no ha cambiado nada"},
+    {TextId::ProgressRejected,
+     "No es un archivo de progreso de este juego o está dañado: no ha cambiado nada"},
     {TextId::ProgressNotSaved, "No se pudo guardar el progreso"},
     {TextId::ProgressDropHere, "Suelta un archivo de progreso en esta ventana"},
     // The pause, the settings' pages and their options
@@ -97,8 +101,10 @@ constexpr TextEntry kSpanish[] = {
     {TextId::SponsorCardTag, "TARJETA DE PATROCINIO"},
     {TextId::SponsorCardGameOverTitle, "Planetas que aún te esperan"},
     {TextId::SponsorCardRewardTitle, "Quédate hasta el final para desbloquear el planeta"},
-    {TextId::SponsorCardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada, no se guarda nada."},
-    {TextId::SponsorCardRewardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada; solo se guarda el desbloqueo."},
+    {TextId::SponsorCardLine,
+     "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía nada, no se guarda nada."},
+    {TextId::SponsorCardRewardLine, "Una tarjeta del propio juego, mostrada en este dispositivo: no se envía "
+                                    "nada; solo se guarda el desbloqueo."},
     {TextId::SponsorCardSkip, "Saltar"},
     {TextId::SponsorCardSkipReward, "Saltar – sin desbloqueo"},
     {TextId::SponsorCardClose, "Cerrar"},
@@ -107,10 +113,13 @@ constexpr TextEntry kSpanish[] = {
     {TextId::SponsorCardRestored, "{n} % restaurado"},
     // Reminder notification
     {TextId::ReminderTitle, "¡Tu planeta te necesita!"},
-    {TextId::ReminderBody, "Las naves enemigas han vuelto a la órbita. Vuelve y haz que tu planeta florezca de nuevo."},
+    {TextId::ReminderBody,
+     "Las naves enemigas han vuelto a la órbita. Vuelve y haz que tu planeta florezca de nuevo."},
 };
 } // namespace
 
-std::span<const TextEntry> spanishTexts() { return kSpanish; }
+std::span<const TextEntry> spanishTexts() {
+    return kSpanish;
+}
 
 } // namespace ob::game

@@ -32,7 +32,9 @@ void AutoplayView::sceneUnloaded() {
 }
 
 bool AutoplayView::difficultyChoiceOpen() const {
-    if (!splash_ || !splash_->wiring.difficultyChoice || !splash_->wiring.difficultyChoice->activeInHierarchy()) return false;
+    if (!splash_ || !splash_->wiring.difficultyChoice ||
+        !splash_->wiring.difficultyChoice->activeInHierarchy())
+        return false;
     return !splash_->difficultyChosen();
 }
 
@@ -84,8 +86,7 @@ bool AutoplayView::readPlay(Ship& ship, Waves& waves) const {
     const EnemySpawner* spawner = EnemySpawner::Instance;
     if (!(controller && spawner && controller->inGame() && controller->alive())) return false;
     ship.position = controller->transform().position();
-    ship.laserShown =
-        controller->shootLaser() && controller->shootLaser()->gameObject().activeInHierarchy();
+    ship.laserShown = controller->shootLaser() && controller->shootLaser()->gameObject().activeInHierarchy();
     ship.remainingLaserEnergy = controller->remainingLaserEnergy();
     ship.unlimitedEnergy = controller->unlimitedEnergy();
     ship.remainingBullets = controller->remainingBullets();
@@ -113,7 +114,8 @@ Vector3 AutoplayView::enemyPosition(std::size_t index) const {
 bool AutoplayView::readPlanet(Planet& planet) const {
     const PlanetController* controller = PlanetController::Instance;
     if (!controller) return false;
-    planet = {controller, controller->absoluteProgress(), &controller->planetTag(), controller->percentProgress()};
+    planet = {controller, controller->absoluteProgress(), &controller->planetTag(),
+              controller->percentProgress()};
     return true;
 }
 

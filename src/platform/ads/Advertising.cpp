@@ -17,15 +17,21 @@ AdSettings& currentSettings() {
 }
 } // namespace
 
-void Advertising::setService(AdvertisingService* service) { configured() = service; }
+void Advertising::setService(AdvertisingService* service) {
+    configured() = service;
+}
 
 AdvertisingService& Advertising::service() {
     static NeverReadyAdService fallback;
     return configured() ? *configured() : fallback;
 }
 
-const AdSettings& Advertising::settings() { return currentSettings(); }
+const AdSettings& Advertising::settings() {
+    return currentSettings();
+}
 
-void Advertising::setSettings(AdSettings settings) { currentSettings() = std::move(settings); }
+void Advertising::setSettings(AdSettings settings) {
+    currentSettings() = std::move(settings);
+}
 
 } // namespace ob

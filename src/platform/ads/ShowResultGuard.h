@@ -13,9 +13,10 @@ class ShowResultGuard {
 public:
     // Options whose callback calls `handler` while this guard lives, and does nothing after.
     ShowOptions bind(std::function<void(ShowResult)> handler) const {
-        return ShowOptions{[alive = std::weak_ptr<const char>(token_), handler = std::move(handler)](ShowResult r) {
-            if (!alive.expired()) handler(r);
-        }};
+        return ShowOptions{
+            [alive = std::weak_ptr<const char>(token_), handler = std::move(handler)](ShowResult r) {
+                if (!alive.expired()) handler(r);
+            }};
     }
 
 private:

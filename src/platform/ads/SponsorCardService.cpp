@@ -16,11 +16,17 @@ SponsorCardService::~SponsorCardService() {
     if (card_) card_->service_ = nullptr;
 }
 
-void SponsorCardService::initialize(std::string_view, bool) { initialized_ = true; }
+void SponsorCardService::initialize(std::string_view, bool) {
+    initialized_ = true;
+}
 
-void SponsorCardService::load(std::string_view) { loaded_ = initialized_; }
+void SponsorCardService::load(std::string_view) {
+    loaded_ = initialized_;
+}
 
-bool SponsorCardService::isReady() const { return initialized_ && loaded_ && !card_ && look_; }
+bool SponsorCardService::isReady() const {
+    return initialized_ && loaded_ && !card_ && look_;
+}
 
 void SponsorCardService::show(std::string_view placement, ShowOptions options) {
     Scene* scene = Engine::current() ? Engine::current()->activeScene() : nullptr;

@@ -21,7 +21,7 @@ class SponsorCard;
 
 // What a card's look gives back: the two controls and how to show the count.
 struct SponsorCardParts {
-    Button* skip = nullptr;  // shown from the start
+    Button* skip = nullptr; // shown from the start
     Button* close = nullptr; // hidden until the count ends
     // Shows the whole seconds left; called when the number changes, with 0 at the end.
     std::function<void(int secondsLeft)> showCountdown;
@@ -29,7 +29,8 @@ struct SponsorCardParts {
 
 // Builds the card's content and controls under `card`, a full-screen element on the card's own
 // canvas, for an advertisement of `placement`.
-using SponsorCardLook = std::function<SponsorCardParts(Scene& scene, GameObject& card, std::string_view placement)>;
+using SponsorCardLook =
+    std::function<SponsorCardParts(Scene& scene, GameObject& card, std::string_view placement)>;
 
 class SponsorCardService : public AdvertisingService {
 public:

@@ -6,16 +6,19 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
-#include <stb_perlin.h>
-
 #include <algorithm>
 #include <cmath>
+#include <stb_perlin.h>
 
 namespace ob {
 
-CameraShaker::CameraShaker() { shakes_.reserve(kMaximumShakes); }
+CameraShaker::CameraShaker() {
+    shakes_.reserve(kMaximumShakes);
+}
 
-void CameraShaker::onCreate() { registerInstance(this); }
+void CameraShaker::onCreate() {
+    registerInstance(this);
+}
 
 void CameraShaker::onStart() {
     camera_ = gameObject().getComponent<Camera>();
@@ -48,7 +51,8 @@ void CameraShaker::shakeOnce(float magnitude, float roughness, float fadeInTime,
     // game's own draws depend on.
     const float n = static_cast<float>(shakesStarted_++);
     shake.tick = std::fmod(n * 97.31f, 1000.f);
-    shake.seed = {std::fmod(n * 13.17f + 3.1f, 100.f), std::fmod(n * 29.71f + 41.3f, 100.f), std::fmod(n * 7.93f + 77.7f, 100.f)};
+    shake.seed = {std::fmod(n * 13.17f + 3.1f, 100.f), std::fmod(n * 29.71f + 41.3f, 100.f),
+                  std::fmod(n * 7.93f + 77.7f, 100.f)};
     if (static_cast<int>(shakes_.size()) < kMaximumShakes) {
         shakes_.push_back(shake);
         return;
@@ -80,11 +84,13 @@ void CameraShaker::onFrame() {
         // the dearest part of a shake, is not worked out.
         const float strength = s.magnitude * s.fade;
         if (strength == 0) continue;
-        const Vector3 noise{stb_perlin_noise3(s.tick, s.seed.x, 0, 0, 0, 0), stb_perlin_noise3(s.seed.y, s.tick, 0, 0, 0, 0),
+        const Vector3 noise{stb_perlin_noise3(s.tick, s.seed.x, 0, 0, 0, 0),
+                            stb_perlin_noise3(s.seed.y, s.tick, 0, 0, 0, 0),
                             stb_perlin_noise3(0, s.seed.z, s.tick, 0, 0, 0)};
         sum += noise * strength;
     }
-    shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.fadingOut && s.fade <= 0; }),
+    shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(),
+                                 [](const Shake& s) { return s.fadingOut && s.fade <= 0; }),
                   shakes_.end());
     if (shakes_.empty()) sum = {0, 0, 0};
     position_ = sum * positionInfluence;

@@ -45,9 +45,9 @@ private:
         float roughness = 0;
         float fadeInTime = 0;
         float fadeOutTime = 0;
-        float fade = 0;       // 0..1 strength now
+        float fade = 0; // 0..1 strength now
         bool fadingOut = false;
-        float tick = 0;       // position along the noise
+        float tick = 0; // position along the noise
         Vector3 seed{0, 0, 0};
     };
 

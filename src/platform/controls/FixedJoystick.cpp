@@ -18,7 +18,9 @@ Vector2 clampToCircle(const Vector2& v) {
 }
 } // namespace
 
-void FixedJoystick::onCreate() { registerInstance(this); }
+void FixedJoystick::onCreate() {
+    registerInstance(this);
+}
 
 void FixedJoystick::onDisable() {
     // A hidden stick lets go; the finger's later release finds nothing to undo.

@@ -1,7 +1,6 @@
 #include "platform/language/SystemLanguage.h"
 
 #include <SDL_locale.h>
-
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -17,13 +16,13 @@ struct Names {
 };
 
 constexpr std::array<Names, kLanguageCount> kNames{{{Language::English, "en", "English"},
-                                       {Language::Spanish, "es", "Español"},
-                                       {Language::French, "fr", "Français"},
-                                       {Language::German, "de", "Deutsch"},
-                                       {Language::Russian, "ru", "Русский"},
-                                       {Language::Portuguese, "pt", "Português"},
-                                       {Language::Italian, "it", "Italiano"},
-                                       {Language::Dutch, "nl", "Nederlands"}}};
+                                                    {Language::Spanish, "es", "Español"},
+                                                    {Language::French, "fr", "Français"},
+                                                    {Language::German, "de", "Deutsch"},
+                                                    {Language::Russian, "ru", "Русский"},
+                                                    {Language::Portuguese, "pt", "Português"},
+                                                    {Language::Italian, "it", "Italiano"},
+                                                    {Language::Dutch, "nl", "Nederlands"}}};
 
 // One row for each language, in the order of Language, so that a language left out is a build error.
 constexpr bool inLanguageOrder() {
@@ -51,7 +50,8 @@ Language readDevice() {
                                                std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 #else
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        const Language first = locales[0].language ? SystemLanguage::fromLocale(locales[0].language) : Language::Other;
+        const Language first =
+            locales[0].language ? SystemLanguage::fromLocale(locales[0].language) : Language::Other;
         SDL_free(locales);
         return first;
     }
@@ -83,7 +83,8 @@ Language SystemLanguage::fromLocaleVariables(const char* language, const char* l
     if (locale == "C" || locale == "POSIX") return Language::Other;
     for (std::string_view list = language ? language : ""; !list.empty();) {
         const std::size_t colon = list.find(':');
-        if (const Language listed = fromLocale(list.substr(0, colon)); listed != Language::Other) return listed;
+        if (const Language listed = fromLocale(list.substr(0, colon)); listed != Language::Other)
+            return listed;
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
     return locale.empty() ? Language::Other : fromLocale(locale);
@@ -112,8 +113,12 @@ Language SystemLanguage::current() {
     return device();
 }
 
-void SystemLanguage::setOverride(std::optional<Language> language) { overridden() = language; }
+void SystemLanguage::setOverride(std::optional<Language> language) {
+    overridden() = language;
+}
 
-void SystemLanguage::setChoice(std::optional<Language> language) { chosen() = language; }
+void SystemLanguage::setChoice(std::optional<Language> language) {
+    chosen() = language;
+}
 
 } // namespace ob

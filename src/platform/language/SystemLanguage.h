@@ -19,7 +19,8 @@ inline constexpr std::size_t kLanguageCount = static_cast<std::size_t>(Language:
 // The languages the game is written in, in their order (Other left out).
 constexpr std::array<Language, kLanguageCount> gameLanguages() {
     std::array<Language, kLanguageCount> languages{};
-    for (std::size_t i = 0; i < kLanguageCount; ++i) languages[i] = static_cast<Language>(i);
+    for (std::size_t i = 0; i < kLanguageCount; ++i)
+        languages[i] = static_cast<Language>(i);
     return languages;
 }
 

@@ -30,7 +30,8 @@ void NotificationHandlers::deliver(const ReceivedNotification& notification) {
 }
 
 int NotificationHandlers::count() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return bool(e.handler); }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return bool(e.handler); }));
 }
 
 } // namespace ob

@@ -5,7 +5,6 @@
 #include "platform/notifications/Notification.h"
 
 #include <functional>
-
 #include <vector>
 
 namespace ob {
@@ -13,13 +12,13 @@ namespace ob {
 using NotificationHandler = std::function<void(const ReceivedNotification&)>;
 
 class NotificationHandlers {
-  public:
+public:
     int subscribe(NotificationHandler handler);
     void unsubscribe(int subscription);
     void deliver(const ReceivedNotification& notification);
     int count() const;
 
-  private:
+private:
     struct Entry {
         int subscription;
         NotificationHandler handler;

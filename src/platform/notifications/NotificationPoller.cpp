@@ -5,6 +5,8 @@
 
 namespace ob {
 
-void NotificationPoller::frameBegin() { Notifications::service().poll(); }
+void NotificationPoller::frameBegin() {
+    Notifications::service().poll();
+}
 
 } // namespace ob

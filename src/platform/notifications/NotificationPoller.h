@@ -7,7 +7,7 @@
 namespace ob {
 
 class NotificationPoller final : public EngineSystem {
-  public:
+public:
     void frameBegin() override;
 };
 

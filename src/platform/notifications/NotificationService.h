@@ -11,7 +11,7 @@
 namespace ob {
 
 class NotificationService {
-  public:
+public:
     using Handler = NotificationHandler;
 
     virtual ~NotificationService() = default;
@@ -35,7 +35,7 @@ class NotificationService {
     // The wall clock the service fires reminders by.
     virtual WallTime now() const = 0;
 
-  protected:
+protected:
     NotificationService() = default;
     NotificationService(const NotificationService&) = default;
     NotificationService& operator=(const NotificationService&) = default;
@@ -43,7 +43,7 @@ class NotificationService {
     // Hands a notification that arrived to every subscribed handler.
     void deliverToSubscribers(const ReceivedNotification& notification) { handlers_.deliver(notification); }
 
-  private:
+private:
     NotificationHandlers handlers_;
 };
 

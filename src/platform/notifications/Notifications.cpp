@@ -4,7 +4,9 @@
 
 namespace ob {
 
-void Notifications::setService(NotificationService* service) { service_ = service; }
+void Notifications::setService(NotificationService* service) {
+    service_ = service;
+}
 
 NotificationService& Notifications::service() {
     static RecordingNotificationService fallback;

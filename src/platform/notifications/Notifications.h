@@ -6,13 +6,13 @@ namespace ob {
 class NotificationService;
 
 class Notifications {
-  public:
+public:
     // Not owned; it must outlive its use here. Null returns to a recording service kept for the
     // run, which shows nothing outside the game.
     static void setService(NotificationService* service);
     static NotificationService& service();
 
-  private:
+private:
     static inline NotificationService* service_ = nullptr;
 };
 

@@ -9,7 +9,8 @@ void RecordingNotificationService::registerChannel(const NotificationChannel& ch
     channels_.push_back(channel);
 }
 
-ReminderId RecordingNotificationService::schedule(const Notification& notification, std::string_view channel) {
+ReminderId RecordingNotificationService::schedule(const Notification& notification,
+                                                  std::string_view channel) {
     if (scheduled_.size() >= kHistory) {
         const auto finished = std::find_if(scheduled_.begin(), scheduled_.end(),
                                            [](const Scheduled& s) { return s.cancelled || s.delivered; });

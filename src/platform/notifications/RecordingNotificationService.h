@@ -10,7 +10,7 @@
 namespace ob {
 
 class RecordingNotificationService final : public NotificationService {
-  public:
+public:
     struct Scheduled {
         ReminderId id = 0;
         std::string channel;
@@ -42,7 +42,7 @@ class RecordingNotificationService final : public NotificationService {
     // A notification arriving now, as the service would hand it over.
     void receive(const ReceivedNotification& notification) { deliverToSubscribers(notification); }
 
-  private:
+private:
     std::vector<NotificationChannel> channels_;
     std::vector<Scheduled> scheduled_;
     std::optional<ReceivedNotification> intent_;

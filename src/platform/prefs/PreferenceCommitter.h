@@ -9,7 +9,7 @@ namespace ob {
 class PreferenceStore;
 
 class PreferenceCommitter : public EngineSystem {
-  public:
+public:
     // Follows whatever store Preferences holds at each call.
     PreferenceCommitter() = default;
     // Always commits this store (not owned).
@@ -21,7 +21,7 @@ class PreferenceCommitter : public EngineSystem {
     // For the app: call when the window goes to the background and at quit.
     void checkpoint();
 
-  private:
+private:
     PreferenceStore& store() const;
 
     PreferenceStore* store_ = nullptr;

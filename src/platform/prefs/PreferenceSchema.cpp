@@ -21,9 +21,12 @@ std::string describe(const std::string& type, const std::string& name, const std
                      const std::string& sql) {
     if (type == "table" && name == "preferences")
         return "its table \"preferences\" has another shape: " + printableText(sql);
-    if (type == "trigger") return "it has a trigger \"" + printableText(name) + "\" on \"" + printableText(table) + "\"";
-    if (name == "preferences") return "\"preferences\" is a " + printableText(type) + ", not the game's table";
-    return "it holds the " + printableText(type) + " \"" + printableText(name) + "\", which the game never makes";
+    if (type == "trigger")
+        return "it has a trigger \"" + printableText(name) + "\" on \"" + printableText(table) + "\"";
+    if (name == "preferences")
+        return "\"preferences\" is a " + printableText(type) + ", not the game's table";
+    return "it holds the " + printableText(type) + " \"" + printableText(name) +
+           "\", which the game never makes";
 }
 
 PreferenceSchema::Finding unreadable(sqlite3* database, int resultCode) {
@@ -55,8 +58,8 @@ PreferenceSchema::Finding PreferenceSchema::inspect(sqlite3* database) {
         return finding;
     }
 
-    result = sqlite3_prepare_v2(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema", -1, &statement,
-                                nullptr);
+    result = sqlite3_prepare_v2(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema", -1,
+                                &statement, nullptr);
     if (result != SQLITE_OK) return unreadable(database, result);
     bool ours = false;
     bool aboutPreferences = false;

@@ -10,7 +10,7 @@ struct sqlite3;
 namespace ob {
 
 class PreferenceSchema {
-  public:
+public:
     // Written into the header of every file the game makes ("OBpr"), so a file of another
     // program is told apart even when it happens to have a table of the same name.
     static constexpr std::int32_t kApplicationId = 0x4f427072;
@@ -18,9 +18,9 @@ class PreferenceSchema {
         "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
     enum class Verdict {
-        Empty,    // a new or empty file: the game may make it its own
-        Ours,     // the game's table and nothing else
-        Foreign,  // another shape, other objects, or another program's mark: `reason` says which
+        Empty, // a new or empty file: the game may make it its own
+        Ours, // the game's table and nothing else
+        Foreign, // another shape, other objects, or another program's mark: `reason` says which
         Unreadable // SQLite could not read it: `resultCode` and `reason` say why
     };
     struct Finding {

@@ -11,7 +11,7 @@
 namespace ob {
 
 class PreferenceStore {
-  public:
+public:
     virtual ~PreferenceStore() = default;
 
     // A value written is visible to the next read at once; a value stored under another type
@@ -39,7 +39,7 @@ class PreferenceStore {
     // durable and slower housekeeping that must never stall play may run.
     virtual void checkpoint() = 0;
 
-  protected:
+protected:
     PreferenceStore() = default;
     PreferenceStore(const PreferenceStore&) = default;
     PreferenceStore& operator=(const PreferenceStore&) = default;

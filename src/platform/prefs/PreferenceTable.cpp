@@ -129,8 +129,8 @@ std::vector<PreferenceValue> PreferenceTable::values() const {
     for (const Entry& e : values_) {
         if (!e.second.held) continue;
         const Value& v = e.second;
-        all.push_back({e.first, v.type, v.type == Type::Integer ? v.integer : 0, v.type == Type::Real ? v.real : 0,
-                       v.type == Type::Text ? v.text : std::string()});
+        all.push_back({e.first, v.type, v.type == Type::Integer ? v.integer : 0,
+                       v.type == Type::Real ? v.real : 0, v.type == Type::Text ? v.text : std::string()});
     }
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     return all;
@@ -140,9 +140,15 @@ void PreferenceTable::replace(const std::vector<PreferenceValue>& values) {
     clear();
     for (const PreferenceValue& value : values) {
         switch (value.type) {
-        case Type::Integer: loadInt(value.key, value.integer); break;
-        case Type::Real: loadFloat(value.key, value.real); break;
-        case Type::Text: loadString(value.key, value.text); break;
+        case Type::Integer:
+            loadInt(value.key, value.integer);
+            break;
+        case Type::Real:
+            loadFloat(value.key, value.real);
+            break;
+        case Type::Text:
+            loadString(value.key, value.text);
+            break;
         }
     }
     markAllPending();

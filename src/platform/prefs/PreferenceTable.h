@@ -14,7 +14,7 @@
 namespace ob {
 
 class PreferenceTable {
-  public:
+public:
     using Type = PreferenceValue::Type;
 
     struct Value {
@@ -69,7 +69,7 @@ class PreferenceTable {
     // Every value goes; the room made for keys stays.
     void clear();
 
-  private:
+private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }

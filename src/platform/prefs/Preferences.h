@@ -10,7 +10,7 @@ namespace ob {
 class PreferenceStore;
 
 class Preferences {
-  public:
+public:
     // Not owned; it must outlive its use here. Null returns to the built-in memory store.
     static void setStore(PreferenceStore* store);
     // The store set last, or a memory store kept for the run when none was set.
@@ -25,7 +25,7 @@ class Preferences {
     // See PreferenceStore::reserveKey.
     static void reserveKey(std::string_view key);
 
-  private:
+private:
     static inline PreferenceStore* store_ = nullptr;
 };
 

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kArenaBytes = std::size_t{4} << 20;
 constexpr std::size_t kHeader = 16; // keeps every block 16-byte aligned
 constexpr std::size_t kSmallest = 32;
-constexpr int kClasses = 26;        // 32 B .. 192 KiB
+constexpr int kClasses = 26; // 32 B .. 192 KiB
 constexpr std::uint32_t kSystem = 0xffffffffu;
 
 struct Header {
@@ -98,7 +98,8 @@ void release(void* payload) {
 int sizeOf(void* payload) {
     if (!payload) return 0;
     const Header* header = headerOf(payload);
-    const std::size_t bytes = header->sizeClass == kSystem ? header->systemBytes : classBytes(header->sizeClass);
+    const std::size_t bytes =
+        header->sizeClass == kSystem ? header->systemBytes : classBytes(header->sizeClass);
     return static_cast<int>(bytes);
 }
 
@@ -118,14 +119,16 @@ int roundUp(int requested) {
     return c < 0 ? (requested + 15) & ~15 : static_cast<int>(classBytes(c));
 }
 
-int initialise(void*) { return SQLITE_OK; }
+int initialise(void*) {
+    return SQLITE_OK;
+}
 void shutDown(void*) {}
 
 } // namespace
 
 void SqliteMemory::install() {
     static const bool done = [] {
-        static const sqlite3_mem_methods methods = {allocate, release, resize,  sizeOf,
+        static const sqlite3_mem_methods methods = {allocate, release,    resize,   sizeOf,
                                                     roundUp,  initialise, shutDown, nullptr};
         installedInTime = sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
         // Pages one by one from the arena rather than a bulk block for twenty of them per

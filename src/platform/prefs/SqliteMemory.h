@@ -8,7 +8,7 @@
 namespace ob {
 
 class SqliteMemory {
-  public:
+public:
     // Hands SQLite the arena; must come before SQLite's first use in the process, and is a no-op
     // after it (SQLite then keeps the system allocator). Safe to call any number of times.
     static void install();

@@ -11,8 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "platform/prefs/PreferenceSchema.h"
-#include "platform/prefs/SqlitePreferenceFile.h"
 #include "platform/prefs/SqliteMemory.h"
+#include "platform/prefs/SqlitePreferenceFile.h"
 
 #include <cstdio>
 #include <ctime>
@@ -486,7 +486,8 @@ void SqlitePreferenceStore::quietFrame() {
     if (!database_ || commitsInWal_ == 0) return;
     if (++quietFrames_ < kQuietFrames && commitsInWal_ < kBusyWalCommits) return;
     // Passive: never waits for a reader. With nothing synced it costs a page or two of writes.
-    const int result = sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int result =
+        sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     quietFrames_ = 0;
     if (result == SQLITE_OK) commitsInWal_ = 0;
 }

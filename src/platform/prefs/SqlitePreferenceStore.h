@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 namespace ob {
 
 class SqlitePreferenceStore final : public TablePreferenceStore {
-  public:
+public:
     // Never null. A damaged file (not a database, or failing a quick check) or a foreign one
     // (another program's mark, another shape of table, other tables, views or triggers) is moved
     // aside as it was, with its -wal and -shm files, and a fresh one is started, with a warning.
@@ -28,8 +28,8 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
 
     // One transaction for every key written since the last commit; no file access when none
     // was, except that a quiet frame folds the WAL back with a passive checkpoint. A commit that
-    // fails (full disk, file-size limit, a lock held past the busy wait) keeps its values and is tried again some frames
-    // later; a file removed while the game runs is made again with every value held.
+    // fails (full disk, file-size limit, a lock held past the busy wait) keeps its values and is tried again
+    // some frames later; a file removed while the game runs is made again with every value held.
     void commitFrame() override;
     // Commits, then folds the WAL back into the database file, truncates it and makes both
     // durable on the storage.
@@ -41,7 +41,7 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
     bool retrying() const { return retryFrames_ > 0; }
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     enum class OpenOutcome { Ready, ReadOnly, Damaged, Foreign, Failed };
 
     explicit SqlitePreferenceStore(std::filesystem::path file);

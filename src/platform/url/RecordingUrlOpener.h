@@ -9,7 +9,7 @@
 namespace ob {
 
 class RecordingUrlOpener final : public UrlOpener {
-  public:
+public:
     bool open(std::string_view address) override {
         opened_.emplace_back(address);
         return true;
@@ -17,7 +17,7 @@ class RecordingUrlOpener final : public UrlOpener {
     const std::vector<std::string>& opened() const { return opened_; }
     void clear() { opened_.clear(); }
 
-  private:
+private:
     std::vector<std::string> opened_;
 };
 

@@ -6,7 +6,7 @@
 namespace ob {
 
 class SdlUrlOpener final : public UrlOpener {
-  public:
+public:
     bool open(std::string_view address) override;
 };
 

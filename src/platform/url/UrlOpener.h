@@ -7,7 +7,7 @@
 namespace ob {
 
 class UrlOpener {
-  public:
+public:
     virtual ~UrlOpener() = default;
     // Returns false when the platform could not hand the address over.
     virtual bool open(std::string_view address) = 0;

@@ -13,12 +13,15 @@ namespace {
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 } // namespace
 
-void WebAddress::setOpener(UrlOpener* opener) { opener_ = opener; }
+void WebAddress::setOpener(UrlOpener* opener) {
+    opener_ = opener;
+}
 
 UrlOpener& WebAddress::opener() {
     static RecordingUrlOpener fallback;

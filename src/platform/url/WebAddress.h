@@ -9,7 +9,7 @@ namespace ob {
 class UrlOpener;
 
 class WebAddress {
-  public:
+public:
     // Not owned; it must outlive its use here. Null returns to a recording opener kept for the
     // run, which opens nothing outside the game.
     static void setOpener(UrlOpener* opener);
@@ -20,7 +20,7 @@ class WebAddress {
     // Hands an acceptable address to the opener; returns whether it was opened.
     static bool open(std::string_view address);
 
-  private:
+private:
     static inline UrlOpener* opener_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 // A frame with sounds playing allocates nothing: pitch written every frame, one-shots started,
 // a streamed track refilled, on the silent device and on the OpenAL mixer alike.
-#include "support/AllocationCounter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "support/AllocationCounter.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -86,9 +86,10 @@ TEST(AudioClipSamples, AreKeptOnlyWhereTheyCanBeHeard) {
     };
     const Case cases[] = {
         {"none", [](std::string&) { return nullptr; }, true},
-        {"silent", [](std::string&) { return std::make_unique<AudioSystem>(AudioSystem::Backend::Silent); }, false},
-        {"loopback", [&world](std::string& error) { return test::LoopbackAudio::open(world, 22050, error).audio; },
-         true},
+        {"silent", [](std::string&) { return std::make_unique<AudioSystem>(AudioSystem::Backend::Silent); },
+         false},
+        {"loopback",
+         [&world](std::string& error) { return test::LoopbackAudio::open(world, 22050, error).audio; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);

@@ -204,7 +204,8 @@ struct ProtectedCase {
     bool streamed;
 };
 
-class AudioSourceProtectedTest : public AudioSourceTest, public ::testing::WithParamInterface<ProtectedCase> {};
+class AudioSourceProtectedTest : public AudioSourceTest,
+                                 public ::testing::WithParamInterface<ProtectedCase> {};
 
 TEST_P(AudioSourceProtectedTest, WhenEveryVoiceIsBusyTheOldestEffectGivesWayAndTheProtectedSoundNever) {
     if (GetParam().streamed) {
@@ -220,7 +221,8 @@ TEST_P(AudioSourceProtectedTest, WhenEveryVoiceIsBusyTheOldestEffectGivesWayAndT
     const int voices = audio.device().voiceCount();
     // Two floods: the protected sound outlives every effect of both.
     for (int flood = 0; flood < 2; ++flood)
-        for (int i = 0; i < voices; ++i) crowd.playOneShot(i == 0 ? twoSeconds : halfSecond);
+        for (int i = 0; i < voices; ++i)
+            crowd.playOneShot(i == 0 ? twoSeconds : halfSecond);
     EXPECT_EQ(audio.playingVoiceCount(), voices);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(world.countLevel(LogLevel::Warning), 1);
@@ -234,13 +236,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AudioSourceProtectedTest,
                          ::testing::Values(ProtectedCase{"Loop", true, false, false},
                                            ProtectedCase{"Marked", false, true, false},
                                            ProtectedCase{"Streamed", false, false, true}),
-                         [](const ::testing::TestParamInfo<ProtectedCase>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<ProtectedCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 TEST_F(AudioSourceTest, WhenEveryVoiceIsBusyWithAnUnprotectedSoundItGivesWay) {
     source->play();
     GameObject& other = world.scene().createObject("crowd");
     auto& crowd = other.addComponent<AudioSource>();
-    for (int i = 0; i < audio.device().voiceCount(); ++i) crowd.playOneShot(halfSecond);
+    for (int i = 0; i < audio.device().voiceCount(); ++i)
+        crowd.playOneShot(halfSecond);
     EXPECT_FALSE(source->isPlaying());
 }
 

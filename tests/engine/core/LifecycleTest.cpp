@@ -4,7 +4,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -35,7 +34,8 @@ int indexOf(const std::string& e) {
 
 int countOf(const std::string& e) {
     int n = 0;
-    for (const auto& x : events) n += x == e;
+    for (const auto& x : events)
+        n += x == e;
     return n;
 }
 
@@ -233,7 +233,10 @@ TEST_F(LifecycleTest, AnObjectTakenOutAndPutBackInOneFrameRunsAtMostOnceAFrame) 
         events.clear();
         world.load([&](Scene& s) {
             GameObject* target = nullptr;
-            auto addTarget = [&] { target = &s.createObject("target"); target->addComponent<Recorder>("t"); };
+            auto addTarget = [&] {
+                target = &s.createObject("target");
+                target->addComponent<Recorder>("t");
+            };
             if (place == 0) addTarget();
             Toggler& off = s.createObject("off").addComponent<Toggler>();
             if (place == 1) addTarget();
@@ -247,7 +250,8 @@ TEST_F(LifecycleTest, AnObjectTakenOutAndPutBackInOneFrameRunsAtMostOnceAFrame) 
         EXPECT_LE(countOf("t:frame"), 10) << "place " << place;
         const int before = countOf("t:frame");
         world.frames(5);
-        EXPECT_EQ(countOf("t:frame"), before + 5) << "place " << place << ": back for good, it runs every frame";
+        EXPECT_EQ(countOf("t:frame"), before + 5)
+            << "place " << place << ": back for good, it runs every frame";
     }
 }
 

@@ -1,9 +1,10 @@
 // The world-frame conventions and the random source's ranges.
 #include "engine/core/Math.h"
-#include "engine/core/Random.h"
-#include "engine/core/Transform.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -73,9 +73,9 @@ TEST(SceneFlowTest, SynchronousLoadTakesEffectAtTheEndOfTheFrameAndClearsInstanc
 TEST(SceneFlowTest, BackgroundLoadReportsProgressAndWaitsForActivation) {
     test::TestWorld world;
     int prepared = 0;
-    SceneManager::registerScene("Big", SceneDefinition{[](Scene& s) { s.createObject("big"); },
-                                                       {[&] { ++prepared; }, [&] { ++prepared; },
-                                                        [&] { ++prepared; }}});
+    SceneManager::registerScene(
+        "Big", SceneDefinition{[](Scene& s) { s.createObject("big"); },
+                               {[&] { ++prepared; }, [&] { ++prepared; }, [&] { ++prepared; }}});
     world.load([](Scene&) {}, "Splash");
     auto op = SceneManager::loadSceneAsync("Big");
     op->allowSceneActivation = false;

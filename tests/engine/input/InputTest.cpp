@@ -1,12 +1,12 @@
 // The frame life of input: touches move through their phases, presses are "down" for one frame,
 // and the game controller's sticks get their dead zone.
 #include "engine/input/Input.h"
+
 #include "engine/input/InputSystem.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace ob {
 namespace {
@@ -89,8 +89,10 @@ TEST_F(InputTest, PressesAreDownAndUpForExactlyOneFrame) {
          [] { return Input::mouseButtonDown(0); }, [] { return Input::mouseButtonUp(0); }},
         {"key", [](bool d) { Input::setKey(Key::Space, d); }, [] { return Input::key(Key::Space); },
          [] { return Input::keyDown(Key::Space); }, [] { return Input::keyUp(Key::Space); }},
-        {"pad", [](bool d) { Input::setGamepadButton(GamepadButton::A, d); }, [] { return Input::gamepadButton(GamepadButton::A); },
-         [] { return Input::gamepadButtonDown(GamepadButton::A); }, [] { return Input::gamepadButtonUp(GamepadButton::A); }},
+        {"pad", [](bool d) { Input::setGamepadButton(GamepadButton::A, d); },
+         [] { return Input::gamepadButton(GamepadButton::A); },
+         [] { return Input::gamepadButtonDown(GamepadButton::A); },
+         [] { return Input::gamepadButtonUp(GamepadButton::A); }},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.name);
@@ -134,11 +136,11 @@ TEST_F(InputTest, SticksHaveARadialDeadZoneAndStartSmoothlyAtItsEdge) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {{0.1f, 0.1f}, {0, 0}},         // inside the dead zone (length 0.14)
-        {{0, 0.2f}, {0, 0}},            // on its edge
-        {{0, 0.6f}, {0, 0.5f}},         // halfway between the edge and full
-        {{0, -1}, {0, -1}},             // full down
-        {{0.8f, 0.6f}, {0.8f, 0.6f}},   // full length along a diagonal keeps its direction
+        {{0.1f, 0.1f}, {0, 0}}, // inside the dead zone (length 0.14)
+        {{0, 0.2f}, {0, 0}}, // on its edge
+        {{0, 0.6f}, {0, 0.5f}}, // halfway between the edge and full
+        {{0, -1}, {0, -1}}, // full down
+        {{0.8f, 0.6f}, {0.8f, 0.6f}}, // full length along a diagonal keeps its direction
     };
     for (const Case& c : cases) {
         Input::setGamepadAxis(GamepadAxis::LeftX, c.raw.x);

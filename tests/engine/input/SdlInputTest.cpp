@@ -1,7 +1,8 @@
 // SDL's events become the engine's input: pixels from the bottom-left, fingers with their own
 // ids, made-up mouse events from touches dropped, keys by position, the pad's y turned up.
-#include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
+
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 #include <SDL.h>

@@ -22,7 +22,7 @@ enum class Obstacle { Static, Kinematic, HeavyDynamic, ChildOfKinematicShip };
 
 // Drives its body along +x every step, the two ways game code does.
 class Pusher : public Component {
-  public:
+public:
     Push push = Push::Velocity;
     float speed = 5;
     void onPhysicsStep() override {
@@ -50,7 +50,7 @@ const CollisionCase kCollisionCases[] = {
 };
 
 class CollisionBeginTest : public ::testing::TestWithParam<CollisionCase> {
-  protected:
+protected:
     void SetUp() override {
         const CollisionCase& c = GetParam();
         world.load([&](Scene& s) {

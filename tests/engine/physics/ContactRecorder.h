@@ -11,7 +11,7 @@
 namespace ob::test {
 
 class ContactRecorder : public Component {
-  public:
+public:
     enum class Kind { Enter, Stay, Begin };
     struct Event {
         Kind kind;
@@ -31,7 +31,7 @@ class ContactRecorder : public Component {
     const Event* first(Kind kind) const;
     const std::vector<Event>& events() const { return events_; }
 
-  private:
+private:
     void record(Kind kind, Collider& other, const Collision& collision);
     std::vector<Event> events_;
 };

@@ -23,7 +23,7 @@ const Ray kDownThroughOrigin{{0, 10, 0}, {0, -1, 0}};
 
 // A trigger zone with a dynamic enemy resting inside it.
 class ZoneTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.load([this](Scene& s) {
             zone = &PhysicsTestWorld::addBox(s, "zone", {0, 0, 0}, {4, 4, 4}, true);
@@ -112,7 +112,7 @@ const Reaction kReactions[] = {
 };
 
 class DeliveryTest : public ::testing::TestWithParam<Reaction> {
-  protected:
+protected:
     PhysicsTestWorld world;
 };
 

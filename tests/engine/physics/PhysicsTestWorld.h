@@ -19,7 +19,7 @@ namespace ob::test {
 class ContactRecorder;
 
 class PhysicsTestWorld {
-  public:
+public:
     static constexpr int kStepsPerSecond = 50;
 
     PhysicsTestWorld();
@@ -38,7 +38,7 @@ class PhysicsTestWorld {
     static Rigidbody& addBody(GameObject& object, bool kinematic = false);
     static ContactRecorder& record(GameObject& object);
 
-  private:
+private:
     // Declared first so that it outlives the physics world, like an app's engine does.
     TestWorld world_;
     PhysicsWorld physics_;

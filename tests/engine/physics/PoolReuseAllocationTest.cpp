@@ -23,7 +23,8 @@ TEST(PoolReuseAllocationTest, ObjectsLeavingAndRejoiningTheWorldAllocateNothing)
         PhysicsTestWorld::addBox(s, "ground", {0, -1, 0}, {40, 1, 40});
         PhysicsTestWorld::addSphere(s, "pickup zone", {0, 0, 0}, 3, true);
         for (int i = 0; i < 12; ++i) {
-            SphereCollider& sphere = PhysicsTestWorld::addSphere(s, "pooled", {1.5f * static_cast<float>(i), 0, 0}, 0.5f);
+            SphereCollider& sphere =
+                PhysicsTestWorld::addSphere(s, "pooled", {1.5f * static_cast<float>(i), 0, 0}, 0.5f);
             PhysicsTestWorld::addBody(sphere.gameObject(), i % 3 == 0);
             PhysicsTestWorld::addSphere(s, "pooled trigger", {0, 0, 0}, 0.8f, true, &sphere.transform());
             pool.push_back(&sphere.gameObject());
@@ -33,7 +34,8 @@ TEST(PoolReuseAllocationTest, ObjectsLeavingAndRejoiningTheWorldAllocateNothing)
     auto churn = [&](int rounds) {
         for (int round = 0; round < rounds; ++round) {
             for (std::size_t i = 0; i < pool.size(); ++i)
-                if ((i + static_cast<std::size_t>(round)) % 3 == 0) pool[i]->setActive(!pool[i]->activeSelf());
+                if ((i + static_cast<std::size_t>(round)) % 3 == 0)
+                    pool[i]->setActive(!pool[i]->activeSelf());
             world.steps(1);
         }
     };

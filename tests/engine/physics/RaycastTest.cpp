@@ -19,7 +19,7 @@ using test::PhysicsTestWorld;
 const Ray kAlongX{{0, 0, 0}, {1, 0, 0}};
 
 class RaycastTest : public ::testing::Test {
-  protected:
+protected:
     PhysicsTestWorld world;
 };
 
@@ -146,7 +146,7 @@ const HitCase kHitCases[] = {
 };
 
 class RaycastHitTest : public ::testing::TestWithParam<HitCase> {
-  protected:
+protected:
     PhysicsTestWorld world;
 };
 

@@ -28,7 +28,7 @@ void expectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 
 // One dynamic sphere at the origin.
 class BodyTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         world.load([this](Scene& s) {
             sphere = &PhysicsTestWorld::addSphere(s, "enemy", {0, 0, 0}, 0.5f);
@@ -108,7 +108,7 @@ const MoveCase kMoveCases[] = {
 };
 
 class MovePositionTest : public ::testing::TestWithParam<MoveCase> {
-  protected:
+protected:
     PhysicsTestWorld world;
 };
 

@@ -83,7 +83,7 @@ const TriggerCase kTriggerCases[] = {
 };
 
 class TriggerPairTest : public ::testing::TestWithParam<TriggerCase> {
-  protected:
+protected:
     void SetUp() override {
         world.load([this](Scene& s) {
             sides = GetParam().build(s);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TriggerPairTest, ::testing::ValuesIn(kTriggerCas
 // A swelling blast: the trigger follows its object's scale, so the blast reaches a target only
 // once it has grown to it.
 class Swelling : public Component {
-  public:
+public:
     float perStep = 0.25f;
     void onPhysicsStep() override { transform().setLocalScale(transform().localScale() + Vector3{perStep}); }
 };

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Flashes.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Flashes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderSystem.h"
@@ -114,10 +114,11 @@ protected:
     // One small quad of every kind, plain and textured (white), under a sun and a point light:
     // programs are built on first draw, so each must build, draw and log nothing.
     void drawsEveryKindPlainAndTextured() {
-        const ShaderKind kinds[] = {ShaderKind::Lit,      ShaderKind::Unlit,  ShaderKind::Planet,
+        const ShaderKind kinds[] = {ShaderKind::Lit,         ShaderKind::Unlit,    ShaderKind::Planet,
                                     ShaderKind::Transparent, ShaderKind::Additive, ShaderKind::Shield,
                                     ShaderKind::Interface};
-        auto white = std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
+        auto white =
+            std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
         std::vector<Vector3> places;
         world.load([&](Scene& s) {
             addCamera(s);
@@ -376,20 +377,30 @@ TEST_F(GlRenderingTest, OverlayRunsOfFlatTexturedAndTextQuadsAreOneDrawInSubmiss
     };
     const Color white = Color::white(), red{1, 0, 0, 1}, yellow{1, 1, 0, 1};
     const std::vector<Case> cases{
-        {"flat, icon and text alternating", {{nullptr, red}, {&green, white}, {&text, yellow}, {nullptr, red},
-                                             {&green, white}, {&text, yellow}}, 1, {255, 255, 0}},
+        {"flat, icon and text alternating",
+         {{nullptr, red}, {&green, white}, {&text, yellow}, {nullptr, red}, {&green, white}, {&text, yellow}},
+         1,
+         {255, 255, 0}},
         {"text under an icon", {{&text, yellow}, {&green, white}}, 1, {0, 255, 0}},
         {"two icons", {{&green, white}, {&blue, white}}, 2, {0, 0, 255}},
         {"two text atlases", {{&text, red}, {&otherText, yellow}}, 2, {255, 255, 0}},
         {"an added glow", {{nullptr, red}, {nullptr, {0, 1, 0, 1}, true}}, 2, {255, 255, 0}},
-        {"back after the glow", {{nullptr, red}, {nullptr, {0, 0, 1, 1}, true}, {&green, white}}, 3, {0, 255, 0}},
+        {"back after the glow",
+         {{nullptr, red}, {nullptr, {0, 0, 1, 1}, true}, {&green, white}},
+         3,
+         {0, 255, 0}},
         // Part-clear layers check the blends of each way of texturing, and that blending comes back
         // after a flat opaque draw that needs none.
-        {"a half-clear icon over a flat panel", {{nullptr, red}, {&green, {1, 1, 1, 0.5f}}}, 1, {128, 128, 0}},
+        {"a half-clear icon over a flat panel",
+         {{nullptr, red}, {&green, {1, 1, 1, 0.5f}}},
+         1,
+         {128, 128, 0}},
         {"half-clear text over an icon", {{&green, white}, {&text, {1, 0, 0, 0.5f}}}, 1, {128, 128, 0}},
         {"a half-strength glow", {{nullptr, red}, {nullptr, {0, 1, 0, 0.5f}, true}}, 2, {255, 128, 0}},
         {"a half glow and a half-clear panel over a flat one",
-         {{nullptr, red}, {nullptr, {0, 0, 1, 0.5f}, true}, {nullptr, {0, 0, 1, 0.5f}}}, 3, {128, 0, 192}},
+         {{nullptr, red}, {nullptr, {0, 0, 1, 0.5f}, true}, {nullptr, {0, 0, 1, 0.5f}}},
+         3,
+         {128, 0, 192}},
         // Channels above 1 saturate before the blend, as on any 8-bit screen: a tint of (255, 0, 0)
         // at 0.3 over blue is a light red veil, not a red wall.
         {"an over-bright clear tint", {{&blue, white}, {nullptr, {255, 0, 0, 0.3f}}}, 1, {77, 0, 179}},
@@ -572,7 +583,8 @@ TEST_F(GlRenderingTest, ArtMadeOnceLetsItsCopiesGoAtUploadAndIsStillDrawnAfterTh
     auto once = test::quadMesh(1.5f);
     once->allowReleaseAfterUpload();
     auto kept = test::quadMesh(1.5f);
-    auto picture = std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
+    auto picture =
+        std::make_shared<Texture>(2, 2, Texture::Format::Rgba8, std::vector<std::uint8_t>(16, 255));
     picture->allowReleaseAfterUpload();
     const Bounds bounds = once->bounds();
     const std::size_t triangles = once->triangleCount();
@@ -580,7 +592,8 @@ TEST_F(GlRenderingTest, ArtMadeOnceLetsItsCopiesGoAtUploadAndIsStillDrawnAfterTh
     std::vector<GameObject*> shown;
     world.load([&](Scene& s) {
         addCamera(s);
-        shown.push_back(&addMesh(s, earlier, material(ShaderKind::Unlit, {1, 1, 0, 1}), {0, -1.6f, 0}).gameObject());
+        shown.push_back(
+            &addMesh(s, earlier, material(ShaderKind::Unlit, {1, 1, 0, 1}), {0, -1.6f, 0}).gameObject());
     });
     drawFrame();
     EXPECT_FALSE(earlier->vertices().empty()) << "uploaded before the switch: kept";
@@ -588,8 +601,9 @@ TEST_F(GlRenderingTest, ArtMadeOnceLetsItsCopiesGoAtUploadAndIsStillDrawnAfterTh
     backend->setReleaseUploadedCopies(true);
     world.load([&](Scene& s) {
         addCamera(s);
-        shown.assign({&addMesh(s, once, material(ShaderKind::Unlit, {0, 1, 0, 1}), {-1.5f, 0, 0}).gameObject(),
-                      &addMesh(s, kept, material(ShaderKind::Unlit, {1, 0, 0, 1}), {1.5f, 0, 0}).gameObject()});
+        shown.assign(
+            {&addMesh(s, once, material(ShaderKind::Unlit, {0, 1, 0, 1}), {-1.5f, 0, 0}).gameObject(),
+             &addMesh(s, kept, material(ShaderKind::Unlit, {1, 0, 0, 1}), {1.5f, 0, 0}).gameObject()});
         auto textured = material(ShaderKind::Unlit, {0, 0, 1, 1});
         textured->setTexture(picture);
         shown.push_back(&addMesh(s, test::quadMesh(1), textured, {0, 1.6f, 0}).gameObject());
@@ -605,9 +619,11 @@ TEST_F(GlRenderingTest, ArtMadeOnceLetsItsCopiesGoAtUploadAndIsStillDrawnAfterTh
     EXPECT_EQ(picture->width(), 2);
 
     // Unused for longer than the sweep waits, then shown again.
-    for (GameObject* o : shown) o->setActive(false);
+    for (GameObject* o : shown)
+        o->setActive(false);
     world.frames(1500);
-    for (GameObject* o : shown) o->setActive(true);
+    for (GameObject* o : shown)
+        o->setActive(true);
     drawFrame();
     EXPECT_EQ(atWorld({-1.5f, 0, 0}), (Pixel{0, 255, 0}));
     EXPECT_EQ(atWorld({1.5f, 0, 0}), (Pixel{255, 0, 0}));

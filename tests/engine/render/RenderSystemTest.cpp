@@ -285,7 +285,8 @@ TEST_F(ScreenshotTest, AFailedWriteIsAnErrorNotASuccess) {
         EXPECT_NE(world.log().back().text.find(c.says), std::string::npos) << world.log().back().text;
         EXPECT_EQ(world.countLevel(LogLevel::Info), 0) << "nothing says it was saved";
     }
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device is written to, never replaced";
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"))
+        << "the device is written to, never replaced";
 }
 
 } // namespace

@@ -54,9 +54,11 @@ TEST_P(CornerAnchorTest, CornerElementsStayInTheirCornersAtTheCanvasScale) {
 // The log blend of width and height ratios: sqrt(w/1280 * h/720) at match 0.5.
 INSTANTIATE_TEST_SUITE_P(Screens, CornerAnchorTest,
                          ::testing::Values(Resolution{1280, 720, 1}, Resolution{1920, 1080, 1.5f},
-                                           Resolution{2400, 1080, std::sqrt(2400.f / 1280.f * 1080.f / 720.f)}),
+                                           Resolution{2400, 1080,
+                                                      std::sqrt(2400.f / 1280.f * 1080.f / 720.f)}),
                          [](const ::testing::TestParamInfo<Resolution>& param) {
-                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
+                             return std::to_string(param.param.width) + "x" +
+                                    std::to_string(param.param.height);
                          });
 
 TEST(CanvasLayoutTest, MatchingWidthOrHeightFollowsThatSideAlone) {
@@ -75,10 +77,12 @@ protected:
     ResizeTest() {
         ui.load([this](Scene& s) {
             canvas = &test::makeCanvas(s);
-            corner = test::makeElement(s, *canvas, "corner", {1, 0}, {1, 0}, {100, 100}, {-20, 20}).getComponent<UiRect>();
+            corner = test::makeElement(s, *canvas, "corner", {1, 0}, {1, 0}, {100, 100}, {-20, 20})
+                         .getComponent<UiRect>();
             panel = test::makeElement(s, *canvas, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}, {0, 0})
                         .getComponent<UiRect>();
-            stretched = test::makeElement(s, *canvas, "overlay", {0, 0}, {0, 0}, {0, 0}, {0, 0}).getComponent<UiRect>();
+            stretched = test::makeElement(s, *canvas, "overlay", {0, 0}, {0, 0}, {0, 0}, {0, 0})
+                            .getComponent<UiRect>();
             stretched->stretch({10, 10}, {10, 10});
         });
         ui.frame();

@@ -1,14 +1,13 @@
 // What the interface hands the renderer: images as quads in screen pixels with their fill, colour
 // and material; the world layer, then canvases and siblings, in drawing order.
+#include "UiWorld.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "UiWorld.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -29,7 +28,8 @@ float coveredArea(const DrawList2D& list) {
 
 Rect bounds(const DrawList2D& list) {
     Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-    for (const OverlayVertex& v : list.vertices()) low = glm::min(low, v.position), high = glm::max(high, v.position);
+    for (const OverlayVertex& v : list.vertices())
+        low = glm::min(low, v.position), high = glm::max(high, v.position);
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -39,7 +39,8 @@ protected:
         ui.load([this](Scene& s) {
             GameObject& c = test::makeCanvas(s);
             // 200x100 at (540..740, 310..410)
-            image = &test::makeElement(s, c, "gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}).addComponent<Image>();
+            image = &test::makeElement(s, c, "gauge", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0})
+                         .addComponent<Image>();
         });
         ui.frame();
     }
@@ -117,7 +118,8 @@ TEST_F(ImageDrawTest, ItsOwnMaterialTintsItAndAnAdditiveOneAddsIt) {
 }
 
 TEST_F(ImageDrawTest, ASpriteGivesItsTextureAndItsRectangleOfIt) {
-    auto texture = std::make_shared<Texture>(4, 4, Texture::Format::Rgba8, std::vector<std::uint8_t>(64, 255));
+    auto texture =
+        std::make_shared<Texture>(4, 4, Texture::Format::Rgba8, std::vector<std::uint8_t>(64, 255));
     const Sprite sprite(texture, UvRect{0.5f, 0, 0.5f, 0.5f});
     image->sprite = &sprite;
     image->fillMethod = Image::Horizontal;
@@ -125,7 +127,8 @@ TEST_F(ImageDrawTest, ASpriteGivesItsTextureAndItsRectangleOfIt) {
     const DrawList2D& d = drawn();
     EXPECT_EQ(d.commands()[0].texture, texture.get());
     Vector2 low{9, 9}, high{-9, -9};
-    for (const OverlayVertex& v : d.vertices()) low = glm::min(low, v.uv), high = glm::max(high, v.uv);
+    for (const OverlayVertex& v : d.vertices())
+        low = glm::min(low, v.uv), high = glm::max(high, v.uv);
     EXPECT_EQ(low, Vector2(0.5f, 0));
     EXPECT_EQ(high, Vector2(0.75f, 0.5f)); // the filled half of the sprite's rectangle
     image->sprite = nullptr;
@@ -175,7 +178,8 @@ TEST(DrawOrderTest, TheWorldLayerDrawsAndTakesPressesUnderEveryCanvasInterface) 
     ASSERT_EQ(list.vertices().size(), 16u);
     // The marker and its child first, then the canvases' interface by sort order.
     std::vector<float> order;
-    for (std::size_t quad = 0; quad < 4; ++quad) order.push_back(list.vertices()[quad * 4].position.x);
+    for (std::size_t quad = 0; quad < 4; ++quad)
+        order.push_back(list.vertices()[quad * 4].position.x);
     EXPECT_EQ(order, (std::vector<float>{3, 4, 1, 2}));
     ui.ui.layout();
     EXPECT_EQ(ui.ui.raycast({20, 20}), button) << "a press lands on the interface over the marker";

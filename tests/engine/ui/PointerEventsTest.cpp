@@ -1,8 +1,8 @@
 // Pointers and widgets: presses go to the topmost target, the release always returns to the
 // widget that took the press, several fingers hold several widgets, and a click needs both ends
 // on the same widget.
-#include "engine/ui/Button.h"
 #include "UiWorld.h"
+#include "engine/ui/Button.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +61,15 @@ TEST_F(PointerEventsTest, DownAndUpOnTheSameWidgetClicks) {
         std::function<void(test::UiWorld&)> tap;
     };
     const Case cases[] = {
-        {"finger over two frames", [](test::UiWorld& w) { w.press(2, kLeft), w.release(2, kLeft + Vector2(10, 5)); }},
-        {"finger within one frame", [](test::UiWorld& w) {
+        {"finger over two frames",
+         [](test::UiWorld& w) { w.press(2, kLeft), w.release(2, kLeft + Vector2(10, 5)); }},
+        {"finger within one frame",
+         [](test::UiWorld& w) {
              Input::pressTouch(4, kLeft);
              w.release(4, kLeft);
          }},
-        {"mouse", [](test::UiWorld& w) {
+        {"mouse",
+         [](test::UiWorld& w) {
              Input::setMousePosition(kLeft);
              Input::setMouseButton(0, true);
              w.frame();
@@ -186,14 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                       expected = &test::makeWidget(s, top, "onTop", {0, 0}).gameObject();
                       other = &test::makeWidget(s, bottom, "below", {0, 0}).gameObject();
                   }},
-        StackCase{"AGraphicThatIsNoRaycastTargetLetsPressesThrough",
-                  [](Scene& s, GameObject*& expected, GameObject*& other) {
-                      GameObject& c = test::makeCanvas(s);
-                      expected = &test::makeWidget(s, c, "below", {0, 0}).gameObject();
-                      GameObject& overlay = test::makeWidget(s, c, "overlay", {0, 0}, {1280, 720}).gameObject();
-                      if (Image* image = overlay.getComponent<Image>()) image->raycastTarget = false;
-                      other = &overlay;
-                  }},
+        StackCase{
+            "AGraphicThatIsNoRaycastTargetLetsPressesThrough",
+            [](Scene& s, GameObject*& expected, GameObject*& other) {
+                GameObject& c = test::makeCanvas(s);
+                expected = &test::makeWidget(s, c, "below", {0, 0}).gameObject();
+                GameObject& overlay = test::makeWidget(s, c, "overlay", {0, 0}, {1280, 720}).gameObject();
+                if (Image* image = overlay.getComponent<Image>()) image->raycastTarget = false;
+                other = &overlay;
+            }},
         StackCase{"AnInactiveWidgetOnTopIsSkipped",
                   [](Scene& s, GameObject*& expected, GameObject*& other) {
                       GameObject& c = test::makeCanvas(s);
@@ -205,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s, GameObject*& expected, GameObject*& other) {
                       GameObject& c = test::makeCanvas(s);
                       expected = &test::makeWidget(s, c, "button", {0, 0}, {300, 100}).gameObject();
-                      GameObject& label = test::makeElement(s, *expected, "label", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 50}, {0, 0});
+                      GameObject& label = test::makeElement(s, *expected, "label", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                            {200, 50}, {0, 0});
                       label.addComponent<Image>();
                       other = &label;
                   }}),
@@ -217,7 +222,8 @@ TEST(PointerBlockingTest, AnOpaqueGraphicWithoutHandlersBlocksWhatLiesBelow) {
     ui.load([&](Scene& s) {
         GameObject& c = test::makeCanvas(s);
         below = &test::makeWidget(s, c, "below", {0, 0});
-        test::makeElement(s, c, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 500}, {0, 0}).addComponent<Image>();
+        test::makeElement(s, c, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {500, 500}, {0, 0})
+            .addComponent<Image>();
     });
     ui.frame();
     ui.press(0, {640, 360});
@@ -235,7 +241,7 @@ TEST(PointerRotationTest, HitsFollowARotatedAndScaledWidget) {
         GameObject& c = test::makeCanvas(s);
         bar = &test::makeWidget(s, c, "bar", {0, 0}, {400, 20});
         bar->transform().setLocalEulerAngles({0, 0, 90}); // now tall and thin
-        bar->transform().setLocalScale({0.5f, 1, 1});     // 200 tall
+        bar->transform().setLocalScale({0.5f, 1, 1}); // 200 tall
     });
     ui.ui.layout();
     EXPECT_EQ(ui.ui.pressTarget({640, 450}), &bar->gameObject());

@@ -1,15 +1,15 @@
 // Text: UTF-8 decoding, the DejaVu glyph atlas (French accents and Cyrillic present, new glyphs
 // added on demand, unknown ones shown as '?'), kerning, and lines placed in their box.
+#include "engine/ui/Text.h"
+
+#include "UiWorld.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/FontAtlas.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
-#include "UiWorld.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace ob {
@@ -26,14 +26,15 @@ TEST(Utf8Test, DecodesEachLengthAndReplacesMalformedBytes) {
         {"\xD0\x9F\xD1\x80", U"Пр"},
         {"\xE2\x82\xAC", U"€"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\x80x", U"\uFFFDx"},         // a lone continuation byte
-        {"\xC3", U"\uFFFD"},           // cut short at the end
-        {"\xC0\xAF", U"\uFFFD"},       // an overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD"},   // a surrogate
+        {"\x80x", U"\uFFFDx"}, // a lone continuation byte
+        {"\xC3", U"\uFFFD"}, // cut short at the end
+        {"\xC0\xAF", U"\uFFFD"}, // an overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD"}, // a surrogate
     };
     for (const Case& c : cases) {
         std::u32string decoded;
-        for (std::size_t i = 0; i < c.bytes.size();) decoded.push_back(TextLayout::decode(c.bytes, i));
+        for (std::size_t i = 0; i < c.bytes.size();)
+            decoded.push_back(TextLayout::decode(c.bytes, i));
         EXPECT_EQ(decoded, c.expected) << c.bytes;
     }
 }
@@ -52,7 +53,8 @@ protected:
         const int rowBottom = static_cast<int>(g.uvMin.y * static_cast<float>(t.height()));
         long sum = 0;
         for (int y = rowTop; y < rowBottom; ++y)
-            for (int x = x0; x < x1; ++x) sum += t.pixels()[static_cast<std::size_t>(y * t.width() + x)];
+            for (int x = x0; x < x1; ++x)
+                sum += t.pixels()[static_cast<std::size_t>(y * t.width() + x)];
         return sum;
     }
 
@@ -111,8 +113,8 @@ TEST_F(FontAtlasTest, AlignmentPlacesTheTextInItsBox) {
         float vertical;
     };
     const Case cases[] = {
-        {TextAlignment::UpperLeft, 0, 1},     {TextAlignment::MiddleCenter, 0.5f, 0.5f},
-        {TextAlignment::LowerRight, 1, 0},    {TextAlignment::UpperCenter, 0.5f, 1},
+        {TextAlignment::UpperLeft, 0, 1},      {TextAlignment::MiddleCenter, 0.5f, 0.5f},
+        {TextAlignment::LowerRight, 1, 0},     {TextAlignment::UpperCenter, 0.5f, 1},
         {TextAlignment::MiddleRight, 1, 0.5f}, {TextAlignment::LowerLeft, 0, 0},
     };
     for (const Case& c : cases) {
@@ -120,7 +122,8 @@ TEST_F(FontAtlasTest, AlignmentPlacesTheTextInItsBox) {
         TextLayout::layout(atlas, "Mmmm", TextStyle{40, c.alignment, true, 1}, box, quads);
         ASSERT_EQ(quads.size(), 4u);
         Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (const GlyphQuad& q : quads) low = glm::min(low, q.min), high = glm::max(high, q.max);
+        for (const GlyphQuad& q : quads)
+            low = glm::min(low, q.min), high = glm::max(high, q.max);
         // Inside the box, and against the side the alignment names.
         EXPECT_GE(low.x, box.x - 1);
         EXPECT_LE(high.x, box.x + box.width + 1);
@@ -136,14 +139,18 @@ TEST_F(FontAtlasTest, WrappingBreaksAtSpacesInsideTheBoxWidth) {
     const std::string text = "Le progrès de la planète";
     std::vector<GlyphQuad> quads;
     const Rect narrow{0, 0, 200, 400};
-    const Vector2 wrapped = TextLayout::layout(atlas, text, TextStyle{40, TextAlignment::UpperLeft, true, 1}, narrow, quads);
-    for (const GlyphQuad& q : quads) EXPECT_LE(q.max.x, narrow.width + 1);
-    const Vector2 single = TextLayout::layout(atlas, text, TextStyle{40, TextAlignment::UpperLeft, false, 1}, narrow, quads);
+    const Vector2 wrapped =
+        TextLayout::layout(atlas, text, TextStyle{40, TextAlignment::UpperLeft, true, 1}, narrow, quads);
+    for (const GlyphQuad& q : quads)
+        EXPECT_LE(q.max.x, narrow.width + 1);
+    const Vector2 single =
+        TextLayout::layout(atlas, text, TextStyle{40, TextAlignment::UpperLeft, false, 1}, narrow, quads);
     EXPECT_GT(single.x, narrow.width);
     const float line = atlas.lineHeight() * 40;
     EXPECT_GE(wrapped.y, single.y + 2 * line - 1); // at least three lines
     // Newlines always break, wrapping or not.
-    const Vector2 twoLines = TextLayout::layout(atlas, "a\nb", TextStyle{40, TextAlignment::UpperLeft, false, 1}, narrow, quads);
+    const Vector2 twoLines =
+        TextLayout::layout(atlas, "a\nb", TextStyle{40, TextAlignment::UpperLeft, false, 1}, narrow, quads);
     EXPECT_NEAR(twoLines.y - single.y, line, 1e-3f);
 }
 

@@ -22,7 +22,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -124,9 +123,9 @@ TEST_F(UiRenderingTest, ASliderShowsItsValueAsItsFill) {
     drawFrame();
     // The bar spans x 20..320 and y 180..210; 30 % of it is filled.
     const int y = 195;
-    EXPECT_GT(at(60, y).g, 180) << at(60, y);   // inside the fill
+    EXPECT_GT(at(60, y).g, 180) << at(60, y); // inside the fill
     EXPECT_LT(at(60, y).r, 80) << at(60, y);
-    const Pixel rest = at(200, y);                // past it: the bar's own grey
+    const Pixel rest = at(200, y); // past it: the bar's own grey
     EXPECT_NEAR(rest.r, rest.g, 8) << rest;
     EXPECT_GT(rest.r, 40) << rest;
 
@@ -158,9 +157,11 @@ TEST_F(UiRenderingTest, FrenchAndRussianLabelsAreDrawn) {
     if (!FontAtlas::shared().loaded()) GTEST_SKIP() << "DejaVuSans.ttf is not installed (fonts-dejavu-core)";
     world.load([&](Scene& s) {
         GameObject& canvas = scene(s);
-        Text& french = element(s, canvas, {0, 1}, {440, 60}, {20, -80}).addComponent<Text>("Le progrès de la planète");
+        Text& french =
+            element(s, canvas, {0, 1}, {440, 60}, {20, -80}).addComponent<Text>("Le progrès de la planète");
         french.fontSize = 32;
-        Text& russian = element(s, canvas, {0, 1}, {440, 60}, {20, -170}).addComponent<Text>("Прогресс планеты");
+        Text& russian =
+            element(s, canvas, {0, 1}, {440, 60}, {20, -170}).addComponent<Text>("Прогресс планеты");
         russian.fontSize = 32;
         russian.color = Color(0.3f, 0.8f, 1, 1);
     });
@@ -176,7 +177,8 @@ TEST_F(UiRenderingTest, FrenchAndRussianLabelsAreDrawn) {
     // The Russian label keeps its own colour: bluish.
     int blue = 0;
     for (int yy = 100; yy < 160; ++yy)
-        for (int xx = 20; xx < 460; ++xx) blue += at(xx, yy).b > at(xx, yy).r + 60;
+        for (int xx = 20; xx < 460; ++xx)
+            blue += at(xx, yy).b > at(xx, yy).r + 60;
     EXPECT_GT(blue, 500);
 }
 

@@ -72,8 +72,8 @@ inline GameObject& makeCanvas(Scene& scene, int sortOrder = 0, const char* name 
 }
 
 // An element pinned to `anchor` of its parent with its pivot `offset` away from it.
-inline GameObject& makeElement(Scene& scene, GameObject& parent, const char* name, Vector2 anchor, Vector2 pivot,
-                               Vector2 size, Vector2 offset) {
+inline GameObject& makeElement(Scene& scene, GameObject& parent, const char* name, Vector2 anchor,
+                               Vector2 pivot, Vector2 size, Vector2 offset) {
     GameObject& object = scene.createObject(name, &parent.transform());
     object.addComponent<UiRect>().setAnchors(anchor, pivot, size, offset);
     return object;

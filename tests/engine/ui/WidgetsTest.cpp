@@ -1,13 +1,12 @@
 // Buttons, toggles, sliders and key bindings: what a press, a click or a value change does, and
 // keys and gamepad buttons pressing the on-screen widgets exactly as fingers do.
+#include "UiWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "UiWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace ob {
@@ -54,7 +53,8 @@ TEST(ToggleTest, EachClickFlipsItShowsItsMarkAndTellsListenersOfChangesOnly) {
         GameObject& c = test::makeCanvas(s);
         GameObject& object = test::makeElement(s, c, "toggle", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}, {0, 0});
         object.addComponent<Image>();
-        mark = &test::makeElement(s, object, "mark", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0}).addComponent<Image>();
+        mark = &test::makeElement(s, object, "mark", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0})
+                    .addComponent<Image>();
         toggle = &object.addComponent<Toggle>();
         toggle->graphic = mark;
         toggle->addValueChangedListener([&](bool on) { heard.push_back(on); });
@@ -87,9 +87,12 @@ TEST(ToggleTest, TheTrackTheKnobAndTheWordsShowTheStateAndAHoldDarkensThem) {
         GameObject& c = test::makeCanvas(s);
         GameObject& object = test::makeElement(s, c, "switch", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 60}, {0, 0});
         track = &object.addComponent<Image>();
-        on = &test::makeElement(s, object, "on", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {-30, 0}).addComponent<Image>();
-        off = &test::makeElement(s, object, "off", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {30, 0}).addComponent<Image>();
-        knob = &test::makeElement(s, object, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {0, 0}).addComponent<UiRect>();
+        on = &test::makeElement(s, object, "on", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {-30, 0})
+                  .addComponent<Image>();
+        off = &test::makeElement(s, object, "off", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {30, 0})
+                   .addComponent<Image>();
+        knob = &test::makeElement(s, object, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50}, {0, 0})
+                    .addComponent<UiRect>();
         toggle = &object.addComponent<Toggle>();
         toggle->paints.push_back({track, Color(0, 1, 0, 1), Color(0.2f, 0.2f, 0.2f, 1)});
         toggle->graphic = on;
@@ -210,8 +213,9 @@ protected:
         ui.load([this](Scene& s) {
             GameObject& c = test::makeCanvas(s);
             fire = &test::makeWidget(s, c, "fire", {300, -200});
-            fire->gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Space, Key::J},
-                                                        std::initializer_list<GamepadButton>{GamepadButton::A});
+            fire->gameObject().addComponent<KeyBinding>(
+                std::initializer_list<Key>{Key::Space, Key::J},
+                std::initializer_list<GamepadButton>{GamepadButton::A});
             settings = &test::makeWidget(s, c, "settings", {-300, 200});
             settings->gameObject().addComponent<KeyBinding>(std::initializer_list<Key>{Key::Escape});
             button = &settings->gameObject().addComponent<Button>();

@@ -21,7 +21,8 @@ int playingFireworkSounds() {
     const auto found = pools.find(poolTags::FireworkSound);
     if (found == pools.end()) return -1;
     int active = 0;
-    for (std::size_t i = 0; i < found->second.size(); ++i) active += found->second.at(i)->activeSelf();
+    for (std::size_t i = 0; i < found->second.size(); ++i)
+        active += found->second.at(i)->activeSelf();
     return active;
 }
 
@@ -37,7 +38,8 @@ int fireworksUnder(const Transform& parent) {
 
 TEST(FireworkScenesTest, ACompletedPlanetsFadeToWhiteComesWithFireworksThatAreHeard) {
     test::GameWorld world;
-    for (const IntKey& flag : keys::informationFlags) save(flag, 1);
+    for (const IntKey& flag : keys::informationFlags)
+        save(flag, 1);
     world.loadGame();
     world.advance(6); // the opening fade from black is over, as it is long before any planet is complete
     const Template* complete = Resources::loadTemplate("LevelComplete");
@@ -62,8 +64,10 @@ TEST(FireworkScenesTest, TheMenuCelebratesRestoredPlanetsOnly) {
     int celebrated = 0;
     int others = 0;
     for (const Transform* root : world.scene().roots()) {
-        if (root->gameObject().name() == keys::kStartingPlanet) celebrated += fireworksUnder(*root);
-        else others += fireworksUnder(*root);
+        if (root->gameObject().name() == keys::kStartingPlanet)
+            celebrated += fireworksUnder(*root);
+        else
+            others += fireworksUnder(*root);
     }
     EXPECT_GE(celebrated, 1);
     EXPECT_EQ(others, 0);

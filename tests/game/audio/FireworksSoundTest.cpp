@@ -1,15 +1,13 @@
 // Firework sounds: the particle delta's cases, born and death sounds where the particles are and
 // were, the sound objects going back to their pool, and the faults that are skipped with a warning.
 #include "FireworkRig.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,8 @@ Particle particle(std::uint32_t seed, float x = 0) {
 
 std::vector<std::uint32_t> seeds(const std::vector<Particle>& list) {
     std::vector<std::uint32_t> out;
-    for (const Particle& p : list) out.push_back(p.randomSeed);
+    for (const Particle& p : list)
+        out.push_back(p.randomSeed);
     return out;
 }
 
@@ -45,10 +44,15 @@ TEST_F(FireworksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
         Seeds removed;
     };
     const std::vector<Step> steps = {
-        {"five appear at once", {particle(9), particle(3), particle(7), particle(1), particle(5)}, {9, 3, 7, 1, 5}, {}},
+        {"five appear at once",
+         {particle(9), particle(3), particle(7), particle(1), particle(5)},
+         {9, 3, 7, 1, 5},
+         {}},
         {"they live on", {particle(1), particle(3), particle(5), particle(7), particle(9)}, {}, {}},
         {"one's seed changes: the old goes, the new comes",
-         {particle(1), particle(3), particle(5), particle(7), particle(42)}, {42}, {9}},
+         {particle(1), particle(3), particle(5), particle(7), particle(42)},
+         {42},
+         {9}},
         {"a seed twice counts once", {particle(8, 1), particle(8, 2), particle(1)}, {8}, {3, 5, 7, 42}},
         {"nothing alive: every tracked one goes once, in the order of seeds", {}, {}, {1, 8}},
         {"and only once", {}, {}, {}},
@@ -63,7 +67,8 @@ TEST_F(FireworksSoundTest, TheDeltaFollowsTheLiveParticlesFrameByFrame) {
         std::sort(unique.begin(), unique.end());
         unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
         EXPECT_EQ(sound.trackedCount(), unique.size());
-        for (const Particle& p : step.live) ASSERT_NE(sound.tracked(p.randomSeed), nullptr);
+        for (const Particle& p : step.live)
+            ASSERT_NE(sound.tracked(p.randomSeed), nullptr);
     }
     sound.trackParticles({particle(8, 1), particle(8, 2)});
     EXPECT_EQ(sound.tracked(8)->position.x, 2) << "the later of two with one seed gives the state";
@@ -84,7 +89,8 @@ TEST_F(FireworksSoundTest, FiveParticlesInAFrameMakeFiveBornSoundsWhereTheyAre) 
     world.frames(1);
     rig.particles().emit(5);
     std::vector<Vector3> where;
-    for (const Particle& p : rig.particles().particles()) where.push_back(p.position);
+    for (const Particle& p : rig.particles().particles())
+        where.push_back(p.position);
     world.frames(1);
     const std::vector<GameObject*> playing = rig.activeSounds();
     ASSERT_EQ(playing.size(), 5u);
@@ -147,11 +153,16 @@ TEST_F(FireworksSoundTest, MissingClipsPoolOrSourceAreSkippedWithOneWarning) {
         std::string warning;
     };
     const std::vector<Case> cases = {
-        {"no born clips", {.bornClips = 0}, "FireWorksSound on Firework: a list of clips is empty; those sounds are skipped"},
-        {"no pool", {.pool = false}, "FireWorksSound on Firework: no \"FireWorkSound\" pool; the sounds are skipped"},
+        {"no born clips",
+         {.bornClips = 0},
+         "FireWorksSound on Firework: a list of clips is empty; those sounds are skipped"},
+        {"no pool",
+         {.pool = false},
+         "FireWorksSound on Firework: no \"FireWorkSound\" pool; the sounds are skipped"},
         {"no source",
          {.audioSource = false},
-         "FireWorksSound on Firework: the \"FireWorkSound\" pool's objects have no AudioSource; the sounds are skipped"},
+         "FireWorksSound on Firework: the \"FireWorkSound\" pool's objects have no AudioSource; the sounds "
+         "are skipped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

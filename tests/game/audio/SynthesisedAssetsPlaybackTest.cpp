@@ -11,11 +11,10 @@
 #include "support/LoopbackAudio.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -43,7 +42,8 @@ protected:
         while (source->isPlaying() && frames < expected + kFps) {
             world.frames(1, kFps);
             loopback->renderSamples(mix.data(), kMixFrames);
-            for (float s : mix) loudest = std::max(loudest, std::abs(s));
+            for (float s : mix)
+                loudest = std::max(loudest, std::abs(s));
             ++frames;
         }
         EXPECT_NEAR(frames, expected, 2) << "it plays for its length, no shorter, no longer";
@@ -69,7 +69,8 @@ TEST_F(SynthesisedAssetsPlaybackTest, EverySoundPlaysToItsEnd) {
         if (entry.path().extension() == ".ogg") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     EXPECT_GE(names.size(), 30u);
-    for (const std::string& name : names) playThrough("sounds/" + name);
+    for (const std::string& name : names)
+        playThrough("sounds/" + name);
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/ExplosionObject.h"
 #include "game/enemies/HideInSeconds.h"
-#include "game/pools/ObjectPooler.h"
 #include "game/enemies/ShieldExplosionDamage.h"
 #include "game/player/PlayerController.h"
+#include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>

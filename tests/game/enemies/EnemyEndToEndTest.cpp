@@ -39,7 +39,8 @@ int activeCopies(const ObjectPooler& pooler, std::string_view tag) {
 
 TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) {
     test::GameWorld world;
-    save(keys::difficulty, Difficulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
+    save(keys::difficulty,
+         Difficulty::Hard); // Hard: 30 x 0.8 = 24 health, three gun shots once its shield is down
     save(keys::firstEnemyAwake, 1);
     world.loadGame();
     world.frames(5);
@@ -95,8 +96,7 @@ TEST(EnemyEndToEndTest, TheShipLocksTheFirstEnemyAwakeAndKillsItWithThreeShots) 
     EXPECT_FALSE(target.gameObject().activeSelf());
     EXPECT_EQ(target.transform().position(), Vector3(-50, 0, 0));
     EXPECT_FALSE(target.healthBarSliderClone()->activeSelf());
-    EXPECT_EQ(pooler.poolsByTag().find(poolTags::Enemy)->second.size(), enemyCopies)
-        << "no copy was added";
+    EXPECT_EQ(pooler.poolsByTag().find(poolTags::Enemy)->second.size(), enemyCopies) << "no copy was added";
     const PoolQueue& explosions = pooler.poolsByTag().find(poolTags::Explosion)->second;
     bool explodedThere = false;
     for (std::size_t i = 0; i < explosions.size(); ++i)

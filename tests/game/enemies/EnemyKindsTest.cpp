@@ -230,7 +230,8 @@ TEST_F(EnemyKindsTest, AGunShotThroughAGenericsLastShieldWakesItArmedWithHealthU
     EXPECT_TRUE(enemy.isAwake());
     EXPECT_FLOAT_EQ(enemy.weaponSpinSpeed(), 600);
     EXPECT_FALSE(enemy.shieldSlider()->gameObject().activeSelf());
-    EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake) << "parts extended";
+    EXPECT_EQ(enemy.wiring.propulsorLeft->localPosition(), art::EnemyArt::mounts().propulsorLeftAwake)
+        << "parts extended";
     EXPECT_FLOAT_EQ(enemy.currentHealth(), enemy.tuning.maxHealth);
     // A broken shield is not a wake-up at the line.
     EXPECT_EQ(scene.spawned(poolTags::AwakeEnemy), 0);

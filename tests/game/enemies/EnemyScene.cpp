@@ -18,8 +18,8 @@
 #include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Shield.h"
-#include "game/pools/PooledObject.h"
 #include "game/pools/ObjectPooler.h"
+#include "game/pools/PooledObject.h"
 #include "game/saved/SavedKeys.h"
 #include "scenes/GamePools.h"
 #include "support/GameWorld.h"
@@ -104,8 +104,9 @@ void EnemyScene::build(Scene& s, const Options& options) {
 
     GameObject& pools = s.createObject("ObjectPooler");
     pooler = &pools.addComponent<ObjectPooler>();
-    pooler->wiring.pools.push_back(
-        {std::string(poolTags::Enemy), &scenes::enemyTemplate(s, scenes::healthBarTemplate(s)), options.enemyPool});
+    pooler->wiring.pools.push_back({std::string(poolTags::Enemy),
+                                    &scenes::enemyTemplate(s, scenes::healthBarTemplate(s)),
+                                    options.enemyPool});
     for (std::string_view tag : kEffectTags) {
         const std::string name(tag);
         const Template& effect = s.addTemplate(name, [this, name](Scene& sc) -> GameObject& {

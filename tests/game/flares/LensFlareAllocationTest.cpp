@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
+#include "game/flares/LensFlareAsset.h"
 #include "game/flares/LensFlareController.h"
 #include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareAsset.h"
 #include "support/AllocationCounter.h"
 #include "support/GameWorld.h"
 

@@ -16,20 +16,19 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
+#include "game/flares/LensFlareAsset.h"
 #include "game/flares/LensFlareController.h"
 #include "game/flares/LensFlareElementAsset.h"
 #include "game/flares/LensFlareLightOverrides.h"
 #include "game/flares/LensFlareObject.h"
-#include "game/flares/LensFlareAsset.h"
 #include "game/menus/Settings.h"
-#include "engine/ui/Toggle.h"
 #include "support/GameWorld.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -114,7 +113,8 @@ TEST(LensFlareController, ChoosesTheLightsAndTheirFlares) {
         refused.tuning.noLensFlare = true;
         refused.wiring.overrideLensFlare = own;
         light(s, "Empty override", {0, 0, 20}).addComponent<LensFlareLightOverrides>();
-        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
+        light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare =
+            own;
         light(s, "Switched off", {0, 0, 20}).getComponent<Light>()->setEnabled(false);
     };
     f.load(world);
@@ -135,7 +135,8 @@ TEST(LensFlareController, ChoosesTheLightsAndTheirFlares) {
     EXPECT_EQ(overridden.canvasObjects()[1]->name(), "Overridden Own #1 (starburst)");
     EXPECT_EQ(overridden.canvasObjects()[1]->transform().parent(), &f.ctrl->canvas()->transform());
     EXPECT_FALSE(overridden.canvasImages()[1]->raycastTarget);
-    ASSERT_TRUE(overridden.canvasImages()[0]->hasOwnMaterial() && overridden.canvasImages()[1]->hasOwnMaterial());
+    ASSERT_TRUE(overridden.canvasImages()[0]->hasOwnMaterial() &&
+                overridden.canvasImages()[1]->hasOwnMaterial());
     EXPECT_NE(&overridden.canvasImages()[0]->material(), &overridden.canvasImages()[1]->material());
 }
 
@@ -147,10 +148,14 @@ TEST(LensFlareController, MissingPiecesAreReported) {
         auto own = flareWith({1});
         f.extra = [&](Scene& s) {
             light(s, "Plain", {0, 0, 20});
-            light(s, "Overridden", {0, 0, 20}).addComponent<LensFlareLightOverrides>().wiring.overrideLensFlare = own;
+            light(s, "Overridden", {0, 0, 20})
+                .addComponent<LensFlareLightOverrides>()
+                .wiring.overrideLensFlare = own;
         };
         f.load(world);
-        EXPECT_EQ(world.countLog(LogLevel::Error, "No master flare scriptable object set in Flares, lens flares wont work"), 1);
+        EXPECT_EQ(world.countLog(LogLevel::Error,
+                                 "No master flare scriptable object set in Flares, lens flares wont work"),
+                  1);
         ASSERT_EQ(f.ctrl->objects().size(), 1u) << "only the light with its own flare";
         EXPECT_EQ(f.ctrl->objects()[0]->gameObject().name(), "Lens Flare of Overridden");
     }
@@ -439,11 +444,13 @@ TEST(LensFlareObject, TheGraphicsSwitchTurnsEveryFlareOff) {
     for (LensFlareObject* flare : f.ctrl->objects()) {
         EXPECT_FALSE(flare->gameObject().activeSelf());
         EXPECT_FALSE(shown(*flare));
-        for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
+        for (GameObject* o : flare->canvasObjects())
+            EXPECT_FALSE(o->activeSelf());
     }
     LensFlareObject::setAllFlaresActive(true);
     world.frames(1);
-    for (LensFlareObject* flare : f.ctrl->objects()) EXPECT_TRUE(shown(*flare));
+    for (LensFlareObject* flare : f.ctrl->objects())
+        EXPECT_TRUE(shown(*flare));
 }
 
 TEST(LensFlareObject, WithoutOwnerItGoes) {
@@ -478,11 +485,13 @@ TEST(LensFlareObject, TheSettingsPanelsGraphicsSwitchTurnsTheGameScenesFlaresOff
     world.frames(2);
     for (LensFlareObject* flare : LensFlareObject::all()) {
         EXPECT_FALSE(flare->gameObject().activeInHierarchy());
-        for (GameObject* o : flare->canvasObjects()) EXPECT_FALSE(o->activeSelf());
+        for (GameObject* o : flare->canvasObjects())
+            EXPECT_FALSE(o->activeSelf());
     }
     Settings::Instance->wiring.graphicsToggle->setIsOn(true);
     world.frames(2);
-    for (LensFlareObject* flare : LensFlareObject::all()) EXPECT_TRUE(shown(*flare));
+    for (LensFlareObject* flare : LensFlareObject::all())
+        EXPECT_TRUE(shown(*flare));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ protected:
             music->tuning.startsInMainMenu = inMainMenu;
             for (int i = 0; i <= MusicController::kLastTrack; ++i)
                 music->tuning.audioClips.push_back(i == missing ? std::string(kTrackFolder) + "missing"
-                                                         : trackPath(i));
+                                                                : trackPath(i));
             volume->addValueChangedListener([this](float) { music->setMusicVolume(); });
         });
         return *music;
@@ -233,7 +233,8 @@ TEST_F(MusicControllerTest, ABurstOfEffectsOnEveryVoiceNeitherCutsTheTrackNorMov
     auto& burst = effects.addComponent<AudioSource>();
     AudioClip* bang = track(0);
     for (int frame = 0; frame < 10; ++frame) {
-        for (int i = 0; i < AudioSystem::instance()->device().voiceCount(); ++i) burst.playOneShot(bang);
+        for (int i = 0; i < AudioSystem::instance()->device().voiceCount(); ++i)
+            burst.playOneShot(bang);
         world.frames(1);
         expectPlaying(playing);
     }

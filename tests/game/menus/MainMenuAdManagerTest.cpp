@@ -1,12 +1,13 @@
 // The rewarded advertisement of the real "Main Menu" scene, with the recording advertising
 // service: only a finished show unlocks, for good and for the planet it was asked for, with the
 // unlock sound and the play text at once.
+#include "game/menus/MainMenuAdManager.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/menus/DummyPlanet.h"
-#include "game/menus/MainMenuAdManager.h"
 #include "game/menus/MainMenuPlayButton.h"
 #include "game/menus/SceneNames.h"
 #include "game/saved/SavedKeys.h"
@@ -18,7 +19,6 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

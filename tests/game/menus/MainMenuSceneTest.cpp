@@ -35,7 +35,9 @@
 namespace ob::game {
 namespace {
 
-std::string activeScene() { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : ""; }
+std::string activeScene() {
+    return SceneManager::activeScene() ? SceneManager::activeScene()->name() : "";
+}
 
 class MainMenuSceneTest : public ::testing::Test {
 protected:
@@ -55,7 +57,8 @@ protected:
     }
     // Frames until `scene` is active, at most `seconds` of them.
     bool reach(std::string_view scene, float seconds = 20) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && activeScene() != scene; ++i) world.frames(1);
+        for (int i = 0; i < static_cast<int>(seconds * 60) && activeScene() != scene; ++i)
+            world.frames(1);
         return activeScene() == scene;
     }
     static DummyPlanet* selected() {
@@ -71,8 +74,7 @@ protected:
         return button && button->text() ? std::string(button->text()->text()) : "";
     }
     // A control of the scene by its path of names from a root object.
-    template <class T>
-    T* part(std::initializer_list<std::string_view> path) {
+    template <class T> T* part(std::initializer_list<std::string_view> path) {
         const Transform* at = nullptr;
         for (std::string_view name : path) {
             const GameObject* root = at ? nullptr : world.scene().find(name);
@@ -99,7 +101,8 @@ struct OpeningCase {
 class MenuOpeningTest : public MainMenuSceneTest, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(MenuOpeningTest, TheMenuOpensOnTheFirstPlanetStillToRestoreAndEnterPressesTheButton) {
-    for (const std::string& planet : GetParam().complete) savePlanetPercent(planet, 1);
+    for (const std::string& planet : GetParam().complete)
+        savePlanetPercent(planet, 1);
     openMenu();
     EXPECT_EQ(selectedName(), GetParam().opening);
     EXPECT_EQ(label(), GetParam().label);
@@ -117,10 +120,12 @@ TEST_P(MenuOpeningTest, TheMenuOpensOnTheFirstPlanetStillToRestoreAndEnterPresse
 // Once fixed: a completed planet was played again from the menu and its progress rose past 100 %.
 INSTANTIATE_TEST_SUITE_P(
     Progress, MenuOpeningTest,
-    ::testing::Values(OpeningCase{{}, "planetgreen", "Play"}, OpeningCase{{"planetgreen"}, "planetice", "Play"},
-                      OpeningCase{{"planetgreen", "planetice", "planetlava"}, "planetochre", "Watch an ad to unlock"},
-                      OpeningCase{{"planetgreen", "planetice", "planetlava", "planetochre", "planetmoon", "planetcanyon"},
-                                  "planetcanyon", "Completed"}));
+    ::testing::Values(
+        OpeningCase{{}, "planetgreen", "Play"}, OpeningCase{{"planetgreen"}, "planetice", "Play"},
+        OpeningCase{{"planetgreen", "planetice", "planetlava"}, "planetochre", "Watch an ad to unlock"},
+        OpeningCase{{"planetgreen", "planetice", "planetlava", "planetochre", "planetmoon", "planetcanyon"},
+                    "planetcanyon",
+                    "Completed"}));
 
 TEST_F(MainMenuSceneTest, KeysStepThroughThePlanetsAndOpenTheSettings) {
     openMenu();
@@ -165,7 +170,8 @@ TEST_F(MainMenuSceneTest, FromTheSplashThroughARestoredPlanetAndAnUnlockToTheNex
     world.startGame();
     // Every kill adds a point; the point after the last nature object completes the planet.
     const int objects = static_cast<int>(PlanetController::Instance->natureObjectsLength());
-    for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill) PlanetController::Instance->addToProgress(1);
+    for (int kill = 0; kill <= objects && PlanetController::Instance; ++kill)
+        PlanetController::Instance->addToProgress(1);
     ASSERT_TRUE(reach(kMainMenuScene));
     EXPECT_FLOAT_EQ(loadPlanetPercent("planetgreen"), 1);
     EXPECT_EQ(selectedName(), "planetice");
@@ -222,7 +228,8 @@ TEST_F(MainMenuSceneTest, ThePlayButtonsTextFollowsALanguagePickedInTheSettingsI
         const Language now = SystemLanguage::current();
         ASSERT_NE(now, Language::English);
         EXPECT_EQ(label(), Texts::get(c.text, now)) << c.planet << " in " << SystemLanguage::code(now);
-        while (SystemLanguage::current() != Language::English) language->click();
+        while (SystemLanguage::current() != Language::English)
+            language->click();
         world.frames(1);
     }
 }
@@ -282,12 +289,14 @@ TEST_F(MainMenuSceneTest, LockedPlanetsCarryADimmedSurfaceAndAPadlockThatOpensOn
     ASSERT_TRUE(ads.answer(ShowResult::Finished));
     world.frames(1);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Opening);
-    EXPECT_EQ(lava->wiring.icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the padlock opens";
+    EXPECT_EQ(lava->wiring.icon->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get())
+        << "the padlock opens";
     EXPECT_TRUE(lava->wiring.caption->activeSelf());
     EXPECT_EQ(lava->wiring.caption->getComponent<Text>()->text(), "Unlocked!");
     world.advance(DummyPlanet::kLightUpSeconds);
     EXPECT_EQ(lava->wiring.planet->material()->color(), Color::white()) << "the planet lights up";
-    world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds - DummyPlanet::kLightUpSeconds + 0.1f);
+    world.advance(PlanetLockMark::kOpenSeconds + PlanetLockMark::kCaptionSeconds -
+                  DummyPlanet::kLightUpSeconds + 0.1f);
     EXPECT_EQ(lava->stage(), PlanetLockMark::Stage::Gone);
     EXPECT_FALSE(lava->wiring.badge->activeSelf());
     EXPECT_FALSE(lava->wiring.caption->activeSelf());
@@ -328,7 +337,8 @@ TEST_F(MainMenuSceneTest, AWatchedSponsorCardOffersOnlyCloseOpensItsPadlockAndSa
     ASSERT_EQ(sponsorCard.openCard(), card);
     EXPECT_FALSE(card->skipControl()->gameObject().activeSelf()) << "nothing left to skip";
     EXPECT_TRUE(card->closeControl()->gameObject().activeSelf());
-    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get()) << "the reward is earned";
+    EXPECT_EQ(padlock->sprite, art::SpriteArt::sprite(art::SpriteKind::OpenLock).get())
+        << "the reward is earned";
     press(Key::Escape);
     EXPECT_EQ(sponsorCard.openCard(), nullptr) << "Escape closes the watched card";
     EXPECT_EQ(loadPlanetUnlock("planetlava"), 1) << "as finished";

@@ -29,7 +29,6 @@
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace ob::game {
@@ -113,12 +112,14 @@ protected:
 
     int selectedCount() const {
         int count = 0;
-        for (const DummyPlanet* planet : planets) count += planet->selected();
+        for (const DummyPlanet* planet : planets)
+            count += planet->selected();
         return count;
     }
 
     test::GameWorld world;
-    std::shared_ptr<AudioClip> selectSound = AudioClip::fromSamples("select", std::vector<std::int16_t>(44100, 0), 1, 44100);
+    std::shared_ptr<AudioClip> selectSound =
+        AudioClip::fromSamples("select", std::vector<std::int16_t>(44100, 0), 1, 44100);
     std::shared_ptr<Material> shared;
     std::vector<DummyPlanet*> planets;
     PlanetSelectionCamera* selection = nullptr;
@@ -141,8 +142,9 @@ TEST_P(NatureToGrowTest, TheFractionGrowsItsShareWithHalvesToTheEvenCount) {
 
 // Once fixed: a stored fraction above 1 or below 0 ran past the list of nature objects.
 INSTANTIATE_TEST_SUITE_P(Fractions, NatureToGrowTest,
-                         ::testing::Values(GrowthCase{0, 5, 0}, GrowthCase{0.5f, 5, 2}, GrowthCase{0.5f, 7, 4},
-                                           GrowthCase{1, 7, 7}, GrowthCase{1.05f, 20, 20}, GrowthCase{-0.5f, 4, 0},
+                         ::testing::Values(GrowthCase{0, 5, 0}, GrowthCase{0.5f, 5, 2},
+                                           GrowthCase{0.5f, 7, 4}, GrowthCase{1, 7, 7},
+                                           GrowthCase{1.05f, 20, 20}, GrowthCase{-0.5f, 4, 0},
                                            GrowthCase{3, 4, 4}));
 
 TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
@@ -159,7 +161,8 @@ TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
         return count;
     };
     EXPECT_EQ(grown(*planets[0]), 0);
-    EXPECT_FLOAT_EQ(planets[0]->material()->getFloat(id), before) << "a fraction of 0 leaves the material as it is";
+    EXPECT_FLOAT_EQ(planets[0]->material()->getFloat(id), before)
+        << "a fraction of 0 leaves the material as it is";
     EXPECT_EQ(grown(*planets[1]), 4);
     EXPECT_FLOAT_EQ(planets[1]->material()->getFloat(id), 4);
     EXPECT_EQ(grown(*planets[2]), 5);
@@ -171,10 +174,15 @@ TEST_F(PlanetMenuTest, EachPlanetShowsItsOwnSavedRestoration) {
 }
 
 TEST_F(PlanetMenuTest, FarPlanetsHideAtStartAndAroundTheSelectedPlanet) {
-    build({{"a", {0, 0, 0}}, {"b", {300, 0, 0}}, {"c", {300.5f, 0, 0}}, {"d", {50, 0, 0}}, {"e", {-250, 0, 0}}});
+    build({{"a", {0, 0, 0}},
+           {"b", {300, 0, 0}},
+           {"c", {300.5f, 0, 0}},
+           {"d", {50, 0, 0}},
+           {"e", {-250, 0, 0}}});
     EXPECT_TRUE(planets[1]->gameObject().activeSelf()) << "exactly 300 from the origin stays";
     EXPECT_FALSE(planets[2]->gameObject().activeSelf()) << "a little farther is hidden";
-    EXPECT_TRUE(planets[4]->gameObject().activeSelf()) << "no distance rule but the origin's before a selection";
+    EXPECT_TRUE(planets[4]->gameObject().activeSelf())
+        << "no distance rule but the origin's before a selection";
     // In x order: e (-250), a (0), d (50), b (300), c (300.5).
     selection->selectNeighbour(1);
     ASSERT_TRUE(planets[3]->selected());
@@ -213,7 +221,7 @@ TEST_F(PlanetMenuTest, EmptySpaceOtherCollidersAndTheInterfaceChangeNothing) {
     const Vector3 target = selection->selectedPlanetPosition();
     click({5, 700}); // empty space
     click(selection->camera()->worldToScreenPoint({0, 20, 0})); // a collider without a menu planet
-    click(screenPointOf(*planets[0]));                    // the play button in front of planet a
+    click(screenPointOf(*planets[0])); // the play button in front of planet a
     EXPECT_TRUE(planets[1]->selected());
     EXPECT_EQ(selectedCount(), 1);
     EXPECT_EQ(selection->selectedPlanetPosition(), target);
@@ -253,7 +261,8 @@ TEST_P(ButtonStateTest, TheLabelFollowsTheSelectedPlanet) {
 INSTANTIATE_TEST_SUITE_P(States, ButtonStateTest,
                          ::testing::Values(LabelCase{0.999f, true, "Play"},
                                            LabelCase{0.999f, false, "Watch an ad to unlock"},
-                                           LabelCase{1, false, "Completed"}, LabelCase{1, true, "Completed"}));
+                                           LabelCase{1, false, "Completed"},
+                                           LabelCase{1, true, "Completed"}));
 
 // Once fixed: the menu opening on a locked planet offered "Play" and played it without an unlock.
 TEST_F(PlanetMenuTest, OpeningOnALockedPlanetAsksForTheUnlock) {

@@ -23,7 +23,9 @@
 namespace ob::game {
 namespace {
 
-std::string activeScene() { return SceneManager::activeScene() ? SceneManager::activeScene()->name() : ""; }
+std::string activeScene() {
+    return SceneManager::activeScene() ? SceneManager::activeScene()->name() : "";
+}
 
 class SplashTest : public ::testing::Test {
 protected:
@@ -70,12 +72,14 @@ TEST_P(SplashDecisionTest, TheChosenDifficultyLetsTheSceneOfThePlannedPlanetTake
     EXPECT_EQ(activeScene(), c.scene);
     if (c.scene == kGameScene) {
         ASSERT_NE(PlanetController::Instance, nullptr);
-        EXPECT_EQ(PlanetController::Instance->planetTag(), c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
+        EXPECT_EQ(PlanetController::Instance->planetTag(),
+                  c.planetToLoad.empty() ? "planetgreen" : c.planetToLoad);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredPlanet, SplashDecisionTest,
-                         ::testing::Values(SplashCase{"", 0, kGameScene}, SplashCase{"planetgreen", 1, kMainMenuScene},
+                         ::testing::Values(SplashCase{"", 0, kGameScene},
+                                           SplashCase{"planetgreen", 1, kMainMenuScene},
                                            SplashCase{"planetice", 0.99f, kGameScene},
                                            SplashCase{"planetice", 1, kMainMenuScene},
                                            SplashCase{"planetlava", 1.05f, kMainMenuScene}));
@@ -84,7 +88,8 @@ TEST_F(SplashTest, TheNoticeShowsForThreeSecondsOfGameTimeThenThePanel) {
     SplashScreen& splash = openSplash();
     const Vector3 startScale = splash.wiring.headphonesNotice->transform().localScale();
     // Quarter-second frames add up to exactly 3.
-    for (int i = 0; i < 12; ++i) world.frame(0.25f);
+    for (int i = 0; i < 12; ++i)
+        world.frame(0.25f);
     EXPECT_FLOAT_EQ(splash.nextHide(), 3);
     EXPECT_TRUE(splash.wiring.headphonesNotice->activeSelf()) << "at exactly 3 s the notice still shows";
     EXPECT_FALSE(splash.wiring.difficultyChoice->activeSelf());
@@ -143,7 +148,8 @@ TEST_F(SplashTest, TheDifficultyButtonsAnswerToKeysOnceThePanelShows) {
     world.frames(2);
     world.holdKey(Key::Digit3, false);
     world.frames(2);
-    EXPECT_EQ(load(keys::difficulty), Difficulty::Easy) << "the notice is still up: the hidden buttons take no key";
+    EXPECT_EQ(load(keys::difficulty), Difficulty::Easy)
+        << "the notice is still up: the hidden buttons take no key";
     world.advance(3);
     world.holdKey(Key::Digit3);
     world.frames(1);
@@ -200,7 +206,8 @@ TEST(SceneTransitionTest, FadesToBlackThenLoadsTheGameOnce) {
     world.frames(7); // past full black
     ASSERT_NE(SceneTransition::Instance, nullptr);
     EXPECT_TRUE(SceneTransition::Instance->routineStarted());
-    for (int i = 0; i < 120 && activeScene() != kGameScene; ++i) world.frames(1);
+    for (int i = 0; i < 120 && activeScene() != kGameScene; ++i)
+        world.frames(1);
     EXPECT_EQ(activeScene(), kGameScene);
 }
 
@@ -230,12 +237,14 @@ TEST_P(WebAddressTest, OnlyHttpAndHttpsAddressesReachTheBrowser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, WebAddressTest,
-    ::testing::Values(AddressCase{"https://example.org/orbital-bloom", true}, AddressCase{"HTTP://example.org", true},
-                      AddressCase{"http://localhost:8080/a?b=c#d", true}, AddressCase{"ftp://example.org", false},
-                      AddressCase{"file:///etc/passwd", false}, AddressCase{"javascript:alert(1)", false},
-                      AddressCase{"https://", false}, AddressCase{"https:///path", false},
-                      AddressCase{" https://example.org", false}, AddressCase{"https://example.org/a b", false},
-                      AddressCase{"", false}, AddressCase{"httpsx://example.org", false}));
+    ::testing::Values(AddressCase{"https://example.org/orbital-bloom", true},
+                      AddressCase{"HTTP://example.org", true},
+                      AddressCase{"http://localhost:8080/a?b=c#d", true},
+                      AddressCase{"ftp://example.org", false}, AddressCase{"file:///etc/passwd", false},
+                      AddressCase{"javascript:alert(1)", false}, AddressCase{"https://", false},
+                      AddressCase{"https:///path", false}, AddressCase{" https://example.org", false},
+                      AddressCase{"https://example.org/a b", false}, AddressCase{"", false},
+                      AddressCase{"httpsx://example.org", false}));
 
 } // namespace
 } // namespace ob::game

@@ -3,6 +3,8 @@
 // choices (graphics, screen shake, the two volumes, fewer effects, the controls' size and hand)
 // and applies them at once and at the next start, and works with keys and a gamepad as well as
 // by touch.
+#include "game/menus/Settings.h"
+
 #include "app/EngineSystems.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +23,6 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/flares/LensFlareObject.h"
 #include "game/menus/ProgressButtons.h"
-#include "game/menus/Settings.h"
 #include "game/menus/SettingsScreen.h"
 #include "game/panels/Positioned.h"
 #include "game/planet/PlanetController.h"
@@ -54,7 +55,8 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Every first-time panel seen already, so none slows the game in these tests.
-        for (const IntKey& flag : keys::informationFlags) save(flag, 1);
+        for (const IntKey& flag : keys::informationFlags)
+            save(flag, 1);
         world.loadGame();
         world.frames(2);
         ASSERT_NE(Settings::Instance, nullptr);
@@ -84,8 +86,7 @@ protected:
     }
 
     // A widget of the panel: on `page`, the row `row`, its part `part` ("Switch", "Bar", "Choice").
-    template <class Widget>
-    Widget* widget(const char* page, const char* row, const char* part) const {
+    template <class Widget> Widget* widget(const char* page, const char* row, const char* part) const {
         Transform* panel = Settings::Instance->transform().find("Middle")->find("SettingsPanel");
         Transform* line = panel ? panel->find(page)->find(row) : nullptr;
         Transform* found = line ? line->find(part) : nullptr;
@@ -259,7 +260,8 @@ TEST_F(SettingsTest, TheFrameAndVibrationChoicesAreAppliedFromWhatIsSaved) {
     EXPECT_EQ(Screen::frameRateCap(), 30);
     EXPECT_FALSE(Vibration::enabled());
 
-    for (const auto* key : {&keys::vibration, &keys::frameRateCap}) save(*key, key->defaultValue);
+    for (const auto* key : {&keys::vibration, &keys::frameRateCap})
+        save(*key, key->defaultValue);
     save(keys::renderScale, keys::renderScale.defaultValue);
     Settings::applySavedChoices();
     EXPECT_EQ(render.sceneScaleSetting(), RenderSystem::kAutomaticSceneScale);
@@ -334,7 +336,8 @@ TEST_F(SettingsTest, TheLanguageRowCyclesTheStoredChoiceAndScreenLabelsFollowIt)
     gameOver->parent()->gameObject().setActive(true);
     world.frames(1);
     EXPECT_EQ(gameOverTitle->text(), "SPIEL VORBEI") << "a label hidden at the change follows it once shown";
-    for (int i = 0; i < 5; ++i) press->click();
+    for (int i = 0; i < 5; ++i)
+        press->click();
     EXPECT_EQ(load(keys::language), "");
     EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
 }
@@ -407,7 +410,8 @@ TEST_F(SettingsTest, FewerEffectsTheControlsSizeAndTheirHandAreSavedAndApplied) 
         EXPECT_FLOAT_EQ(now.scale, 1.2f) << c.name;
     };
     const Case cases[] = {{"Joystick", stick}, {"FireButton", fire}, {"LaserButton", laser}};
-    for (const Case& c : cases) mirrored(c);
+    for (const Case& c : cases)
+        mirrored(c);
 
     world.loadGame();
     world.frames(2);
@@ -424,7 +428,8 @@ TEST_F(SettingsTest, FewerEffectsTheControlsSizeAndTheirHandAreSavedAndApplied) 
     EXPECT_TRUE(leftHanded->isOn());
     EXPECT_EQ(sizeLabel->text(), "120 %");
     EXPECT_FLOAT_EQ(Flashes::strength(), Settings::kReducedFlashStrength);
-    for (const Case& c : cases) mirrored(c);
+    for (const Case& c : cases)
+        mirrored(c);
 
     // The presses go round the sizes, back to the first after the largest.
     for (const float expected : {1.4f, 0.85f, 1.f}) {
@@ -447,9 +452,9 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
     EXPECT_TRUE(settings->settingsOpen());
     EXPECT_FALSE(EnemySpawner::Instance->inGame()) << "Enter started the game under the panel";
 
-    tap(Key::Down);  // the first tab
+    tap(Key::Down); // the first tab
     tap(Key::Right); // its first row: graphics
-    tap(Key::Down);  // fewer effects
+    tap(Key::Down); // fewer effects
     tap(Key::Enter);
     EXPECT_EQ(load(keys::reduceEffects), 1);
     tap(Key::Left);
@@ -471,7 +476,7 @@ TEST_F(SettingsTest, KeysAndAGamepadWorkThePanelAndNothingUnderIt) {
 
     tap(Key::Escape);
     ASSERT_TRUE(settings->settingsOpen());
-    tap(Key::Up);    // shows the highlight where it was left: on Resume again after the panel closed
+    tap(Key::Up); // shows the highlight where it was left: on Resume again after the panel closed
     tap(Key::Enter); // Resume
     EXPECT_FALSE(settings->settingsOpen());
     tap(Key::Enter);

@@ -185,7 +185,8 @@ TEST_F(PlanetControllerTest, ASavedCountPlayCannotReachIsClampedAtLoad) {
         int saved;
         int loaded;
     };
-    for (const Case c : {Case{INT_MAX, 4}, Case{800, 4}, Case{5, 4}, Case{-5, 0}, Case{INT_MIN, 0}, Case{2, 2}}) {
+    for (const Case c :
+         {Case{INT_MAX, 4}, Case{800, 4}, Case{5, 4}, Case{-5, 0}, Case{INT_MIN, 0}, Case{2, 2}}) {
         SCOPED_TRACE(c.saved);
         store.setInt("planettest", c.saved);
         PlanetScene scene = load({.nature = row(3)});
@@ -195,7 +196,8 @@ TEST_F(PlanetControllerTest, ASavedCountPlayCannotReachIsClampedAtLoad) {
         EXPECT_GE(scene.planet->percentProgress(), 0.f);
         EXPECT_LE(scene.planet->percentProgress(), 4.f / 3.f);
         scene.planet->addToProgress(1);
-        EXPECT_EQ(store.getInt("planettest", 0), c.loaded + 1) << "the next point counts on from the clamped count";
+        EXPECT_EQ(store.getInt("planettest", 0), c.loaded + 1)
+            << "the next point counts on from the clamped count";
     }
 }
 

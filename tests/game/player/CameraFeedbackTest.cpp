@@ -257,7 +257,8 @@ TEST_P(ClosingFadeTest, WhitensInTwelveAndAHalfSecondsAndAsksForTheMenuOnce) {
     overlay->startFadeIn();
     world.advance(12.4f);
     EXPECT_NEAR(overlay->opacity(), 0.992f, 1e-3f);
-    expectColor(image->color, Color(overlay->opacity(), overlay->opacity(), overlay->opacity(), overlay->opacity()));
+    expectColor(image->color,
+                Color(overlay->opacity(), overlay->opacity(), overlay->opacity(), overlay->opacity()));
     EXPECT_FALSE(overlay->loaded());
     EXPECT_EQ(world.scene().name(), "Test");
 

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
-#include "game/pools/ObjectPooler.h"
 #include "game/player/BulletShoot.h"
 #include "game/player/LaserArrayAnimation.h"
 #include "game/player/PlayerController.h"
 #include "game/player/ShipRig.h"
 #include "game/player/ShootLaser.h"
+#include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
 #include <functional>

@@ -1,9 +1,10 @@
 // The pools: rotation through free copies, growth when the oldest copy is busy, the re-use hook,
 // and the messages for unknown tags and missing templates.
+#include "game/pools/ObjectPooler.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/pools/PooledObject.h"
-#include "game/pools/ObjectPooler.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST_F(ObjectPoolerTest, FreeCopiesAreHandedOutInRotationAndThePoolKeepsItsSize)
         release(o);
     }
     EXPECT_EQ(p.poolsByTag().at("A").size(), 2u);
-    for (int i = 2; i < 10; ++i) EXPECT_EQ(seen[i], seen[i - 2]) << "copies alternate";
+    for (int i = 2; i < 10; ++i)
+        EXPECT_EQ(seen[i], seen[i - 2]) << "copies alternate";
     EXPECT_NE(seen[0], seen[1]);
 }
 
@@ -75,7 +77,8 @@ TEST_F(ObjectPoolerTest, ABusyHeadGrowsThePoolForGood) {
     EXPECT_NE(d, b);
     EXPECT_EQ(p.poolsByTag().at("A").size(), 4u);
     EXPECT_EQ(p.poolsByTag().at("A").head(), a);
-    for (GameObject* o : {a, c, d}) release(o);
+    for (GameObject* o : {a, c, d})
+        release(o);
     EXPECT_EQ(p.spawnFromPool("A", {}, math::identity()), a);
     EXPECT_EQ(p.poolsByTag().at("A").size(), 4u);
 }

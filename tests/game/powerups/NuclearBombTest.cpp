@@ -1,8 +1,9 @@
 // The nuclear bomb in the real "Game" scene: only the ship detonates it, the slow motion eases
 // back over the blast, the shock wave hurts enemies every physics step, and a bomb that leaves
 // (uncollected, or switched off mid-blast) gives back normal time and a whole bomb.
-#include "PowerUpScene.h"
+#include "game/powerups/NuclearBomb.h"
 
+#include "PowerUpScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,7 +18,6 @@
 #include "game/panels/Positioned.h"
 #include "game/player/PlayerController.h"
 #include "game/pools/ObjectPooler.h"
-#include "game/powerups/NuclearBomb.h"
 #include "game/saved/SavedKeys.h"
 #include "support/RecordingVibration.h"
 
@@ -47,7 +47,8 @@ protected:
     // Drops a bomb on the ship and lets the contact detonate it.
     NuclearBomb& detonate() {
         NuclearBomb& bomb = bombAt(game.shipPosition());
-        for (int i = 0; i < 10 && !bomb.detonating(); ++i) game.world.frames(1);
+        for (int i = 0; i < 10 && !bomb.detonating(); ++i)
+            game.world.frames(1);
         return bomb;
     }
 
@@ -109,7 +110,8 @@ TEST_F(NuclearBombTest, TheBlastEasesTimeBackAndEndsInItsPool) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     game.world.frame(0.04f / 0.3f);
     EXPECT_NEAR(Time::timeScale(), 0.505f, 1e-5);
-    EXPECT_NEAR(bomb.wiring.blastSound->pitch, 0.3f, 1e-5) << "the pitch follows the time scale of the frame's start";
+    EXPECT_NEAR(bomb.wiring.blastSound->pitch, 0.3f, 1e-5)
+        << "the pitch follows the time scale of the frame's start";
     const Vector3 restingAt = bomb.transform().position();
     game.world.advance(2);
     EXPECT_EQ(bomb.transform().position(), restingAt) << "a detonating bomb stays put";

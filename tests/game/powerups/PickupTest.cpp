@@ -1,7 +1,6 @@
 // Pickups in the real "Game" scene: only the ship collects them, each kind's first spawn claims its
 // flag and shows its panel, the barrel poisons by difficulty, and they leave the play area at -60.
 #include "PowerUpScene.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -116,7 +115,8 @@ TEST(PickupTest, TheBarrelPoisonsForTwoSecondsOverTheDifficultysMultiplier) {
         float multiplier;
         float perFrame;
     };
-    for (const Case& c : {Case{"Easy", 1.5f, 0.04f}, Case{"Hard", 1.2f, 0.05f}, Case{"Legendary", 1, 0.06f}}) {
+    for (const Case& c :
+         {Case{"Easy", 1.5f, 0.04f}, Case{"Hard", 1.2f, 0.05f}, Case{"Legendary", 1, 0.06f}}) {
         SCOPED_TRACE(c.name);
         PowerUpScene game;
         EnemySpawner::Instance->setDelayMultiplier(c.multiplier);

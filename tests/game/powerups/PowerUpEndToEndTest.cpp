@@ -2,7 +2,6 @@
 // drops a pickup, which drifts down the lane into the ship; its bar runs and ends, and the effect
 // with it.
 #include "PowerUpScene.h"
-
 #include "engine/core/GameObject.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemySpawner.h"
@@ -47,7 +46,8 @@ TEST(PowerUpEndToEndTest, AKillPastTheMiddleDropsAmmunitionThatDriftsIntoTheShip
     EXPECT_NEAR(pickup->transform().position().x, 10, 0.5f);
 
     UnlimitedAmmoSlider& bar = *UnlimitedAmmoSlider::Instance;
-    for (int frame = 0; frame < 60 * 6 && pickup->activeSelf(); ++frame) game.world.frames(1);
+    for (int frame = 0; frame < 60 * 6 && pickup->activeSelf(); ++frame)
+        game.world.frames(1);
     EXPECT_FALSE(pickup->activeSelf()) << "collected on the way";
     ASSERT_TRUE(bar.active());
     EXPECT_TRUE(ship.unlimitedAmmo());

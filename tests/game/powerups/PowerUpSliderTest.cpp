@@ -2,7 +2,6 @@
 // pickup, a second pickup re-applies the effect without restarting the count, the end switches
 // the effect off, and a run of no length ends at once.
 #include "PowerUpScene.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,11 +1,12 @@
 // The game-over advertisement in the real "Game" scene, with the recording advertising service:
 // when it is asked for, what its result changes, and the requests and results that are dropped.
+#include "game/services/AdManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/menus/PlayButton.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHearts.h"
-#include "game/services/AdManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/ads/RecordingAdService.h"
 #include "support/GameWorld.h"
@@ -77,7 +78,8 @@ TEST_F(AdManagerTest, TheResultBringsTheStartHintBackAndOnlyAFinishedOneResetsTh
         ShowResult result;
         float timeScaleAfter;
     };
-    for (const Case c : {Case{ShowResult::Finished, 1}, Case{ShowResult::Skipped, 0.5f}, Case{ShowResult::Failed, 0.5f}}) {
+    for (const Case c :
+         {Case{ShowResult::Finished, 1}, Case{ShowResult::Skipped, 0.5f}, Case{ShowResult::Failed, 0.5f}}) {
         SCOPED_TRACE(static_cast<int>(c.result));
         tapToStart().setActive(false);
         thisAdHelpUs().setActive(true);

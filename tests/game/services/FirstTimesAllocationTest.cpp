@@ -47,7 +47,8 @@ const Event kEvents[] = {
      }},
     {"hits shrugged off ten times a second, more than there are immunity labels",
      [](test::GameWorld& world) {
-         GameObject* ship = ObjectPooler::Instance->spawnFromPool(poolTags::Enemy, {10, 60, 0}, math::identity());
+         GameObject* ship =
+             ObjectPooler::Instance->spawnFromPool(poolTags::Enemy, {10, 60, 0}, math::identity());
          Enemy* enemy = ship ? ship->getComponent<Enemy>() : nullptr;
          if (!enemy) return;
          for (int hit = 0; hit < 100; ++hit) {

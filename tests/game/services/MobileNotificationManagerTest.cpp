@@ -1,19 +1,19 @@
 // The reminder component against the recording notification service: language, the channel and
 // reminder records, fire times across time zones and summer time, repeated starts of the scene,
 // the received-notification log message, the opening intent and the reminders switch.
+#include "game/services/MobileNotificationManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Toggle.h"
 #include "game/menus/Settings.h"
 #include "game/saved/SavedKeys.h"
-#include "game/services/MobileNotificationManager.h"
 #include "platform/language/SystemLanguage.h"
 #include "support/GameWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,19 +41,21 @@ MobileNotificationManager& manager(GameWorld& world) {
 
 // Sets TZ for the life of the object; the previous zone comes back afterwards.
 class TimeZone {
-  public:
+public:
     explicit TimeZone(const char* zone) {
         if (const char* old = std::getenv("TZ")) previous_ = old;
         setenv("TZ", zone, 1);
         tzset();
     }
     ~TimeZone() {
-        if (previous_) setenv("TZ", previous_->c_str(), 1);
-        else unsetenv("TZ");
+        if (previous_)
+            setenv("TZ", previous_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
-  private:
+private:
     std::optional<std::string> previous_;
 };
 
@@ -224,7 +226,8 @@ TEST(MobileNotificationManager, ReminderThatFallsDueWhileTheGameRunsIsLoggedOnce
     world.notifications().advanceClock(std::chrono::seconds(1));
     world.frames(3);
     ASSERT_EQ(world.countLevel(LogLevel::Info), 1);
-    EXPECT_EQ(world.log()[0].text.rfind("Notification received : " + std::to_string(manager(world).identifier()) + "\n", 0),
+    EXPECT_EQ(world.log()[0].text.rfind(
+                  "Notification received : " + std::to_string(manager(world).identifier()) + "\n", 0),
               0u);
 }
 
@@ -281,7 +284,8 @@ Toggle* remindersSwitch() {
     std::vector<Toggle*> toggles;
     Settings::Instance->gameObject().getComponentsInChildren<Toggle>(toggles, true);
     for (Toggle* t : toggles)
-        if (const Transform* row = t->transform().parent(); row && row->gameObject().name() == "Reminders") return t;
+        if (const Transform* row = t->transform().parent(); row && row->gameObject().name() == "Reminders")
+            return t;
     return nullptr;
 }
 

@@ -60,7 +60,8 @@ TEST_F(SponsorCardInGameTest, TheStartKeyWaitsForTheCardAndAGameStartsOnceItIsSk
     world.advance(2);
     EXPECT_TRUE(PlayerController::Instance->inGame()) << "and goes on to start a new game";
     world.engine().removeSystem(autoplayer);
-    for (Key key : {Key::Enter, Key::Escape, Key::W, Key::S, Key::Space, Key::L}) Input::setKey(key, false);
+    for (Key key : {Key::Enter, Key::Escape, Key::W, Key::S, Key::Space, Key::L})
+        Input::setKey(key, false);
 
     const app::Autoplayer::Summary& counted = autoplayer.summary();
     EXPECT_EQ(counted.adsShown, 1);

@@ -41,9 +41,10 @@ TEST_F(LanguageChoiceTest, AnUnknownStoredCodeFollowsTheDeviceWithAWarning) {
     world.preferences().setString("language", "xx");
     LanguageChoice::apply();
     EXPECT_EQ(SystemLanguage::current(), SystemLanguage::device());
-    EXPECT_EQ(world.countLog(LogLevel::Warning,
-                             "The stored language 'xx' is not one of the game's; following the device language"),
-              1);
+    EXPECT_EQ(
+        world.countLog(LogLevel::Warning,
+                       "The stored language 'xx' is not one of the game's; following the device language"),
+        1);
 }
 
 // A stored value is whatever the file holds: it reaches the log escaped and cut, and once.
@@ -63,8 +64,9 @@ TEST_F(LanguageChoiceTest, AStoredValueReachesTheLogSafelyAndOnce) {
         world.preferences().setString("language", c.stored);
         LanguageChoice::apply();
         LanguageChoice::stored(); // the settings panel reads it again
-        EXPECT_EQ(world.countLog(LogLevel::Warning, "The stored language '" + c.shown +
-                                                        "' is not one of the game's; following the device language"),
+        EXPECT_EQ(world.countLog(LogLevel::Warning,
+                                 "The stored language '" + c.shown +
+                                     "' is not one of the game's; following the device language"),
                   1);
         EXPECT_EQ(world.log().size(), 1u);
     }
@@ -73,7 +75,8 @@ TEST_F(LanguageChoiceTest, AStoredValueReachesTheLogSafelyAndOnce) {
 TEST_F(LanguageChoiceTest, TheRowCyclesThroughTheDeviceAndTheEightLanguages) {
     std::optional<Language> choice;
     std::vector<std::string> labels;
-    for (int i = 0; i < 10; ++i, choice = LanguageChoice::next(choice)) labels.push_back(LanguageChoice::label(choice));
+    for (int i = 0; i < 10; ++i, choice = LanguageChoice::next(choice))
+        labels.push_back(LanguageChoice::label(choice));
     EXPECT_EQ(labels, (std::vector<std::string>{"Device", "English", "Español", "Français", "Deutsch",
                                                 "Русский", "Português", "Italiano", "Nederlands", "Device"}));
 }

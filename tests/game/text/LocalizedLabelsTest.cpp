@@ -1,19 +1,17 @@
 // The two localised labels: which text each shows per language, the screen label's
 // self-removal, and the 3D label's slow motion and shrinking.
-#include "game/text/MultilingualText.h"
-#include "game/text/SlowMotionLabel.h"
-#include "game/text/Texts.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
+#include "game/text/MultilingualText.h"
+#include "game/text/SlowMotionLabel.h"
+#include "game/text/Texts.h"
 #include "platform/language/SystemLanguage.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -23,7 +21,7 @@ namespace {
 struct LanguageCase {
     const char* locale;
     const char* screenText; // what MultilingualText shows
-    const char* sceneText;  // what SlowMotionLabel shows
+    const char* sceneText; // what SlowMotionLabel shows
     friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale; }
 };
 
@@ -31,7 +29,8 @@ class LanguageTableTest : public ::testing::TestWithParam<LanguageCase> {};
 
 // Each language's text is its own code, so a crossed language shows at once.
 PerLanguage<std::string> byCode() {
-    return PerLanguage<std::string>::from([](Language language) { return std::string(SystemLanguage::code(language)); });
+    return PerLanguage<std::string>::from(
+        [](Language language) { return std::string(SystemLanguage::code(language)); });
 }
 
 TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
@@ -54,19 +53,14 @@ TEST_P(LanguageTableTest, BothLabelsShowTheirLanguagesText) {
     EXPECT_EQ(inScene->text(), GetParam().sceneText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTableTest,
-                         ::testing::Values(LanguageCase{"en_GB.UTF-8", "en", "en"},
-                                           LanguageCase{"es_MX.UTF-8", "es", "es"},
-                                           LanguageCase{"fr_CA.UTF-8", "fr", "fr"},
-                                           LanguageCase{"de_AT.UTF-8", "de", "de"},
-                                           LanguageCase{"ru_RU.UTF-8", "ru", "ru"},
-                                           LanguageCase{"pt_BR.UTF-8", "pt", "pt"},
-                                           LanguageCase{"it_IT.UTF-8", "it", "it"},
-                                           LanguageCase{"nl_BE.UTF-8", "nl", "nl"},
-                                           LanguageCase{"ja_JP.UTF-8", "en", "scene set-up"}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& c) {
-                             return std::string(c.param.locale).substr(0, 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageTableTest,
+    ::testing::Values(LanguageCase{"en_GB.UTF-8", "en", "en"}, LanguageCase{"es_MX.UTF-8", "es", "es"},
+                      LanguageCase{"fr_CA.UTF-8", "fr", "fr"}, LanguageCase{"de_AT.UTF-8", "de", "de"},
+                      LanguageCase{"ru_RU.UTF-8", "ru", "ru"}, LanguageCase{"pt_BR.UTF-8", "pt", "pt"},
+                      LanguageCase{"it_IT.UTF-8", "it", "it"}, LanguageCase{"nl_BE.UTF-8", "nl", "nl"},
+                      LanguageCase{"ja_JP.UTF-8", "en", "scene set-up"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& c) { return std::string(c.param.locale).substr(0, 2); });
 
 TEST(MultilingualTextTest, RemovesItselfAfterItsTimeOfGameTimeOnlyWhenAsked) {
     test::GameWorld world;

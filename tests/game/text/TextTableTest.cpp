@@ -2,9 +2,8 @@
 #include "game/text/TextEntry.h"
 #include "game/text/Texts.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -13,18 +12,20 @@ namespace {
 
 TEST(TextTableTest, EveryLanguageHasEveryTextOnce) {
     for (Language language : gameLanguages()) {
-        const std::string table =
-            "the \"" + std::string(SystemLanguage::code(language)) + "\" table (game/text/Texts<Language>.cpp)";
+        const std::string table = "the \"" + std::string(SystemLanguage::code(language)) +
+                                  "\" table (game/text/Texts<Language>.cpp)";
         ASSERT_FALSE(Texts::table(language).empty()) << table << " is not listed in game/text/Texts.cpp";
         std::set<int> seen;
         for (const TextEntry& entry : Texts::table(language)) {
             EXPECT_TRUE(seen.insert(static_cast<int>(entry.id)).second)
                 << "text id " << static_cast<int>(entry.id) << " twice in " << table;
-            EXPECT_TRUE(entry.text && *entry.text) << "empty text " << static_cast<int>(entry.id) << " in " << table;
+            EXPECT_TRUE(entry.text && *entry.text)
+                << "empty text " << static_cast<int>(entry.id) << " in " << table;
         }
         for (int id = 0; id < kTextCount; ++id)
             EXPECT_TRUE(Texts::has(static_cast<TextId>(id), language))
-                << "text id " << id << " (see game/text/TextId.h) is missing from " << table << ": add it there";
+                << "text id " << id << " (see game/text/TextId.h) is missing from " << table
+                << ": add it there";
     }
 }
 

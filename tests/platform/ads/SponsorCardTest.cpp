@@ -1,25 +1,28 @@
 // The local sponsor card in the headless interface: its real-time count, its skip and close
 // controls by pointer, key and gamepad, its one result, and the presses it keeps from the scene.
+#include "platform/ads/SponsorCard.h"
+
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiWorld.h"
-#include "platform/ads/SponsorCard.h"
 #include "platform/ads/SponsorCardService.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
 
 namespace ob {
 namespace {
 
-Button& control(Scene& scene, GameObject& parent, const char* name, Vector2 offset, Key key, GamepadButton pad) {
-    GameObject& object = test::makeElement(scene, parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60}, offset);
+Button& control(Scene& scene, GameObject& parent, const char* name, Vector2 offset, Key key,
+                GamepadButton pad) {
+    GameObject& object =
+        test::makeElement(scene, parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60}, offset);
     object.addComponent<Image>();
-    object.addComponent<KeyBinding>(std::initializer_list<Key>{key}, std::initializer_list<GamepadButton>{pad});
+    object.addComponent<KeyBinding>(std::initializer_list<Key>{key},
+                                    std::initializer_list<GamepadButton>{pad});
     return object.addComponent<Button>();
 }
 
@@ -87,7 +90,8 @@ TEST_F(SponsorCardTest, CountsRealSecondsEvenWithTheGamePausedThenOffersTheClose
     EXPECT_EQ(count().text(), "5");
     GameObject& close = service.openCard()->closeControl()->gameObject();
     EXPECT_FALSE(close.activeSelf());
-    EXPECT_TRUE(service.openCard()->skipControl()->gameObject().activeInHierarchy()) << "skip is always there";
+    EXPECT_TRUE(service.openCard()->skipControl()->gameObject().activeInHierarchy())
+        << "skip is always there";
     ui.world.advance(1.0f, 60);
     EXPECT_EQ(count().text(), "4");
     ui.world.advance(3.95f, 60);

@@ -1,15 +1,15 @@
 // Camera shake: an offset on top of the camera's own placement that follows magnitude and
 // roughness, fades in and out, returns exactly to nothing, and never moves the transform.
+#include "platform/controls/CameraShaker.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "platform/controls/CameraShaker.h"
 #include "support/TestWorld.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace ob {
@@ -40,7 +40,8 @@ protected:
     }
     static float largest(const std::vector<Vector3>& offsets) {
         float m = 0;
-        for (const Vector3& o : offsets) m = std::max(m, glm::length(o));
+        for (const Vector3& o : offsets)
+            m = std::max(m, glm::length(o));
         return m;
     }
 
@@ -79,9 +80,12 @@ TEST_F(CameraShakerTest, TheOffsetRisesOverTheFadeInAndDiesOverTheFadeOut) {
     const std::vector<Vector3> offsets = record(66);
     // The strongest stretch is around the peak, not at the ends.
     float early = 0, peak = 0, late = 0;
-    for (int i = 0; i < 6; ++i) early = std::max(early, glm::length(offsets[static_cast<std::size_t>(i)]));
-    for (int i = 24; i < 36; ++i) peak = std::max(peak, glm::length(offsets[static_cast<std::size_t>(i)]));
-    for (int i = 54; i < 60; ++i) late = std::max(late, glm::length(offsets[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 6; ++i)
+        early = std::max(early, glm::length(offsets[static_cast<std::size_t>(i)]));
+    for (int i = 24; i < 36; ++i)
+        peak = std::max(peak, glm::length(offsets[static_cast<std::size_t>(i)]));
+    for (int i = 54; i < 60; ++i)
+        late = std::max(late, glm::length(offsets[static_cast<std::size_t>(i)]));
     EXPECT_GT(peak, 2 * early);
     EXPECT_GT(peak, 2 * late);
     EXPECT_EQ(offsets.back(), Vector3(0, 0, 0));
@@ -101,11 +105,13 @@ TEST_F(CameraShakerTest, TheOffsetScalesWithMagnitudeAndSpeedsUpWithRoughness) {
     };
     const std::vector<Vector3> base = run(1, 2);
     const std::vector<Vector3> doubled = run(2, 2);
-    for (std::size_t i = 0; i < base.size(); ++i) EXPECT_NEAR(glm::length(doubled[i]), 2 * glm::length(base[i]), 1e-5f);
+    for (std::size_t i = 0; i < base.size(); ++i)
+        EXPECT_NEAR(glm::length(doubled[i]), 2 * glm::length(base[i]), 1e-5f);
 
     auto travel = [](const std::vector<Vector3>& offsets) {
         float sum = 0;
-        for (std::size_t i = 1; i < offsets.size(); ++i) sum += glm::length(offsets[i] - offsets[i - 1]);
+        for (std::size_t i = 1; i < offsets.size(); ++i)
+            sum += glm::length(offsets[i] - offsets[i - 1]);
         return sum;
     };
     EXPECT_GT(travel(run(1, 12)), 2 * travel(run(1, 2)));

@@ -1,13 +1,13 @@
 // The on-screen stick: a finger or the mouse pressed inside it steers it, clamped to the unit
 // circle with a dead zone at rest; keys and the gamepad steer the same stick; the knob follows.
+#include "platform/controls/FixedJoystick.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiWorld.h"
-#include "platform/controls/FixedJoystick.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace ob {
 namespace {
@@ -22,7 +22,8 @@ protected:
             GameObject& canvas = test::makeCanvas(s);
             GameObject& base = test::makeElement(s, canvas, "joystick", {0, 0}, {0, 0}, {200, 200}, {60, 60});
             base.addComponent<Image>();
-            GameObject& knobObject = test::makeElement(s, base, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}, {0, 0});
+            GameObject& knobObject =
+                test::makeElement(s, base, "knob", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}, {0, 0});
             knobObject.addComponent<Image>().raycastTarget = false;
             stick = &base.addComponent<FixedJoystick>();
             stick->knob = knobObject.getComponent<UiRect>();
@@ -36,7 +37,9 @@ protected:
     FixedJoystick* stick = nullptr;
 };
 
-TEST_F(FixedJoystickTest, RegistersItselfAsTheSingleInstance) { EXPECT_EQ(FixedJoystick::Instance, stick); }
+TEST_F(FixedJoystickTest, RegistersItselfAsTheSingleInstance) {
+    EXPECT_EQ(FixedJoystick::Instance, stick);
+}
 
 TEST_F(FixedJoystickTest, DraggingToTheEdgeAndBeyondGivesLengthOne) {
     ui.press(0, kCentre + Vector2(0, 40));
@@ -73,9 +76,12 @@ TEST_F(FixedJoystickTest, KeysAndTheGamepadPushItToo) {
         Vector2 expected;
     };
     const Case cases[] = {
-        {"W", Key::W, GamepadButton::Count, {0, 1}},        {"Up", Key::Up, GamepadButton::Count, {0, 1}},
-        {"S", Key::S, GamepadButton::Count, {0, -1}},       {"Down", Key::Down, GamepadButton::Count, {0, -1}},
-        {"A", Key::A, GamepadButton::Count, {-1, 0}},       {"Right", Key::Right, GamepadButton::Count, {1, 0}},
+        {"W", Key::W, GamepadButton::Count, {0, 1}},
+        {"Up", Key::Up, GamepadButton::Count, {0, 1}},
+        {"S", Key::S, GamepadButton::Count, {0, -1}},
+        {"Down", Key::Down, GamepadButton::Count, {0, -1}},
+        {"A", Key::A, GamepadButton::Count, {-1, 0}},
+        {"Right", Key::Right, GamepadButton::Count, {1, 0}},
         {"pad down", Key::Unknown, GamepadButton::DpadDown, {0, -1}},
     };
     for (const Case& c : cases) {

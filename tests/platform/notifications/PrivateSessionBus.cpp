@@ -21,8 +21,10 @@ std::optional<std::string> getVariable(const char* name) {
 }
 
 void restoreVariable(const char* name, const std::optional<std::string>& value) {
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
 }
 
 } // namespace
@@ -39,8 +41,8 @@ PrivateSessionBus::PrivateSessionBus() : previousAddress_(getVariable("DBUS_SESS
     posix_spawn_file_actions_addclose(&actions, out[0]);
     // Its complaints about resource limits it may not raise here are noise in the test's output.
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"), const_cast<char*>("--nofork"),
-                    const_cast<char*>("--print-address"), nullptr};
+    char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"),
+                    const_cast<char*>("--nofork"), const_cast<char*>("--print-address"), nullptr};
     const int result = posix_spawnp(&pid_, "dbus-daemon", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -52,7 +54,8 @@ PrivateSessionBus::PrivateSessionBus() : previousAddress_(getVariable("DBUS_SESS
     }
     // The daemon writes its address as soon as it listens; end of file means it died first.
     char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') address_ += c;
+    while (read(out[0], &c, 1) == 1 && c != '\n')
+        address_ += c;
     close(out[0]);
     if (address_.empty()) {
         error_ = "dbus-daemon printed no address";

@@ -9,7 +9,7 @@
 namespace ob::test {
 
 class PrivateSessionBus {
-  public:
+public:
     PrivateSessionBus();
     ~PrivateSessionBus();
     PrivateSessionBus(const PrivateSessionBus&) = delete;
@@ -20,7 +20,7 @@ class PrivateSessionBus {
     const std::string& address() const { return address_; }
     const std::string& error() const { return error_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     std::string address_;
     std::string error_;
@@ -29,13 +29,13 @@ class PrivateSessionBus {
 
 // No session bus at all while it lives: both places sd-bus looks are emptied.
 class NoSessionBus {
-  public:
+public:
     NoSessionBus();
     ~NoSessionBus();
     NoSessionBus(const NoSessionBus&) = delete;
     NoSessionBus& operator=(const NoSessionBus&) = delete;
 
-  private:
+private:
     std::optional<std::string> address_;
     std::optional<std::string> runtime_;
 };

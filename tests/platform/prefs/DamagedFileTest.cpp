@@ -43,7 +43,7 @@ struct Damage {
 };
 
 class DamagedFileTest : public ::testing::TestWithParam<Damage> {
-  protected:
+protected:
     // The damaged preference file with a WAL of noise beside it, and a WAL index of noise too
     // where `withIndex`.
     void plant(bool withIndex) {

@@ -12,7 +12,7 @@ namespace ob {
 namespace {
 
 class DataDirectoryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const char* value = std::getenv("XDG_DATA_HOME")) saved_ = value;
         setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);

@@ -37,12 +37,13 @@ void database(const fs::path& file, const std::string& sql, bool keepWal = false
 
 const std::string kOurTable = std::string(PreferenceSchema::kCreateTable) + ";";
 const std::string kProgress = "INSERT INTO preferences(key, value) VALUES ('planetgreen', 7);";
-const std::string kOurMark = "PRAGMA application_id=" + std::to_string(PreferenceSchema::kApplicationId) + ";";
+const std::string kOurMark =
+    "PRAGMA application_id=" + std::to_string(PreferenceSchema::kApplicationId) + ";";
 
 enum class Fate {
     UsedInPlace, // the game's own file: its progress is read and play saves into it
-    MovedAside,  // kept byte for byte under another name; play starts fresh in a new file
-    LeftAlone,   // the place cannot be used: nothing changes on disk, values live in memory
+    MovedAside, // kept byte for byte under another name; play starts fresh in a new file
+    LeftAlone, // the place cannot be used: nothing changes on disk, values live in memory
 };
 
 struct Hostile {
@@ -55,24 +56,29 @@ struct Hostile {
 
 const Hostile kHostiles[] = {
     {"TableWithoutAKeyPrimaryKey",
-     [](const fs::path& d) { database(d / "preferences.db", "CREATE TABLE preferences(key TEXT, value);" + kProgress); },
+     [](const fs::path& d) {
+         database(d / "preferences.db", "CREATE TABLE preferences(key TEXT, value);" + kProgress);
+     },
      Fate::MovedAside, 0, "has another shape"},
     {"TableWithAnotherColumn",
      [](const fs::path& d) {
          database(d / "preferences.db",
-                  "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value, owner) WITHOUT ROWID;" + kProgress);
+                  "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value, owner) WITHOUT ROWID;" +
+                      kProgress);
      },
      Fate::MovedAside, 0, "has another shape"},
     {"PreferencesIsAView",
      [](const fs::path& d) {
-         database(d / "preferences.db", "CREATE TABLE settings(k, v); INSERT INTO settings VALUES ('planetgreen', 7);"
-                                        "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM settings;");
+         database(d / "preferences.db",
+                  "CREATE TABLE settings(k, v); INSERT INTO settings VALUES ('planetgreen', 7);"
+                  "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM settings;");
      },
      Fate::MovedAside, 0, "\"preferences\" is a view"},
     {"CheckThatRefusesInserts",
      [](const fs::path& d) {
          database(d / "preferences.db", "CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, value, "
-                                        "CHECK (key = 'planetgreen')) WITHOUT ROWID;" + kProgress);
+                                        "CHECK (key = 'planetgreen')) WITHOUT ROWID;" +
+                                            kProgress);
      },
      Fate::MovedAside, 0, "has another shape"},
     {"TriggerThatRefusesInserts",
@@ -83,7 +89,9 @@ const Hostile kHostiles[] = {
      },
      Fate::MovedAside, 0, "trigger \"guard\""},
     {"AnotherProgramsMark",
-     [](const fs::path& d) { database(d / "preferences.db", "PRAGMA application_id=1234;" + kOurTable + kProgress); },
+     [](const fs::path& d) {
+         database(d / "preferences.db", "PRAGMA application_id=1234;" + kOurTable + kProgress);
+     },
      Fate::MovedAside, 0, "application id 1234"},
     {"OurFileWithAForeignWal",
      [](const fs::path& d) {
@@ -93,16 +101,18 @@ const Hostile kHostiles[] = {
      Fate::MovedAside, 0, "\"intruder\""},
     {"OurFileWithTheReminderSchedule",
      [](const fs::path& d) {
-         database(d / "preferences.db", kOurMark + kOurTable + kProgress +
-                                            "CREATE TABLE reminders(id INTEGER PRIMARY KEY AUTOINCREMENT, fire_at);"
-                                            "INSERT INTO reminders(fire_at) VALUES (0);");
+         database(d / "preferences.db",
+                  kOurMark + kOurTable + kProgress +
+                      "CREATE TABLE reminders(id INTEGER PRIMARY KEY AUTOINCREMENT, fire_at);"
+                      "INSERT INTO reminders(fire_at) VALUES (0);");
      },
      Fate::UsedInPlace, 7, ""},
     {"OurFileFromBeforeFilesWereMarked",
-     [](const fs::path& d) { database(d / "preferences.db", kOurTable + kProgress); }, Fate::UsedInPlace, 7, ""},
-    {"OurMarkedFile",
-     [](const fs::path& d) { database(d / "preferences.db", kOurMark + kOurTable + kProgress); }, Fate::UsedInPlace, 7,
+     [](const fs::path& d) { database(d / "preferences.db", kOurTable + kProgress); }, Fate::UsedInPlace, 7,
      ""},
+    {"OurMarkedFile",
+     [](const fs::path& d) { database(d / "preferences.db", kOurMark + kOurTable + kProgress); },
+     Fate::UsedInPlace, 7, ""},
     {"FileIsAFolder",
      [](const fs::path& d) {
          fs::create_directories(d / "preferences.db");
@@ -129,7 +139,7 @@ std::map<fs::path, std::string> snapshot(const fs::path& place) {
 }
 
 class HostileFileTest : public ::testing::TestWithParam<Hostile> {
-  protected:
+protected:
     test::TemporaryFolder folder_;
 };
 

@@ -21,7 +21,7 @@ namespace ob {
 namespace {
 
 class RecordingStore : public MemoryPreferenceStore {
-  public:
+public:
     void commitFrame() override { ++commits; }
     void checkpoint() override { ++checkpoints; }
     int commits = 0;
@@ -29,7 +29,7 @@ class RecordingStore : public MemoryPreferenceStore {
 };
 
 class PreferenceCommitterTest : public ::testing::TestWithParam<bool> {
-  protected:
+protected:
     void TearDown() override { Preferences::setStore(nullptr); }
 };
 
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, PreferenceCommitterTest, ::testing::Bool(),
                          });
 
 class KillCounter : public Component {
-  public:
+public:
     void onFrame() override { Preferences::setInt("planetgreen", Preferences::getInt("planetgreen", 0) + 1); }
 };
 

@@ -1,10 +1,10 @@
 // Typed reads and writes with defaults, the same on every store, and the game's facade.
-#include "support/AllocationCounter.h"
 #include "TemporaryFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/prefs/SqliteMemory.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/AllocationCounter.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ enum class StoreKind { Memory, Sqlite, SqliteReopened };
 
 // Each store under the same checks; the reopened one reads what a later run of the game reads.
 class StoreTest : public ::testing::TestWithParam<StoreKind> {
-  protected:
+protected:
     void SetUp() override { store_ = make(); }
 
     std::unique_ptr<PreferenceStore> make() {
@@ -36,7 +36,7 @@ class StoreTest : public ::testing::TestWithParam<StoreKind> {
         return *store_;
     }
 
-  private:
+private:
     test::TemporaryFolder folder_;
     std::unique_ptr<PreferenceStore> store_;
 };
@@ -160,7 +160,8 @@ TEST_P(StoreTest, AReservedKeyHoldsNothingUntilItsFirstWriteWhichAllocatesNothin
     played.setInt("planetgreen", 1);
     for (int frame = 0; frame < 40; ++frame)
         played.commitFrame();
-    constexpr const char* kFlags[] = {"firstGeneric", "firstTimeBarrel", "planetcanyonpercent", "a flag with a long name"};
+    constexpr const char* kFlags[] = {"firstGeneric", "firstTimeBarrel", "planetcanyonpercent",
+                                      "a flag with a long name"};
     for (const char* flag : kFlags)
         played.reserveKey(flag);
     played.commitFrame();
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
                          });
 
 class PreferencesTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { Preferences::setStore(nullptr); }
 };
 

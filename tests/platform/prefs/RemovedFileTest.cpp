@@ -22,7 +22,7 @@ struct Removal {
 };
 
 class RemovedFileTest : public ::testing::TestWithParam<Removal> {
-  protected:
+protected:
     test::TemporaryFolder folder_;
 };
 
@@ -65,13 +65,14 @@ TEST_P(RemovedFileTest, EverythingHeldIsWrittenToANewFileWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Removals, RemovedFileTest,
-    ::testing::Values(Removal{"DataFolder", [](const fs::path& data) { fs::remove_all(data); }},
-                      Removal{"PreferenceFileOnly", [](const fs::path& data) { fs::remove(data / "preferences.db"); }},
-                      Removal{"FileWalAndIndex",
-                              [](const fs::path& data) {
-                                  for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
-                                      fs::remove(data / name);
-                              }}),
+    ::testing::Values(
+        Removal{"DataFolder", [](const fs::path& data) { fs::remove_all(data); }},
+        Removal{"PreferenceFileOnly", [](const fs::path& data) { fs::remove(data / "preferences.db"); }},
+        Removal{"FileWalAndIndex",
+                [](const fs::path& data) {
+                    for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+                        fs::remove(data / name);
+                }}),
     [](const ::testing::TestParamInfo<Removal>& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace

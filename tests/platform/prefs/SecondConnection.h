@@ -11,7 +11,7 @@ struct sqlite3;
 namespace ob::test {
 
 class SecondConnection {
-  public:
+public:
     explicit SecondConnection(const std::filesystem::path& file);
     ~SecondConnection();
     SecondConnection(const SecondConnection&) = delete;
@@ -30,7 +30,7 @@ class SecondConnection {
     };
     Stored read(std::string_view key);
 
-  private:
+private:
     sqlite3* database_ = nullptr;
 };
 

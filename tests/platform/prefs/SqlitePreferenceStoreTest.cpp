@@ -19,7 +19,7 @@ namespace ob {
 namespace {
 
 class SqliteStoreTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path file() const { return folder_ / "preferences.db"; }
     std::filesystem::path wal() const { return folder_ / "preferences.db-wal"; }
     // Frames in the WAL: a 32-byte header, then one page plus a 24-byte header per frame.
@@ -146,7 +146,8 @@ TEST_F(SqliteStoreTest, ARefusedCommitIsLoggedWithItsOwnReasonAndKeptForLater) {
     store->setInt("planetgreen", 2);
     store->commitFrame();
     ASSERT_EQ(world_.countLevel(LogLevel::Error), 1);
-    EXPECT_NE(world_.log().back().text.find("no saving today"), std::string::npos) << world_.log().back().text;
+    EXPECT_NE(world_.log().back().text.find("no saving today"), std::string::npos)
+        << world_.log().back().text;
     EXPECT_TRUE(store->retrying());
 
     ASSERT_EQ(other.execute("DROP TRIGGER refuse"), SQLITE_OK);
@@ -214,7 +215,8 @@ TEST_F(SqliteStoreTest, ALockThatStaysIsNamedAsTheCauseAtOpen) {
     ASSERT_EQ(world_.countLevel(LogLevel::Error), 1);
     const std::string& error = world_.log().back().text;
     EXPECT_NE(error.find("locked"), std::string::npos) << error;
-    EXPECT_EQ(error.find("can be written"), std::string::npos) << "not the advice for a read-only place: " << error;
+    EXPECT_EQ(error.find("can be written"), std::string::npos)
+        << "not the advice for a read-only place: " << error;
     other.execute("ROLLBACK");
 }
 

@@ -44,7 +44,7 @@ struct Place {
 };
 
 class UnwritablePlaceTest : public ::testing::TestWithParam<Place> {
-  protected:
+protected:
     test::TemporaryFolder folder_;
 };
 

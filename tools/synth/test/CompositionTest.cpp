@@ -8,10 +8,9 @@
 #include "SongRenderer.h"
 #include "SoundLibrary.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace ob::synth {
@@ -78,8 +77,11 @@ SongPlan shortSong() {
     plan.progressions = {{0, 3}};
     plan.drums = {{.kick = "x...x...x...x...", .snare = "....x.......x...", .closedHat = "x.x.x.x.x.x.x.x."}};
     plan.tailSeconds = 1.0f;
-    plan.sections = {{.bars = 2, .layers = Layer::AllDrums | Layer::Bass | Layer::Pad | Layer::Arp | Layer::Lead,
-                      .crash = true, .fill = FillKind::Toms, .riserBars = 1}};
+    plan.sections = {{.bars = 2,
+                      .layers = Layer::AllDrums | Layer::Bass | Layer::Pad | Layer::Arp | Layer::Lead,
+                      .crash = true,
+                      .fill = FillKind::Toms,
+                      .riserBars = 1}};
     return plan;
 }
 
@@ -90,7 +92,8 @@ TEST(SongRendererTest, MasteredSongIsCleanStereoOfTheRightLength) {
     EXPECT_EQ(song.channels(), 2);
     EXPECT_NEAR(song.seconds(), 2 * renderer.barSeconds() + plan.tailSeconds, 0.01);
     for (int c = 0; c < 2; ++c)
-        for (float s : song.channel(c)) ASSERT_TRUE(std::isfinite(s));
+        for (float s : song.channel(c))
+            ASSERT_TRUE(std::isfinite(s));
     EXPECT_LE(Mastering::peak(song), 0.8f);
     EXPECT_GT(Mastering::rms(song), 0.03f);
     EXPECT_LT(std::abs(song.channel(0).front()), 1e-3f);
@@ -106,11 +109,13 @@ TEST(SoundLibraryTest, EverySoundIsCleanAndTheBeamLoops) {
         const AudioBuffer sound = effect.render();
         const auto& s = sound.channel(0);
         ASSERT_FALSE(s.empty()) << effect.name;
-        for (float v : s) ASSERT_TRUE(std::isfinite(v)) << effect.name;
+        for (float v : s)
+            ASSERT_TRUE(std::isfinite(v)) << effect.name;
         EXPECT_LE(Mastering::peak(sound), 0.8f + 1e-4f) << effect.name;
         EXPECT_GT(Mastering::peak(sound), 0.3f) << effect.name;
         double typicalStep = 0.0;
-        for (std::size_t i = 1; i < s.size(); ++i) typicalStep += std::abs(s[i] - s[i - 1]);
+        for (std::size_t i = 1; i < s.size(); ++i)
+            typicalStep += std::abs(s[i] - s[i - 1]);
         typicalStep /= static_cast<double>(s.size());
         if (effect.name == "laser_beam") {
             EXPECT_LT(std::abs(s.back() - s.front()), 3.0 * typicalStep);
@@ -134,7 +139,8 @@ TEST(SoundLibraryTest, TheBuildListNamesEverySound) {
         list.remove_prefix(std::min(cut + 1, list.size()));
     }
     std::set<std::string_view> library;
-    for (const SoundEffect& effect : SoundLibrary::all()) library.insert(effect.name);
+    for (const SoundEffect& effect : SoundLibrary::all())
+        library.insert(effect.name);
     EXPECT_EQ(built, library);
 }
 

@@ -5,9 +5,8 @@
 #include "LoudnessMeter.h"
 #include "Mastering.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace ob::synth {
@@ -17,8 +16,9 @@ AudioBuffer tone(int channels, double seconds, double hz, float amplitude, doubl
     AudioBuffer buffer(channels, static_cast<std::size_t>(seconds * SampleRate));
     for (int c = 0; c < channels; ++c)
         for (std::size_t i = 0; i < buffer.frames(); ++i)
-            buffer.channel(c)[i] = amplitude * static_cast<float>(std::sin(
-                                                   2 * std::numbers::pi * hz * static_cast<double>(i) / SampleRate + phase));
+            buffer.channel(c)[i] =
+                amplitude * static_cast<float>(std::sin(
+                                2 * std::numbers::pi * hz * static_cast<double>(i) / SampleRate + phase));
     return buffer;
 }
 
@@ -45,10 +45,12 @@ TEST(LoudnessMeterTest, ReferenceTonesReadTheirLoudness) {
 TEST(LoudnessMeterTest, GatesIgnoreSilenceAndQuietPassages) {
     AudioBuffer buffer = tone(1, 10, 997, 0.1f);
     // Five seconds of silence, and a passage 30 dB down: neither moves the reading.
-    for (std::size_t i = 0; i < buffer.frames() / 2; ++i) buffer.channel(0)[i] = 0;
+    for (std::size_t i = 0; i < buffer.frames() / 2; ++i)
+        buffer.channel(0)[i] = 0;
     const double loud = LoudnessMeter::integrated(buffer);
     EXPECT_NEAR(loud, -23.01, 0.2) << "blocks across the edge count a little";
-    for (std::size_t i = 0; i < SampleRate; ++i) buffer.channel(0)[i] = buffer.channel(0)[i + 5 * SampleRate] * 0.03f;
+    for (std::size_t i = 0; i < SampleRate; ++i)
+        buffer.channel(0)[i] = buffer.channel(0)[i + 5 * SampleRate] * 0.03f;
     EXPECT_NEAR(LoudnessMeter::integrated(buffer), loud, 0.1);
     EXPECT_EQ(LoudnessMeter::integrated(AudioBuffer(2, SampleRate)), LoudnessMeter::Silence);
 }
@@ -61,7 +63,8 @@ TEST(LoudnessMeterTest, TruePeakFindsTheCrestBetweenSamples) {
     // A quarter of the sample rate at 45 degrees: every sample sits at 0.707 of the crest.
     const AudioBuffer between = tone(1, 1, SampleRate / 4.0, 1.0f, std::numbers::pi / 4);
     float samplePeak = 0;
-    for (float s : between.channel(0)) samplePeak = std::max(samplePeak, std::abs(s));
+    for (float s : between.channel(0))
+        samplePeak = std::max(samplePeak, std::abs(s));
     EXPECT_NEAR(samplePeak, 0.7071f, 1e-3f);
     EXPECT_NEAR(LoudnessMeter::truePeak(between), 1.0f, 0.03f);
     EXPECT_NEAR(LoudnessMeter::truePeak(tone(1, 1, 997, 0.5f)), 0.5f, 0.01f);
@@ -72,7 +75,8 @@ TEST(LoudnessMeterTest, MasteringReachesTheLoudnessWithTheTruePeakUnderTheCeilin
     // leave room for, so the limiter has to take them down.
     AudioBuffer buffer = tone(2, 2, 220, 0.02f);
     for (std::size_t i = 0; i < buffer.frames(); i += SampleRate / 8)
-        for (int c = 0; c < 2; ++c) buffer.channel(c)[i] = 0.9f;
+        for (int c = 0; c < 2; ++c)
+            buffer.channel(c)[i] = 0.9f;
     for (double target : {-14.0, -20.0}) {
         AudioBuffer mastered = buffer;
         Mastering::masterToLoudness(mastered, target, -2.0);

@@ -6,12 +6,11 @@
 #include "OggWriter.h"
 #include "Oscillator.h"
 
-#include <gtest/gtest.h>
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
+#include <sndfile.h>
 #include <string>
 
 namespace ob::synth {
@@ -51,7 +50,8 @@ TEST(EnvelopeTest, ContinuousAndSilentByItsLength) {
 // Every waveform, low and high: centred on zero (a narrow pulse is not, unless corrected, and
 // its offset thumps with every note) and within its range apart from the smoothed edges.
 TEST(OscillatorTest, WaveformsAreCentredAndBounded) {
-    for (Waveform wave : {Waveform::Sine, Waveform::Triangle, Waveform::Saw, Waveform::Square, Waveform::Pulse}) {
+    for (Waveform wave :
+         {Waveform::Sine, Waveform::Triangle, Waveform::Saw, Waveform::Square, Waveform::Pulse}) {
         for (float frequency : {55.0f, 441.0f, 3150.0f}) {
             Oscillator osc(wave);
             osc.setPulseWidth(0.2f);
@@ -102,20 +102,25 @@ TEST(MasteringTest, LimiterHoldsTheCeilingAndLeavesQuietPartsAlone) {
 
 TEST(MasteringTest, EdgesFadeToSilenceAndDcIsRemoved) {
     AudioBuffer buffer(1, SampleRate);
-    for (float& s : buffer.channel(0)) s = 0.3f;
+    for (float& s : buffer.channel(0))
+        s = 0.3f;
     Mastering::removeDc(buffer);
     double mean = 0.0;
-    for (float s : buffer.channel(0)) mean += s;
+    for (float s : buffer.channel(0))
+        mean += s;
     EXPECT_NEAR(mean / static_cast<double>(buffer.frames()), 0.0, 1e-5);
 
-    for (float& s : buffer.channel(0)) s = 0.5f;
+    for (float& s : buffer.channel(0))
+        s = 0.5f;
     Mastering::fadeEdges(buffer, 0.01f, 0.02f);
     EXPECT_LT(std::abs(buffer.channel(0).front()), 1e-3f);
     EXPECT_LT(std::abs(buffer.channel(0).back()), 1e-3f);
     EXPECT_FLOAT_EQ(buffer.channel(0)[buffer.frames() / 2], 0.5f);
 }
 
-std::string temporaryFile(const char* name) { return ::testing::TempDir() + name; }
+std::string temporaryFile(const char* name) {
+    return ::testing::TempDir() + name;
+}
 
 // Written, read back through the decoder: channels, length, title and the sound survive, and two
 // encodings of the same audio are byte for byte the same.
@@ -124,7 +129,8 @@ TEST(OggWriterTest, RoundTripKeepsAudioAndTitleAndIsReproducible) {
         AudioBuffer buffer(channels, 22050);
         for (int c = 0; c < channels; ++c)
             for (std::size_t i = 0; i < buffer.frames(); ++i)
-                buffer.channel(c)[i] = 0.5f * Oscillator::sine(440.0f * (1 + c) * static_cast<float>(i) / SampleRate);
+                buffer.channel(c)[i] =
+                    0.5f * Oscillator::sine(440.0f * (1 + c) * static_cast<float>(i) / SampleRate);
         std::string error;
         const auto bytes = OggWriter::encode(buffer, {"Green Test", "Kestu"}, 0.5, error);
         ASSERT_TRUE(error.empty()) << error;
@@ -150,7 +156,8 @@ TEST(OggWriterTest, RoundTripKeepsAudioAndTitleAndIsReproducible) {
         for (std::size_t i = 1000; i < buffer.frames() - 1000; ++i)
             for (int c = 0; c < channels; ++c) {
                 const double original = buffer.channel(c)[i];
-                const double back = decoded[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
+                const double back =
+                    decoded[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
                 error2 += (original - back) * (original - back);
                 energy += original * original;
             }

@@ -8,14 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlOverlayRenderer.h"
 #include "engine/render/gl/GlParticleRenderer.h"
 #include "engine/render/gl/GlPostProcess.h"
 #include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/gl/GlResourceCache.h"
 #include "engine/render/gl/GlSurfaceRenderer.h"
-
-#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>

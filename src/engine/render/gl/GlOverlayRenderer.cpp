@@ -33,7 +33,7 @@ void upload(GLenum target, std::size_t& capacity, const void* data, std::size_t 
 Mode modeOf(const OverlayCommand& command) {
     if (!command.texture) return Flat;
     return command.alphaTexture || command.texture->format() == Texture::Format::R8 ? CoverageTexture
-                                                                                      : ColorTexture;
+                                                                                    : ColorTexture;
 }
 
 // The program for a batch: a flat command among textured ones needs the per-vertex mode.
@@ -108,11 +108,11 @@ void GlOverlayRenderer::batch(const DrawList2D& list) {
         }
 
         Batch* last = batches_.empty() ? nullptr : &batches_.back();
-        const bool fits = last && last->additive == command.additive &&
-                          last->firstIndex + last->indexCount == command.firstIndex &&
-                          (mode != ColorTexture || !last->colorTexture || last->colorTexture == command.texture) &&
-                          (mode != CoverageTexture || !last->coverageTexture ||
-                           last->coverageTexture == command.texture);
+        const bool fits =
+            last && last->additive == command.additive &&
+            last->firstIndex + last->indexCount == command.firstIndex &&
+            (mode != ColorTexture || !last->colorTexture || last->colorTexture == command.texture) &&
+            (mode != CoverageTexture || !last->coverageTexture || last->coverageTexture == command.texture);
         if (!fits) {
             batches_.push_back({nullptr, nullptr, command.additive, true, 0, command.firstIndex, 0});
             last = &batches_.back();

@@ -5,9 +5,9 @@
 // that samples only the textures its commands need, and flat opaque draws skip blending.
 #pragma once
 
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
 
-#include "engine/render/gl/GlApi.h"
 #include <string>
 #include <vector>
 

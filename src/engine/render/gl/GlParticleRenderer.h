@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
 
-#include "engine/render/gl/GlApi.h"
 #include <string>
 #include <vector>
 

@@ -4,10 +4,10 @@
 // nothing is graded.
 #pragma once
 
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlRenderTarget.h"
 
-#include "engine/render/gl/GlApi.h"
 #include <string>
 
 namespace ob {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/gl/GlApi.h"
+
 #include <string>
 
 namespace ob::gl {

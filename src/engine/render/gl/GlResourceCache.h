@@ -3,8 +3,9 @@
 // so a handle left from another backend, or a slot reused, is recognised and uploaded again.
 #pragma once
 
-#include <cstdint>
 #include "engine/render/gl/GlApi.h"
+
+#include <cstdint>
 #include <vector>
 
 namespace ob {

@@ -116,8 +116,8 @@ bool GlSurfaceRenderer::build(bool openGlEs, std::string& error) {
 }
 
 GlSurfaceRenderer::Program* GlSurfaceRenderer::buildProgram(ShaderKind kind, bool textured,
-                                                             int directionalLights, int pointLights,
-                                                             std::string& error) {
+                                                            int directionalLights, int pointLights,
+                                                            std::string& error) {
     auto program = std::make_unique<Program>();
     Program& p = *program;
     p.kind = kind;
@@ -276,7 +276,8 @@ GlSurfaceRenderer::Program* GlSurfaceRenderer::useProgram(ShaderKind drawn, bool
         glUniform3fv(p.cameraPosition, 1, glm::value_ptr(cameraPosition_));
         glUniform3fv(p.ambient, 1, glm::value_ptr(ambient_));
         if (p.directionalLights > 0) {
-            glUniform3fv(p.directionalDirection, p.directionalLights, glm::value_ptr(directionalDirections_[0]));
+            glUniform3fv(p.directionalDirection, p.directionalLights,
+                         glm::value_ptr(directionalDirections_[0]));
             glUniform3fv(p.directionalColor, p.directionalLights, glm::value_ptr(directionalColors_[0]));
         }
         if (p.pointLights > 0) {

@@ -4,10 +4,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
 
 #include <array>
-#include "engine/render/gl/GlApi.h"
 #include <memory>
 #include <string>
 #include <vector>
