@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+# Every C++ file in the project's own style first: a cheap check that fails before the long build.
+bash scripts/format.sh --check
 build=${OB_BUILD_DIR:-build}
 # Line tables (-g1) are all a failing test's backtrace needs, and compile a fifth faster than full
 # debug information.
