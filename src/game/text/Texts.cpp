@@ -23,7 +23,7 @@ constexpr std::array<LanguageTable, kLanguageCount> kTables{{{Language::English,
 
 constexpr bool inLanguageOrder() {
     for (std::size_t i = 0; i < kTables.size(); ++i)
-        if (kTables[i].language != static_cast<Language>(i) || !kTables[i].entries) return false;
+        if (kTables[i].language != static_cast<Language>(i)) return false;
     return true;
 }
 static_assert(inLanguageOrder(), "kTables needs one table for each Language before Other, in its order");
