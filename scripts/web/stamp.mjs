@@ -92,7 +92,7 @@ for (const name of iconNames) {
 }
 for (const name of ["orbital-bloom.js", "orbital-bloom.wasm", "orbital-bloom.data", "earlier-saves.js", "earlier-saves.wasm"])
   version(name, readFileSync(join(program, name)));
-for (const name of ["page.css", "page.js", "tabs.js"]) version(name, readFileSync(join(page, name)));
+for (const name of ["page.css", "page.js", "texts.js", "tabs.js"]) version(name, readFileSync(join(page, name)));
 const tracks = readdirSync(music).filter((n) => n.endsWith(".ogg")).sort();
 for (const name of tracks) version("assets/music/" + name, readFileSync(join(music, name)));
 

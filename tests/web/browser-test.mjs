@@ -175,7 +175,7 @@ try {
     expect(errors.length === 0, errors.join("\n"));
   });
 
-  await step("in a French browser without IndexedDB the game speaks French and keeps progress in memory, saying so once", async () => {
+  await step("in a French browser without IndexedDB the game and the page speak French and keep progress in memory, saying so once", async () => {
     const french = await launch({ locale: "fr-FR" });
     try {
       const bare = french.context.pages()[0] ?? (await french.context.newPage());
@@ -187,6 +187,11 @@ try {
       const said = await bare.evaluate(() => window.orbitalBloom.events.filter((e) => e === "memory-only").length);
       expect(said === 1, `the page told of keeping progress in memory ${said} times`);
       expect(await bare.isVisible("#notice"), "no notice on the page");
+      // The page's own texts follow the game's language.
+      const pageTexts = await bare.evaluate(() =>
+        [document.documentElement.lang, document.querySelector("#turn p").textContent, document.getElementById("notice").textContent]);
+      expect(pageTexts[0] === "fr" && pageTexts[1] === "tournez votre téléphone" && pageTexts[2].startsWith("La progression n'est conservée"),
+        `the page speaks ${JSON.stringify(pageTexts)}`);
       // The player's next key or touch clears it, so it never lies over a screen opened then.
       await bare.keyboard.press("Shift");
       expect(!(await bare.isVisible("#notice")), "the notice stayed after a key");

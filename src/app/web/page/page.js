@@ -13,6 +13,7 @@
   const loadingFill = document.getElementById("loading-fill");
   const loadingText = document.getElementById("loading-text");
   const notice = document.getElementById("notice");
+  const say = window.orbitalBloomTexts.say;
   // Name -> {url, size} of every versioned file, from the build.
   const listed = document.getElementById("files");
   const versioned = listed ? JSON.parse(listed.textContent) : {};
@@ -52,10 +53,7 @@
   }
 
   if (!document.createElement("canvas").getContext("webgl2")) {
-    showMessage(
-      "Orbital Bloom needs WebGL 2, which this browser does not offer. Update the browser, or turn on " +
-        "hardware acceleration in its settings, and open this page again."
-    );
+    showMessage(say("noWebgl"));
     return;
   }
 
@@ -144,7 +142,10 @@
   }
   document.addEventListener("visibilitychange", updateHidden);
   portrait.addEventListener("change", updateHidden);
-  window.addEventListener("pagehide", () => state.started && Module._ob_page_closing());
+  window.addEventListener("pagehide", () => {
+    window.orbitalBloomTexts.follow(); // a language chosen in the settings is the next visit's first
+    if (state.started) Module._ob_page_closing();
+  });
   // Opened in portrait, the game waits from the start as it would once turned.
   updateHidden();
 
@@ -191,12 +192,13 @@
     soundRunning: () => !pageHidden && state.audioContexts.some((context) => context.state === "running"),
     print: (line) => console.log(line),
     printErr: route,
-    onAbort: (what) => showMessage("The game stopped because of an error (" + what + "). Reload the page to play again."),
+    onAbort: (what) => showMessage(say("stopped", what)),
     onGameEvent(what, text) {
       state.events.push(what);
       if (!(what in state.times)) state.times[what] = performance.now();
       if (what === "started") {
         state.started = true;
+        window.orbitalBloomTexts.follow(true);
         if (stopOnStart) Module._ob_hand_over();
         if (pageHidden) Module._ob_page_hidden(1);
         tellSafeArea();
@@ -213,11 +215,13 @@
       } else if (what === "handed-over") {
         if (handedOver) handedOver();
       } else if (what === "memory-only") {
-        showNotice(text, 8);
+        // Told once the game started, in the language it settled on.
+        window.orbitalBloomTexts.follow(true);
+        showNotice(say("memoryOnly"), 8);
       } else if (what === "failed") {
-        showMessage("The game could not start (code " + text + "). The browser's console says why.");
+        showMessage(say("failed", text));
       } else if (what === "ended") {
-        showMessage("The game has ended. Reload the page to play again.");
+        showMessage(say("ended"));
       }
     },
   });
@@ -232,7 +236,7 @@
     const got = received.reduce((a, b) => a + b, 0);
     const share = total > 0 ? Math.min(1, got / total) : 0;
     loadingFill.style.width = (share * 100).toFixed(1) + "%";
-    loadingText.textContent = total > 0 ? "Loading… " + (got / 1048576).toFixed(1) + " of " + (total / 1048576).toFixed(1) + " MB" : "Loading…";
+    loadingText.textContent = total > 0 ? say("loaded", got, total) : say("loading");
   }
 
   // The response's body, counted on the bar as it passes.
@@ -269,7 +273,7 @@
     Module.instantiateWasm = (imports, receive) => {
       program
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+        .catch((error) => showMessage(say("notLoaded", error.message)));
       return {};
     };
     Promise.all([bytes(0), bytes(2), program])
@@ -280,7 +284,7 @@
         element.src = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
         document.body.appendChild(element);
       })
-      .catch((error) => showMessage("The game could not be loaded (" + error.message + "). Check the connection and reload the page."));
+      .catch((error) => showMessage(say("notLoaded", error.message)));
   }
 
   // The game plays in one tab at a time; another tab's request stops it here once it is saved.

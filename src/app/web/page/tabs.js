@@ -9,6 +9,7 @@ window.orbitalBloomTabs = (function () {
   const lockName = "orbital-bloom-game";
   const takeOverKey = "orbital-bloom-take-over";
   const refusedKey = "orbital-bloom-persist-refused";
+  const say = window.orbitalBloomTexts.say;
   const channel = "BroadcastChannel" in window ? new BroadcastChannel("orbital-bloom-tabs") : null;
   let release = null; // lets the held lock go
   let stopGame = null; // (saved) => stops the game here and calls saved once its saves are written
@@ -41,17 +42,15 @@ window.orbitalBloomTabs = (function () {
       if (lock) return hold(play);
       if (takingOver) takeOver(play, ask);
       else
-        ask("Orbital Bloom is already open in another tab or window. Play here instead? What was played there " +
-            "is saved and comes along.", "Play here", () => takeOver(play, ask));
+        ask(say("otherTab"), say("playHere"), () => takeOver(play, ask));
       return null;
     });
   }
 
   function takeOver(play, ask) {
-    ask("Moving the game to this tab…", null, null);
+    ask(say("moving"), null, null);
     if (channel) channel.postMessage({ type: "hand-over" });
-    const slow = setTimeout(() => ask("The other tab of the game does not answer. Close it, and the game " +
-                                      "starts here.", null, null), 5000);
+    const slow = setTimeout(() => ask(say("noAnswer"), null, null), 5000);
     navigator.locks.request(lockName, (lock) => {
       clearTimeout(slow);
       return hold(play);
@@ -69,7 +68,7 @@ window.orbitalBloomTabs = (function () {
       stopping(() => {
         release();
         release = null;
-        ask("Orbital Bloom now plays in another tab, with the progress made here.", "Play here", () => {
+        ask(say("movedAway"), say("playHere"), () => {
           storage((session) => session.setItem(takeOverKey, "1"));
           location.reload();
         });
@@ -84,8 +83,7 @@ window.orbitalBloomTabs = (function () {
     if (storage((session, local) => local.getItem(refusedKey))) return;
     if (await navigator.storage.persist()) return;
     storage((session, local) => local.setItem(refusedKey, "1"));
-    notice("This browser may clear the saved progress when it runs short of space. Add the game to the home " +
-           "screen, or export the progress in the settings now and then, to keep it safe.", 10);
+    notice(say("mayClear"), 10);
   }
 
   return { start, whenAsked, keepSaves };
