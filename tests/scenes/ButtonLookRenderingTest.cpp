@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menus/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "support/DrawnWorldTest.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
@@ -45,19 +46,8 @@ struct PressCase {
     Vector2 facePoint;
 };
 
-class ButtonLookRenderingTest : public ::testing::TestWithParam<PressCase> {
+class ButtonLookRenderingTest : public test::DrawnWorldTest<::testing::TestWithParam<PressCase>> {
 protected:
-    void SetUp() override {
-        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
-        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
-        ASSERT_TRUE(context.backend) << context.buildError;
-        backend = context.backend.get();
-        Screen::setSize(kWidth, kHeight);
-    }
-    void TearDown() override {
-        if (backend) world.systems().render.setBackend(nullptr);
-    }
-
     // The luminance around a screen point (a 5 x 5 median, so a stray star does not count).
     float luminanceAt(Vector2 point) {
         world.frames(1);
@@ -71,8 +61,6 @@ protected:
         return around[12];
     }
 
-    test::GameWorld world;
-    gl::GlBackend* backend = nullptr;
     test::FramePixels frame;
 };
 

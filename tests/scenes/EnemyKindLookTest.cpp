@@ -25,6 +25,7 @@
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
 #include "support/ColourVision.h"
+#include "support/DrawnWorldTest.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
@@ -75,15 +76,11 @@ float correlation(const Pattern& a, const Pattern& b) {
     return static_cast<float>(sum / static_cast<double>(a.size()));
 }
 
-class EnemyKindLookTest : public ::testing::Test {
+class EnemyKindLookTest : public test::DrawnWorldTest<> {
 protected:
     void SetUp() override {
-        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
-        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
-        ASSERT_TRUE(context.backend) << context.buildError;
-        context.window->makeCurrent();
-        backend = context.backend.get();
-        Screen::setSize(kWidth, kHeight);
+        DrawnWorldTest::SetUp();
+        if (!ready()) return;
         game::save(game::keys::firstEnemyAwake, 1);
         for (const game::IntKey& flag : game::keys::informationFlags)
             game::save(flag, 1);
@@ -101,7 +98,7 @@ protected:
         }
     }
     void TearDown() override {
-        if (backend) world.systems().render.setBackend(nullptr);
+        DrawnWorldTest::TearDown();
         Screen::setSize(1280, 720);
     }
 
@@ -233,8 +230,6 @@ protected:
         stbi_write_png(path.c_str(), w, h, 3, rows.data(), w * 3);
     }
 
-    test::GameWorld world;
-    gl::GlBackend* backend = nullptr;
     test::FramePixels frame;
     std::vector<Enemy*> enemies;
 };

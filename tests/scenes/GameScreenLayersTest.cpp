@@ -11,6 +11,7 @@
 #include "game/panels/Positioned.h"
 #include "game/pools/ObjectPooler.h"
 #include "game/saved/SavedKeys.h"
+#include "support/DrawnWorldTest.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
@@ -26,15 +27,8 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-class GameScreenLayersTest : public ::testing::Test {
+class GameScreenLayersTest : public test::DrawnWorldTest<> {
 protected:
-    void SetUp() override {
-        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
-        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
-        ASSERT_TRUE(context.backend) << context.buildError;
-        backend = context.backend.get();
-    }
-
     // One frame drawn by the backend; the frames between these run headless, which is quicker.
     test::FramePixels drawn() {
         world.systems().render.setBackend(backend);
@@ -65,9 +59,6 @@ protected:
             }
         return largest;
     }
-
-    test::GameWorld world;
-    gl::GlBackend* backend = nullptr;
 };
 
 // Once fixed: "IMMUNE" labels, moved into the canvas when they show, covered the open settings

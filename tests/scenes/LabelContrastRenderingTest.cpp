@@ -31,6 +31,7 @@
 #include "scenes/SponsorCardLook.h"
 #include "scenes/UiKit.h"
 #include "support/ColourVision.h"
+#include "support/DrawnWorldTest.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
@@ -254,18 +255,11 @@ bool exempt(const Text& label, const std::string&) {
     return label.text() == "ORBITAL BLOOM";
 }
 
-class LabelContrastRenderingTest : public ::testing::TestWithParam<std::size_t> {
+class LabelContrastRenderingTest : public test::DrawnWorldTest<::testing::TestWithParam<std::size_t>> {
 protected:
-    void SetUp() override {
-        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
-        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
-        ASSERT_TRUE(context.backend) << context.buildError;
-        backend = context.backend.get();
-        Screen::setSize(kWidth, kHeight);
-    }
     void TearDown() override {
         Time::setTimeScale(1);
-        if (backend) world.systems().render.setBackend(nullptr);
+        DrawnWorldTest::TearDown();
     }
 
     // Draws a frame in which nothing moves and reads it back.
@@ -348,9 +342,6 @@ protected:
                                              << label->text() << "\" stands out " << ratio << ":1";
         }
     }
-
-    test::GameWorld world;
-    gl::GlBackend* backend = nullptr;
 };
 
 TEST_P(LabelContrastRenderingTest, EveryLabelStandsOutFromWhatIsBehindIt) {

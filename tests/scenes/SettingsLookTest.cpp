@@ -12,6 +12,7 @@
 #include "game/menus/Settings.h"
 #include "game/saved/SavedKeys.h"
 #include "support/ColourVision.h"
+#include "support/DrawnWorldTest.h"
 #include "support/GameWorld.h"
 #include "support/GlTestContext.h"
 
@@ -44,13 +45,11 @@ struct SwitchLook {
     Rect switchArea;
 };
 
-class SettingsLookTest : public ::testing::Test {
+class SettingsLookTest : public test::DrawnWorldTest<> {
 protected:
     void SetUp() override {
-        test::GlTestContext& context = test::GlTestContext::shared(kWidth, kHeight);
-        if (!context.skipReason.empty()) GTEST_SKIP() << context.skipReason;
-        ASSERT_TRUE(context.backend) << context.buildError;
-        backend = context.backend.get();
+        DrawnWorldTest::SetUp();
+        if (!ready()) return;
         for (const game::IntKey& flag : game::keys::informationFlags)
             game::save(flag, 1);
         world.systems().render.setBackend(backend);
@@ -65,7 +64,6 @@ protected:
         ASSERT_NE(toggle->knob, nullptr) << "a switch needs a knob that moves";
         ASSERT_FALSE(toggle->paints.empty()) << "a switch needs a track painted in its state's colour";
     }
-    void TearDown() override { world.systems().render.setBackend(nullptr); }
 
     test::Pixel at(float x, float y) const {
         const int column = std::clamp(static_cast<int>(x), 0, frame.width - 1);
@@ -90,8 +88,6 @@ protected:
         return seen;
     }
 
-    test::GameWorld world;
-    gl::GlBackend* backend = nullptr;
     game::Settings* settings = nullptr;
     Toggle* toggle = nullptr;
     test::FramePixels frame;
