@@ -1,6 +1,5 @@
 #include "scenes/MainMenuScene.h"
 
-#include "art/ButtonArt.h"
 #include "art/SkyArt.h"
 #include "art/SpriteArt.h"
 #include "engine/audio/AudioClip.h"
@@ -146,13 +145,13 @@ void lockMarks(Scene& scene, GameObject& canvas, const std::vector<game::DummyPl
         GameObject& badge = element(scene, holder, {.name = "Badge", .at = anchor::center, .size = size});
         drawnImage(scene, badge,
                    {.name = "Plate",
-                    .sprite = art::ButtonArt::face(1).get(),
+                    .sprite = family::face(size),
                     .at = anchor::center,
                     .size = size,
                     .color = Color(0.03f, 0.06f, 0.1f, 0.78f)});
         drawnImage(scene, badge,
                    {.name = "Rim",
-                    .sprite = art::ButtonArt::rim(1, family::kRimWidth / size.y).get(),
+                    .sprite = family::rim(size),
                     .at = anchor::center,
                     .size = size,
                     .color = Color(1, 1, 1, 0.85f)});

@@ -1,6 +1,5 @@
 #include "scenes/SettingsPanel.h"
 
-#include "art/ButtonArt.h"
 #include "art/SpriteArt.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -114,7 +113,7 @@ Image& capsule(Scene& scene, GameObject& parent, std::string_view name, Vector2 
                Color color) {
     Image& face = drawnImage(scene, parent,
                              {.name = name,
-                              .sprite = art::ButtonArt::face(size.x / size.y).get(),
+                              .sprite = family::face(size),
                               .at = anchor::center,
                               .size = size,
                               .offset = offset,
@@ -124,7 +123,7 @@ Image& capsule(Scene& scene, GameObject& parent, std::string_view name, Vector2 
 Image& capsuleRim(Scene& scene, GameObject& parent, Vector2 size, Vector2 offset, Color color) {
     Image& rim = drawnImage(scene, parent,
                             {.name = "Rim",
-                             .sprite = art::ButtonArt::rim(size.x / size.y, family::kRimWidth / size.y).get(),
+                             .sprite = family::rim(size),
                              .at = anchor::center,
                              .size = size,
                              .offset = offset,

@@ -128,21 +128,28 @@ ButtonLook look(Color role) {
     return made;
 }
 
+const Sprite* face(Vector2 size) {
+    return art::ButtonArt::face(size.x / size.y).get();
+}
+
+const Sprite* rim(Vector2 size) {
+    return art::ButtonArt::rim(size.x / size.y, kRimWidth / size.y).get();
+}
+
 } // namespace family
 
 Button& flatHoldButton(Scene& scene, GameObject& parent, const FlatButtonOptions& options) {
     const Vector2 size = options.size;
-    const float aspect = size.x / size.y;
     Image& face = image(scene, parent,
                         {.name = options.name,
-                         .sprite = art::ButtonArt::face(aspect).get(),
+                         .sprite = family::face(size),
                          .at = options.at,
                          .size = size,
                          .offset = options.offset,
                          .color = options.role});
     Image& rim = drawnImage(scene, face.gameObject(),
                             {.name = "Rim",
-                             .sprite = art::ButtonArt::rim(aspect, family::kRimWidth / size.y).get(),
+                             .sprite = family::rim(size),
                              .at = anchor::center,
                              .size = size,
                              .color = options.role});

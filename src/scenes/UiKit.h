@@ -112,6 +112,9 @@ inline const Color kSecondary{0.55f, 0.65f, 0.8f, 1};
 // Every rim, in reference pixels.
 inline constexpr float kRimWidth = 3;
 ButtonLook look(Color role);
+// The family's capsule and its rim for a shape of this size (a round one when square).
+const Sprite* face(Vector2 size);
+const Sprite* rim(Vector2 size);
 } // namespace family
 // A button of the family, in its role colour.
 struct FlatButtonOptions {
